@@ -1,0 +1,3 @@
+#include "core/version.h"
+
+cptr const durnvel_name = "Kestrune";
