@@ -238,12 +238,17 @@ void jverb3(cptr phrase, char *out) { jverb(phrase, out, 3); }
 
 void codeconv(char *str)
 {
+    // EUC-JP pairs two bytes of 0xA1-0xFE; anything else is taken as Shift-JIS already.
+    // (A run of half-width katakana of even length cannot be told apart: it converts.)
     bool high = false;
     for (cptr s = str; *s; s++) {
         byte b = static_cast<byte>(*s);
         if (b < 0x80) continue;
         if (b < 0xA1 || b > 0xFE) return;
+        byte t = static_cast<byte>(s[1]);
+        if (t < 0xA1 || t > 0xFE) return;
         high = true;
+        s++;
     }
     if (!high) return;
 

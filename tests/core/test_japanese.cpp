@@ -128,7 +128,7 @@ TEST(Japanese, EucToShiftJis)
     codeconv(euc);
     EXPECT_STREQ(euc, "あア漢x");
 
-    const std::string untouched[] = {"plain ascii", "あア漢x", "ｱｲｳ\x81"};
+    const std::string untouched[] = {"plain ascii", "あア漢x", "ｱｲｳ\x81", "ｱｲｳ", "\xA4\xA2\xA4"};
     for (auto &s : untouched) {
         std::string copy = s;
         codeconv(copy.data());
