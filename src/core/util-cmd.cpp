@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "core/japanese.h"
+#include "core/message.h"
 #include "core/util-deps.h"
 #include "core/z-form.h"
 #include "core/z-term.h"

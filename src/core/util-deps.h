@@ -4,9 +4,7 @@
 
 #include "core/h-basic.h"
 
-extern bool msg_flag;
-void msg_print(cptr msg);
-void msg_format(cptr fmt, ...);
+#include "core/message.h"
 
 extern bool character_saved;
 extern s16b signal_count;

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "core/japanese.h"
+#include "core/message.h"
 #include "core/util-deps.h"
 #include "core/util.h"
 #include "core/z-file.h"
