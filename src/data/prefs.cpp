@@ -189,7 +189,7 @@ static long pref_num(cptr s)
 }
 
 // Writes a record's look: only the parts given as nonzero change.
-static void set_look(byte *attr, char *chr, long a, long c)
+[[maybe_unused]] static void set_look(byte *attr, char *chr, long a, long c)
 {
     if (a) *attr = (byte)a;
     if (c) *chr = (char)c;

@@ -235,6 +235,7 @@ TEST_F(KeysTest, ScanReturnsZeroAtOnceWithoutRefreshing)
     inkey_scan = true;
     EXPECT_EQ(inkey(), 'k');
     // A wait brings the screen up to date first.
+    hdl_feed_pause(10);
     feed("z");
     EXPECT_EQ(inkey(), 'z');
     EXPECT_EQ(shown(5), "hello");
