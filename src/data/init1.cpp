@@ -5,14 +5,13 @@
 #include "data/limits.h"
 #include "magic/tables.h"
 
+#include "core/message.h"
 #include "core/z-util.h"
+#include "data/paths.h"
 #include "core/z-form.h"
 
 #include <cstring>
 
-// Messages go to the message line.
-void msg_print(cptr msg);
-void msg_format(cptr fmt, ...);
 
 s16b error_idx = -1;
 s16b error_line = -1;

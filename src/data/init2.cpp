@@ -7,7 +7,9 @@
 
 #include "core/version.h"
 #include "core/z-form.h"
+#include "core/message.h"
 #include "core/z-util.h"
+#include "data/paths.h"
 #include "core/z-virt.h"
 
 #include <cerrno>
@@ -16,13 +18,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-// Messages go to the message line.
-void msg_print(cptr msg);
-void msg_format(cptr fmt, ...);
 
-// The library directories of the data files and of their caches.
-extern char *DURNVEL_DIR_EDIT;
-extern char *DURNVEL_DIR_DATA;
 
 header *f_head;
 feature_kind *f_info;

@@ -6,19 +6,16 @@
 
 #include "core/hooks.h"
 #include "core/z-form.h"
+#include "core/message.h"
 #include "core/z-util.h"
+#include "data/paths.h"
 #include "core/z-virt.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
-// Messages go to the message line.
-void msg_print(cptr msg);
-void msg_format(cptr fmt, ...);
 
-// The library directory of the data and map files.
-extern char *DURNVEL_DIR_EDIT;
 
 u16b max_towns;
 u16b max_real_towns;

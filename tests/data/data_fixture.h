@@ -5,6 +5,7 @@
 #include "data/init1.h"
 #include "data/init2.h"
 #include "data/limits.h"
+#include "data/paths.h"
 
 #include <gtest/gtest.h>
 
@@ -15,13 +16,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-extern char *DURNVEL_DIR_EDIT;
-extern char *DURNVEL_DIR_DATA;
 
 class DataDir : public ::testing::Test {
 protected:
 	std::string root, edit, data;
-	char *old_edit = nullptr, *old_data = nullptr;
+	cptr old_edit = nullptr, old_data = nullptr;
 
 	void SetUp() override
 	{
@@ -34,8 +33,8 @@ protected:
 		mkdir(data.c_str(), 0755);
 		old_edit = DURNVEL_DIR_EDIT;
 		old_data = DURNVEL_DIR_DATA;
-		DURNVEL_DIR_EDIT = (char *)edit.c_str();
-		DURNVEL_DIR_DATA = (char *)data.c_str();
+		DURNVEL_DIR_EDIT = edit.c_str();
+		DURNVEL_DIR_DATA = data.c_str();
 	}
 
 	void TearDown() override

@@ -11,8 +11,7 @@ protected:
 	{
 		DataDir::SetUp();
 		// Text from the built library tree, caches into the scratch directory.
-		static char lib_edit[] = "lib/edit/jp";
-		DURNVEL_DIR_EDIT = lib_edit;
+		DURNVEL_DIR_EDIT = "lib/edit/jp";
 		init_misc();
 	}
 
