@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "core/japanese.h"
 #include "core/z-util.h"
@@ -35,7 +36,9 @@ vstrnfmt_aux_func vstrnfmt_aux = vstrnfmt_aux_dflt;
 static bool fmt_append(char *buf, size_t max, size_t &n, cptr text)
 {
     for (cptr s = text; *s;) {
-        size_t w = (iskanji(*s) && s[1]) ? 2 : 1;
+        // A lead byte whose partner was cut off goes with it.
+        if (iskanji(*s) && !s[1]) break;
+        size_t w = iskanji(*s) ? 2 : 1;
         if (n + w > max - 1) return false;
         for (size_t i = 0; i < w; i++) buf[n++] = *s++;
     }
@@ -159,6 +162,20 @@ static size_t vstrnfmt_cut(char *buf, size_t max, cptr fmt, va_list vp, bool *cu
                 if (!arg) arg = "";
                 aux[q++] = type;
                 aux[q] = '\0';
+                // A precision cuts the text; cut it here at a character boundary so the
+                // C library never halves a double-byte character.
+                std::string whole;
+                if (cptr dot = std::strchr(aux, '.')) {
+                    size_t prec = static_cast<size_t>(std::atol(dot + 1));
+                    size_t len = 0;
+                    while (arg[len]) {
+                        size_t w = (iskanji(arg[len]) && arg[len + 1]) ? 2 : 1;
+                        if (len + w > prec) break;
+                        len += w;
+                    }
+                    whole.assign(arg, len);
+                    arg = whole.c_str();
+                }
                 std::snprintf(tmp, sizeof(tmp), aux, arg);
                 break;
             }

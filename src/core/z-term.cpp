@@ -2,8 +2,10 @@
 // difference through the front end's hooks.
 #include "core/z-term.h"
 
-#include <cstdlib>
 #include <cstring>
+
+#include "core/japanese.h"
+#include "core/z-virt.h"
 
 term *Term = nullptr;
 term *durnvel_term[DURNVEL_TERM_MAX];
@@ -16,23 +18,18 @@ bool last_paused = FALSE;
 bool (*clean80_map_hook)(int row, int col, byte *ap, char *cp) = nullptr;
 
 // ---------------------------------------------------------------------------
-// Memory. Every allocation of the terminal goes through these two so that a
-// failure ends the program the same way everywhere.
+// Memory: cleared blocks; running out ends the program through ralloc.
 
 static void *term_alloc(size_t size)
 {
-    if (!size) return nullptr;
-    void *p = std::calloc(1, size);
-    if (!p) {
-        std::fputs("Out of Memory!\n", stderr);
-        std::exit(-1);
-    }
+    void *p = ralloc(size);
+    if (p) std::memset(p, 0, size);
     return p;
 }
 
-static void term_free(void *p, size_t)
+static void term_free(void *p, size_t size)
 {
-    std::free(p);
+    if (p) rnfree(p, size);
 }
 
 // ---------------------------------------------------------------------------
@@ -40,8 +37,7 @@ static void term_free(void *p, size_t)
 
 static inline bool term_lead(char c)
 {
-    byte b = (byte)c;
-    return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC);
+    return iskanji((byte)c);
 }
 
 // The first cell of a pair: a lead byte marked as such, not a tile.

@@ -63,6 +63,14 @@ TEST(Format, BoundedOutput)
     EXPECT_STREQ(buf, "abc");
     EXPECT_EQ(strnfmt(buf, 5, "%s", "a剣剣"), 3u);
     EXPECT_STREQ(buf, "a剣");
+    EXPECT_EQ(fmt("[%.4s]", "a剣剣"), "[a剣]");
+    EXPECT_EQ(fmt("[%-6.4s]", "a剣剣"), "[a剣   ]");
+    EXPECT_EQ(fmt("[%.3s]", "abcdef"), "[abc]");
+    // One expansion holds 1023 bytes: an odd cut drops the lead byte of the last pair.
+    std::string kanji;
+    for (int i = 0; i < 600; i++) kanji += "剣";
+    char big[2048];
+    EXPECT_EQ(strnfmt(big, sizeof(big), "a%s", kanji.c_str()), 1u + 1022u);
 }
 
 TEST(Format, CountAndCustomRoutine)

@@ -148,8 +148,11 @@ TEST_F(TermTest, OverwritingHalfAPairLeavesABlankOfItsColour)
         EXPECT_EQ(row(0), std::string(10, ' ') + c.want) << c.text << " at " << c.x;
         expect_pairs_whole();
         // A blank left behind keeps the colour of the character it was.
-        for (int x = 10; x < 14; x++)
-            if (chr(x, 0) == ' ') EXPECT_EQ(attr(x, 0), TERM_GREEN);
+        for (int x = 10; x < 14; x++) {
+            if (chr(x, 0) == ' ') {
+                EXPECT_EQ(attr(x, 0), TERM_GREEN);
+            }
+        }
         // The front end is never sent half a character.
         Term_fresh();
         EXPECT_EQ(shown(0), row(0));

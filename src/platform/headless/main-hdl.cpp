@@ -34,6 +34,7 @@ struct hdl_feed_item {
 static hdl_data *hdl_terms[DURNVEL_TERM_MAX];
 static std::deque<hdl_feed_item> hdl_keys;
 static std::vector<hdl_call> hdl_log;
+static std::vector<std::vector<std::string>> hdl_wait_log;
 static int hdl_starved_run = 0;
 
 static hdl_data *hdl_current(void)
@@ -89,6 +90,11 @@ static errr hdl_xtra(int n, int v)
     hdl_data *d = hdl_current();
     switch (n) {
     case TERM_XTRA_EVENT:
+        if (v && d && d->idx == 0) {
+            std::vector<std::string> rows;
+            for (int y = 0; y < d->h; y++) rows.push_back(hdl_shown_row(0, y));
+            hdl_wait_log.push_back(rows);
+        }
         if (hdl_deliver(v != 0)) {
             hdl_starved_run = 0;
             return 0;
@@ -236,6 +242,7 @@ void nuke_hdl(void)
     }
     hdl_keys.clear();
     hdl_log.clear();
+    hdl_wait_log.clear();
     hdl_starved = 0;
     hdl_starved_run = 0;
     hdl_delay_total = 0;
@@ -269,6 +276,11 @@ int hdl_pending(void)
 const std::vector<hdl_call> &hdl_calls(void)
 {
     return hdl_log;
+}
+
+const std::vector<std::vector<std::string>> &hdl_waits(void)
+{
+    return hdl_wait_log;
 }
 
 void hdl_clear_calls(void)

@@ -57,6 +57,10 @@ void hdl_clear_calls(void);
 // Whether to record xtra requests too (on by default).
 extern bool hdl_record_xtra;
 
+// What the main window showed each time the game waited for a key, one
+// entry of rows per wait, oldest first.
+const std::vector<std::vector<std::string>> &hdl_waits(void);
+
 // What the front end shows: row y of term i as bytes, and one cell.
 std::string hdl_shown_row(int i, int y);
 byte hdl_shown_attr(int i, int x, int y);
