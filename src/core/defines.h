@@ -1,0 +1,562 @@
+// Flag words and numbered kinds shared by code, data files and scripts.
+// A flag or a number is defined here once; the data files name the same
+// bits by the names in the flag tables of data/init1.
+#pragma once
+
+#include "core/h-basic.h"
+
+// Object flags, first word (TR1_)
+#define TR1_STR                      0x00000001L
+#define TR1_INT                      0x00000002L
+#define TR1_WIS                      0x00000004L
+#define TR1_DEX                      0x00000008L
+#define TR1_CON                      0x00000010L
+#define TR1_CHR                      0x00000020L
+#define TR1_MANA                     0x00000040L
+#define TR1_SPELL                    0x00000080L
+#define TR1_STEALTH                  0x00000100L
+#define TR1_SEARCH                   0x00000200L
+#define TR1_INFRA                    0x00000400L
+#define TR1_TUNNEL                   0x00000800L
+#define TR1_SPEED                    0x00001000L
+#define TR1_BLOWS                    0x00002000L
+#define TR1_CHAOTIC                  0x00004000L
+#define TR1_VAMPIRIC                 0x00008000L
+#define TR1_SLAY_ANIMAL              0x00010000L
+#define TR1_SLAY_EVIL                0x00020000L
+#define TR1_SLAY_UNDEAD              0x00040000L
+#define TR1_SLAY_DEMON               0x00080000L
+#define TR1_SLAY_ORC                 0x00100000L
+#define TR1_SLAY_TROLL               0x00200000L
+#define TR1_SLAY_GIANT               0x00400000L
+#define TR1_SLAY_DRAGON              0x00800000L
+#define TR1_KILL_DRAGON              0x01000000L
+#define TR1_VORPAL                   0x02000000L
+#define TR1_IMPACT                   0x04000000L
+#define TR1_BRAND_POIS               0x08000000L
+#define TR1_BRAND_ACID               0x10000000L
+#define TR1_BRAND_ELEC               0x20000000L
+#define TR1_BRAND_FIRE               0x40000000L
+#define TR1_BRAND_COLD               0x80000000L
+
+// Object flags, second word (TR2_)
+#define TR2_SUST_STR                 0x00000001L
+#define TR2_SUST_INT                 0x00000002L
+#define TR2_SUST_WIS                 0x00000004L
+#define TR2_SUST_DEX                 0x00000008L
+#define TR2_SUST_CON                 0x00000010L
+#define TR2_SUST_CHR                 0x00000020L
+#define TR2_INVIS                    0x00000040L
+#define TR2_LIFE                     0x00000080L
+#define TR2_IM_ACID                  0x00000100L
+#define TR2_IM_ELEC                  0x00000200L
+#define TR2_IM_FIRE                  0x00000400L
+#define TR2_IM_COLD                  0x00000800L
+#define TR2_SENS_FIRE                0x00001000L
+#define TR2_REFLECT                  0x00002000L
+#define TR2_FREE_ACT                 0x00004000L
+#define TR2_HOLD_LIFE                0x00008000L
+#define TR2_RES_ACID                 0x00010000L
+#define TR2_RES_ELEC                 0x00020000L
+#define TR2_RES_FIRE                 0x00040000L
+#define TR2_RES_COLD                 0x00080000L
+#define TR2_RES_POIS                 0x00100000L
+#define TR2_RES_FEAR                 0x00200000L
+#define TR2_RES_LITE                 0x00400000L
+#define TR2_RES_DARK                 0x00800000L
+#define TR2_RES_BLIND                0x01000000L
+#define TR2_RES_CONF                 0x02000000L
+#define TR2_RES_SOUND                0x04000000L
+#define TR2_RES_SHARDS               0x08000000L
+#define TR2_RES_NETHER               0x10000000L
+#define TR2_RES_NEXUS                0x20000000L
+#define TR2_RES_CHAOS                0x40000000L
+#define TR2_RES_DISEN                0x80000000L
+
+// The same bits of the second word as trap kits read them
+#define TRAP2_AUTOMATIC_5            0x00000001L
+#define TRAP2_AUTOMATIC_99           0x00000002L
+#define TRAP2_KILL_GHOST             0x00000004L
+#define TRAP2_TELEPORT_TO            0x00000008L
+#define TRAP2_ONLY_DRAGON            0x00000010L
+#define TRAP2_ONLY_DEMON             0x00000020L
+#define TRAP2_ONLY_ANIMAL            0x00000100L
+#define TRAP2_ONLY_UNDEAD            0x00000200L
+#define TRAP2_ONLY_EVIL              0x00000400L
+
+// Object flags, third word (TR3_)
+#define TR3_SH_FIRE                  0x00000001L
+#define TR3_SH_ELEC                  0x00000002L
+#define TR3_AUTO_CURSE               0x00000004L
+#define TR3_DECAY                    0x00000008L
+#define TR3_NO_TELE                  0x00000010L
+#define TR3_NO_MAGIC                 0x00000020L
+#define TR3_WRAITH                   0x00000040L
+#define TR3_TY_CURSE                 0x00000080L
+#define TR3_EASY_KNOW                0x00000100L
+#define TR3_HIDE_TYPE                0x00000200L
+#define TR3_SHOW_MODS                0x00000400L
+#define TR3_INSTA_ART                0x00000800L
+#define TR3_FEATHER                  0x00001000L
+#define TR3_LITE1                    0x00002000L
+#define TR3_SEE_INVIS                0x00004000L
+#define TR3_NORM_ART                 0x00008000L
+#define TR3_SLOW_DIGEST              0x00010000L
+#define TR3_REGEN                    0x00020000L
+#define TR3_XTRA_MIGHT               0x00040000L
+#define TR3_XTRA_SHOTS               0x00080000L
+#define TR3_IGNORE_ACID              0x00100000L
+#define TR3_IGNORE_ELEC              0x00200000L
+#define TR3_IGNORE_FIRE              0x00400000L
+#define TR3_IGNORE_COLD              0x00800000L
+#define TR3_ACTIVATE                 0x01000000L
+#define TR3_DRAIN_EXP                0x02000000L
+#define TR3_TELEPORT                 0x04000000L
+#define TR3_AGGRAVATE                0x08000000L
+#define TR3_BLESSED                  0x10000000L
+#define TR3_CURSED                   0x20000000L
+#define TR3_HEAVY_CURSE              0x40000000L
+#define TR3_PERMA_CURSE              0x80000000L
+
+// Object flags, fourth word (TR4_)
+#define TR4_NEVER_BLOW               0x00000001L
+#define TR4_PRECOGNITION             0x00000002L
+#define TR4_BLACK_BREATH             0x00000004L
+#define TR4_RECHARGE                 0x00000008L
+#define TR4_FLY                      0x00000010L
+#define TR4_VAEL_CURSE               0x00000020L
+#define TR4_COULD2H                  0x00000040L
+#define TR4_MUST2H                   0x00000080L
+#define TR4_LEVELS                   0x00000100L
+#define TR4_CLONE                    0x00000200L
+#define TR4_SPECIAL_GENE             0x00000400L
+#define TR4_CLIMB                    0x00000800L
+#define TR4_FAST_CAST                0x00001000L
+#define TR4_CAPACITY                 0x00002000L
+#define TR4_CHARGING                 0x00004000L
+#define TR4_CHEAPNESS                0x00008000L
+#define TR4_FOUNTAIN                 0x00010000L
+#define TR4_ANTIMAGIC_50             0x00020000L
+#define TR4_ANTIMAGIC_30             0x00040000L
+#define TR4_ANTIMAGIC_20             0x00080000L
+#define TR4_ANTIMAGIC_10             0x00100000L
+#define TR4_EASY_USE                 0x00200000L
+#define TR4_IM_NETHER                0x00400000L
+#define TR4_RECHARGED                0x00800000L
+#define TR4_ULTIMATE                 0x01000000L
+#define TR4_AUTO_ID                  0x02000000L
+#define TR4_LITE2                    0x04000000L
+#define TR4_LITE3                    0x08000000L
+#define TR4_FUEL_LITE                0x10000000L
+#define TR4_ART_EXP                  0x20000000L
+#define TR4_CURSE_NO_DROP            0x40000000L
+#define TR4_NO_RECHARGE              0x80000000L
+
+// Object flags, fifth word (TR5_)
+#define TR5_TEMPORARY                0x00000001L
+#define TR5_DRAIN_MANA               0x00000002L
+#define TR5_DRAIN_HP                 0x00000004L
+#define TR5_KILL_DEMON               0x00000008L
+#define TR5_KILL_UNDEAD              0x00000010L
+#define TR5_CRIT                     0x00000020L
+#define TR5_ATTR_MULTI               0x00000040L
+#define TR5_WOUNDING                 0x00000080L
+#define TR5_FULL_NAME                0x00000100L
+#define TR5_LUCK                     0x00000200L
+#define TR5_IMMOVABLE                0x00000400L
+
+// Telepathy word (esp)
+#define ESP_ORC                      0x00000001L
+#define ESP_TROLL                    0x00000002L
+#define ESP_DRAGON                   0x00000004L
+#define ESP_GIANT                    0x00000008L
+#define ESP_DEMON                    0x00000010L
+#define ESP_UNDEAD                   0x00000020L
+#define ESP_EVIL                     0x00000040L
+#define ESP_ANIMAL                   0x00000080L
+#define ESP_DRAGONRIDER              0x00000100L
+#define ESP_GOOD                     0x00000200L
+#define ESP_NONLIVING                0x00000400L
+#define ESP_UNIQUE                   0x00000800L
+#define ESP_SPIDER                   0x00001000L
+#define ESP_ALL                      0x80000000L
+
+// Ego random-power word (fego)
+#define ETR_SUSTAIN                 0x00000001L
+#define ETR_OLD_RESIST              0x00000002L
+#define ETR_ABILITY                 0x00000004L
+#define ETR_R_ELEM                  0x00000008L
+#define ETR_R_LOW                   0x00000010L
+#define ETR_R_HIGH                  0x00000020L
+#define ETR_R_ANY                   0x00000040L
+#define ETR_R_DRAGON                0x00000080L
+#define ETR_SLAY_WEAP               0x00000100L
+#define ETR_DAM_DIE                 0x00000200L
+#define ETR_DAM_SIZE                0x00000400L
+#define ETR_PVAL_M1                 0x00000800L
+#define ETR_PVAL_M2                 0x00001000L
+#define ETR_PVAL_M3                 0x00002000L
+#define ETR_PVAL_M5                 0x00004000L
+#define ETR_AC_M1                   0x00008000L
+#define ETR_AC_M2                   0x00010000L
+#define ETR_AC_M3                   0x00020000L
+#define ETR_AC_M5                   0x00040000L
+#define ETR_TH_M1                   0x00080000L
+#define ETR_TH_M2                   0x00100000L
+#define ETR_TH_M3                   0x00200000L
+#define ETR_TH_M5                   0x00400000L
+#define ETR_TD_M1                   0x00800000L
+#define ETR_TD_M2                   0x01000000L
+#define ETR_TD_M3                   0x02000000L
+#define ETR_TD_M5                   0x04000000L
+#define ETR_R_P_ABILITY             0x08000000L
+#define ETR_R_STAT                  0x10000000L
+#define ETR_R_STAT_SUST             0x20000000L
+#define ETR_R_IMMUNITY              0x40000000L
+#define ETR_LIMIT_BLOWS             0x80000000L
+
+// Feature flags (flags1 of feature_kind)
+#define FF1_NO_WALK                  0x00000001L
+#define FF1_NO_VISION                0x00000002L
+#define FF1_CAN_LEVITATE             0x00000004L
+#define FF1_CAN_PASS                 0x00000008L
+#define FF1_FLOOR                    0x00000010L
+#define FF1_WALL                     0x00000020L
+#define FF1_PERMANENT                0x00000040L
+#define FF1_CAN_FLY                  0x00000080L
+#define FF1_REMEMBER                 0x00000100L
+#define FF1_NOTICE                   0x00000200L
+#define FF1_DONT_NOTICE_RUNNING      0x00000400L
+#define FF1_CAN_RUN                  0x00000800L
+#define FF1_DOOR                     0x00001000L
+#define FF1_SUPPORT_LIGHT            0x00002000L
+#define FF1_CAN_CLIMB                0x00004000L
+#define FF1_TUNNELABLE               0x00008000L
+#define FF1_WEB                      0x00010000L
+#define FF1_ATTR_MULTI               0x00020000L
+
+// Object classes (tval)
+#define TV_SKELETON            1
+#define TV_BOTTLE              2
+#define TV_FIRESTONE           3
+#define TV_BATERIE             4
+#define TV_SPIKE               5
+#define TV_MSTAFF              6
+#define TV_CHEST               7
+#define TV_PARCHEMENT          8
+#define TV_CORPSE              9
+#define TV_EGG                 10
+#define TV_JUNK                11
+#define TV_TOOL                12
+#define TV_INSTRUMENT          14
+#define TV_BOOMERANG           15
+#define TV_SHOT                16
+#define TV_ARROW               17
+#define TV_BOLT                18
+#define TV_BOW                 19
+#define TV_DIGGING             20
+#define TV_HAFTED              21
+#define TV_POLEARM             22
+#define TV_SWORD               23
+#define TV_AXE                 24
+#define TV_BOOTS               30
+#define TV_GLOVES              31
+#define TV_HELM                32
+#define TV_CROWN               33
+#define TV_SHIELD              34
+#define TV_CLOAK               35
+#define TV_SOFT_ARMOR          36
+#define TV_HARD_ARMOR          37
+#define TV_DRAG_ARMOR          38
+#define TV_LITE                39
+#define TV_AMULET              40
+#define TV_RING                45
+#define TV_TRAPKIT             46
+#define TV_TOTEM               54
+#define TV_STAFF               55
+#define TV_WAND                65
+#define TV_ROD                 66
+#define TV_ROD_MAIN            67
+#define TV_SCROLL              70
+#define TV_POTION              71
+#define TV_POTION2             72
+#define TV_FLASK               77
+#define TV_FOOD                80
+#define TV_HYPNOS              99
+#define TV_GOLD                100
+#define TV_RANDART             102
+#define TV_RUNE1               104
+#define TV_RUNE2               105
+#define TV_VALARIN_BOOK        111
+#define TV_MAGERY_BOOK         112
+#define TV_SHADOW_BOOK         113
+#define TV_CHAOS_BOOK          114
+#define TV_NETHER_BOOK         115
+#define TV_CRUSADE_BOOK        116
+#define TV_SIGALDRY_BOOK       117
+#define TV_SYMBIOTIC_BOOK      118
+#define TV_MUSIC_BOOK          119
+#define TV_MAGIC_BOOK          120
+#define TV_PRAYER_BOOK         121
+#define TV_ILLUSION_BOOK       122
+#define TV_TRIBAL_BOOK         123
+#define TV_DRUID_BOOK          124
+#define TV_DAEMON_BOOK         125
+#define TV_SPIRIT_BOOK         126
+
+// Projection types
+#define GF_ELEC                1
+#define GF_POIS                2
+#define GF_ACID                3
+#define GF_COLD                4
+#define GF_FIRE                5
+#define GF_MISSILE             10
+#define GF_ARROW               11
+#define GF_PLASMA              12
+#define GF_WATER               14
+#define GF_LITE                15
+#define GF_DARK                16
+#define GF_LITE_WEAK           17
+#define GF_DARK_WEAK           18
+#define GF_SHARDS              20
+#define GF_SOUND               21
+#define GF_CONFUSION           22
+#define GF_FORCE               23
+#define GF_INERTIA             24
+#define GF_MANA                26
+#define GF_METEOR              27
+#define GF_ICE                 28
+#define GF_CHAOS               30
+#define GF_NETHER              31
+#define GF_DISENCHANT          32
+#define GF_NEXUS               33
+#define GF_TIME                34
+#define GF_GRAVITY             35
+#define GF_KILL_WALL           40
+#define GF_KILL_DOOR           41
+#define GF_KILL_TRAP           42
+#define GF_MAKE_WALL           45
+#define GF_MAKE_DOOR           46
+#define GF_MAKE_TRAP           47
+#define GF_OLD_CLONE           51
+#define GF_OLD_POLY            52
+#define GF_OLD_HEAL            53
+#define GF_OLD_SPEED           54
+#define GF_OLD_SLOW            55
+#define GF_OLD_CONF            56
+#define GF_OLD_SLEEP           57
+#define GF_OLD_DRAIN           58
+#define GF_AWAY_UNDEAD         61
+#define GF_AWAY_EVIL           62
+#define GF_AWAY_ALL            63
+#define GF_TURN_UNDEAD         64
+#define GF_TURN_EVIL           65
+#define GF_TURN_ALL            66
+#define GF_DISP_UNDEAD         67
+#define GF_DISP_EVIL           68
+#define GF_DISP_ALL            69
+#define GF_DISP_DEMON          70
+#define GF_DISP_LIVING         71
+#define GF_ROCKET              72
+#define GF_NUKE                73
+#define GF_MAKE_GLYPH          74
+#define GF_STASIS              75
+#define GF_STONE_WALL          76
+#define GF_DEATH_RAY           77
+#define GF_STUN                78
+#define GF_HOLY_FIRE           79
+#define GF_HELL_FIRE           80
+#define GF_DISINTEGRATE        81
+#define GF_CHARM               82
+#define GF_CONTROL_UNDEAD      83
+#define GF_CONTROL_ANIMAL      84
+#define GF_PSI                 85
+#define GF_PSI_DRAIN           86
+#define GF_TELEKINESIS         87
+#define GF_JAM_DOOR            88
+#define GF_DOMINATION          89
+#define GF_DISP_GOOD           90
+#define GF_IDENTIFY            91
+#define GF_RAISE               92
+#define GF_STAR_IDENTIFY       93
+#define GF_DESTRUCTION         94
+#define GF_STUN_CONF           95
+#define GF_STUN_DAM            96
+#define GF_CONF_DAM            98
+#define GF_STAR_CHARM          99
+#define GF_IMPLOSION           100
+#define GF_LAVA_FLOW           101
+#define GF_FEAR                102
+#define GF_BETWEEN_GATE        103
+#define GF_WINDS_MANA          104
+#define GF_DEATH               105
+#define GF_CONTROL_DEMON       106
+#define GF_RAISE_DEMON         107
+#define GF_TRAP_DEMONSOUL      108
+#define GF_ATTACK              109
+#define MAX_GF                 110
+
+// Projection flags
+#define PROJECT_JUMP           0x0001
+#define PROJECT_BEAM           0x0002
+#define PROJECT_THRU           0x0004
+#define PROJECT_STOP           0x0008
+#define PROJECT_GRID           0x0010
+#define PROJECT_ITEM           0x0020
+#define PROJECT_KILL           0x0040
+#define PROJECT_HIDE           0x0080
+#define PROJECT_VIEWABLE       0x0100
+#define PROJECT_METEOR_SHOWER  0x0200
+#define PROJECT_BLAST          0x0400
+#define PROJECT_PANEL          0x0800
+#define PROJECT_ALL            0x1000
+#define PROJECT_WALL           0x2000
+#define PROJECT_MANA_PATH      0x4000
+#define PROJECT_ABSORB_MANA    0x8000
+
+// Deferred work: notice word
+#define PN_COMBINE             0x00000001L
+#define PN_REORDER             0x00000002L
+
+// Deferred work: update word
+#define PU_BONUS               0x00000001L
+#define PU_TORCH               0x00000002L
+#define PU_BODY                0x00000004L
+#define PU_SANITY              0x00000008L
+#define PU_HP                  0x00000010L
+#define PU_MANA                0x00000020L
+#define PU_SPELLS              0x00000040L
+#define PU_POWERS              0x00000080L
+#define PU_UN_VIEW             0x00010000L
+#define PU_UN_LITE             0x00020000L
+#define PU_VIEW                0x00100000L
+#define PU_LITE                0x00200000L
+#define PU_MONSTERS            0x01000000L
+#define PU_DISTANCE            0x02000000L
+#define PU_FLOW                0x10000000L
+
+// Deferred work: redraw word
+#define PR_MISC                0x00000001L
+#define PR_TITLE               0x00000002L
+#define PR_LEV                 0x00000004L
+#define PR_EXP                 0x00000008L
+#define PR_STATS               0x00000010L
+#define PR_ARMOR               0x00000020L
+#define PR_HP                  0x00000040L
+#define PR_MANA                0x00000080L
+#define PR_GOLD                0x00000100L
+#define PR_DEPTH               0x00000200L
+#define PR_HEALTH              0x00000800L
+#define PR_CUT                 0x00001000L
+#define PR_STUN                0x00002000L
+#define PR_HUNGER              0x00004000L
+#define PR_TANK                0x00008000L
+#define PR_BLIND               0x00010000L
+#define PR_CONFUSED            0x00020000L
+#define PR_AFRAID              0x00040000L
+#define PR_POISONED            0x00080000L
+#define PR_STATE               0x00100000L
+#define PR_SPEED               0x00200000L
+#define PR_STUDY               0x00400000L
+#define PR_SANITY              0x00800000L
+#define PR_EXTRA               0x01000000L
+#define PR_BASIC               0x02000000L
+#define PR_MAP                 0x04000000L
+#define PR_WIPE                0x08000000L
+#define PR_MH                  0x10000000L
+
+// Deferred work: window word
+#define PW_INVEN               0x00000001L
+#define PW_EQUIP               0x00000002L
+#define PW_SPELL               0x00000004L
+#define PW_PLAYER              0x00000008L
+#define PW_M_LIST              0x00000010L
+#define PW_IRC                 0x00000020L
+#define PW_MESSAGE             0x00000040L
+#define PW_OVERHEAD            0x00000080L
+#define PW_MONSTER             0x00000100L
+#define PW_OBJECT              0x00000200L
+#define PW_SNAPSHOT            0x00000800L
+#define PW_GOLVAR_1            0x00004000L
+#define PW_GOLVAR_2            0x00008000L
+
+// Terrain features the code relies on by number (f_info.txt must match).
+#define FEAT_NONE              0    // look of a grid never seen
+#define FEAT_FLOOR             1
+#define FEAT_FOUNTAIN          2
+#define FEAT_GLYPH             3
+#define FEAT_OPEN              4
+#define FEAT_BROKEN            5
+#define FEAT_LESS              6    // up staircase
+#define FEAT_MORE              7    // down staircase
+#define FEAT_QUEST_ENTER       8
+#define FEAT_QUEST_EXIT        9
+#define FEAT_SHAFT_DOWN        13
+#define FEAT_SHAFT_UP          14
+#define FEAT_EMPTY_FOUNTAIN    15
+#define FEAT_DOOR_HEAD         32   // closed door; 33-39 locked, 40-47 stuck
+#define FEAT_DOOR_TAIL         47
+#define FEAT_SECRET            48
+#define FEAT_RUBBLE            49
+#define FEAT_MAGMA             50
+#define FEAT_QUARTZ            51
+#define FEAT_MAGMA_H           52
+#define FEAT_QUARTZ_H          53
+#define FEAT_MAGMA_K           54
+#define FEAT_QUARTZ_K          55
+#define FEAT_WALL_EXTRA        56   // granite
+#define FEAT_WALL_INNER        57
+#define FEAT_WALL_OUTER        58
+#define FEAT_WALL_SOLID        59   // pierced-wall mark, later fill
+#define FEAT_PERM_EXTRA        60
+#define FEAT_PERM_INNER        61
+#define FEAT_PERM_OUTER        62
+#define FEAT_PERM_SOLID        63
+#define FEAT_MINOR_GLYPH       64   // explosive rune
+#define FEAT_PATTERN_START     65
+#define FEAT_PATTERN_1         66
+#define FEAT_PATTERN_2         67
+#define FEAT_PATTERN_3         68
+#define FEAT_PATTERN_4         69
+#define FEAT_PATTERN_END       70
+#define FEAT_PATTERN_OLD       71
+#define FEAT_PATTERN_XTRA1     72
+#define FEAT_PATTERN_XTRA2     73
+#define FEAT_SHOP              74
+#define FEAT_SHAL_WATER        84
+#define FEAT_DEEP_LAVA         85
+#define FEAT_SHAL_LAVA         86
+#define FEAT_DARK_PIT          87   // chasm
+#define FEAT_ICE_MELT          88
+#define FEAT_FELLED_TREE       89
+#define FEAT_ICE               90
+#define FEAT_DAMAGED_TREE      92
+#define FEAT_SCORCHED          93
+#define FEAT_TREES             96
+#define FEAT_MOUNTAIN          97
+#define FEAT_SANDWALL          98
+#define FEAT_SANDWALL_H        99
+#define FEAT_SANDWALL_K        100
+#define FEAT_BETWEEN           160  // gate; 161-171 altars of the deities
+#define FEAT_ALTAR_HEAD        161
+#define FEAT_ALTAR_TAIL        171
+#define FEAT_MARKER            172
+#define FEAT_TAINTED_WATER     174
+#define FEAT_MON_TRAP          175
+#define FEAT_BETWEEN2          176  // quest gate
+#define FEAT_GREAT_FIRE        178
+#define FEAT_WAY_MORE          179
+#define FEAT_WAY_LESS          180
+#define FEAT_FIELD             181
+#define FEAT_WORLD_BORDER      182
+#define FEAT_DEEP_WATER        187
+#define FEAT_GLASS_WALL        188
+#define FEAT_ILLUS_WALL        189
+#define FEAT_TOWN              203
+
+// Monster race flags (RF1_ .. RF9_) follow; filled in with the monster races.
+// ---- monster race flags ----
+// ---- end of monster race flags ----
+
+// ---- constants of the races, monsters, dungeons, stores and maps ----
+// ---- end ----

@@ -1,0 +1,47 @@
+// Shift-JIS text: the lead-byte test every byte walker uses, searching and breaking text
+// without splitting a double-byte character, and the Japanese word helpers.
+#pragma once
+
+#include "core/h-basic.h"
+
+// A byte that starts a double-byte character; the byte after it belongs to it.
+// Half-width katakana (0xA0-0xDF) are single bytes.
+constexpr bool iskanji(int c)
+{
+    byte b = static_cast<byte>(c);
+    return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC);
+}
+
+// The first place at a character boundary where key occurs in text, or none.
+cptr jstrstr(cptr text, cptr key);
+
+// True when a double-byte character begins exactly at byte pos of text.
+bool iskanji2(cptr text, int pos);
+
+// True when the double-byte character at ch may not begin a line.
+bool iskinsoku(cptr ch);
+
+// Byte count of the longest first line of text that fits in width columns.
+int find_break(cptr text, int width, bool kinsoku);
+
+// Splits text into lines of at most width columns, each followed by a NUL, written one
+// after another into out; an empty line ends the list. out must hold strlen (text) +
+// (number of lines + 1) bytes: strlen (text) * 2 + 2 always suffices.
+void roff_to_buf(cptr text, int width, char *out);
+
+// Katakana for an English-looking fantasy name (a static buffer, overwritten next call).
+cptr sindarin_to_kana(cptr name);
+
+// Copies phrase into out with its final verb conjugated: kind 1 the connective form
+// (食べ), 2 the te form (食べて), 3 the ta form (食べた); any other kind leaves out as it
+// is. out must hold strlen (phrase) + 11 bytes.
+void jverb(cptr phrase, char *out, int kind);
+void jverb1(cptr phrase, char *out);
+void jverb2(cptr phrase, char *out);
+void jverb3(cptr phrase, char *out);
+
+// Converts a text in place from EUC-JP to Shift-JIS when it is EUC-JP.
+void codeconv(char *str);
+
+// An English name fragment in Japanese word order (a static buffer, overwritten next call).
+cptr e_to_j(cptr fragment);

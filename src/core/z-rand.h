@@ -1,0 +1,41 @@
+// The game's one random source: the main additive generator (seeded once from the clock,
+// kept in the savefile) and the quick generator, a single 32-bit state that callers seed
+// through Rand_value to replay the same sequence (flavours, towns, stored levels).
+// Every sequence is part of the savefile and level formats: change nothing here lightly.
+#pragma once
+
+#include "core/h-basic.h"
+
+#define RAND_DEG 63
+
+extern u16b Rand_place;              // current index into Rand_state (0..62)
+extern u32b Rand_state[RAND_DEG];    // the main generator's state
+extern bool Rand_quick;              // the quick generator is in use (true at start-up)
+extern u32b Rand_value;              // the quick generator's state
+
+// Probability, scaled to 32768, that a normal value lies within (i + 0.5) / 64 standard
+// deviations of its mean.
+#define RANDNOR_NUM 256
+#define RANDNOR_STD 64
+extern const s16b randnor_table[RANDNOR_NUM];
+
+void Rand_state_init(u32b seed);
+
+// 0..m-1 uniformly (0 for m <= 1), by rejection.
+s32b Rand_div(s32b m);
+
+// 0..m-1 by plain remainder (0 for m <= 1).
+s32b Rand_mod(s32b m);
+
+// A normally distributed value around mean with deviation stand.
+s16b randnor(s32b mean, s32b stand);
+
+// The sum of num rolls of 1..sides; the most such a roll can give.
+s16b damroll(s32b num, s32b sides);
+s16b maxroll(s32b num, s32b sides);
+
+s32b rand_int(s32b m);                // 0..m-1
+s32b randint(s32b m);                 // 1..m
+s32b rand_range(s32b a, s32b b);      // a..b
+s32b rand_spread(s32b a, s32b d);     // a-d..a+d
+bool magik(s32b p);                   // true p per cent of the time

@@ -1,0 +1,15 @@
+// What the front end provides to the rest of the game besides the terminal
+// hooks: the graphics settings read by the map display and the visuals, and
+// the installation of its warning and fatal-error handlers.
+#pragma once
+
+#include "core/h-basic.h"
+
+// Tiles are in use.
+extern bool use_graphics;
+// The system name, used in preference-file names ("pref-%s.prf") and
+// conditions. Each front end sets its own: "gcu" for the terminal front end,
+// "hdl" for the headless one.
+extern cptr DURNVEL_SYS;
+// The tile set: "old" or "new".
+extern cptr DURNVEL_GRAF;

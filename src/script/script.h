@@ -1,0 +1,39 @@
+// The script host: the game's one Lua interpreter, its start-up, running
+// script files and strings, and printing script errors on the message line.
+#pragma once
+
+#include "core/h-basic.h"
+#include "core/hooks.h"
+
+struct lua_State;
+
+// The interpreter, made by init_lua and kept until the program ends.
+extern lua_State *L;
+
+// Opens the interpreter and the game's script packages, then runs "init.lua"
+// from the script directory. Always 0.
+int init_lua();
+
+// Runs a script file of the script directory; a missing file is skipped.
+int vosk_dofile(cptr name);
+
+// Runs a string of script code; its results are discarded.
+int exec_lua(cptr text);
+
+// Prints an error report, one violet "LUA: " message per line.
+void vosk_errormessage(cptr text);
+
+// Whole-number helpers that scripts reach through package util.
+s32b intMod(s32b a, s32b b);
+s32b intAnd(s32b a, s32b b);
+s32b intOr(s32b a, s32b b);
+s32b intXor(s32b a, s32b b);
+s32b intShiftl(s32b a, s32b n);
+s32b intShiftr(s32b a, s32b n);
+s32b intBitNot(s32b a);
+
+// Calls the global script function `fn` as a hook handler with the `nargs`
+// arguments of `fmt` and stores the extra results named by `ret` (may be
+// none) in process_hooks_return. TRUE when its first result is a non-zero
+// number; a failing call is reported and answers FALSE.
+bool script_call_hook(cptr fn, cptr fmt, const hook_cell *args, int nargs, cptr ret);

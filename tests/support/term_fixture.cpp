@@ -1,0 +1,52 @@
+#include "support/term_fixture.h"
+
+void TermTest::SetUp()
+{
+    ASSERT_EQ(init_hdl(80, 24), 0);
+}
+
+void TermTest::TearDown()
+{
+    nuke_hdl();
+}
+
+std::string rtrim_cells(std::string s)
+{
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\0')) s.pop_back();
+    return s;
+}
+
+std::string TermTest::row(int y)
+{
+    std::string s;
+    int w = 0, h = 0;
+    Term_get_size(&w, &h);
+    for (int x = 0; x < w; x++) {
+        byte a;
+        char c;
+        if (Term_what(x, y, &a, &c)) break;
+        s.push_back(c ? c : ' ');
+    }
+    return rtrim_cells(s);
+}
+
+std::string TermTest::shown(int y)
+{
+    return rtrim_cells(hdl_shown_row(0, y));
+}
+
+byte TermTest::attr(int x, int y)
+{
+    byte a = 0;
+    char c = 0;
+    Term_what(x, y, &a, &c);
+    return a;
+}
+
+char TermTest::chr(int x, int y)
+{
+    byte a = 0;
+    char c = 0;
+    Term_what(x, y, &a, &c);
+    return c;
+}

@@ -1,0 +1,32 @@
+// A GoogleTest fixture over the headless front end: an 80x24 main window,
+// keys fed from a script, cells and rows read back as text.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/z-term.h"
+#include "platform/headless/main-hdl.h"
+
+class TermTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Keys the game will read, in order (Shift-JIS bytes are fed one by one).
+    static void feed(cptr keys) { hdl_feed(keys); }
+
+    // Row y of what the game wants shown (the term's screen), trailing blanks
+    // cut; double-byte characters come back as their two bytes.
+    static std::string row(int y);
+    // Row y of what the front end shows after the last refresh, likewise.
+    static std::string shown(int y);
+    // The top-layer attribute of one cell of the screen.
+    static byte attr(int x, int y);
+    // The top-layer character of one cell of the screen.
+    static char chr(int x, int y);
+};
+
+// Trailing blanks and NULs cut.
+std::string rtrim_cells(std::string s);
