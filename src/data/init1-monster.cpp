@@ -9,7 +9,7 @@
 #include "data/limits.h"
 #include "core/z-form.h"
 
-void msg_format(cptr fmt, ...);
+#include "core/message.h"
 
 // ---- name tables ----
 
@@ -170,6 +170,8 @@ static errr parse_r_line(char *buf, int idx)
 
 	case 'W':
 		if (info_scan(buf + 2, "%d:%d:%d:%ld", n, 4) != 4) return PARSE_ERROR_GENERIC;
+		// Levels index the 128 level counters of the race allocation table.
+		if (!info_in(n[0], 0, 127)) return PARSE_ERROR_GENERIC;
 		PUT_NUM(r_ptr->level, n[0]);
 		PUT_NUM(r_ptr->rarity, n[1]);
 		PUT_NUM(r_ptr->weight, n[2] ? n[2] : 100);
@@ -520,7 +522,7 @@ static errr r_check(void)
 		const monster_race *r = &r_info[i];
 		CHECK(info_offset_ok(r->name, r_head->names_size) && info_offset_ok(r->jname, r_head->names_size));
 		CHECK(info_offset_ok(r->text, r_head->texts_size));
-		CHECK(r->d_attr < 16);
+		CHECK(r->d_attr < 16 && r->level < 128);
 		for (int j = 0; j < MONSTER_BLOWS; j++) CHECK(r->blow[j].method < BLOW_METHODS && r->blow[j].effect < BLOW_EFFECTS);
 	}
 	return 0;

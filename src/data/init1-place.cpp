@@ -9,7 +9,7 @@
 #include "core/z-file.h"
 #include "core/z-util.h"
 
-void msg_format(cptr fmt, ...);
+#include "core/message.h"
 
 // ---- name tables ----
 

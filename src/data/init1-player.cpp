@@ -10,7 +10,7 @@
 #include "core/z-util.h"
 #include "magic/tables.h"
 
-void msg_format(cptr fmt, ...);
+#include "core/message.h"
 
 // ---- name tables ----
 

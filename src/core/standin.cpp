@@ -1,0 +1,15 @@
+// Stand-ins for core services not built yet: test_item_name.
+#include "core/h-basic.h"
+#include "core/z-util.h"
+#include "data/init1.h"
+#include "data/init2.h"
+
+// stand-in: an object kind by its English (any case) or Japanese (exact) name
+s16b test_item_name(cptr name)
+{
+	for (int k = 1; k < (k_head ? k_head->record_count : 0); k++) {
+		if (k_info[k].name && !stricmp(name, k_name + k_info[k].name)) return (s16b)k;
+		if (k_info[k].jname && streq(name, k_name + k_info[k].jname)) return (s16b)k;
+	}
+	return 0;
+}
