@@ -539,6 +539,7 @@ errr init_ra_info_raw(int fd) { return info_read_cache(&ra_info_table, fd); }
 
 void init_sets_aux(void)
 {
+	if (!a_info || !set_info) return;
 	for (int i = 0; i < max_a_idx; i++) a_info[i].set = -1;
 	for (int i = 0; i < max_set_idx; i++) {
 		for (int j = 0; j < set_info[i].num; j++) {
