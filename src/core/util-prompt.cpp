@@ -106,7 +106,10 @@ void c_roff(byte a, cptr str)
             byte av[256];
             char cv[256];
             int n = 0;
-            for (int i = k; i < w - 1; i++, n++) Term_what(i, y, &av[n], &cv[n]);
+            // Only cells holding text move: a double-byte character stops
+            // short of the last usable column and leaves a blank there.
+            int end = (x < w - 1) ? x : w - 1;
+            for (int i = k; i < end; i++, n++) Term_what(i, y, &av[n], &cv[n]);
 
             if (k < w) Term_erase(k, y, 255);
             x = 0;
