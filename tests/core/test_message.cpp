@@ -34,6 +34,16 @@ protected:
         TermTest::TearDown();
     }
 
+    // Keys the player types only once the game waits for each, so that the
+    // screen is brought up to date before every one.
+    static void feed_after_waits(cptr keys)
+    {
+        for (cptr k = keys; *k; k++) {
+            hdl_feed_pause(1);
+            hdl_feed_key((byte)*k);
+        }
+    }
+
     // Row 0 as the player saw it at each wait for a key.
     static std::vector<std::string> top_lines_at_waits()
     {
@@ -127,7 +137,7 @@ TEST_F(MessageTest, TextStoreWrapsWithoutCorruption)
 
 TEST_F(MessageTest, ShortMessagesShareTheTopLine)
 {
-    feed(" ");
+    feed_after_waits(" ");
     msg_print("Hello.");
     msg_print("扉が開いた。");
     EXPECT_EQ(row(0), "Hello.扉が開いた。");
@@ -146,7 +156,7 @@ TEST_F(MessageTest, LongMessageIsShownInPiecesLedByABlank)
 {
     std::string msg;
     for (int i = 0; i < 150; i++) msg.push_back((char)('A' + i % 26));
-    feed("   ");
+    feed_after_waits("   ");
     msg_print(msg.c_str());
     auto tops = top_lines_at_waits();
     ASSERT_EQ(tops.size(), 2u);
@@ -161,7 +171,7 @@ TEST_F(MessageTest, SplitNeverCutsADoubleByteCharacter)
     // 1 byte, then 40 double-byte characters: pairs start at odd bytes.
     std::string msg = "x";
     for (int i = 0; i < 40; i++) msg += "漢";
-    feed("  ");
+    feed_after_waits("  ");
     msg_print(msg.c_str());
     auto tops = top_lines_at_waits();
     ASSERT_EQ(tops.size(), 1u);

@@ -1,0 +1,31 @@
+// The preference-file language: visuals, colours, macros, keymaps, window
+// contents and options, with conditions and includes; and the line splitters
+// the data-file readers share.
+#pragma once
+
+#include "core/h-basic.h"
+
+// Includes nest at most this deep; a file that includes itself stops there.
+#define PREF_INCLUDE_DEPTH 8
+
+// Runs a preference file, looked for first in the user directory and then in
+// the pref directory: -1 when it is in neither, 0 when every line was
+// accepted, else the code of the first refused line (the rest is not read).
+errr process_pref_file(cptr name);
+
+// Applies one preference line (changed in place): 0 accepted, 1 malformed,
+// unknown or out of range, 2 and 3 the Q: errors; a "%:" line gives what
+// process_pref_file gives for the included file.
+errr process_pref_file_aux(char *buf);
+
+// Evaluates one element of a condition at *sp, moves *sp past it and puts
+// the character that ended it in *fp.  The buffer is cut in place.
+cptr process_pref_file_expr(char **sp, char *fp);
+
+// Splits buf in place at d1 or d2 into at most num tokens, keeping escapes,
+// quoted characters and double-byte characters whole; the last token takes
+// the rest of the line.  Returns the count of tokens.
+s16b tokenize(char *buf, s16b num, char **tokens, char d1, char d2);
+
+// Drops each backslash and keeps the character after it, in place.
+char *unescape_token(char *buf);

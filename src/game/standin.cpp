@@ -1,0 +1,10 @@
+// Stand-ins for game-loop services not built yet: signal_count, cli_info.
+#include "core/h-basic.h"
+#include "core/util.h"
+
+// stand-in: signals seen since the last key
+s16b signal_count = 0;
+
+// stand-in: the command words the line editor completes from
+static cli_comm cli_info_standin[] = { { nullptr, nullptr, nullptr, nullptr } };
+cli_comm *cli_info = cli_info_standin;

@@ -1,0 +1,8 @@
+// Stand-ins for savefile services not built yet: character_saved.
+#include "core/h-basic.h"
+
+// stand-in: a savefile write succeeded since the program started
+bool character_saved = false;
+
+// stand-in: the character's base name
+char player_base[32] = "PLAYER";

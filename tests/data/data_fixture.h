@@ -1,0 +1,81 @@
+// A scratch library tree for the data-file tests: edit/ and data/ in a fresh
+// temporary directory, the library paths pointed at them.
+#pragma once
+
+#include "data/init1.h"
+#include "data/init2.h"
+#include "data/limits.h"
+#include "data/paths.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+
+class DataDir : public ::testing::Test {
+protected:
+	std::string root, edit, data;
+	cptr old_edit = nullptr, old_data = nullptr;
+
+	void SetUp() override
+	{
+		char tmpl[] = "/tmp/durnvel-data-XXXXXX";
+		ASSERT_NE(mkdtemp(tmpl), nullptr);
+		root = tmpl;
+		edit = root + "/edit";
+		data = root + "/data";
+		mkdir(edit.c_str(), 0755);
+		mkdir(data.c_str(), 0755);
+		old_edit = DURNVEL_DIR_EDIT;
+		old_data = DURNVEL_DIR_DATA;
+		DURNVEL_DIR_EDIT = edit.c_str();
+		DURNVEL_DIR_DATA = data.c_str();
+	}
+
+	void TearDown() override
+	{
+		DURNVEL_DIR_EDIT = old_edit;
+		DURNVEL_DIR_DATA = old_data;
+		std::string cmd = "rm -rf '" + root + "'";
+		(void)!system(cmd.c_str());
+	}
+
+	void write(const std::string &dir, const std::string &name, const std::string &text)
+	{
+		FILE *fp = fopen((dir + "/" + name).c_str(), "wb");
+		ASSERT_NE(fp, nullptr);
+		fwrite(text.data(), 1, text.size(), fp);
+		fclose(fp);
+	}
+
+	void write_edit(const std::string &name, const std::string &text) { write(edit, name, text); }
+
+	// Sets a file's modification time to t seconds after a fixed moment.
+	void set_time(const std::string &path, long t)
+	{
+		struct timespec ts[2];
+		ts[0].tv_sec = ts[1].tv_sec = 1700000000 + t;
+		ts[0].tv_nsec = ts[1].tv_nsec = 0;
+		utimensat(AT_FDCWD, path.c_str(), ts, 0);
+	}
+
+	std::string raw_path(const info_table &t) { return data + "/" + t.raw; }
+	std::string txt_path(const info_table &t) { return edit + "/" + t.txt; }
+
+	// Parses text as the table's file and returns the parser's code (0 on success).
+	errr parse(const info_table &t, const std::string &text)
+	{
+		write_edit(t.txt, text);
+		unlink(raw_path(t).c_str());
+		errr code = 0;
+		info_result r = init_info_quiet(&t, &code);
+		if (r == INFO_PARSE_FAILED) return code;
+		EXPECT_TRUE(r == INFO_REBUILT || r == INFO_PARSED_ONLY) << "result " << r;
+		return 0;
+	}
+};
