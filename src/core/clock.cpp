@@ -75,13 +75,13 @@ char *get_month_name(int day, bool full, bool compact)
 	return buf;
 }
 
-int test_item_name(cptr name)
+s16b test_item_name(cptr name)
 {
 	if (!k_info || !k_name) return 0;
 	for (int i = 1; i < max_k_idx; i++) {
 		const object_kind *k = &k_info[i];
 		if (!k->name) continue;
-		if (!stricmp(name, k_name + k->name) || streq(name, k_name + k->jname)) return i;
+		if (!stricmp(name, k_name + k->name) || streq(name, k_name + k->jname)) return (s16b)i;
 	}
 	return 0;
 }

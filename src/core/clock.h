@@ -33,9 +33,9 @@ cptr get_player_race_name(int pr, int ps);
 
 // An index by a typed name (English in any letter case, or Japanese
 // exactly), 0 when nothing matches.
-int test_monster_name(cptr name);
-int test_mego_name(cptr name);
-int test_item_name(cptr name);
+s16b test_monster_name(cptr name);
+s16b test_mego_name(cptr name);
+s16b test_item_name(cptr name);
 
 // Fills gamma_table for a gamma value (256 leaves the colours unchanged).
 void build_gamma_table(int gamma);
