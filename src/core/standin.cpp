@@ -1,4 +1,5 @@
-// Stand-ins for services of the name lookups not built yet: test_item_name.
+// Stand-ins for services of the name lookups that are not built yet:
+// test_item_name.
 #include "core/h-basic.h"
 #include "core/z-util.h"
 #include "data/init1.h"
