@@ -6,6 +6,7 @@
 #include "core/z-util.h"
 #include "data/init2.h"
 #include "data/limits.h"
+#include "game/options.h"
 
 const int month_day[9] = {0, 1, 55, 127, 181, 184, 238, 310, 364};
 
@@ -105,4 +106,46 @@ void build_gamma_table(int gamma)
 		s64b v = (i * (value / 256)) / 256;
 		gamma_table[i] = (byte)MAX(0, MIN(255, v));
 	}
+}
+
+cptr get_player_race_name(int pr, int ps)
+{
+	static char buf[160];
+	const player_race *rp = &race_info[pr];
+	if (!ps) {
+		strnfmt(buf, sizeof(buf), "%s", rp_name + (english_others ? rp->title : rp->jname));
+		return buf;
+	}
+	const player_race_mod *rmp = &race_mod_info[ps];
+	if (!english_others) {
+		strnfmt(buf, sizeof(buf), "%sの%s", rp_name + rp->jname, rmp_name + rmp->jname);
+	} else if (rmp->place) {
+		strnfmt(buf, sizeof(buf), "%s %s", rp_name + rp->title, rmp_name + rmp->title);
+	} else {
+		strnfmt(buf, sizeof(buf), "%s %s", rmp_name + rmp->title, rp_name + rp->title);
+	}
+	return buf;
+}
+
+s16b test_monster_name(cptr name)
+{
+	if (!r_info || !r_name) return 0;
+	// The last race of the table is never matched.
+	for (int i = 1; i < max_r_idx - 1; i++) {
+		const monster_race *r = &r_info[i];
+		if (!r->name) continue;
+		if (!stricmp(name, r_name + r->name) || streq(name, r_name + r->jname)) return (s16b)i;
+	}
+	return 0;
+}
+
+s16b test_mego_name(cptr name)
+{
+	if (!re_info || !re_name) return 0;
+	for (int i = 1; i < max_re_idx; i++) {
+		const monster_ego_kind *re = &re_info[i];
+		if (!re->name) continue;
+		if (!stricmp(name, re_name + re->name) || streq(name, re_name + re->jname)) return (s16b)i;
+	}
+	return 0;
 }

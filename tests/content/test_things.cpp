@@ -195,6 +195,24 @@ TEST_F(Things, KindsTheCodeNamesByNumber)
 		{TV_RUNE2, 255}, {TV_RANDART, 0}, {TV_PARCHEMENT, 20}, {TV_BATERIE, 12}, {TV_SPIKE, 0}, {TV_FLASK, 0},
 	};
 	for (auto &n : need) EXPECT_NE(kind(n.tval, n.sval), 0) << n.tval << ":" << n.sval;
+	// What alchemy, forging and infusing can turn out.
+	struct { int tval; std::vector<int> svals; } made[] = {
+		{TV_RING, {4, 7, 16, 17, 18, 19, 20, 21, 22, 25, 29, 30, 31, 39, 41, 43, 44, 46, 47, 49, 51, 53, 54}},
+		{TV_AMULET, {0, 1, 2, 3, 4, 5, 7, 8, 9, 13, 14, 15, 28}},
+		{TV_STAFF, {0, 4, 5, 7, 8, 17, 18, 19, 20, 22, 28, 29}},
+		{TV_WAND, {3, 4, 6, 7, 8, 10, 11, 12, 14, 15, 16, 17, 18, 19, 21, 25}},
+		{TV_ROD, {2, 4, 5, 7, 8, 9, 11, 13, 16, 19, 20, 22, 23, 25, 28}},
+		{TV_SCROLL, {0, 2, 9, 12, 16, 21, 24, 32, 36, 45, 48, 49, 50, 52}},
+		{TV_POTION, {6, 8, 9, 10, 11, 22, 24, 30, 31, 40, 56, 58, 59, 60, 63}},
+	};
+	for (auto &m : made)
+		for (int s : m.svals) EXPECT_NE(kind(m.tval, s), 0) << "made " << m.tval << ":" << s;
+	// Kinds that activate on their own must say so, or the command never offers them.
+	std::vector<int> activating = {kind(TV_AMULET, 17), kind(TV_RING, 4), kind(TV_RING, 17), kind(TV_RING, 18),
+	                               kind(TV_RING, 19), kind(TV_RING, 56), kind(TV_EGG, 1), kind(TV_RANDART, 0)};
+	for (int i = 1; i < max_k_idx; i++)
+		if (k_info[i].tval == TV_INSTRUMENT || k_info[i].tval == TV_DRAG_ARMOR) activating.push_back(i);
+	for (int i : activating) EXPECT_TRUE(i && (k_info[i].flags3 & TR3_ACTIVATE)) << "kind " << i;
 	for (int s : {2, 12, 13, 23, 24}) EXPECT_NE(kind(TV_BOW, s), 0) << "launcher " << s;
 	for (int s : {1, 2, 3, 4, 5, 6, 10, 12, 14, 16, 18, 20, 30}) EXPECT_NE(kind(TV_DRAG_ARMOR, s), 0) << s;
 	for (int s = 1; s <= 27; s++) EXPECT_NE(kind(TV_CLOAK, 100 + s), 0) << "mimic cloak " << s;
@@ -246,6 +264,16 @@ TEST_F(Things, KindsAreReachableAndWithinTheirFlavours)
 				EXPECT_LE(k.locale[j], 100) << "kind " << i << " is drawn too deep to be found";
 			}
 		}
+	}
+	// A store's stock line and a wish name a kind by its English name; the
+	// first kind of that name wins, so no two kinds may share one.
+	std::map<std::string, int> by_name;
+	for (int i = 1; i < max_k_idx; i++) {
+		if (!k_info[i].name || k_info[i].tval == TV_GOLD) continue;
+		std::string n = k_name + k_info[i].name;
+		for (auto &c : n) c = (char)tolower((unsigned char)c);
+		auto [it, fresh] = by_name.emplace(n, i);
+		EXPECT_TRUE(fresh) << "kinds " << it->second << " and " << i << " are both named " << n;
 	}
 	int kinds = 0;
 	for (auto &c : per_class) kinds += c.second;

@@ -62,3 +62,70 @@ TEST(Clock, Gamma)
 	for (int i = 1; i < 256; i++) EXPECT_GE(gamma_table[i], gamma_table[i - 1]);
 	build_gamma_table(256);
 }
+
+#include "core/types.h"
+#include "data/init2.h"
+#include "data/limits.h"
+#include "game/options.h"
+
+#include <cstring>
+
+// Tables laid out by hand: two races, one modifier, three monster races.
+TEST(Clock, RaceNamesAndMonsterLookups)
+{
+	static char names[] = "\0Human\0人間\0Elf\0エルフ\0Vampire\0吸血鬼\0Orc\0オーク\0Ghost\0幽霊";
+	auto at = [](cptr s) {
+		for (u32b i = 1; i < sizeof(names); i++)
+			if (!strcmp(names + i, s)) return i;
+		return 0u;
+	};
+	player_race races[3] = {};
+	player_race_mod mods[2] = {};
+	races[1].title = at("Human");
+	races[1].jname = at("人間");
+	mods[1].title = at("Vampire");
+	mods[1].jname = at("吸血鬼");
+	monster_race mons[4] = {};
+	mons[1].name = at("Elf");
+	mons[1].jname = at("エルフ");
+	mons[2].name = at("Orc");
+	mons[2].jname = at("オーク");
+	mons[3].name = at("Ghost");
+	mons[3].jname = at("幽霊");
+
+	player_race *old_r = race_info;
+	player_race_mod *old_m = race_mod_info;
+	monster_race *old_mon = r_info;
+	char *old_rp = rp_name, *old_rmp = rmp_name, *old_rn = r_name;
+	u16b old_max = max_r_idx;
+	bool old_eng = english_others;
+	race_info = races;
+	race_mod_info = mods;
+	rp_name = rmp_name = r_name = names;
+	r_info = mons;
+	max_r_idx = 4;
+
+	english_others = FALSE;
+	EXPECT_STREQ(get_player_race_name(1, 0), "人間");
+	EXPECT_STREQ(get_player_race_name(1, 1), "人間の吸血鬼");
+	english_others = TRUE;
+	EXPECT_STREQ(get_player_race_name(1, 0), "Human");
+	EXPECT_STREQ(get_player_race_name(1, 1), "Vampire Human");
+	mods[1].place = TRUE;
+	EXPECT_STREQ(get_player_race_name(1, 1), "Human Vampire");
+
+	EXPECT_EQ(test_monster_name("ORC"), 2);
+	EXPECT_EQ(test_monster_name("エルフ"), 1);
+	EXPECT_EQ(test_monster_name("orc "), 0);
+	// The last race of the table is never found.
+	EXPECT_EQ(test_monster_name("Ghost"), 0);
+
+	race_info = old_r;
+	race_mod_info = old_m;
+	r_info = old_mon;
+	rp_name = old_rp;
+	rmp_name = old_rmp;
+	r_name = old_rn;
+	max_r_idx = old_max;
+	english_others = old_eng;
+}
