@@ -262,6 +262,7 @@ TEST_F(Things, KindsAreReachableAndWithinTheirFlavours)
 		for (int j = 0; j < 4; j++) {
 			if (k.chance[j]) {
 				EXPECT_LE(k.locale[j], 100) << "kind " << i << " is drawn too deep to be found";
+				EXPECT_GE(100 / k.chance[j], 1) << "kind " << i << " has no weight when drawn";
 			}
 		}
 	}
