@@ -11,6 +11,7 @@
 #include "core/z-util.h"
 #include "data/paths.h"
 #include "core/z-virt.h"
+#include "game/options.h"
 
 #include <cerrno>
 #include <cstring>
@@ -609,5 +610,46 @@ errr init_alloc(void)
 	}
 	// ---- end ----
 
+	return 0;
+}
+
+byte *m_allow_special;
+byte *k_allow_special;
+byte *a_allow_special;
+s16b *max_dlv;
+byte **special_lvl;
+
+errr init_other(void)
+{
+	info_alloc((void **)&m_allow_special, max_r_idx);
+	info_alloc((void **)&k_allow_special, max_k_idx);
+	info_alloc((void **)&a_allow_special, max_a_idx);
+	info_alloc((void **)&max_dlv, sizeof(s16b) * max_d_idx);
+	static byte *special_rows[MAX_SPECIAL_DEPTH];
+	static byte *special_block;
+	info_alloc((void **)&special_block, (size_t)MAX_SPECIAL_DEPTH * MAX(max_d_idx, 1));
+	for (int y = 0; y < MAX_SPECIAL_DEPTH; y++) special_rows[y] = special_block + (size_t)y * MAX(max_d_idx, 1);
+	special_lvl = special_rows;
+
+	// The words of the feelings and the sale mark always get numbers 1 to 10.
+	static cptr const first_quarks[10] = {
+		"呪われている", "壊れている", "並", "上質", "高級品", "無価値", "特別製", "恐ろしい", "呪いなし", "売出中",
+	};
+	for (cptr q : first_quarks) quark_add(q);
+
+	for (int i = 0; option_info[i].desc; i++) {
+		const option_row *o = &option_info[i];
+		if (!o->var || o->page >= OPT_PAGE_MAX || o->bit >= 32) continue;
+		u32b bit = 1UL << o->bit;
+		option_mask[o->page] |= bit;
+		if (o->norm) option_flag[o->page] |= bit;
+		else option_flag[o->page] &= ~bit;
+	}
+
+	u32b mask = 0;
+	for (int i = 0; i < 32; i++) {
+		if (window_flag_desc[i] && window_flag_desc[i][0]) mask |= (1UL << i);
+	}
+	for (int j = 0; j < OPT_WINDOW_MAX; j++) window_mask[j] = mask;
 	return 0;
 }

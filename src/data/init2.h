@@ -250,4 +250,19 @@ extern s16b alloc_race_size;
 
 errr init_alloc(void);
 void init_sets_aux(void);
+
+// Set while a map file places exactly this race, kind or artifact.
+extern byte *m_allow_special;
+extern byte *k_allow_special;
+extern byte *a_allow_special;
+
+// Deepest level reached in each dungeon type.
+extern s16b *max_dlv;
+
+// A special level of dungeon d at depth y was made: special_lvl[y][d].
+#define MAX_SPECIAL_DEPTH 128
+extern byte **special_lvl;
+
+// The arrays sized by the limits, the first interned strings, the option
+// defaults and the window masks.
 errr init_other(void);
