@@ -265,6 +265,16 @@ TEST_F(Things, KindsAreReachableAndWithinTheirFlavours)
 			}
 		}
 	}
+	// A store's stock line and a wish name a kind by its English name; the
+	// first kind of that name wins, so no two kinds may share one.
+	std::map<std::string, int> by_name;
+	for (int i = 1; i < max_k_idx; i++) {
+		if (!k_info[i].name || k_info[i].tval == TV_GOLD) continue;
+		std::string n = k_name + k_info[i].name;
+		for (auto &c : n) c = (char)tolower((unsigned char)c);
+		auto [it, fresh] = by_name.emplace(n, i);
+		EXPECT_TRUE(fresh) << "kinds " << it->second << " and " << i << " are both named " << n;
+	}
 	int kinds = 0;
 	for (auto &c : per_class) kinds += c.second;
 	EXPECT_GE(kinds, 450);
