@@ -262,6 +262,7 @@ TEST_F(Things, KindsAreReachableAndWithinTheirFlavours)
 		for (int j = 0; j < 4; j++) {
 			if (k.chance[j]) {
 				EXPECT_LE(k.locale[j], 100) << "kind " << i << " is drawn too deep to be found";
+				EXPECT_GE(100 / k.chance[j], 1) << "kind " << i << " has no weight when drawn";
 			}
 		}
 	}
@@ -360,6 +361,9 @@ TEST_F(Things, EgosTheCodeNamesByNumber)
 		EXPECT_TRUE(f & TR3_ACTIVATE) << "ego " << e;
 	}
 	EXPECT_TRUE(e_info[65].flags5[0] & TR5_TEMPORARY);
+	// The Holy Blade and the quest rewards are made by the code alone: a draw
+	// below the ceiling never reaches their rarity.
+	for (int e : {10, 65, 163}) EXPECT_GE(e_info[e].rarity, e_info[e].mrarity) << "ego " << e;
 	// The curse scrolls' egos are cursed, so generation never offers them as good.
 	for (int e : {126, 127}) EXPECT_EQ(e_info[e].cost, 0) << e;
 	int egos = 0;
