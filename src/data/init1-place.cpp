@@ -6,6 +6,7 @@
 #include "data/init2.h"
 #include "data/limits.h"
 
+#include "core/clock.h"
 #include "core/z-file.h"
 #include "core/z-util.h"
 
