@@ -160,6 +160,14 @@ TEST_F(Things, FeaturesTheCodeNamesByNumber)
 		EXPECT_EQ(f_info[f].effect_type[0], 5) << f;
 		EXPECT_GT(f_info[f].effect_freq[0], 0) << f;
 	}
+	// The game completes a blocking text with "。" or "ようだ。"; plain floor
+	// says nothing when stepped on (it keeps the built-in text).
+	for (int f = 1; f < max_f_idx; f++) {
+		if (!f_info[f].name) continue;
+		std::string b = f_text + f_info[f].block;
+		EXPECT_FALSE(b.size() >= 2 && b.compare(b.size() - 2, 2, "。") == 0) << "feature " << f << ": " << b;
+	}
+	EXPECT_EQ(f_info[1].text, 1u);
 	// Monsters track the player by sound only over features 48 and below,
 	// so every plain floor must be numbered there.
 	for (int f = 49; f < max_f_idx; f++)
