@@ -50,11 +50,13 @@ s16b table_max;
 s32b counter;
 byte small[5];
 test_rec *rec_ptr;
+inner_rec own;          // a record of its own, not a reference
 
 const lb_field test_vars[] = {
     LB_VAR(counter),
     LB_VAR(small),
     LB_VAR_REC(rec_ptr, &test_type),
+    LB_VAR_REC(own, &inner_type),
     LB_ARRAY_PTR(table_ptr, &inner_type, table_max),
 };
 
@@ -299,6 +301,14 @@ TEST_F(Binding, VariablesReachTheGame)
     EXPECT_EQ(run("result = rec_ptr.s32"), "77");
     exec_lua("rec_ptr = r");
     EXPECT_EQ(rec_ptr, &rec);
+    // A record variable is written by copying the whole record.
+    rec.pair[0] = {6, 9};
+    own = {0, 0};
+    exec_lua("own = r.pair[1] r.pair[1].a = 1");
+    EXPECT_EQ(own.a, 6);
+    EXPECT_EQ(own.b, 9);
+    exec_lua("own.b = 3");
+    EXPECT_EQ(own.b, 3);
     // Plain globals are untouched by the variables behind them.
     EXPECT_EQ(run("plain = 3 result = plain + rawget(_G, 'plain')"), "6");
     EXPECT_EQ(run("result = rawget(_G, 'counter')"), "nil");
