@@ -373,6 +373,20 @@ static info_result info_load(const info_table *t, bool loud, errr *code)
 	return INFO_REBUILT;
 }
 
+void info_report_error(const info_table *t, errr code)
+{
+	cptr name = (code > 0 && code < PARSE_ERROR_MAX) ? err_str[code] : "未知の";
+	if (t->code_in_message)
+		msg_format("'%s'ファイルの %d 行目にエラー %d。", t->txt, error_line, code);
+	else
+		msg_format("'%s'ファイルの %d 行目にエラー。", t->txt, error_line);
+	msg_format("レコード %d は '%s' エラーがあります。", error_idx, name);
+	// The frame's copy is the failing line whole when the cut-up buffer starts it.
+	bool whole = !strncmp(info_last_line, info_line_buf, strlen(info_line_buf));
+	msg_format("構文 '%s'。", whole ? info_last_line : info_line_buf);
+	msg_print(nullptr);
+}
+
 info_result init_info_quiet(const info_table *t, errr *code)
 {
 	return info_load(t, FALSE, code);
@@ -389,17 +403,9 @@ errr init_info(const info_table *t)
 	case INFO_NO_TEXT:
 		if (t->open_msg) quit(t->open_msg);
 		quit_fmt("'%s'ファイルをオープンできません。", t->txt);
-	case INFO_PARSE_FAILED: {
-		cptr name = (code > 0 && code < PARSE_ERROR_MAX) ? err_str[code] : "未知の";
-		if (t->code_in_message)
-			msg_format("'%s'ファイルの %d 行目にエラー %d。", t->txt, error_line, code);
-		else
-			msg_format("'%s'ファイルの %d 行目にエラー。", t->txt, error_line);
-		msg_format("レコード %d は '%s' エラーがあります。", error_idx, name);
-		msg_format("構文 '%s'。", info_line_buf);
-		msg_print(nullptr);
+	case INFO_PARSE_FAILED:
+		info_report_error(t, code);
 		quit_fmt("'%s'ファイルにエラー", t->txt);
-	}
 	case INFO_NO_CACHE:
 		if (t->load_msg) quit(t->load_msg);
 		quit_fmt("'%s'ファイルをロードできません。", t->raw);

@@ -169,6 +169,10 @@ errr init_info(const info_table *t);
 // *code holds the parser's error code after INFO_PARSE_FAILED.
 info_result init_info_quiet(const info_table *t, errr *code);
 
+// Shows where the last parse failed: the file and line, the record and the
+// error's name, and the line itself.
+void info_report_error(const info_table *t, errr code);
+
 // 0 when the text file is not newer than the open cache.
 errr check_modification_date(int fd, cptr template_file);
 

@@ -160,6 +160,14 @@ TEST_F(Things, FeaturesTheCodeNamesByNumber)
 		EXPECT_EQ(f_info[f].effect_type[0], 5) << f;
 		EXPECT_GT(f_info[f].effect_freq[0], 0) << f;
 	}
+	// The game completes a blocking text with "。" or "ようだ。"; plain floor
+	// says nothing when stepped on (it keeps the built-in text).
+	for (int f = 1; f < max_f_idx; f++) {
+		if (!f_info[f].name) continue;
+		std::string b = f_text + f_info[f].block;
+		EXPECT_FALSE(b.size() >= 2 && b.compare(b.size() - 2, 2, "。") == 0) << "feature " << f << ": " << b;
+	}
+	EXPECT_EQ(f_info[1].text, 1u);
 	// Monsters track the player by sound only over features 48 and below,
 	// so every plain floor must be numbered there.
 	for (int f = 49; f < max_f_idx; f++)
@@ -262,8 +270,19 @@ TEST_F(Things, KindsAreReachableAndWithinTheirFlavours)
 		for (int j = 0; j < 4; j++) {
 			if (k.chance[j]) {
 				EXPECT_LE(k.locale[j], 100) << "kind " << i << " is drawn too deep to be found";
+				EXPECT_GE(100 / k.chance[j], 1) << "kind " << i << " has no weight when drawn";
 			}
 		}
+	}
+	// A store's stock line and a wish name a kind by its English name; the
+	// first kind of that name wins, so no two kinds may share one.
+	std::map<std::string, int> by_name;
+	for (int i = 1; i < max_k_idx; i++) {
+		if (!k_info[i].name || k_info[i].tval == TV_GOLD) continue;
+		std::string n = k_name + k_info[i].name;
+		for (auto &c : n) c = (char)tolower((unsigned char)c);
+		auto [it, fresh] = by_name.emplace(n, i);
+		EXPECT_TRUE(fresh) << "kinds " << it->second << " and " << i << " are both named " << n;
 	}
 	int kinds = 0;
 	for (auto &c : per_class) kinds += c.second;
@@ -350,6 +369,9 @@ TEST_F(Things, EgosTheCodeNamesByNumber)
 		EXPECT_TRUE(f & TR3_ACTIVATE) << "ego " << e;
 	}
 	EXPECT_TRUE(e_info[65].flags5[0] & TR5_TEMPORARY);
+	// The Holy Blade and the quest rewards are made by the code alone: a draw
+	// below the ceiling never reaches their rarity.
+	for (int e : {10, 65, 163}) EXPECT_GE(e_info[e].rarity, e_info[e].mrarity) << "ego " << e;
 	// The curse scrolls' egos are cursed, so generation never offers them as good.
 	for (int e : {126, 127}) EXPECT_EQ(e_info[e].cost, 0) << e;
 	int egos = 0;
