@@ -6,7 +6,10 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/japanese.h"
+#include "core/z-virt.h"
 #include "script/script.h"
+#include "script/script_msg.h"
 #include "town/quest.h"
 
 hook_record *hooks_heads[MAX_HOOKS];
@@ -37,7 +40,7 @@ static void hook_msg_format(cptr fmt, ...)
     va_start(ap, fmt);
     std::vsnprintf(buf, sizeof(buf), fmt, ap);
     va_end(ap);
-    (void)buf;
+    msg_print(buf);
 }
 
 static bool hook_index_ok(int h_idx)
@@ -52,9 +55,7 @@ static void hook_copy_name(char *dst, cptr src)
     size_t n = 0;
     if (src) {
         while (src[n] && n < HOOK_NAME_LEN - 1) {
-            byte c = (byte)src[n];
-            bool lead = (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC);
-            if (lead) {
+            if (iskanji(src[n])) {
                 if (!src[n + 1] || n + 2 > HOOK_NAME_LEN - 1) break;
                 n += 2;
             } else {
@@ -68,7 +69,7 @@ static void hook_copy_name(char *dst, cptr src)
 
 static void hook_free(hook_record *h)
 {
-    delete h;
+    rnfree(h, sizeof(hook_record));
 }
 
 void wipe_hooks()
@@ -106,7 +107,8 @@ hook_record *add_hook(int h_idx, hook_func hook, cptr name)
         if (!std::strcmp(h->name, cut)) return h;
     }
 
-    hook_record *h = new hook_record{};
+    hook_record *h = (hook_record *)ralloc(sizeof(hook_record));
+    std::memset(h, 0, sizeof(hook_record));
     h->fn = hook;
     std::memcpy(h->name, cut, sizeof(cut));
     h->type = HOOK_TYPE_C;
@@ -187,9 +189,7 @@ void hook_return_text(int slot, cptr text, size_t len)
     // Cut a long text on a character boundary.
     size_t n = 0;
     while (n < len && n < HOOK_RETURN_TEXT - 1) {
-        byte c = (byte)text[n];
-        bool lead = (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC);
-        size_t w = (lead && n + 1 < len) ? 2 : 1;
+        size_t w = (iskanji(text[n]) && n + 1 < len) ? 2 : 1;
         if (n + w > HOOK_RETURN_TEXT - 1) break;
         n += w;
     }

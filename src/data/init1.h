@@ -162,4 +162,5 @@ bool grab_one_ego_item_flag(ego_item_type *e_ptr, cptr what, int slot);
 bool grab_one_randart_item_flag(randart_part *ra_ptr, cptr what, char kind);
 
 // ---- The parsers of the races, monsters, dungeons, stores and maps ----
+#include "data/init1b.h"
 // ---- end ----

@@ -539,6 +539,7 @@ errr init_ra_info_raw(int fd) { return info_read_cache(&ra_info_table, fd); }
 
 void init_sets_aux(void)
 {
+	if (!a_info || !set_info) return;
 	for (int i = 0; i < max_a_idx; i++) a_info[i].set = -1;
 	for (int i = 0; i < max_set_idx; i++) {
 		for (int j = 0; j < set_info[i].num; j++) {
@@ -583,6 +584,29 @@ errr init_alloc(void)
 	}
 
 	// ---- monster races ----
+	// The last race is the player ghost and never drawn.
+	memset(num, 0, sizeof(num));
+	memset(aux, 0, sizeof(aux));
+	alloc_race_size = 0;
+	for (int i = 1; i < max_r_idx - 1; i++) {
+		if (!r_info[i].rarity) continue;
+		alloc_race_size++;
+		num[r_info[i].level]++;
+	}
+	for (int i = 1; i < ALLOC_LEVELS; i++) num[i] += num[i - 1];
+	if (!num[0]) quit("町のモンスターがない！");
+
+	info_alloc((void **)&alloc_race_table, (size_t)alloc_race_size * sizeof(alloc_row));
+	for (int i = 1; i < max_r_idx - 1; i++) {
+		if (!r_info[i].rarity) continue;
+		int x = r_info[i].level;
+		int y = (x > 0) ? num[x - 1] : 0;
+		alloc_row *row = &alloc_race_table[y + aux[x]];
+		row->index = (s16b)i;
+		row->level = (byte)x;
+		row->prob_base = row->prob_allowed = row->prob_final = (byte)(100 / r_info[i].rarity);
+		aux[x]++;
+	}
 	// ---- end ----
 
 	return 0;

@@ -48,6 +48,66 @@ extern randart_part *ra_info;
 extern randart_gen ra_gen[MAX_RA_GEN];
 
 // ---- tables of the races, monsters, dungeons, stores and maps ----
+extern header *rp_head;
+extern player_race *race_info;
+extern char *rp_name;
+extern char *rp_text;
+
+extern header *rmp_head;
+extern player_race_mod *race_mod_info;
+extern char *rmp_name;
+extern char *rmp_text;
+
+extern header *c_head;
+extern player_class *class_info;
+extern char *c_name;
+extern char *c_text;
+
+extern history_entry *bg;               // max_bg_idx history lines, texts in rp_text
+extern meta_class *meta_class_info;     // max_mc_idx meta classes
+extern s16b *meta_class_lists;          // their class lists, max_c_idx entries each
+
+extern header *r_head;
+extern monster_race *r_info;
+extern char *r_name;
+extern char *r_text;
+
+extern header *re_head;
+extern monster_ego_kind *re_info;
+extern char *re_name;
+
+extern header *d_head;
+extern dungeon_kind *d_info;
+extern char *d_name;
+extern char *d_text;
+
+extern header *st_head;
+extern store_kind *st_info;
+extern char *st_name;
+
+extern header *ba_head;
+extern store_action *ba_info;
+extern char *ba_name;
+
+extern header *ow_head;
+extern store_owner *ow_info;
+extern char *ow_name;
+
+extern header *wf_head;
+extern wilderness_terrain *wf_info;
+extern char *wf_name;
+extern char *wf_text;
+extern s32b wildc2i[256];               // wilderness-map letter -> wf_info index
+
+extern header *t_head;
+extern trap_kind *t_info;
+extern char *t_name;
+extern char *t_text;
+
+extern header *v_head;
+extern vault_kind *v_info;
+extern char *v_name;
+extern char *v_text;
 // ---- end ----
 
 // ---- The loading driver ----
@@ -146,6 +206,39 @@ errr info_read_cache(const info_table *t, int fd);
 void info_free_table(const info_table *t);
 
 // ---- loaders of the races, monsters, dungeons, stores and maps ----
+extern const info_table p_info_table;
+extern const info_table r_info_table;
+extern const info_table re_info_table;
+extern const info_table d_info_table;
+extern const info_table ba_info_table;
+extern const info_table ow_info_table;
+extern const info_table st_info_table;
+extern const info_table wf_info_table;
+extern const info_table t_info_table;
+extern const info_table v_info_table;
+
+errr init_player_info(void);
+errr init_r_info(void);
+errr init_re_info(void);
+errr init_d_info(void);
+errr init_ba_info(void);
+errr init_ow_info(void);
+errr init_st_info(void);
+errr init_wf_info(void);
+errr init_t_info(void);
+// The vault table is parsed anew at every call (each game start).
+errr init_v_info(void);
+
+errr init_player_info_raw(int fd);
+errr init_r_info_raw(int fd);
+errr init_re_info_raw(int fd);
+errr init_d_info_raw(int fd);
+errr init_ba_info_raw(int fd);
+errr init_ow_info_raw(int fd);
+errr init_st_info_raw(int fd);
+errr init_wf_info_raw(int fd);
+errr init_t_info_raw(int fd);
+errr init_v_info_raw(int fd);
 // ---- end ----
 
 // ---- Arrays built after the tables ----

@@ -16,6 +16,9 @@ errr get_rnd_line(cptr file_name, char *output);
 // 1 when the section is empty or the file ends before the chosen line.
 errr get_xtra_line(cptr file_name, monster_type *m_ptr, char *output);
 
+// The same for a race index and whether the speaker is afraid.
+errr get_xtra_line_race(cptr file_name, s32b r_idx, bool afraid, char *output);
+
 // Entry n of a numbered file in dir (-1 the header line), in a static buffer the next
 // call overwrites; none when the file is missing or ends too early.
 cptr get_line(cptr fname, cptr fdir, int line);

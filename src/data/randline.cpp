@@ -1,0 +1,137 @@
+#include "data/randline.h"
+
+#include <cstdlib>
+#include <cstring>
+
+#include "core/z-file.h"
+#include "core/z-form.h"
+#include "core/z-rand.h"
+#include "core/z-util.h"
+#include "data/paths.h"
+#include "core/message.h"
+#include "game/options.h"
+
+// Closes the file however the reader leaves.
+struct randline_file {
+    FILE *fff;
+    explicit randline_file(cptr path) : fff(my_fopen(path, "r")) {}
+    ~randline_file()
+    {
+        if (fff) my_fclose(fff);
+    }
+};
+
+// The next line that is not a comment: 0, or nonzero at the end (or a damaged line).
+static errr read_entry(FILE *fff, char *buf, size_t n)
+{
+    while (true) {
+        errr err = my_fgets(fff, buf, n);
+        if (err) return err;
+        if (buf[0] != '#') return 0;
+    }
+}
+
+// A count line: a whole decimal number.
+static bool read_count(cptr buf, s32b *count)
+{
+    char *end;
+    long v = std::strtol(buf, &end, 10);
+    if (end == buf) return false;
+    while (*end == ' ') end++;
+    if (*end) return false;
+    if (v < -0x7FFFFFFFL || v > 0x7FFFFFFFL) return false;
+    *count = static_cast<s32b>(v);
+    return true;
+}
+
+static void randline_cheat(cptr file_name)
+{
+    if (wizard && cheat_xtra) msg_print(file_name);
+}
+
+errr get_rnd_line(cptr file_name, char *output)
+{
+    char path[1024];
+    char buf[1024];
+
+    output[0] = '\0';
+    randline_cheat(file_name);
+
+    if (path_build_lib(path, sizeof(path), DURNVEL_DIR_FILE, file_name)) return -1;
+    randline_file f(path);
+    if (!f.fff) return -1;
+
+    s32b count;
+    if (read_entry(f.fff, buf, 80) || !read_count(buf, &count) || count <= 0) return -1;
+
+    // Entries are numbered from 0, so the first can come up as well as the last.
+    s32b k = Rand_div(count);
+    for (s32b i = 0; i <= k; i++) {
+        if (read_entry(f.fff, buf, sizeof(buf))) return -1;
+    }
+
+    std::strcpy(output, buf);
+    return 0;
+}
+
+errr get_xtra_line_race(cptr file_name, s32b r_idx, bool afraid, char *output)
+{
+    char path[1024];
+    char buf[1024];
+
+    output[0] = '\0';
+    randline_cheat(file_name);
+
+    if (path_build_lib(path, sizeof(path), DURNVEL_DIR_FILE, file_name)) return -1;
+    randline_file f(path);
+    if (!f.fff) return -1;
+
+    // Find the section: one or more "N:" lines name the races it serves.
+    while (true) {
+        if (read_entry(f.fff, buf, sizeof(buf))) return -1;
+        if (buf[0] == 'N' && buf[1] == ':' && std::atoi(buf + 2) == r_idx) break;
+    }
+    do {
+        if (read_entry(f.fff, buf, sizeof(buf))) return 1;
+    } while (buf[0] == 'N' && buf[1] == ':');
+
+    s32b count;
+    if (!read_count(buf, &count) || count < 0) return 1;
+
+    // The afraid speech follows the normal lines, with its own count.
+    if (afraid) {
+        for (s32b i = 0; i <= count; i++) {
+            if (read_entry(f.fff, buf, sizeof(buf))) return 1;
+        }
+        if (!read_count(buf, &count) || count < 0) return 1;
+    }
+
+    if (count == 0) return 1;
+
+    s32b k = Rand_div(count);
+    if (wizard && cheat_xtra) msg_format("Line number %d", k);
+
+    for (s32b i = 0; i <= k; i++) {
+        if (read_entry(f.fff, buf, sizeof(buf))) return 1;
+    }
+
+    std::strcpy(output, buf);
+    return 0;
+}
+
+cptr get_line(cptr fname, cptr fdir, int line)
+{
+    static char buf[1024];
+    char path[1024];
+
+    if (line < -1) return nullptr;
+
+    if (path_build_lib(path, sizeof(path), fdir, fname)) return nullptr;
+    randline_file f(path);
+    if (!f.fff) return nullptr;
+
+    for (int i = -1; i <= line; i++) {
+        if (read_entry(f.fff, buf, 80)) return nullptr;
+    }
+    return buf;
+}
