@@ -5,15 +5,12 @@
 #include <cstring>
 
 #include "core/japanese.h"
+#include "core/util.h"
 #include "core/z-form.h"
 #include "core/z-term.h"
 #include "core/z-virt.h"
 #include "game/options.h"
 
-// Key input (stand-ins in core/standin.cpp until the input package is built).
-void flush();
-void bell();
-char inkey();
 // Set once a character exists (stand-in in player/standin.cpp).
 extern bool character_generated;
 

@@ -29,6 +29,8 @@ cptr err_str[PARSE_ERROR_MAX] = {
 
 bool unknown_shut_up = FALSE;
 
+char info_last_line[INFO_LINE_LEN];
+
 u32b fake_name_size = 0;
 u32b fake_text_size = 0;
 
@@ -328,6 +330,7 @@ errr init_info_txt(FILE *fp, char *buf, const info_parser *p)
 
 	error_idx = -1;
 	error_line = -1;
+	info_last_line[0] = '\0';
 	head->names_size = 0;
 	head->texts_size = 0;
 	if (p->start && (err = p->start()) != 0) return err;
@@ -341,6 +344,8 @@ errr init_info_txt(FILE *fp, char *buf, const info_parser *p)
 		if (got < 0) return PARSE_ERROR_GENERIC;
 
 		if (!buf[0] || buf[0] == '#') continue;
+		// Parsers cut the line up as they read it; the report shows it whole.
+		memcpy(info_last_line, buf, strlen(buf) + 1);
 		if (buf[1] != ':') return PARSE_ERROR_GENERIC;
 
 		if (buf[0] == 'V') {

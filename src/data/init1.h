@@ -30,6 +30,9 @@
 extern s16b error_idx;
 extern s16b error_line;
 
+// The last line the frame read, whole (the parsers cut up their buffer).
+extern char info_last_line[INFO_LINE_LEN];
+
 // Names of the error codes, by code (entry 0 unused).
 extern cptr err_str[PARSE_ERROR_MAX];
 

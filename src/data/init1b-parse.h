@@ -14,7 +14,10 @@
 #include <limits>
 #include <type_traits>
 
-// Stores v in a field of any integer width, refusing what the width cannot hold.
+// Stores v in a field of any integer width. A field keeps the low bits of
+// its number, so -1 in an unsigned byte reads 255 and adds like -1 in byte
+// arithmetic (the race modifiers rely on that); a number that no reading of
+// the width can hold is refused.
 template <class T>
 inline bool put_num(T &field, s64b v)
 {
@@ -22,8 +25,10 @@ inline bool put_num(T &field, s64b v)
 		field = (v != 0);
 		return true;
 	} else {
-		if (v < (s64b)std::numeric_limits<T>::min() || v > (s64b)std::numeric_limits<T>::max()) return false;
-		field = (T)v;
+		using S = std::make_signed_t<T>;
+		using U = std::make_unsigned_t<T>;
+		if (v < (s64b)std::numeric_limits<S>::min() || v > (s64b)std::numeric_limits<U>::max()) return false;
+		field = (T)(U)v;
 		return true;
 	}
 }

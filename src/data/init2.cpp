@@ -11,6 +11,7 @@
 #include "core/z-util.h"
 #include "data/paths.h"
 #include "core/z-virt.h"
+#include "game/options.h"
 
 #include <cerrno>
 #include <cstring>
@@ -372,6 +373,20 @@ static info_result info_load(const info_table *t, bool loud, errr *code)
 	return INFO_REBUILT;
 }
 
+void info_report_error(const info_table *t, errr code)
+{
+	cptr name = (code > 0 && code < PARSE_ERROR_MAX) ? err_str[code] : "未知の";
+	if (t->code_in_message)
+		msg_format("'%s'ファイルの %d 行目にエラー %d。", t->txt, error_line, code);
+	else
+		msg_format("'%s'ファイルの %d 行目にエラー。", t->txt, error_line);
+	msg_format("レコード %d は '%s' エラーがあります。", error_idx, name);
+	// The frame's copy is the failing line whole when the cut-up buffer starts it.
+	bool whole = !strncmp(info_last_line, info_line_buf, strlen(info_line_buf));
+	msg_format("構文 '%s'。", whole ? info_last_line : info_line_buf);
+	msg_print(nullptr);
+}
+
 info_result init_info_quiet(const info_table *t, errr *code)
 {
 	return info_load(t, FALSE, code);
@@ -388,17 +403,9 @@ errr init_info(const info_table *t)
 	case INFO_NO_TEXT:
 		if (t->open_msg) quit(t->open_msg);
 		quit_fmt("'%s'ファイルをオープンできません。", t->txt);
-	case INFO_PARSE_FAILED: {
-		cptr name = (code > 0 && code < PARSE_ERROR_MAX) ? err_str[code] : "未知の";
-		if (t->code_in_message)
-			msg_format("'%s'ファイルの %d 行目にエラー %d。", t->txt, error_line, code);
-		else
-			msg_format("'%s'ファイルの %d 行目にエラー。", t->txt, error_line);
-		msg_format("レコード %d は '%s' エラーがあります。", error_idx, name);
-		msg_format("構文 '%s'。", info_line_buf);
-		msg_print(nullptr);
+	case INFO_PARSE_FAILED:
+		info_report_error(t, code);
 		quit_fmt("'%s'ファイルにエラー", t->txt);
-	}
 	case INFO_NO_CACHE:
 		if (t->load_msg) quit(t->load_msg);
 		quit_fmt("'%s'ファイルをロードできません。", t->raw);
@@ -609,5 +616,46 @@ errr init_alloc(void)
 	}
 	// ---- end ----
 
+	return 0;
+}
+
+byte *m_allow_special;
+byte *k_allow_special;
+byte *a_allow_special;
+s16b *max_dlv;
+byte **special_lvl;
+
+errr init_other(void)
+{
+	info_alloc((void **)&m_allow_special, max_r_idx);
+	info_alloc((void **)&k_allow_special, max_k_idx);
+	info_alloc((void **)&a_allow_special, max_a_idx);
+	info_alloc((void **)&max_dlv, sizeof(s16b) * max_d_idx);
+	static byte *special_rows[MAX_SPECIAL_DEPTH];
+	static byte *special_block;
+	info_alloc((void **)&special_block, (size_t)MAX_SPECIAL_DEPTH * MAX(max_d_idx, 1));
+	for (int y = 0; y < MAX_SPECIAL_DEPTH; y++) special_rows[y] = special_block + (size_t)y * MAX(max_d_idx, 1);
+	special_lvl = special_rows;
+
+	// The words of the feelings and the sale mark always get numbers 1 to 10.
+	static cptr const first_quarks[10] = {
+		"呪われている", "壊れている", "並", "上質", "高級品", "無価値", "特別製", "恐ろしい", "呪いなし", "売出中",
+	};
+	for (cptr q : first_quarks) quark_add(q);
+
+	for (int i = 0; option_info[i].desc; i++) {
+		const option_row *o = &option_info[i];
+		if (!o->var || o->page >= OPT_PAGE_MAX || o->bit >= 32) continue;
+		u32b bit = 1UL << o->bit;
+		option_mask[o->page] |= bit;
+		if (o->norm) option_flag[o->page] |= bit;
+		else option_flag[o->page] &= ~bit;
+	}
+
+	u32b mask = 0;
+	for (int i = 0; i < 32; i++) {
+		if (window_flag_desc[i] && window_flag_desc[i][0]) mask |= (1UL << i);
+	}
+	for (int j = 0; j < OPT_WINDOW_MAX; j++) window_mask[j] = mask;
 	return 0;
 }

@@ -169,6 +169,10 @@ errr init_info(const info_table *t);
 // *code holds the parser's error code after INFO_PARSE_FAILED.
 info_result init_info_quiet(const info_table *t, errr *code);
 
+// Shows where the last parse failed: the file and line, the record and the
+// error's name, and the line itself.
+void info_report_error(const info_table *t, errr code);
+
 // 0 when the text file is not newer than the open cache.
 errr check_modification_date(int fd, cptr template_file);
 
@@ -250,4 +254,19 @@ extern s16b alloc_race_size;
 
 errr init_alloc(void);
 void init_sets_aux(void);
+
+// Set while a map file places exactly this race, kind or artifact.
+extern byte *m_allow_special;
+extern byte *k_allow_special;
+extern byte *a_allow_special;
+
+// Deepest level reached in each dungeon type.
+extern s16b *max_dlv;
+
+// A special level of dungeon d at depth y was made: special_lvl[y][d].
+#define MAX_SPECIAL_DEPTH 128
+extern byte **special_lvl;
+
+// The arrays sized by the limits, the first interned strings, the option
+// defaults and the window masks.
 errr init_other(void);

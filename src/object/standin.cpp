@@ -9,7 +9,7 @@ byte tval_to_attr[128];
 // stand-in: the kind of a class and sub-kind (no debug-mode message yet)
 s16b lookup_kind(int tval, int sval)
 {
-	for (int k = 1; k < (k_head ? k_head->record_count : 0); k++) {
+	for (int k = 1; k < ((k_head && k_info) ? k_head->record_count : 0); k++) {
 		if (k_info[k].tval == tval && k_info[k].sval == sval) return (s16b)k;
 	}
 	return 0;

@@ -243,7 +243,9 @@ static void lb_store_value(lua_State *L, const lb_field *f, void *p, int vidx, b
     }
     case LB_TEXT:
     case LB_STRING: {
-        if (lua_type(L, vidx) != LUA_TSTRING) lb_assign_error(L, vidx, "string");
+        // A number is taken as its text, as scripts print counts.
+        int t = lua_type(L, vidx);
+        if (t != LUA_TSTRING && t != LUA_TNUMBER) lb_assign_error(L, vidx, "string");
         size_t len = 0;
         cptr s = lua_tolstring(L, vidx, &len);
         if (f->kind == LB_TEXT) {
@@ -564,7 +566,7 @@ static int lb_first_misfit(lua_State *L, std::initializer_list<lb_arg> args)
             if (t != LUA_TNUMBER) return idx;
             break;
         case LB_ARG_STR:
-            if (t != LUA_TSTRING && t != LUA_TNIL && t != LUA_TNONE) return idx;
+            if (t != LUA_TSTRING && t != LUA_TNUMBER && t != LUA_TNIL && t != LUA_TNONE) return idx;
             break;
         case LB_ARG_REC: {
             if (t == LUA_TNIL || t == LUA_TNONE) break;
@@ -612,7 +614,8 @@ s32b lb_get_opt(lua_State *L, int idx, s32b def)
 
 cptr lb_get_str(lua_State *L, int idx)
 {
-    if (lua_type(L, idx) != LUA_TSTRING) return nullptr;
+    int t = lua_type(L, idx);
+    if (t != LUA_TSTRING && t != LUA_TNUMBER) return nullptr;
     return lua_tostring(L, idx);
 }
 

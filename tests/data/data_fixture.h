@@ -6,6 +6,7 @@
 #include "data/init2.h"
 #include "data/limits.h"
 #include "data/paths.h"
+#include "game/options.h"
 
 #include <gtest/gtest.h>
 
@@ -20,6 +21,7 @@
 class DataDir : public ::testing::Test {
 protected:
 	std::string root, edit, data;
+	bool old_auto_more = FALSE;
 	cptr old_edit = nullptr, old_data = nullptr;
 
 	void SetUp() override
@@ -35,10 +37,15 @@ protected:
 		old_data = DURNVEL_DIR_DATA;
 		DURNVEL_DIR_EDIT = edit.c_str();
 		DURNVEL_DIR_DATA = data.c_str();
+		// Messages from refused lines must never wait for a key.
+		old_auto_more = auto_more;
+		auto_more = TRUE;
+		write_edit("misc.txt", "# no limits\n");
 	}
 
 	void TearDown() override
 	{
+		auto_more = old_auto_more;
 		DURNVEL_DIR_EDIT = old_edit;
 		DURNVEL_DIR_DATA = old_data;
 		std::string cmd = "rm -rf '" + root + "'";

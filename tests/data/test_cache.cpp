@@ -5,7 +5,10 @@
 #include "magic/tables.h"
 
 #include <cstring>
+#include <algorithm>
 #include <vector>
+
+#include "core/message.h"
 
 static const char *KINDS =
 	"V:2.8.1\n"
@@ -204,4 +207,46 @@ TEST_F(Cache, ParseErrorKeepsTheOldCache)
 	EXPECT_EQ(error_line, 4);
 	EXPECT_EQ(error_idx, 1);
 	EXPECT_EQ(read_raw(k_info_table), good);
+}
+
+extern bool character_generated;
+
+TEST_F(Cache, ParseErrorReport)
+{
+	// 57 lines before the bad one, in record 12.
+	std::string text = "V:2.8.1\nN:12:a\nG:|:W\nI:1:1:1\n";
+	while (std::count(text.begin(), text.end(), '\n') < 57) text += "# filler\n";
+	text += "F:STR | NO_SUCH_FLAG\n";
+	write_edit("k_info.txt", text);
+	max_k_idx = 20;
+	errr code = 0;
+	ASSERT_EQ(init_info_quiet(&k_info_table, &code), INFO_PARSE_FAILED);
+	EXPECT_EQ(code, 5);
+	EXPECT_EQ(error_line, 57);
+	EXPECT_EQ(error_idx, 12);
+
+	bool old = character_generated;
+	character_generated = TRUE;
+	info_report_error(&k_info_table, code);
+	character_generated = old;
+	EXPECT_STREQ(message_str(2), "'k_info.txt'ファイルの 57 行目にエラー。");
+	EXPECT_STREQ(message_str(1), "レコード 12 は 'おかしなフラグ存在' エラーがあります。");
+	EXPECT_STREQ(message_str(0), "構文 'F:STR | NO_SUCH_FLAG'。");
+
+	// The artifacts' report carries the code too.
+	write_edit("a_info.txt", "V:2.8.1\nQ:1\n");
+	max_a_idx = 5;
+	ASSERT_EQ(init_info_quiet(&a_info_table, &code), INFO_PARSE_FAILED);
+	character_generated = TRUE;
+	info_report_error(&a_info_table, code);
+	character_generated = old;
+	EXPECT_STREQ(message_str(2), "'a_info.txt'ファイルの 1 行目にエラー 3。");
+}
+
+TEST_F(Cache, FailuresEndTheProgramNamingTheFile)
+{
+	write_edit("k_info.txt", "V:2.8.1\nN:1:a\nF:NOPE\n");
+	EXPECT_EXIT(init_k_info(), ::testing::ExitedWithCode(255), "k_info\\.txt");
+	EXPECT_EXIT(init_f_info(), ::testing::ExitedWithCode(255), "Cannot open 'f_info\\.txt' file\\.");
+	EXPECT_EXIT(init_e_info(), ::testing::ExitedWithCode(255), "e_info\\.txt");
 }

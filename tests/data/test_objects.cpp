@@ -1,6 +1,7 @@
 // Object kinds, artifacts, artifact sets, egos and random-artifact parts.
 #include "data_fixture.h"
 
+#include "core/clock.h"
 #include "magic/tables.h"
 
 #include <cstring>
@@ -217,4 +218,13 @@ TEST_F(Objects, RandartParts)
 	EXPECT_EQ(p->aflags1, TR1_SPEED);
 	EXPECT_EQ(ra_head->names_size, 0u);
 	EXPECT_EQ(ra_head->texts_size, 0u);
+}
+
+TEST_F(Objects, KindByTypedName)
+{
+	EXPECT_EQ(test_item_name("dagger~"), 1);
+	EXPECT_EQ(test_item_name("RING OF SPEED"), 2);
+	EXPECT_EQ(test_item_name("ダガー"), 1);
+	EXPECT_EQ(test_item_name("ダガ"), 0);
+	EXPECT_EQ(test_item_name("Dagger"), 0);
 }

@@ -167,6 +167,7 @@ TEST_F(Binding, TextsAreCopied)
     rec.text = nullptr;
     EXPECT_EQ(run("result = r.text == nil"), "true");
 
+    EXPECT_EQ(run("r.name = -12 result = r.name"), "-12");
     EXPECT_EQ(run("r.lines[2] = 'line two' result = r.lines[2]"), "line tw");
     EXPECT_STREQ(rec.lines[1], "line tw");
     EXPECT_EQ(run("result = #r.lines"), "3");
@@ -260,7 +261,7 @@ TEST_F(Binding, AssignmentsOfTheWrongKindAreRefused)
         {"r.s32 = 'x'", "string", "number"},
         {"r.s32 = '12'", "string", "number"},
         {"r.s32 = nil", "nil", "number"},
-        {"r.name = 5", "number", "string"},
+        {"r.name = true", "boolean", "string"},
         {"r.text = {}", "table", "string"},
         {"r.inr = 3", "number", "inner_rec"},
         {"r.inr = r", "test_rec", "inner_rec"},
@@ -310,7 +311,8 @@ TEST_F(Binding, FunctionArgumentsAreChecked)
     EXPECT_EQ(run("result = table.concat({pick(1, nil, nil, 5, 9)}, ',')"), "101,10,10");
     EXPECT_EQ(run("result = table.concat({pick(1)}, ',')"), "101,6,1");
     EXPECT_EQ(run("result = table.concat({pick(2.5, 'a', nil, 1)}, ',')"), "3,2,1");
-    EXPECT_EQ(nums_called, 4);
+    EXPECT_EQ(run("result = table.concat({pick(1, 25)}, ',')"), "3,6,1");   // a number as its text "25"
+    EXPECT_EQ(nums_called, 5);
     EXPECT_TRUE(reports().empty());
 
     struct Case {
@@ -323,7 +325,7 @@ TEST_F(Binding, FunctionArgumentsAreChecked)
         {"pick('1')", 1, "string", "number"},
         {"pick()", 1, "nil", "number"},
         {"pick(nil)", 1, "nil", "number"},
-        {"pick(1, 2)", 2, "number", "string"},
+        {"pick(1, true)", 2, "boolean", "string"},
         {"pick(1, 'a', 3)", 3, "number", "test_rec"},
         {"pick(1, 'a', r.inr)", 3, "inner_rec", "test_rec"},
         {"pick(1, 'a', r, nil)", 4, "nil", "number"},
@@ -342,7 +344,7 @@ TEST_F(Binding, FunctionArgumentsAreChecked)
                            " is '" + c.given + "'; '" + c.expected + "' expected.\n";
         EXPECT_EQ(r[0].substr(0, want.size()), want);
     }
-    EXPECT_EQ(nums_called, 4);
+    EXPECT_EQ(nums_called, 5);
     EXPECT_EQ(run("local a, b = get_none() result = tostring(a) .. tostring(b)"), "nilnil");
 }
 

@@ -2,11 +2,11 @@
 // all sixteen colours, and messages with paging. It stands where the game's
 // start-up will go.
 #include "core/message.h"
+#include "core/util.h"
 #include "core/z-form.h"
 #include "core/z-term.h"
 #include "platform/gcu/main-gcu.h"
 
-char inkey();
 
 static void demo_put(int x, int y, byte a, cptr s)
 {
