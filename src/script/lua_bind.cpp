@@ -625,3 +625,17 @@ void *lb_get_rec(lua_State *L, int idx, const lb_type *type)
     if (!r || r->type != type) return nullptr;
     return r->ptr;
 }
+
+size_t lb_get_buffer(lua_State *L, int idx, s32b size, char *buf, size_t bufsize)
+{
+    if (!bufsize) return 0;
+    buf[0] = '\0';
+    size_t len = 0;
+    cptr s = nullptr;
+    if (lua_type(L, idx) == LUA_TSTRING) s = lua_tolstring(L, idx, &len);
+    if (!s || size <= 0) return 0;
+    size_t room = MIN((size_t)size, len + 1);
+    room = MIN(room, bufsize);
+    lb_copy_text(buf, room, s, len);
+    return room;
+}

@@ -324,7 +324,17 @@ TEST_F(Things, ArtifactsTheCodeNamesByNumber)
 		EXPECT_EQ(a_info[b.a].sval, b.sval) << b.a;
 	}
 	EXPECT_TRUE(a_info[74].flags1 & TR1_KILL_DRAGON);
-	EXPECT_STREQ(a_name + a_info[164].jname, "ナルシル");
+	EXPECT_STREQ(a_name + a_info[164].jname, "『ナルシル』");
+	// The display puts an English "of ..." name after the base name and a
+	// quoted one after it too; a Japanese name in 『』 goes after the base
+	// name and any other before it, so the two must agree.
+	for (int i = 1; i < max_a_idx; i++) {
+		if (!a_info[i].name) continue;
+		std::string en = a_name + a_info[i].name, jp = a_name + a_info[i].jname;
+		bool quoted = en[0] == '\'';
+		EXPECT_TRUE(quoted || en.rfind("of ", 0) == 0) << "artifact " << i << ": " << en;
+		EXPECT_EQ(quoted, jp.rfind("『", 0) == 0) << "artifact " << i;
+	}
 	// The One Ring must leave the hand that wears it, or it cannot be destroyed.
 	EXPECT_FALSE(a_info[13].flags3 & TR3_CURSED);
 }

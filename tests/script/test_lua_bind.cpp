@@ -1,3 +1,4 @@
+#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -50,11 +51,13 @@ s16b table_max;
 s32b counter;
 byte small[5];
 test_rec *rec_ptr;
+inner_rec own;          // a record of its own, not a reference
 
 const lb_field test_vars[] = {
     LB_VAR(counter),
     LB_VAR(small),
     LB_VAR_REC(rec_ptr, &test_type),
+    LB_VAR_REC(own, &inner_type),
     LB_ARRAY_PTR(table_ptr, &inner_type, table_max),
 };
 
@@ -93,7 +96,25 @@ int toluaI_test_get_none00(lua_State *L)
     return 2;
 }
 
+// fill (buffer text, size) -> number, the text written: writes "answer:"
+// and what the buffer held, as much as fits.
+int toluaI_test_fill00(lua_State *L)
+{
+    lb_check_args(L, "fill", {{LB_ARG_STR, nullptr}, {LB_ARG_NUM, nullptr}});
+    char buf[32];
+    size_t room = lb_get_buffer(L, 1, lb_get_num(L, 2), buf, sizeof(buf));
+    if (room) {
+        char old[32];
+        std::memcpy(old, buf, sizeof(old));
+        std::snprintf(buf, room, "answer:%s", old);
+    }
+    lb_push_num(L, (s32b)room);
+    lb_push_str(L, buf);
+    return 2;
+}
+
 const lb_func test_funcs[] = {
+    {"fill", toluaI_test_fill00},
     {"pick", toluaI_test_pick00},
     {"get_rec", toluaI_test_get_rec00},
     {"get_none", toluaI_test_get_none00},
@@ -299,6 +320,14 @@ TEST_F(Binding, VariablesReachTheGame)
     EXPECT_EQ(run("result = rec_ptr.s32"), "77");
     exec_lua("rec_ptr = r");
     EXPECT_EQ(rec_ptr, &rec);
+    // A record variable is written by copying the whole record.
+    rec.pair[0] = {6, 9};
+    own = {0, 0};
+    exec_lua("own = r.pair[1] r.pair[1].a = 1");
+    EXPECT_EQ(own.a, 6);
+    EXPECT_EQ(own.b, 9);
+    exec_lua("own.b = 3");
+    EXPECT_EQ(own.b, 3);
     // Plain globals are untouched by the variables behind them.
     EXPECT_EQ(run("plain = 3 result = plain + rawget(_G, 'plain')"), "6");
     EXPECT_EQ(run("result = rawget(_G, 'counter')"), "nil");
@@ -346,6 +375,28 @@ TEST_F(Binding, FunctionArgumentsAreChecked)
     }
     EXPECT_EQ(nums_called, 5);
     EXPECT_EQ(run("local a, b = get_none() result = tostring(a) .. tostring(b)"), "nilnil");
+}
+
+TEST_F(Binding, WrittenTextsComeBackAsResults)
+{
+    struct Case {
+        const char *call;
+        const char *result;
+    };
+    const Case cases[] = {
+        {"fill('          ', 20)", "11 answer:   "},    // cut to the string and its terminator
+        {"fill('ab', 100)", "3 an"},
+        {"fill(string.rep('x', 60), 100)", "32 answer:xxxxxxxxxxxxxxxxxxxxxxxx"},   // and to the program's buffer
+        {"fill('abc', 0)", "0 "},
+        {"fill('abc', -5)", "0 "},
+        {"fill(nil, 10)", "0 "},
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(run(std::string("local n, t = ") + c.call + " result = n .. ' ' .. t"), c.result) << c.call;
+    }
+    // The script's own string is unchanged.
+    EXPECT_EQ(run("local s = 'abcdef' fill(s, 7) result = s"), "abcdef");
+    EXPECT_TRUE(reports().empty());
 }
 
 TEST_F(Binding, ForeignValuesAreNotTakenForRecords)

@@ -109,6 +109,12 @@ TEST_F(ScriptMessages, MessagesFromScripts)
     message__next = message__last = 0;
     dump_hooks();
     EXPECT_EQ(messages(), (std::vector<std::string>{"dropper(Lua)", "walker(C)"}));
+
+    // A record of no known kind is named and passed over.
+    message__next = message__last = 0;
+    add_hook(HOOK_DROP, c_handler, "odd")->type = 7;
+    EXPECT_FALSE(process_hooks(HOOK_DROP, "(d)", 1));
+    EXPECT_EQ(messages()[0], "Unkown hook type 7, name odd");
 }
 
 } // namespace
