@@ -14,3 +14,11 @@ s16b lookup_kind(int tval, int sval)
 	}
 	return 0;
 }
+
+// Stand-ins for the object list until the object subsystem is built.
+#include "object/object2.h"
+object_type *o_list;                      // stand-in
+s16b o_max = 1, o_cnt;                    // stand-in
+void combine_pack(void) {}                // stand-in
+void reorder_pack(void) {}                // stand-in
+byte graphics_mode;                       // stand-in
