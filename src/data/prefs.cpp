@@ -14,6 +14,9 @@
 #include "core/z-form.h"
 #include "core/z-util.h"
 #include "core/z-virt.h"
+#include "core/types.h"
+#include "data/init2.h"
+#include "data/limits.h"
 #include "data/paths.h"
 #include "game/options.h"
 #include "platform/frontend.h"
@@ -189,10 +192,17 @@ static long pref_num(cptr s)
 }
 
 // Writes a record's look: only the parts given as nonzero change.
-[[maybe_unused]] static void set_look(byte *attr, char *chr, long a, long c)
+static void set_look(byte *attr, char *chr, long a, long c)
 {
     if (a) *attr = (byte)a;
     if (c) *chr = (char)c;
+}
+
+// Records a line may change: none while a table is not loaded.
+template <typename T>
+static long loaded(const T *table, long count)
+{
+    return table ? count : 0;
 }
 
 // The three-field visual lines of the data tables.
@@ -205,6 +215,8 @@ static errr pref_visual(char cmd, char *text)
     long c = pref_num(zz[2]);
 
     switch (cmd) {
+    // Monster races and egos, race modifiers, trap kinds and store kinds
+    // have no loaded records yet: their lines are checked and accepted.
     case 'R':
         if (i < 0 || i >= max_r_idx) return 1;
         return 0;
@@ -218,12 +230,16 @@ static errr pref_visual(char cmd, char *text)
         if (i < 0 || i >= max_t_idx) return 1;
         return 0;
     case 'K':
-        if (i < 0 || i >= max_k_idx) return 1;
+        if (i < 0 || i >= loaded(k_info, max_k_idx)) return 1;
+        set_look(&k_info[i].x_attr, &k_info[i].x_char, a, c);
         return 0;
     case 'U':
+        for (long k = 1; k < loaded(k_info, max_k_idx); k++)
+            if (k_info[k].tval == i) set_look(&k_info[k].d_attr, &k_info[k].d_char, a, c);
         return 0;
     case 'F':
-        if (i < 0 || i >= max_f_idx) return 1;
+        if (i < 0 || i >= loaded(f_info, max_f_idx)) return 1;
+        set_look(&f_info[i].x_attr, &f_info[i].x_char, a, c);
         return 0;
     case 'B':
         if (i < 0 || i >= max_st_idx) return 1;
@@ -322,8 +338,9 @@ errr process_pref_file_aux(char *buf)
         if (tokenize(buf + 2, 2, zz, ':', '/') != 2) return 1;
         long i = pref_num(zz[0]);
         long v = pref_num(zz[1]);
-        if (i < 0 || i >= max_k_idx) return 2;
+        if (i < 0 || i >= loaded(k_info, max_k_idx)) return 2;
         if (v < 0 || v > 255) return 3;
+        k_info[i].squeltch = (byte)v;
         return 0;
     }
 
@@ -375,8 +392,17 @@ errr process_pref_file(cptr name)
     int num = -1;
     bool bypass = false;
 
-    while (my_fgets(fp, buf, sizeof(buf)) == 0) {
+    while (true) {
+        errr got = my_fgets(fp, buf, sizeof(buf));
+        if (got == 1) break;
         num++;
+
+        // A damaged line is reported and passed over; the lines after it
+        // still count.
+        if (got) {
+            msg_format("ファイル'%s'の%d行は読めません。", name, num);
+            continue;
+        }
 
         if (!buf[0] || std::isspace((byte)buf[0]) || buf[0] == '#') continue;
 
