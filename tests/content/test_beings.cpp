@@ -341,7 +341,7 @@ TEST_F(Beings, DungeonsTheCodeNamesByNumber)
 	EXPECT_TRUE(d_info[18].mindepth <= 26 && d_info[18].maxdepth >= 34);
 	EXPECT_GE(d_info[23].maxdepth - d_info[23].mindepth, 2);
 	bool principal = false;
-	int random_towns = 0, named = 0;
+	int random_towns = 0, named = 0, guardians = 0;
 	for (int d = 0; d < max_d_idx; d++) {
 		const dungeon_kind &k = d_info[d];
 		if (!k.name) continue;
@@ -352,7 +352,9 @@ TEST_F(Beings, DungeonsTheCodeNamesByNumber)
 			EXPECT_GE(k.maxdepth - k.mindepth, 4) << d;
 		}
 		if (k.final_guardian) {
+			guardians++;
 			EXPECT_TRUE(r_info[k.final_guardian].flags1 & RF1_UNIQUE) << d;
+			EXPECT_LE(r_info[k.final_guardian].level, k.maxdepth + 10) << "guardian of " << d << " out of its depth";
 		}
 		for (int side = 0; side < 2; side++) {
 			EXPECT_EQ(k.floor_percent1[side] + k.floor_percent2[side] + k.floor_percent3[side], 100) << d;
@@ -362,6 +364,7 @@ TEST_F(Beings, DungeonsTheCodeNamesByNumber)
 	}
 	EXPECT_TRUE(principal);
 	EXPECT_GE(named, 20);
+	EXPECT_GE(guardians, 20);
 	EXPECT_LE(20 + 4 * random_towns, max_towns);
 	EXPECT_EQ(d_info[2].final_guardian, 819);
 }
