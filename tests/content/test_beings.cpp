@@ -92,6 +92,56 @@ protected:
 		return out;
 	}
 
+	// A map file read as the interpreter lays it: letters and their fields, and
+	// the rows from the first D: line on.
+	struct map_file {
+		std::map<char, std::vector<std::string>> letter;
+		std::vector<std::string> rows;
+		int py = -1, px = -1;
+		int field(char c, int i) const
+		{
+			auto it = letter.find(c);
+			if (it == letter.end() || (int)it->second.size() <= i || it->second[i].empty()) return 0;
+			return std::stoi(it->second[i]);
+		}
+		// Feature and other column of the grid at level (y, x) when drawn from (top, left).
+		int at(int y, int x, int col, int top = 2, int left = 2) const
+		{
+			y -= top;
+			x -= left;
+			if (y < 0 || y >= (int)rows.size() || x < 0 || x >= (int)rows[y].size()) return -1;
+			return field(rows[y][x], col);
+		}
+		int count(int col, int value) const
+		{
+			int n = 0;
+			for (auto &r : rows)
+				for (char c : r)
+					if (c != ' ' && field(c, col) == value) n++;
+			return n;
+		}
+	};
+
+	static map_file read_map(const std::string &name)
+	{
+		map_file m;
+		for (auto &l : lines("lib/edit/jp/" + name)) {
+			if (!l.compare(0, 2, "F:")) {
+				auto f = split(l.substr(2), ':');
+				m.letter[f[0][0]] = std::vector<std::string>(f.begin() + 1, f.end());
+			} else if (!l.compare(0, 2, "D:")) {
+				m.rows.push_back(l.substr(2));
+			} else if (!l.compare(0, 2, "P:")) {
+				auto f = split(l.substr(2), ':');
+				m.py = std::stoi(f[0]);
+				m.px = std::stoi(f[1]);
+			}
+		}
+		for (auto &r : m.rows)
+			for (char c : r) EXPECT_TRUE(c == ' ' || m.letter.count(c)) << name << ": letter " << c;
+		return m;
+	}
+
 	static bool store_offers(int s, int code)
 	{
 		for (int a : st_info[s].actions)
@@ -508,6 +558,46 @@ TEST_F(Beings, TownMapsPlaceWhatTheQuestsNeed)
 		char c = map[2][y][x];
 		ASSERT_TRUE(letter.count(c)) << c;
 		EXPECT_TRUE(f_info[letter[c].feat].flags1 & FF1_FLOOR) << "grid " << y << "," << x;
+	}
+}
+
+TEST_F(Beings, QuestMapsHoldWhatTheirQuestsLookFor)
+{
+	// Columns of a letter after its name: 0 feature, 1 grid info, 2 monster, 7 special, 8 mimic.
+	map_file thieves = read_map("thieves.map");
+	EXPECT_TRUE(f_info[thieves.at(4, 24, 0)].flags1 & FF1_FLOOR) << "the loot heap";
+	EXPECT_EQ(thieves.at(17, 22, 0), 32) << "the door the player opens";
+	for (auto [y, x] : {std::pair{14, 8}, {14, 12}, {14, 16}, {14, 20}, {20, 8}, {20, 12}, {20, 16}, {20, 20}})
+		EXPECT_TRUE(f_info[thieves.at(y, x, 0)].flags1 & FF1_DOOR) << "cell door " << y << "," << x;
+	EXPECT_TRUE(f_info[thieves.at(23, 4, 0)].flags1 & FF1_FLOOR) << "the hidden stair's grid";
+	EXPECT_TRUE(thieves.py > 15 && thieves.py < 19 && thieves.px > 22 && thieves.px < 26) << "the player wakes in the cell";
+
+	struct { cptr file; int markers; int race_a, race_b; } boss[] = {
+		{"trolls.map", 1, 0, 0}, {"wights.map", 1, 0, 0}, {"maeglin.map", 1, 825, 0}, {"thrain.map", 1, 822, 823},
+	};
+	for (auto &b : boss) {
+		map_file m = read_map(b.file);
+		EXPECT_EQ(m.count(0, 172), b.markers) << b.file;
+		for (int r : {b.race_a, b.race_b}) {
+			if (r) {
+				EXPECT_EQ(m.count(2, r), 1) << b.file << " race " << r;
+			}
+		}
+	}
+	EXPECT_GT(read_map("trolls.map").count(1, 0x400), 0) << "the ambush grids";
+	EXPECT_TRUE(f_info[read_map("trolls.map").at(3, 3, 0)].flags1 & FF1_FLOOR) << "where Tom's stair appears";
+	EXPECT_GT(read_map("thrain.map").count(8, 61), 0) << "the walls that are not walls";
+	for (cptr f : {"spiders.map", "nirnaeth.map", "between.map"}) {
+		map_file m = read_map(f);
+		int monsters = 0;
+		for (auto &[c, v] : m.letter)
+			if (v.size() > 2 && !v[2].empty() && std::stoi(v[2]) > 0) monsters += m.count(2, std::stoi(v[2]));
+		EXPECT_GE(monsters, 2) << f;
+	}
+	for (int n : {1, 5, 6, 10, 11, 12, 14}) {
+		map_file m = read_map("qrand" + std::to_string(n) + ".map");
+		EXPECT_EQ(m.count(0, 172), n) << "qrand" << n << " guards";
+		EXPECT_EQ(m.count(2, 969), 1) << "qrand" << n << " captive";
 	}
 }
 
