@@ -14,3 +14,7 @@ extern char misc_to_char[256];
 extern byte tval_to_attr[128];
 extern byte durnvel_color_table[256][4];
 extern char player_base[32];
+
+// The pack and equipment (INVEN_TOTAL records); none before start-up.
+struct object_type;
+extern object_type *inventory;

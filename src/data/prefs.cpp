@@ -20,6 +20,7 @@
 #include "data/paths.h"
 #include "game/options.h"
 #include "platform/frontend.h"
+#include "player/player.h"
 
 #define PREF_LINE_SIZE 1024
 
@@ -91,20 +92,23 @@ char *unescape_token(char *buf)
 // Conditions
 
 // The English names of the character's race, race modifier and class, for
-// the $RACE, $RACEMOD and $CLASS conditions; empty until a character exists.
+// the $RACE, $RACEMOD and $CLASS conditions; empty before they are loaded.
 static cptr pref_race_title()
 {
-    return "";
+    if (!race_info || !rp_name || p_ptr->prace >= max_rp_idx) return "";
+    return rp_name + race_info[p_ptr->prace].title;
 }
 
 static cptr pref_race_mod_title()
 {
-    return "";
+    if (!race_mod_info || !rmp_name || p_ptr->pracem >= max_rmp_idx) return "";
+    return rmp_name + race_mod_info[p_ptr->pracem].title;
 }
 
 static cptr pref_class_title()
 {
-    return "";
+    if (!class_info || !c_name || p_ptr->pclass >= max_c_idx) return "";
+    return c_name + class_info[p_ptr->pclass].title;
 }
 
 static cptr pref_variable(cptr name)
@@ -215,19 +219,21 @@ static errr pref_visual(char cmd, char *text)
     long c = pref_num(zz[2]);
 
     switch (cmd) {
-    // Monster races and egos, race modifiers, trap kinds and store kinds
-    // have no loaded records yet: their lines are checked and accepted.
     case 'R':
-        if (i < 0 || i >= max_r_idx) return 1;
+        if (i < 0 || i >= loaded(r_info, max_r_idx)) return 1;
+        set_look(&r_info[i].x_attr, &r_info[i].x_char, a, c);
         return 0;
     case 'M':
-        if (i < 0 || i >= max_re_idx) return 1;
+        if (i < 0 || i >= loaded(re_info, max_re_idx)) return 1;
+        set_look(&re_info[i].g_attr, &re_info[i].g_char, a, c);
         return 0;
     case 'P':
-        if (i < 0 || i >= max_rmp_idx) return 1;
+        if (i < 0 || i >= loaded(race_mod_info, max_rmp_idx)) return 1;
+        set_look(&race_mod_info[i].g_attr, &race_mod_info[i].g_char, a, c);
         return 0;
     case 'T':
-        if (i < 0 || i >= max_t_idx) return 1;
+        if (i < 0 || i >= loaded(t_info, max_t_idx)) return 1;
+        set_look(&t_info[i].g_attr, &t_info[i].g_char, a, c);
         return 0;
     case 'K':
         if (i < 0 || i >= loaded(k_info, max_k_idx)) return 1;
@@ -242,7 +248,8 @@ static errr pref_visual(char cmd, char *text)
         set_look(&f_info[i].x_attr, &f_info[i].x_char, a, c);
         return 0;
     case 'B':
-        if (i < 0 || i >= max_st_idx) return 1;
+        if (i < 0 || i >= loaded(st_info, max_st_idx)) return 1;
+        set_look(&st_info[i].x_attr, &st_info[i].x_char, a, c);
         return 0;
     case 'S':
         misc_to_attr[(byte)i] = (byte)a;

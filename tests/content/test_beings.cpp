@@ -215,6 +215,7 @@ TEST_F(Beings, MonsterRacesTheCodeNamesByNumber)
 		}
 	}
 	EXPECT_EQ(r_info[0].rarity, 0) << "the own body is never drawn";
+	EXPECT_FALSE(r_info[860].flags9 & RF9_SPECIAL_GENE) << "the ring's quest places him without special leave";
 
 	// The arena's opponents, fought in this order, awake and alone.
 	const int arena[] = {30, 43, 102, 118, 126, 149, 173, 183, 188, 191, 216, 230, 238, 244, 255,

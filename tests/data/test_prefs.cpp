@@ -19,6 +19,7 @@
 #include "data/prefs.h"
 #include "game/options.h"
 #include "platform/frontend.h"
+#include "player/player.h"
 #include "support/term_fixture.h"
 
 extern bool character_generated;
@@ -360,4 +361,76 @@ TEST_F(PrefsTest, DamagedLineIsReportedAndPassedOver)
     ASSERT_EQ(msgs.size(), 1u);
     EXPECT_NE(msgs[0].find("long.prf"), std::string::npos);
     EXPECT_NE(msgs[0].find("1"), std::string::npos);
+}
+
+TEST_F(PrefsTest, VisualsOfBeingsTrapsAndStores)
+{
+    std::vector<monster_race> races(8);
+    std::vector<monster_ego_kind> egos(3);
+    std::vector<player_race_mod> mods(3);
+    std::vector<trap_kind> traps(3);
+    std::vector<store_kind> stores(3);
+    auto *o_r = r_info; auto *o_re = re_info; auto *o_rm = race_mod_info;
+    auto *o_t = t_info; auto *o_st = st_info;
+    u16b m_r = max_r_idx, m_re = max_re_idx, m_rm = max_rmp_idx, m_t = max_t_idx, m_st = max_st_idx;
+    r_info = races.data(); max_r_idx = 8;
+    re_info = egos.data(); max_re_idx = 3;
+    race_mod_info = mods.data(); max_rmp_idx = 3;
+    t_info = traps.data(); max_t_idx = 3;
+    st_info = stores.data(); max_st_idx = 3;
+
+    races[5].x_attr = 7;
+    struct { cptr text; errr code; } cases[] = {
+        {"R:5:0:0x41", 0}, {"R:5:12", 1}, {"R:8:1:1", 1},
+        {"GM:1:2:3", 0}, {"G:M:2:4:5", 0}, {"GM:3:1:1", 1},
+        {"GP:1:6:7", 0}, {"G:T:2:8:9", 0}, {"GT:3:1:1", 1},
+        {"B:1:10:0x42", 0}, {"B:3:1:1", 1},
+    };
+    for (auto &c : cases) EXPECT_EQ(line(c.text), c.code) << c.text;
+    EXPECT_EQ(races[5].x_attr, 7);
+    EXPECT_EQ(races[5].x_char, 'A');
+    EXPECT_EQ(egos[1].g_attr, 2);
+    EXPECT_EQ(egos[2].g_char, 5);
+    EXPECT_EQ(mods[1].g_char, 7);
+    EXPECT_EQ(traps[2].g_attr, 8);
+    EXPECT_EQ(stores[1].x_char, 'B');
+
+    r_info = o_r; re_info = o_re; race_mod_info = o_rm; t_info = o_t; st_info = o_st;
+    max_r_idx = m_r; max_re_idx = m_re; max_rmp_idx = m_rm; max_t_idx = m_t; max_st_idx = m_st;
+}
+
+TEST_F(PrefsTest, CharacterVariablesInConditions)
+{
+    std::vector<player_race> races(2);
+    char names[] = "\0Human\0Elf";
+    races[1].title = 7;
+    auto *o_ri = race_info;
+    char *o_rn = rp_name;
+    u16b o_max = max_rp_idx;
+    race_info = races.data();
+    rp_name = names;
+    max_rp_idx = 2;
+    p_ptr->prace = 1;
+
+    struct { cptr expr; cptr want; } cases[] = {
+        {"[EQU $RACE Elf]", "1"}, {"[EQU $RACE Human]", "0"}, {"$CLASS", ""},
+    };
+    for (auto &c : cases) {
+        char buf[64];
+        std::strcpy(buf, c.expr);
+        char *s = buf;
+        char f;
+        EXPECT_STREQ(process_pref_file_expr(&s, &f), c.want) << c.expr;
+    }
+    // A race number past the table gives an empty name, not a stray read.
+    p_ptr->prace = 9;
+    char buf[] = "$RACE";
+    char *s = buf;
+    char f;
+    EXPECT_STREQ(process_pref_file_expr(&s, &f), "");
+
+    p_ptr->prace = 0;
+    race_info = o_ri;
+    rp_name = o_rn;
+    max_rp_idx = o_max;
 }
