@@ -11,6 +11,10 @@
 #include "core/z-term.h"
 #include "core/z-util.h"
 #include "game/options.h"
+#include "map/cave.h"
+#include "player/panel.h"
+#include "player/player.h"
+#include "core/types.h"
 
 s16b command_cmd;
 s16b command_arg;
@@ -29,34 +33,45 @@ s32b max_menu_sp;
 
 // ---------------------------------------------------------------------------
 // What the command reader reads of the pack, the player and the map panel.
-// These wait for the owners of those records; until then no item is worn,
-// the player is of class 0 on the surface, and the panel is at the top.
 
+#ifndef INVEN_WIELD
 #define INVEN_WIELD 24
+#endif
+#ifndef INVEN_TOTAL
 #define INVEN_TOTAL 52
+#endif
 
-static cptr equipment_inscription(int)
+// The inscription of the item in an equipment slot, or none.
+static cptr equipment_inscription(int slot)
 {
-    return nullptr;
+    if (!inventory) return nullptr;
+    const object_type *o_ptr = &inventory[slot];
+    if (!o_ptr->k_idx || !o_ptr->note) return nullptr;
+    return quark_str(o_ptr->note);
 }
 
 static int player_class_number()
 {
-    return 0;
+    return p_ptr->pclass;
 }
 
+// 1 on the overland map, 2 on any other surface level, 3 in a dungeon, the
+// arena or a quest level.
 static int player_place_kind()
 {
+    if (dun_level || p_ptr->in_arena || p_ptr->inside_quest) return 3;
+    if (p_ptr->wild_mode) return 1;
     return 2;
 }
 
 static int player_rows_below_panel_top()
 {
-    return 0;
+    return py - panel_row_min;
 }
 
 static void move_cursor_to_player()
 {
+    move_cursor_relative(py, px);
 }
 
 #define ESCAPE 27

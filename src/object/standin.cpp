@@ -1,4 +1,4 @@
-// Stand-ins for object services not built yet: tval_to_attr, lookup_kind.
+// Stand-ins for object services not built yet: tval_to_attr, lookup_kind, inventory.
 #include "core/util-deps.h"
 #include "data/init1.h"
 #include "data/init2.h"
@@ -22,3 +22,6 @@ s16b o_max = 1, o_cnt;                    // stand-in
 void combine_pack(void) {}                // stand-in
 void reorder_pack(void) {}                // stand-in
 byte graphics_mode;                       // stand-in
+
+// stand-in: the pack and equipment, 52 records
+object_type *inventory;

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstring>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <set>
 #include <string>
@@ -385,7 +386,14 @@ TEST_F(Things, EgosTheCodeNamesByNumber)
 	// The curse scrolls' egos are cursed, so generation never offers them as good.
 	for (int e : {126, 127}) EXPECT_EQ(e_info[e].cost, 0) << e;
 	int egos = 0;
-	for (int e = 1; e < max_e_idx; e++) egos += e_info[e].name != 0;
+	for (int e = 1; e < max_e_idx; e++) {
+		if (!e_info[e].name) continue;
+		egos++;
+		bool fits_some = false;
+		for (int i = 1; i < max_k_idx && !fits_some; i++)
+			fits_some = k_info[i].name && ego_fits(e, k_info[i].tval, k_info[i].sval);
+		EXPECT_TRUE(fits_some) << "ego " << e << " fits no kind";
+	}
 	EXPECT_GE(egos, 130);
 }
 
@@ -534,6 +542,16 @@ TEST_F(Things, TextFilesReadByTheGame)
 		if (k_info[i].tval != TV_PARCHEMENT || !k_info[i].name) continue;
 		std::ifstream in("lib/file/jp/book-" + std::to_string(k_info[i].sval) + ".txt");
 		EXPECT_TRUE(in.good()) << "parchment " << (int)k_info[i].sval;
+	}
+	// The line reader drops a last line that has no line end.
+	for (cptr f : {"edit/jp/misc.txt", "edit/jp/f_info.txt", "edit/jp/k_info.txt", "edit/jp/a_info.txt", "edit/jp/set_info.txt",
+	               "edit/jp/e_info.txt", "edit/jp/ra_info.txt", "edit/jp/tr_info.txt", "edit/jp/v_info.txt", "edit/jp/wf_info.txt",
+	               "file/jp/news.txt", "file/jp/dead.txt", "file/jp/rumors.txt", "file/jp/rart_s.txt", "file/jp/rart_f.txt",
+	               "file/jp/monspeak.txt", "file/jp/timenorm.txt", "file/jp/elvish.txt", "file/jp/book-200.txt"}) {
+		std::ifstream in(std::string("lib/") + f, std::ios::binary);
+		std::string all((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+		ASSERT_FALSE(all.empty()) << f;
+		EXPECT_EQ(all.back(), '\n') << f;
 	}
 	// Time remarks: every window has remarks.
 	for (cptr f : {"timenorm.txt", "timefun.txt"}) {

@@ -284,3 +284,12 @@ TEST_F(KeysTest, BellRingsOnlyWithTheOption)
     bell();
     EXPECT_EQ(hdl_noise, 1);
 }
+
+TEST(KeysNoTerm, InkeyWithoutATerminalCancels)
+{
+    ASSERT_EQ(durnvel_term[0], nullptr);
+    EXPECT_EQ(inkey(), 27);
+    inkey_scan = true;
+    EXPECT_EQ(inkey(), 0);
+    EXPECT_FALSE(inkey_scan);
+}
