@@ -359,6 +359,13 @@ TEST_F(CommandTest, WieldedInscriptionAsksBeforeTheCommand)
     request_command(0);
     EXPECT_EQ(command_cmd, ' ');
 
+    // Every matching caret asks; one no is enough.
+    pack[24].note = quark_add("^x^*");
+    hdl_feed("dyn");
+    request_command(0);
+    EXPECT_EQ(command_cmd, ' ');
+    EXPECT_EQ(hdl_pending(), 0);
+
     // "^*" asks before every command.
     pack[24].note = quark_add("^*");
     hdl_feed("gy");
