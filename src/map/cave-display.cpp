@@ -582,3 +582,19 @@ void do_cmd_view_map(void)
 	Term_load();
 	if (character_icky) character_icky--;
 }
+
+// Screen recordings take the map area from the grids, in the data files'
+// own looks, so that they hold plain characters where the window may show
+// tiles.
+static bool clean80_map_cell(int row, int col, byte *ap, char *cp)
+{
+	if (!hack_map_info_default || character_icky) return FALSE;
+	int y = row + panel_row_prt, x = col + panel_col_prt;
+	if (!in_bounds_full(y, x) || !f_info) return FALSE;
+
+	byte ta, ea;
+	char tc, ec;
+	map_info(y, x, ap, cp, &ta, &tc, &ea, &ec);
+	return TRUE;
+}
+static const bool clean80_hook_ready = (clean80_map_hook = clean80_map_cell, true);
