@@ -305,6 +305,8 @@ char inkey_from_menu()
         } else if (c == '4' || c == '6' || c == 'h' || c == 'H' || c == 'l' || c == 'L') {
             if (sel % 2 || sel == n - 1) sel--;
             else sel++;
+            // A menu of one entry has no other column.
+            if (sel < 0) sel = 0;
         }
     }
 
