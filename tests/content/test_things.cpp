@@ -386,7 +386,14 @@ TEST_F(Things, EgosTheCodeNamesByNumber)
 	// The curse scrolls' egos are cursed, so generation never offers them as good.
 	for (int e : {126, 127}) EXPECT_EQ(e_info[e].cost, 0) << e;
 	int egos = 0;
-	for (int e = 1; e < max_e_idx; e++) egos += e_info[e].name != 0;
+	for (int e = 1; e < max_e_idx; e++) {
+		if (!e_info[e].name) continue;
+		egos++;
+		bool fits_some = false;
+		for (int i = 1; i < max_k_idx && !fits_some; i++)
+			fits_some = k_info[i].name && ego_fits(e, k_info[i].tval, k_info[i].sval);
+		EXPECT_TRUE(fits_some) << "ego " << e << " fits no kind";
+	}
 	EXPECT_GE(egos, 130);
 }
 
