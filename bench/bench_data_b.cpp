@@ -214,3 +214,60 @@ static void BM_data_b_vaults(benchmark::State &state)
 	state.SetItemsProcessed(state.iterations() * BENCH_RECORDS);
 }
 BENCHMARK(BM_data_b_vaults)->Unit(benchmark::kMillisecond);
+
+// The project's own files from the built library tree, in start-up order,
+// once they exist; caches go to the scratch directory.
+static const info_table *const content_tables[] = {
+	&p_info_table, &f_info_table, &k_info_table, &a_info_table, &r_info_table, &re_info_table,
+	&d_info_table, &ba_info_table, &ow_info_table, &st_info_table, &wf_info_table, &t_info_table,
+};
+
+static bool content_setup()
+{
+	bench_setup();
+	if (access("lib/edit/jp/misc.txt", R_OK) != 0) return FALSE;
+	DURNVEL_DIR_EDIT = "lib/edit/jp";
+	init_misc();
+	return TRUE;
+}
+
+static void content_done()
+{
+	DURNVEL_DIR_EDIT = bench_edit.c_str();
+	init_misc();
+	max_rp_idx = max_rmp_idx = max_c_idx = BENCH_RECORDS;
+	max_mc_idx = 10;
+	max_bg_idx = BENCH_RECORDS;
+	max_r_idx = max_re_idx = max_d_idx = BENCH_RECORDS;
+	max_st_idx = max_ba_idx = max_ow_idx = BENCH_RECORDS;
+	max_wf_idx = max_t_idx = max_v_idx = BENCH_RECORDS;
+	max_f_idx = max_k_idx = max_a_idx = 256;
+	max_towns = 1100;
+}
+
+static void BM_data_b_content(benchmark::State &state)
+{
+	if (!content_setup()) {
+		state.SkipWithError("no library tree here");
+		return;
+	}
+	const info_table *t = content_tables[state.range(0)];
+	bool from_text = state.range(1);
+	state.SetLabel(from_text ? t->txt : t->raw);
+	errr code = 0;
+	// The tables before this one, for the lookups it makes.
+	for (int i = 0; i <= state.range(0); i++) init_info_quiet(content_tables[i], &code);
+	for (auto _ : state) {
+		if (from_text) unlink((bench_data + "/" + t->raw).c_str());
+		info_result r = init_info_quiet(t, &code);
+		if (r != (from_text ? INFO_REBUILT : INFO_FROM_CACHE)) {
+			static char why[128];
+			snprintf(why, sizeof(why), "%s did not load: code %d line %d", t->txt, (int)code, (int)error_line);
+			state.SkipWithError(why);
+			break;
+		}
+	}
+	content_done();
+}
+// The feature, kind and artifact tables are loaded only as what the others look up.
+BENCHMARK(BM_data_b_content)->ArgsProduct({{0, 4, 5, 6, 7, 8, 9, 10, 11}, {1, 0}})->Unit(benchmark::kMillisecond);

@@ -4,6 +4,8 @@
 #include <cstring>
 #include <string>
 
+#include "core/defines.h"
+#include "core/types.h"
 #include "core/z-util.h"
 
 cptr jstrstr(cptr text, cptr key)
@@ -235,6 +237,43 @@ void jverb(cptr phrase, char *out, int kind)
 void jverb1(cptr phrase, char *out) { jverb(phrase, out, 1); }
 void jverb2(cptr phrase, char *out) { jverb(phrase, out, 2); }
 void jverb3(cptr phrase, char *out) { jverb(phrase, out, 3); }
+
+cptr jnumsuffix(const object_type *o_ptr)
+{
+    switch (o_ptr->tval) {
+    case TV_MSTAFF: case TV_BOW: case TV_HAFTED: case TV_SWORD: case TV_DAEMON_BOOK:
+        return "振";
+    case TV_PARCHEMENT: case TV_SCROLL:
+        return "巻";
+    case TV_CORPSE:
+        if (o_ptr->sval == 1 || o_ptr->sval == 2) return "体";
+        if (o_ptr->sval == 5) return "切れ";
+        break;
+    case TV_ARROW: case TV_BOLT: case TV_DIGGING: case TV_POLEARM: case TV_STAFF:
+    case TV_WAND: case TV_ROD_MAIN:
+        return "本";
+    case TV_BOOTS:
+        return "足";
+    case TV_GLOVES:
+        return "組";
+    case TV_CLOAK: case TV_SOFT_ARMOR: case TV_HARD_ARMOR: case TV_DRAG_ARMOR:
+        return "着";
+    case TV_POTION: case TV_POTION2:
+        return "服";
+    case TV_FOOD:
+        if (o_ptr->sval == 33) return "切れ";
+        if (o_ptr->sval == 40) return "枚";
+        break;
+    case TV_HYPNOS:
+        return "体";
+    case TV_SPIRIT_BOOK:
+        return "冊";
+    default:
+        if (o_ptr->tval >= TV_VALARIN_BOOK && o_ptr->tval <= TV_DRUID_BOOK) return "冊";
+        break;
+    }
+    return (o_ptr->number <= 9) ? "つ" : "個";
+}
 
 void codeconv(char *str)
 {

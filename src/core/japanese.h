@@ -4,6 +4,8 @@
 
 #include "core/h-basic.h"
 
+struct object_type;
+
 // A byte that starts a double-byte character; the byte after it belongs to it.
 // Half-width katakana (0xA0-0xDF) are single bytes.
 constexpr bool iskanji(int c)
@@ -39,6 +41,9 @@ void jverb(cptr phrase, char *out, int kind);
 void jverb1(cptr phrase, char *out);
 void jverb2(cptr phrase, char *out);
 void jverb3(cptr phrase, char *out);
+
+// The counter word used after a number of the object (本, 冊, つ ...).
+cptr jnumsuffix(const object_type *o_ptr);
 
 // Converts a text in place from EUC-JP to Shift-JIS when it is EUC-JP.
 void codeconv(char *str);

@@ -4,15 +4,16 @@
 #include <cstdarg>
 #include <cstring>
 
+#include "core/defines.h"
 #include "core/japanese.h"
 #include "core/util.h"
 #include "core/z-form.h"
 #include "core/z-term.h"
 #include "core/z-virt.h"
 #include "game/options.h"
+#include "player/player.h"
+#include "player/xtra1.h"
 
-// Set once a character exists (stand-in in player/standin.cpp).
-extern bool character_generated;
 
 u16b *message__ptr = nullptr;
 byte *message__color = nullptr;
@@ -234,7 +235,11 @@ void cmsg_print(byte color, cptr msg)
     if (character_generated) message_add(MESSAGE_GAME, msg, color);
 
     // The message window shows it; nothing waits on the top line.
-    if (auto_more) return;
+    if (auto_more) {
+        p_ptr->window |= PW_MESSAGE;
+        window_stuff();
+        return;
+    }
 
     std::memcpy(buf, msg, n + 1);
     char *t = buf;
@@ -248,6 +253,7 @@ void cmsg_print(byte color, cptr msg)
     }
 
     display_message(message_column, 0, n, color, t);
+    p_ptr->window |= PW_MESSAGE;
     msg_flag = TRUE;
     message_column += n;
     if (fresh_message) Term_fresh();

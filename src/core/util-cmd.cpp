@@ -11,6 +11,10 @@
 #include "core/z-term.h"
 #include "core/z-util.h"
 #include "game/options.h"
+#include "map/cave.h"
+#include "player/panel.h"
+#include "player/player.h"
+#include "core/types.h"
 
 s16b command_cmd;
 s16b command_arg;
@@ -29,34 +33,45 @@ s32b max_menu_sp;
 
 // ---------------------------------------------------------------------------
 // What the command reader reads of the pack, the player and the map panel.
-// These wait for the owners of those records; until then no item is worn,
-// the player is of class 0 on the surface, and the panel is at the top.
 
+#ifndef INVEN_WIELD
 #define INVEN_WIELD 24
+#endif
+#ifndef INVEN_TOTAL
 #define INVEN_TOTAL 52
+#endif
 
-static cptr equipment_inscription(int)
+// The inscription of the item in an equipment slot, or none.
+static cptr equipment_inscription(int slot)
 {
-    return nullptr;
+    if (!inventory) return nullptr;
+    const object_type *o_ptr = &inventory[slot];
+    if (!o_ptr->k_idx || !o_ptr->note) return nullptr;
+    return quark_str(o_ptr->note);
 }
 
 static int player_class_number()
 {
-    return 0;
+    return p_ptr->pclass;
 }
 
+// 1 on the overland map, 2 on any other surface level, 3 in a dungeon, the
+// arena or a quest level.
 static int player_place_kind()
 {
+    if (dun_level || p_ptr->in_arena || p_ptr->inside_quest) return 3;
+    if (p_ptr->wild_mode) return 1;
     return 2;
 }
 
 static int player_rows_below_panel_top()
 {
-    return 0;
+    return py - panel_row_min;
 }
 
 static void move_cursor_to_player()
 {
+    move_cursor_relative(py, px);
 }
 
 #define ESCAPE 27
@@ -71,19 +86,22 @@ static cptr keymap_of(int mode, char key)
     return (act && *act) ? act : nullptr;
 }
 
-// Whether a wielded item's inscription asks to confirm this command: a
-// caret followed by the key or by '*'.
-static bool inscription_asks(cptr s, char key)
+// Asks "本当ですか? " for every caret of an inscription that is followed by
+// the command's key or by '*'; false when any answer was no.
+static bool inscription_confirms(cptr s, char key)
 {
+    bool ok = true;
     while (*s) {
         if (iskanji(*s) && s[1]) {
             s += 2;
             continue;
         }
-        if (*s == '^' && s[1] && (s[1] == key || s[1] == '*')) return true;
+        if (*s == '^' && s[1] && (s[1] == key || s[1] == '*')) {
+            if (!get_check("本当ですか? ")) ok = false;
+        }
         s++;
     }
-    return false;
+    return ok;
 }
 
 void request_command(int in_store)
@@ -183,7 +201,7 @@ void request_command(int in_store)
     for (int i = INVEN_WIELD; i < INVEN_TOTAL; i++) {
         cptr s = equipment_inscription(i);
         if (!s) continue;
-        if (inscription_asks(s, caret_command) && !get_check("本当ですか? ")) command_cmd = ' ';
+        if (!inscription_confirms(s, caret_command)) command_cmd = ' ';
     }
 
     prt("", 0, 0);
@@ -287,6 +305,8 @@ char inkey_from_menu()
         } else if (c == '4' || c == '6' || c == 'h' || c == 'H' || c == 'l' || c == 'L') {
             if (sel % 2 || sel == n - 1) sel--;
             else sel++;
+            // A menu of one entry has no other column.
+            if (sel < 0) sel = 0;
         }
     }
 

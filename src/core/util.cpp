@@ -332,6 +332,14 @@ char inkey()
 
     inkey_next = nullptr;
 
+    // Without a terminal no key can ever come: answer as if cancelled (or
+    // as if nothing is ready) rather than wait for ever.
+    if (!durnvel_term[0]) {
+        char none = inkey_scan ? 0 : ESCAPE;
+        inkey_base = inkey_xtra = inkey_flag = inkey_scan = false;
+        return none;
+    }
+
     if (inkey_xtra) {
         Term_flush();
         parse_macro = false;

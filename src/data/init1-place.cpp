@@ -6,6 +6,7 @@
 #include "data/init2.h"
 #include "data/limits.h"
 
+#include "core/clock.h"
 #include "core/z-file.h"
 #include "core/z-util.h"
 
@@ -42,6 +43,12 @@ cptr const t_info_flags[32] = {
 };
 
 // ---- dungeon types ----
+
+// A feature index the level generator may draw.
+static bool feat_ok(s32b f)
+{
+	return f >= 0 && f < max_f_idx;
+}
 
 errr grab_one_dungeon_flag(dungeon_kind *d_ptr, cptr what)
 {
@@ -125,6 +132,7 @@ static errr add_grid_effect(cptr s, s32b *dice, s32b *sides, s32b *freq, s32b *t
 		n[3] = info_find_dtype(t + 1);
 		if (n[3] < 0) return PARSE_ERROR_GENERIC;
 	}
+	if (!info_in(n[3], 0, MAX_GF - 1)) return PARSE_ERROR_GENERIC;
 	if (!info_in(n[2], -214748364, 214748364)) return PARSE_ERROR_GENERIC;
 	dice[slot] = n[0];
 	sides[slot] = n[1];
@@ -170,6 +178,7 @@ static errr parse_d_line(char *buf, int idx)
 
 	case 'L':
 		if (info_scan(buf + 2, "%d:%d:%d:%d:%d:%d", n, 6) == 6) {
+			if (!feat_ok(n[0]) || !feat_ok(n[2]) || !feat_ok(n[4])) return PARSE_ERROR_GENERIC;
 			PUT_NUM(d_ptr->floor1, n[0]);
 			PUT_NUM(d_ptr->floor2, n[2]);
 			PUT_NUM(d_ptr->floor3, n[4]);
@@ -181,6 +190,8 @@ static errr parse_d_line(char *buf, int idx)
 
 	case 'A':
 		if (info_scan(buf + 2, "%d:%d:%d:%d:%d:%d:%d:%d", n, 8) == 8) {
+			if (!feat_ok(n[0]) || !feat_ok(n[2]) || !feat_ok(n[4]) || !feat_ok(n[6]) || !feat_ok(n[7]))
+				return PARSE_ERROR_GENERIC;
 			PUT_NUM(d_ptr->fill1, n[0]);
 			PUT_NUM(d_ptr->fill2, n[2]);
 			PUT_NUM(d_ptr->fill3, n[4]);
@@ -789,11 +800,6 @@ char *v_text;
 		if (!(cond)) return -1; \
 	} while (0)
 
-static bool feat_ok(s32b f)
-{
-	return f >= 0 && f < max_f_idx;
-}
-
 static errr d_check(void)
 {
 	for (int i = 0; i < d_head->record_count; i++) {
@@ -810,6 +816,7 @@ static errr d_check(void)
 		CHECK(d->final_guardian >= 0 && d->final_guardian < max_r_idx);
 		for (int j = 0; j < DUNGEON_EFFECTS; j++) CHECK(d->effect_type[j] >= 0 && d->effect_type[j] < MAX_GF);
 		CHECK(d->t_num >= 0 && d->t_num <= MAX_DUNGEON_TOWNS);
+		for (int j = 0; j < MAX_DUNGEON_TOWNS; j++) CHECK(d->t_idx[j] >= 0 && d->t_idx[j] < MAX(max_towns, 1));
 	}
 	return 0;
 }

@@ -43,7 +43,8 @@ errr grab_one_player_race_flag(u32b *f1, u32b *f2, cptr what)
 
 errr grab_one_class_flag(u32b *choice, cptr what)
 {
-	for (int i = 0; i < c_head->record_count; i++) {
+	// Before the classes exist (no race file read) no name is a class.
+	for (int i = 0; c_head && class_info && i < c_head->record_count; i++) {
 		if (class_info[i].title && streq(c_name + class_info[i].title, what)) {
 			choice[i / 32] |= (1UL << (i % 32));
 			return 0;
@@ -55,7 +56,7 @@ errr grab_one_class_flag(u32b *choice, cptr what)
 
 errr grab_one_race_allow_flag(u32b *choice, cptr what)
 {
-	for (int i = 0; i < rp_head->record_count; i++) {
+	for (int i = 0; rp_head && race_info && i < rp_head->record_count; i++) {
 		if (race_info[i].title && streq(rp_name + race_info[i].title, what)) {
 			choice[i / 32] |= (1UL << (i % 32));
 			return 0;

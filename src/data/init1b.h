@@ -75,9 +75,7 @@ errr grab_one_trap_type_flag(trap_kind *t_ptr, cptr what);
 // True when an overland entrance is 0, an existing town or an existing dungeon type.
 bool wild_entrance_ok(s32b entrance);
 
-// ---- Services of other subsystems the store file uses ----
+// ---- A service of the objects the store file uses ----
 
 // The first object kind with that class and sub-kind, 0 when none.
 s16b lookup_kind(int tval, int sval);
-// The first object kind named so (English in any case, Japanese exactly), 0 when none.
-s16b test_item_name(cptr name);

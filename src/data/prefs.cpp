@@ -14,9 +14,13 @@
 #include "core/z-form.h"
 #include "core/z-util.h"
 #include "core/z-virt.h"
+#include "core/types.h"
+#include "data/init2.h"
+#include "data/limits.h"
 #include "data/paths.h"
 #include "game/options.h"
 #include "platform/frontend.h"
+#include "player/player.h"
 
 #define PREF_LINE_SIZE 1024
 
@@ -88,20 +92,23 @@ char *unescape_token(char *buf)
 // Conditions
 
 // The English names of the character's race, race modifier and class, for
-// the $RACE, $RACEMOD and $CLASS conditions; empty until a character exists.
+// the $RACE, $RACEMOD and $CLASS conditions; empty before they are loaded.
 static cptr pref_race_title()
 {
-    return "";
+    if (!race_info || !rp_name || p_ptr->prace >= max_rp_idx) return "";
+    return rp_name + race_info[p_ptr->prace].title;
 }
 
 static cptr pref_race_mod_title()
 {
-    return "";
+    if (!race_mod_info || !rmp_name || p_ptr->pracem >= max_rmp_idx) return "";
+    return rmp_name + race_mod_info[p_ptr->pracem].title;
 }
 
 static cptr pref_class_title()
 {
-    return "";
+    if (!class_info || !c_name || p_ptr->pclass >= max_c_idx) return "";
+    return c_name + class_info[p_ptr->pclass].title;
 }
 
 static cptr pref_variable(cptr name)
@@ -189,10 +196,17 @@ static long pref_num(cptr s)
 }
 
 // Writes a record's look: only the parts given as nonzero change.
-[[maybe_unused]] static void set_look(byte *attr, char *chr, long a, long c)
+static void set_look(byte *attr, char *chr, long a, long c)
 {
     if (a) *attr = (byte)a;
     if (c) *chr = (char)c;
+}
+
+// Records a line may change: none while a table is not loaded.
+template <typename T>
+static long loaded(const T *table, long count)
+{
+    return table ? count : 0;
 }
 
 // The three-field visual lines of the data tables.
@@ -206,27 +220,36 @@ static errr pref_visual(char cmd, char *text)
 
     switch (cmd) {
     case 'R':
-        if (i < 0 || i >= max_r_idx) return 1;
+        if (i < 0 || i >= loaded(r_info, max_r_idx)) return 1;
+        set_look(&r_info[i].x_attr, &r_info[i].x_char, a, c);
         return 0;
     case 'M':
-        if (i < 0 || i >= max_re_idx) return 1;
+        if (i < 0 || i >= loaded(re_info, max_re_idx)) return 1;
+        set_look(&re_info[i].g_attr, &re_info[i].g_char, a, c);
         return 0;
     case 'P':
-        if (i < 0 || i >= max_rmp_idx) return 1;
+        if (i < 0 || i >= loaded(race_mod_info, max_rmp_idx)) return 1;
+        set_look(&race_mod_info[i].g_attr, &race_mod_info[i].g_char, a, c);
         return 0;
     case 'T':
-        if (i < 0 || i >= max_t_idx) return 1;
+        if (i < 0 || i >= loaded(t_info, max_t_idx)) return 1;
+        set_look(&t_info[i].g_attr, &t_info[i].g_char, a, c);
         return 0;
     case 'K':
-        if (i < 0 || i >= max_k_idx) return 1;
+        if (i < 0 || i >= loaded(k_info, max_k_idx)) return 1;
+        set_look(&k_info[i].x_attr, &k_info[i].x_char, a, c);
         return 0;
     case 'U':
+        for (long k = 1; k < loaded(k_info, max_k_idx); k++)
+            if (k_info[k].tval == i) set_look(&k_info[k].d_attr, &k_info[k].d_char, a, c);
         return 0;
     case 'F':
-        if (i < 0 || i >= max_f_idx) return 1;
+        if (i < 0 || i >= loaded(f_info, max_f_idx)) return 1;
+        set_look(&f_info[i].x_attr, &f_info[i].x_char, a, c);
         return 0;
     case 'B':
-        if (i < 0 || i >= max_st_idx) return 1;
+        if (i < 0 || i >= loaded(st_info, max_st_idx)) return 1;
+        set_look(&st_info[i].x_attr, &st_info[i].x_char, a, c);
         return 0;
     case 'S':
         misc_to_attr[(byte)i] = (byte)a;
@@ -322,8 +345,9 @@ errr process_pref_file_aux(char *buf)
         if (tokenize(buf + 2, 2, zz, ':', '/') != 2) return 1;
         long i = pref_num(zz[0]);
         long v = pref_num(zz[1]);
-        if (i < 0 || i >= max_k_idx) return 2;
+        if (i < 0 || i >= loaded(k_info, max_k_idx)) return 2;
         if (v < 0 || v > 255) return 3;
+        k_info[i].squeltch = (byte)v;
         return 0;
     }
 
@@ -337,20 +361,6 @@ errr process_pref_file_aux(char *buf)
 
 // How deep the includes now nest.
 static int pref_depth;
-
-// A file named by an include line stays inside the preference directories.
-static bool include_name_safe(cptr name)
-{
-    if (!name[0] || name[0] == '/' || name[0] == '~' || name[0] == '\\') return false;
-    cptr s = name;
-    while (*s) {
-        cptr e = s;
-        while (*e && *e != '/' && *e != '\\') e++;
-        if (e - s == 2 && s[0] == '.' && s[1] == '.') return false;
-        s = *e ? e + 1 : e;
-    }
-    return true;
-}
 
 errr process_pref_file(cptr name)
 {
@@ -375,8 +385,17 @@ errr process_pref_file(cptr name)
     int num = -1;
     bool bypass = false;
 
-    while (my_fgets(fp, buf, sizeof(buf)) == 0) {
+    while (true) {
+        errr got = my_fgets(fp, buf, sizeof(buf));
+        if (got == 1) break;
         num++;
+
+        // A damaged line is reported and passed over; the lines after it
+        // still count.
+        if (got) {
+            msg_format("ファイル'%s'の%d行は読めません。", name, num);
+            continue;
+        }
 
         if (!buf[0] || std::isspace((byte)buf[0]) || buf[0] == '#') continue;
 
@@ -392,8 +411,10 @@ errr process_pref_file(cptr name)
 
         if (buf[0] == '%') {
             cptr inc = buf[1] ? buf + 2 : buf + 1;
-            if (!include_name_safe(inc)) {
-                msg_format("ファイル'%s'の%d行: '%s'は読み込めない名前です。", name, num, inc);
+            // A name from a file never leaves the preference directories.
+            cptr why = path_refusal(inc);
+            if (why) {
+                msg_format("ファイル'%s'の%d行: %s", name, num, why);
                 continue;
             }
             (void)process_pref_file(inc);

@@ -243,7 +243,9 @@ static void lb_store_value(lua_State *L, const lb_field *f, void *p, int vidx, b
     }
     case LB_TEXT:
     case LB_STRING: {
-        if (lua_type(L, vidx) != LUA_TSTRING) lb_assign_error(L, vidx, "string");
+        // A number is taken as its text, as scripts print counts.
+        int t = lua_type(L, vidx);
+        if (t != LUA_TSTRING && t != LUA_TNUMBER) lb_assign_error(L, vidx, "string");
         size_t len = 0;
         cptr s = lua_tolstring(L, vidx, &len);
         if (f->kind == LB_TEXT) {
@@ -564,7 +566,7 @@ static int lb_first_misfit(lua_State *L, std::initializer_list<lb_arg> args)
             if (t != LUA_TNUMBER) return idx;
             break;
         case LB_ARG_STR:
-            if (t != LUA_TSTRING && t != LUA_TNIL && t != LUA_TNONE) return idx;
+            if (t != LUA_TSTRING && t != LUA_TNUMBER && t != LUA_TNIL && t != LUA_TNONE) return idx;
             break;
         case LB_ARG_REC: {
             if (t == LUA_TNIL || t == LUA_TNONE) break;
@@ -612,7 +614,8 @@ s32b lb_get_opt(lua_State *L, int idx, s32b def)
 
 cptr lb_get_str(lua_State *L, int idx)
 {
-    if (lua_type(L, idx) != LUA_TSTRING) return nullptr;
+    int t = lua_type(L, idx);
+    if (t != LUA_TSTRING && t != LUA_TNUMBER) return nullptr;
     return lua_tostring(L, idx);
 }
 
@@ -621,4 +624,18 @@ void *lb_get_rec(lua_State *L, int idx, const lb_type *type)
     lb_ref *r = lb_to_ref(L, idx);
     if (!r || r->type != type) return nullptr;
     return r->ptr;
+}
+
+size_t lb_get_buffer(lua_State *L, int idx, s32b size, char *buf, size_t bufsize)
+{
+    if (!bufsize) return 0;
+    buf[0] = '\0';
+    size_t len = 0;
+    cptr s = nullptr;
+    if (lua_type(L, idx) == LUA_TSTRING) s = lua_tolstring(L, idx, &len);
+    if (!s || size <= 0) return 0;
+    size_t room = MIN((size_t)size, len + 1);
+    room = MIN(room, bufsize);
+    lb_copy_text(buf, room, s, len);
+    return room;
 }

@@ -170,6 +170,14 @@ s32b lb_get_opt(lua_State *L, int idx, s32b def);         // def when left out
 cptr lb_get_str(lua_State *L, int idx);                   // none for nil
 void *lb_get_rec(lua_State *L, int idx, const lb_type *type); // none for nil
 
+// A text argument that a routine writes its answer into. Script strings
+// cannot be written, so the script's text is copied into buf and the binding
+// hands the answer back as an extra result. Gives the size the routine may
+// write (terminator included): the size the script asked for, cut so that it
+// stays within the script's own string and its terminator and within buf;
+// 0 when nothing may be written.
+size_t lb_get_buffer(lua_State *L, int idx, s32b size, char *buf, size_t bufsize);
+
 void lb_push_num(lua_State *L, s32b v);
 void lb_push_bool(lua_State *L, bool v);
 void lb_push_str(lua_State *L, cptr s);                    // nil for none

@@ -12,10 +12,6 @@ extern "C" {
 #include "script/script.h"
 #include "script/script_msg.h"
 
-// Object records cross as references; their fields are bound with the
-// object package.
-const lb_type lbt_object_type = {"object_type", 0, nullptr, 0};
-
 static const lb_const util_constants[] = {
     {"TRUE", 1},
     {"FALSE", 0},

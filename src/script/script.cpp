@@ -56,6 +56,27 @@ void vosk_errormessage(cptr text)
     script_print_line(buf);
 }
 
+// The global name of the function on top of the stack, or none. A function
+// the program called (a hook handler) has no name of its own in a traceback.
+static cptr script_global_name(lua_State *L)
+{
+    int fn = lua_gettop(L);
+    cptr found = nullptr;
+    lua_pushglobaltable(L);
+    lua_pushnil(L);
+    while (lua_next(L, -2)) {
+        if (lua_type(L, -2) == LUA_TSTRING && lua_rawequal(L, -1, fn)) {
+            found = lua_tostring(L, -2);
+            lua_pop(L, 2);
+            break;
+        }
+        lua_pop(L, 1);
+    }
+    // The name stays alive as a key of the global table.
+    lua_settop(L, fn);
+    return found;
+}
+
 // The message handler of every protected call: turns an error into the
 // report the sink prints, "error: " and the message, then the active
 // functions when a script function is among them.
@@ -83,8 +104,12 @@ static int script_msgh(lua_State *L)
         luaL_addstring(&b, "stack traceback:\n");
         int level = 1;
         for (; lua_getstack(L, level, &ar) && level <= SCRIPT_TRACE_MAX; level++) {
-            lua_getinfo(L, "Sln", &ar);
-            cptr name = ar.name ? ar.name : (ar.what && !std::strcmp(ar.what, "main")) ? "main chunk" : "?";
+            lua_getinfo(L, "Slnf", &ar);
+            cptr name = ar.name;
+            if (!name) name = script_global_name(L);
+            if (!name) name = (ar.what && !std::strcmp(ar.what, "main")) ? "main chunk" : "?";
+            // The buffer wants its own stack place just below each value it takes.
+            lua_pop(L, 1);
             if (ar.currentline > 0) {
                 lua_pushfstring(L, "   %s:%d: in function '%s'\n", ar.short_src, ar.currentline, name);
             } else {

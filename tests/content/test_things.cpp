@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstring>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <set>
 #include <string>
@@ -160,6 +161,14 @@ TEST_F(Things, FeaturesTheCodeNamesByNumber)
 		EXPECT_EQ(f_info[f].effect_type[0], 5) << f;
 		EXPECT_GT(f_info[f].effect_freq[0], 0) << f;
 	}
+	// The game completes a blocking text with "。" or "ようだ。"; plain floor
+	// says nothing when stepped on (it keeps the built-in text).
+	for (int f = 1; f < max_f_idx; f++) {
+		if (!f_info[f].name) continue;
+		std::string b = f_text + f_info[f].block;
+		EXPECT_FALSE(b.size() >= 2 && b.compare(b.size() - 2, 2, "。") == 0) << "feature " << f << ": " << b;
+	}
+	EXPECT_EQ(f_info[1].text, 1u);
 	// Monsters track the player by sound only over features 48 and below,
 	// so every plain floor must be numbered there.
 	for (int f = 49; f < max_f_idx; f++)
@@ -262,8 +271,19 @@ TEST_F(Things, KindsAreReachableAndWithinTheirFlavours)
 		for (int j = 0; j < 4; j++) {
 			if (k.chance[j]) {
 				EXPECT_LE(k.locale[j], 100) << "kind " << i << " is drawn too deep to be found";
+				EXPECT_GE(100 / k.chance[j], 1) << "kind " << i << " has no weight when drawn";
 			}
 		}
+	}
+	// A store's stock line and a wish name a kind by its English name; the
+	// first kind of that name wins, so no two kinds may share one.
+	std::map<std::string, int> by_name;
+	for (int i = 1; i < max_k_idx; i++) {
+		if (!k_info[i].name || k_info[i].tval == TV_GOLD) continue;
+		std::string n = k_name + k_info[i].name;
+		for (auto &c : n) c = (char)tolower((unsigned char)c);
+		auto [it, fresh] = by_name.emplace(n, i);
+		EXPECT_TRUE(fresh) << "kinds " << it->second << " and " << i << " are both named " << n;
 	}
 	int kinds = 0;
 	for (auto &c : per_class) kinds += c.second;
@@ -305,7 +325,17 @@ TEST_F(Things, ArtifactsTheCodeNamesByNumber)
 		EXPECT_EQ(a_info[b.a].sval, b.sval) << b.a;
 	}
 	EXPECT_TRUE(a_info[74].flags1 & TR1_KILL_DRAGON);
-	EXPECT_STREQ(a_name + a_info[164].jname, "ナルシル");
+	EXPECT_STREQ(a_name + a_info[164].jname, "『ナルシル』");
+	// The display puts an English "of ..." name after the base name and a
+	// quoted one after it too; a Japanese name in 『』 goes after the base
+	// name and any other before it, so the two must agree.
+	for (int i = 1; i < max_a_idx; i++) {
+		if (!a_info[i].name) continue;
+		std::string en = a_name + a_info[i].name, jp = a_name + a_info[i].jname;
+		bool quoted = en[0] == '\'';
+		EXPECT_TRUE(quoted || en.rfind("of ", 0) == 0) << "artifact " << i << ": " << en;
+		EXPECT_EQ(quoted, jp.rfind("『", 0) == 0) << "artifact " << i;
+	}
 	// The One Ring must leave the hand that wears it, or it cannot be destroyed.
 	EXPECT_FALSE(a_info[13].flags3 & TR3_CURSED);
 }
@@ -350,10 +380,20 @@ TEST_F(Things, EgosTheCodeNamesByNumber)
 		EXPECT_TRUE(f & TR3_ACTIVATE) << "ego " << e;
 	}
 	EXPECT_TRUE(e_info[65].flags5[0] & TR5_TEMPORARY);
+	// The Holy Blade and the quest rewards are made by the code alone: a draw
+	// below the ceiling never reaches their rarity.
+	for (int e : {10, 65, 163}) EXPECT_GE(e_info[e].rarity, e_info[e].mrarity) << "ego " << e;
 	// The curse scrolls' egos are cursed, so generation never offers them as good.
 	for (int e : {126, 127}) EXPECT_EQ(e_info[e].cost, 0) << e;
 	int egos = 0;
-	for (int e = 1; e < max_e_idx; e++) egos += e_info[e].name != 0;
+	for (int e = 1; e < max_e_idx; e++) {
+		if (!e_info[e].name) continue;
+		egos++;
+		bool fits_some = false;
+		for (int i = 1; i < max_k_idx && !fits_some; i++)
+			fits_some = k_info[i].name && ego_fits(e, k_info[i].tval, k_info[i].sval);
+		EXPECT_TRUE(fits_some) << "ego " << e << " fits no kind";
+	}
 	EXPECT_GE(egos, 130);
 }
 
@@ -502,6 +542,16 @@ TEST_F(Things, TextFilesReadByTheGame)
 		if (k_info[i].tval != TV_PARCHEMENT || !k_info[i].name) continue;
 		std::ifstream in("lib/file/jp/book-" + std::to_string(k_info[i].sval) + ".txt");
 		EXPECT_TRUE(in.good()) << "parchment " << (int)k_info[i].sval;
+	}
+	// The line reader drops a last line that has no line end.
+	for (cptr f : {"edit/jp/misc.txt", "edit/jp/f_info.txt", "edit/jp/k_info.txt", "edit/jp/a_info.txt", "edit/jp/set_info.txt",
+	               "edit/jp/e_info.txt", "edit/jp/ra_info.txt", "edit/jp/tr_info.txt", "edit/jp/v_info.txt", "edit/jp/wf_info.txt",
+	               "file/jp/news.txt", "file/jp/dead.txt", "file/jp/rumors.txt", "file/jp/rart_s.txt", "file/jp/rart_f.txt",
+	               "file/jp/monspeak.txt", "file/jp/timenorm.txt", "file/jp/elvish.txt", "file/jp/book-200.txt"}) {
+		std::ifstream in(std::string("lib/") + f, std::ios::binary);
+		std::string all((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+		ASSERT_FALSE(all.empty()) << f;
+		EXPECT_EQ(all.back(), '\n') << f;
 	}
 	// Time remarks: every window has remarks.
 	for (cptr f : {"timenorm.txt", "timefun.txt"}) {

@@ -2,11 +2,17 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "core/message.h"
+#include "core/types.h"
+#include "core/util-deps.h"
+#include "core/z-util.h"
 #include "core/util.h"
 #include "core/z-virt.h"
 #include "game/options.h"
+#include "map/cave.h"
+#include "player/player.h"
 #include "support/term_fixture.h"
 
 namespace {
@@ -234,6 +240,11 @@ TEST_F(CommandTest, MenuMovesWithinItsColumns)
         {"\x1b", 27},
         {"q0", 27},            // other keys do nothing
     };
+    // One entry: left and right stay on it.
+    max_menu[0] = 1;
+    hdl_feed("64\r");
+    EXPECT_EQ(inkey_from_menu(), 'a');
+    max_menu[0] = 5;
     for (auto &c : cases) {
         hdl_feed(c.keys);
         EXPECT_EQ(inkey_from_menu(), c.want) << c.keys;
@@ -295,6 +306,22 @@ TEST_F(CommandTest, MenuNamesFollowConditions)
     max_menu_sp = 2;
     EXPECT_STREQ(menu_name(0, 0), "plain");
     EXPECT_STREQ(menu_name(0, 1), "");
+
+    // Class and place conditions; the first row that holds wins.
+    special_menu_info[2] = {const_cast<char *>("mage"), 0, 0, 1, 3};
+    special_menu_info[3] = {const_cast<char *>("deep"), 0, 0, 2, 3};
+    special_menu_info[4] = {const_cast<char *>("town"), 0, 0, 2, 2};
+    max_menu_sp = 5;
+    p_ptr->pclass = 3;
+    EXPECT_STREQ(menu_name(0, 0), "mage");
+    p_ptr->pclass = 0;
+    dun_level = 4;
+    EXPECT_STREQ(menu_name(0, 0), "deep");
+    dun_level = 0;
+    EXPECT_STREQ(menu_name(0, 0), "town");
+    p_ptr->wild_mode = 1;
+    EXPECT_STREQ(menu_name(0, 0), "plain");
+    p_ptr->wild_mode = 0;
     max_menu[0] = 0;
     max_menu_sp = 0;
 }
@@ -305,4 +332,51 @@ TEST_F(CommandTest, EmptyMenuGivesEnter)
     EXPECT_TRUE(is_a_vowel('E'));
     EXPECT_TRUE(is_a_vowel('u'));
     EXPECT_FALSE(is_a_vowel('y'));
+}
+
+TEST_F(CommandTest, WieldedInscriptionAsksBeforeTheCommand)
+{
+    std::vector<object_type> pack(52);
+    object_type *old = inventory;
+    inventory = pack.data();
+    pack[24].k_idx = 1;
+    pack[24].note = quark_add("@w1^d");
+    pack[30].k_idx = 1;
+    pack[30].note = quark_add("タq");     // the trail byte of タ is a caret
+
+    struct { cptr keys; s16b cmd; } cases[] = {
+        {"dn", ' '},      // no: the command does nothing
+        {"dy", 'd'},
+        {"q", 'q'},       // a caret inside a double-byte character asks nothing
+        {"e", 'e'},
+    };
+    for (auto &c : cases) {
+        hdl_feed(c.keys);
+        request_command(0);
+        EXPECT_EQ(command_cmd, c.cmd) << c.keys;
+        EXPECT_EQ(hdl_pending(), 0) << c.keys;
+    }
+
+    // The inscription names the key the player types, found through the keymap.
+    pack[24].note = quark_add("^x");
+    keymap(0, 'x', "d");
+    hdl_feed("xn");
+    request_command(0);
+    EXPECT_EQ(command_cmd, ' ');
+
+    // Every matching caret asks; one no is enough.
+    pack[24].note = quark_add("^x^*");
+    hdl_feed("dyn");
+    request_command(0);
+    EXPECT_EQ(command_cmd, ' ');
+    EXPECT_EQ(hdl_pending(), 0);
+
+    // "^*" asks before every command.
+    pack[24].note = quark_add("^*");
+    hdl_feed("gy");
+    request_command(0);
+    EXPECT_EQ(command_cmd, 'g');
+    EXPECT_EQ(hdl_pending(), 0);
+
+    inventory = old;
 }

@@ -3,7 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "core/defines.h"
 #include "core/japanese.h"
+#include "core/types.h"
 
 namespace {
 
@@ -142,4 +144,25 @@ TEST(Japanese, FragmentOrder)
     EXPECT_STREQ(e_to_j("'Ringil'"), "『Ringil』");
     EXPECT_STREQ(e_to_j("Blue"), "Blue");
     EXPECT_STREQ(e_to_j("'"), "'");
+}
+
+TEST(Japanese, CounterWords)
+{
+    const struct { byte tval, sval, number; cptr want; } rows[] = {
+        {TV_SWORD, 1, 1, "振"}, {TV_DAEMON_BOOK, 0, 1, "振"}, {TV_SCROLL, 3, 2, "巻"},
+        {TV_CORPSE, 1, 1, "体"}, {TV_CORPSE, 5, 1, "切れ"}, {TV_CORPSE, 3, 12, "個"},
+        {TV_ARROW, 0, 40, "本"}, {TV_ROD_MAIN, 0, 1, "本"}, {TV_BOOTS, 2, 1, "足"},
+        {TV_GLOVES, 2, 1, "組"}, {TV_DRAG_ARMOR, 1, 1, "着"}, {TV_POTION, 1, 3, "服"},
+        {TV_POTION2, 1, 3, "服"}, {TV_FOOD, 33, 2, "切れ"}, {TV_FOOD, 40, 2, "枚"},
+        {TV_FOOD, 1, 9, "つ"}, {TV_FOOD, 1, 10, "個"}, {TV_HYPNOS, 0, 1, "体"},
+        {TV_VALARIN_BOOK, 0, 1, "冊"}, {TV_DRUID_BOOK, 0, 1, "冊"}, {TV_SPIRIT_BOOK, 0, 1, "冊"},
+        {TV_RING, 0, 1, "つ"},
+    };
+    for (auto &r : rows) {
+        object_type o{};
+        o.tval = r.tval;
+        o.sval = r.sval;
+        o.number = r.number;
+        EXPECT_STREQ(jnumsuffix(&o), r.want) << int(r.tval) << "/" << int(r.sval);
+    }
 }

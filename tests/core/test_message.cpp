@@ -5,10 +5,11 @@
 #include <string>
 
 #include "core/message.h"
+#include "core/defines.h"
 #include "game/options.h"
+#include "player/player.h"
 #include "support/term_fixture.h"
 
-extern bool character_generated;
 
 namespace {
 
@@ -239,4 +240,22 @@ TEST_F(MessageTest, FormattedMessages)
     EXPECT_STREQ(message_str(1), "3匹のオーク");
     EXPECT_STREQ(message_str(0), "hit!");
     EXPECT_EQ(message_color(0), TERM_YELLOW);
+}
+
+TEST_F(MessageTest, MessagesAskForTheMessageWindow)
+{
+    p_ptr->window = 0;
+    msg_print("shown");
+    EXPECT_TRUE(p_ptr->window & PW_MESSAGE);
+    EXPECT_EQ(row(0), "shown");
+
+    // With auto_more the message window alone shows it: no top line, no pause.
+    msg_flag = FALSE;
+    Term_clear();
+    auto_more = TRUE;
+    for (int i = 0; i < 5; i++) msg_print(std::string(60, (char)('a' + i)).c_str());
+    auto_more = FALSE;
+    EXPECT_EQ(row(0), "");
+    EXPECT_TRUE(hdl_waits().empty());
+    EXPECT_EQ(message_num(), 6);
 }

@@ -278,3 +278,42 @@ TEST_F(PromptTest, PauseLine)
     EXPECT_TRUE(seen);
     EXPECT_EQ(row(23), "");
 }
+
+TEST_F(PromptTest, TabCompletesCommandWords)
+{
+    static cli_comm table[] = {
+        {"a", "apple", "", nullptr},
+        {"b", "banana", "", nullptr},
+        {"ap", "apricot", "", nullptr},
+        {nullptr, nullptr, nullptr, nullptr},
+    };
+    cli_comm *old = cli_info;
+    cli_info = table;
+    askfor_aux_complete = true;
+    put_str("map", 2, 0);
+
+    hdl_feed("ap");
+    hdl_feed_pause(1);
+    hdl_feed("\t");
+    hdl_feed_pause(1);
+    hdl_feed("\r");
+    EXPECT_EQ(edit("", "", 20), "apricot");
+    EXPECT_EQ(complete_where, 2);
+    // The candidates were listed from row 1 while the player chose.
+    auto &waits = hdl_waits();
+    ASSERT_FALSE(waits.empty());
+    auto &last = waits.back();
+    EXPECT_EQ(rtrim_cells(last[1]), "apple");
+    EXPECT_EQ(rtrim_cells(last[2]), "ap");
+    EXPECT_EQ(rtrim_cells(last[3]), "apricot");
+    // The screen comes back afterwards.
+    EXPECT_EQ(row(2), "map");
+    EXPECT_EQ(character_icky, 0);
+
+    // Without completion a Tab rings the bell.
+    askfor_aux_complete = false;
+    hdl_noise = 0;
+    EXPECT_EQ(edit("", "ab\t\r", 20), "a");
+    EXPECT_EQ(hdl_noise, 1);
+    cli_info = old;
+}

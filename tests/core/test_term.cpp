@@ -500,3 +500,24 @@ TEST_F(TermTest, RecordedRowsTakeTheMapAreaFromTheMapLook)
     EXPECT_EQ(attrs.substr(12, 4), "rggr");
     EXPECT_EQ(top, std::string(80, ' '));   // row 0 is not map
 }
+
+// A pair whose trail alone changed is sent whole, from its lead, in text and
+// in mixed mode.
+TEST_F(TermTest, PairChangedInItsTrailIsSentWhole)
+{
+    for (bool mixed : {false, true}) {
+        Term->pict_high = mixed;
+        Term_clear();
+        Term_putstr(10, 0, -1, TERM_GREEN, "日本");
+        settle();
+        cptr other = "肉";   // same lead byte as 日, another trail
+        ASSERT_EQ(other[0], "日"[0]);
+        Term_queue_char(11, 0, TERM_GREEN | TERM_ATTR_KANJI2, other[1], 0, 0, 0, 0);
+        Term_fresh();
+        auto calls = drawing_calls();
+        ASSERT_EQ(calls.size(), 1u) << mixed;
+        EXPECT_EQ(calls[0].x, 10);
+        EXPECT_EQ(calls[0].text, "肉");
+        EXPECT_EQ(shown(0), std::string(10, ' ') + "肉本");
+    }
+}

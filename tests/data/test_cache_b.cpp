@@ -189,3 +189,17 @@ TEST_F(CacheB, MetaClassListOutsideTheClassesRebuilds)
 	EXPECT_EQ(reload(p_info_table), INFO_REBUILT);
 	EXPECT_EQ(meta_class_info[0].classes[0], 0);
 }
+
+TEST_F(CacheB, ShortRaceCacheRebuilds)
+{
+	load_all();
+	std::vector<char> good = image(p_info_table);
+	std::string raw = raw_path(p_info_table);
+	struct stat st;
+	ASSERT_EQ(stat(raw.c_str(), &st), 0);
+	// The last class list loses its last entry.
+	ASSERT_EQ(truncate(raw.c_str(), st.st_size - 2), 0);
+	age(p_info_table);
+	EXPECT_EQ(reload(p_info_table), INFO_REBUILT);
+	EXPECT_EQ(image(p_info_table), good);
+}

@@ -185,3 +185,30 @@ TEST_F(Monsters, ArmsFewerThanHandsEndTheProgram)
 {
 	EXPECT_DEATH(parse(r_info_table, "V:2.8.1\nN:3:odd\nE:2:1:1:0:0:0\n"), "monster 3, 2 weapon\\(s\\), 1 arm\\(s\\) !");
 }
+
+TEST_F(Monsters, RaceAllocationRowsByLevel)
+{
+	ASSERT_EQ(parse(k_info_table, "V:2.8.1\nN:1:Ration\nG:,:U\nI:80:1:0\nA:0/1\n"), 0);
+	ASSERT_EQ(parse(r_info_table,
+	                "V:2.8.1\nN:1:a\nG:a:w\nW:5:3:1:1\nN:2:b\nG:b:w\nW:0:1:1:1\nN:3:c\nG:c:w\nW:5:1:1:1\n"
+	                "N:4:d\nG:d:w\nW:1:0:1:1\nN:7:e\nG:e:w\nW:0:1:1:1\n"),
+	          0);
+	ASSERT_EQ(init_alloc(), 0);
+	// No rarity, no row; the last race (the ghost) never has one.
+	ASSERT_EQ(alloc_race_size, 3);
+	EXPECT_EQ(alloc_race_table[0].index, 2);
+	EXPECT_EQ(alloc_race_table[0].level, 0);
+	EXPECT_EQ(alloc_race_table[0].prob_base, 100);
+	EXPECT_EQ(alloc_race_table[1].index, 1);
+	EXPECT_EQ(alloc_race_table[1].level, 5);
+	EXPECT_EQ(alloc_race_table[1].prob_base, 33);
+	EXPECT_EQ(alloc_race_table[1].prob_final, 33);
+	EXPECT_EQ(alloc_race_table[2].index, 3);
+}
+
+TEST_F(Monsters, NoTownRaceEndsTheProgram)
+{
+	ASSERT_EQ(parse(k_info_table, "V:2.8.1\nN:1:Ration\nG:,:U\nI:80:1:0\nA:0/1\n"), 0);
+	ASSERT_EQ(parse(r_info_table, "V:2.8.1\nN:1:a\nG:a:w\nW:5:3:1:1\n"), 0);
+	EXPECT_DEATH(init_alloc(), "");
+}

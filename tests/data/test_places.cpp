@@ -175,6 +175,9 @@ static const bad_place_line bad_place_lines[] = {
 	{&d_info_table, "L:1:2\n", 1},
 	{&d_info_table, "L:1:2:3:4:5:300\n", 1},
 	{&d_info_table, "E:1d1:1:BLAZE\n", 1},
+	{&d_info_table, "E:1d1:1:500\n", 1},
+	{&d_info_table, "L:1:80:99:20:3:0\n", 1},            // no such feature
+	{&d_info_table, "A:4:70:5:30:6:0:7:99\n", 1},
 	{&d_info_table, "E:1d1:1:5\nE:1d1:1:5\nE:1d1:1:5\nE:1d1:1:5\nE:1d1:1:5\n", 1},
 	{&d_info_table, "F:CAVE | MAZY\n", 5},
 	{&d_info_table, "F:FINAL_GUARDIAN_99\n", 1},

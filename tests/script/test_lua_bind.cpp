@@ -1,3 +1,4 @@
+#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -50,11 +51,13 @@ s16b table_max;
 s32b counter;
 byte small[5];
 test_rec *rec_ptr;
+inner_rec own;          // a record of its own, not a reference
 
 const lb_field test_vars[] = {
     LB_VAR(counter),
     LB_VAR(small),
     LB_VAR_REC(rec_ptr, &test_type),
+    LB_VAR_REC(own, &inner_type),
     LB_ARRAY_PTR(table_ptr, &inner_type, table_max),
 };
 
@@ -93,7 +96,25 @@ int toluaI_test_get_none00(lua_State *L)
     return 2;
 }
 
+// fill (buffer text, size) -> number, the text written: writes "answer:"
+// and what the buffer held, as much as fits.
+int toluaI_test_fill00(lua_State *L)
+{
+    lb_check_args(L, "fill", {{LB_ARG_STR, nullptr}, {LB_ARG_NUM, nullptr}});
+    char buf[32];
+    size_t room = lb_get_buffer(L, 1, lb_get_num(L, 2), buf, sizeof(buf));
+    if (room) {
+        char old[32];
+        std::memcpy(old, buf, sizeof(old));
+        std::snprintf(buf, room, "answer:%s", old);
+    }
+    lb_push_num(L, (s32b)room);
+    lb_push_str(L, buf);
+    return 2;
+}
+
 const lb_func test_funcs[] = {
+    {"fill", toluaI_test_fill00},
     {"pick", toluaI_test_pick00},
     {"get_rec", toluaI_test_get_rec00},
     {"get_none", toluaI_test_get_none00},
@@ -167,6 +188,7 @@ TEST_F(Binding, TextsAreCopied)
     rec.text = nullptr;
     EXPECT_EQ(run("result = r.text == nil"), "true");
 
+    EXPECT_EQ(run("r.name = -12 result = r.name"), "-12");
     EXPECT_EQ(run("r.lines[2] = 'line two' result = r.lines[2]"), "line tw");
     EXPECT_STREQ(rec.lines[1], "line tw");
     EXPECT_EQ(run("result = #r.lines"), "3");
@@ -260,7 +282,7 @@ TEST_F(Binding, AssignmentsOfTheWrongKindAreRefused)
         {"r.s32 = 'x'", "string", "number"},
         {"r.s32 = '12'", "string", "number"},
         {"r.s32 = nil", "nil", "number"},
-        {"r.name = 5", "number", "string"},
+        {"r.name = true", "boolean", "string"},
         {"r.text = {}", "table", "string"},
         {"r.inr = 3", "number", "inner_rec"},
         {"r.inr = r", "test_rec", "inner_rec"},
@@ -298,6 +320,14 @@ TEST_F(Binding, VariablesReachTheGame)
     EXPECT_EQ(run("result = rec_ptr.s32"), "77");
     exec_lua("rec_ptr = r");
     EXPECT_EQ(rec_ptr, &rec);
+    // A record variable is written by copying the whole record.
+    rec.pair[0] = {6, 9};
+    own = {0, 0};
+    exec_lua("own = r.pair[1] r.pair[1].a = 1");
+    EXPECT_EQ(own.a, 6);
+    EXPECT_EQ(own.b, 9);
+    exec_lua("own.b = 3");
+    EXPECT_EQ(own.b, 3);
     // Plain globals are untouched by the variables behind them.
     EXPECT_EQ(run("plain = 3 result = plain + rawget(_G, 'plain')"), "6");
     EXPECT_EQ(run("result = rawget(_G, 'counter')"), "nil");
@@ -310,7 +340,8 @@ TEST_F(Binding, FunctionArgumentsAreChecked)
     EXPECT_EQ(run("result = table.concat({pick(1, nil, nil, 5, 9)}, ',')"), "101,10,10");
     EXPECT_EQ(run("result = table.concat({pick(1)}, ',')"), "101,6,1");
     EXPECT_EQ(run("result = table.concat({pick(2.5, 'a', nil, 1)}, ',')"), "3,2,1");
-    EXPECT_EQ(nums_called, 4);
+    EXPECT_EQ(run("result = table.concat({pick(1, 25)}, ',')"), "3,6,1");   // a number as its text "25"
+    EXPECT_EQ(nums_called, 5);
     EXPECT_TRUE(reports().empty());
 
     struct Case {
@@ -323,7 +354,7 @@ TEST_F(Binding, FunctionArgumentsAreChecked)
         {"pick('1')", 1, "string", "number"},
         {"pick()", 1, "nil", "number"},
         {"pick(nil)", 1, "nil", "number"},
-        {"pick(1, 2)", 2, "number", "string"},
+        {"pick(1, true)", 2, "boolean", "string"},
         {"pick(1, 'a', 3)", 3, "number", "test_rec"},
         {"pick(1, 'a', r.inr)", 3, "inner_rec", "test_rec"},
         {"pick(1, 'a', r, nil)", 4, "nil", "number"},
@@ -342,8 +373,30 @@ TEST_F(Binding, FunctionArgumentsAreChecked)
                            " is '" + c.given + "'; '" + c.expected + "' expected.\n";
         EXPECT_EQ(r[0].substr(0, want.size()), want);
     }
-    EXPECT_EQ(nums_called, 4);
+    EXPECT_EQ(nums_called, 5);
     EXPECT_EQ(run("local a, b = get_none() result = tostring(a) .. tostring(b)"), "nilnil");
+}
+
+TEST_F(Binding, WrittenTextsComeBackAsResults)
+{
+    struct Case {
+        const char *call;
+        const char *result;
+    };
+    const Case cases[] = {
+        {"fill('          ', 20)", "11 answer:   "},    // cut to the string and its terminator
+        {"fill('ab', 100)", "3 an"},
+        {"fill(string.rep('x', 60), 100)", "32 answer:xxxxxxxxxxxxxxxxxxxxxxxx"},   // and to the program's buffer
+        {"fill('abc', 0)", "0 "},
+        {"fill('abc', -5)", "0 "},
+        {"fill(nil, 10)", "0 "},
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(run(std::string("local n, t = ") + c.call + " result = n .. ' ' .. t"), c.result) << c.call;
+    }
+    // The script's own string is unchanged.
+    EXPECT_EQ(run("local s = 'abcdef' fill(s, 7) result = s"), "abcdef");
+    EXPECT_TRUE(reports().empty());
 }
 
 TEST_F(Binding, ForeignValuesAreNotTakenForRecords)

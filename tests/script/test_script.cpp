@@ -96,6 +96,23 @@ TEST_F(Host, ErrorReportsAndStack)
     EXPECT_EQ(lua_gettop(L), 0);
 }
 
+TEST_F(Host, ScriptRunningItselfEndsWithAnError)
+{
+    char path[] = "/tmp/durnvel_selfXXXXXX";
+    int fd = mkstemp(path);
+    ASSERT_GE(fd, 0);
+    std::string body = "depth = (depth or 0) + 1 vosk_dofile('" + std::string(path) + "') done = (done or 0) + 1\n";
+    ASSERT_EQ(write(fd, body.data(), body.size()), (ssize_t)body.size());
+    close(fd);
+    EXPECT_EQ(vosk_dofile(path), 0);
+    std::remove(path);
+    EXPECT_EQ(lua_gettop(L), 0);
+    EXPECT_EQ(reports().size(), 1u);
+    EXPECT_NE(reports()[0].find("stack overflow"), std::string::npos);
+    // Every level that started also finished.
+    EXPECT_EQ(run("result = depth > 10 and depth == done"), "true");
+}
+
 TEST_F(Host, WholeNumberHelpers)
 {
     const std::pair<const char *, const char *> cases[] = {

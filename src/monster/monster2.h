@@ -1,0 +1,46 @@
+// The monster list of the level and what other subsystems call of monsters.
+//
+// Stand-ins until the monster subsystem is built (monster2.cpp replaces
+// standin.cpp): monster_type holds only the fields the map, objects and
+// player code read; race_info_idx ignores egos; update_mon and
+// update_monsters change nothing.
+#pragma once
+
+#include "core/h-basic.h"
+#include "core/types.h"
+#include "data/limits.h"
+
+#define MSTATUS_ENEMY      -2
+#define MSTATUS_NEUTRAL_M  -1
+#define MSTATUS_NEUTRAL     0
+#define MSTATUS_NEUTRAL_P   1
+#define MSTATUS_FRIEND      2
+#define MSTATUS_PET         3
+#define MSTATUS_COMPANION   4
+
+struct monster_type {
+	s16b r_idx;
+	u16b ego;
+	byte fy, fx;
+	s16b hp, maxhp;
+	byte level;
+	s32b exp;
+	s16b csleep;
+	byte monfear;
+	s16b poisoned, bleeding;
+	byte mflag;
+	bool ml;
+	s16b hold_o_idx;
+	u32b smart;
+	s16b status;
+	s16b ac;
+	byte mspeed;
+	monster_blow blow[MONSTER_BLOWS];
+};
+
+extern monster_type *m_list;
+extern s16b m_max, m_cnt;
+
+const monster_race *race_info_idx(int r_idx, int ego);
+void update_mon(int m_idx, bool full);
+void update_monsters(bool full);

@@ -1,0 +1,18 @@
+// The player record and its companion globals.
+#include "player/player.h"
+
+player_type p_body;
+player_type *const p_ptr = &p_body;
+
+player_race *rp_ptr;
+player_race_mod *rmp_ptr;
+player_class *cp_ptr;
+
+s16b player_hp[PY_MAX_LEVEL];
+
+bool character_generated;
+bool character_xtra;
+bool character_dungeon;
+s32b level_up;
+
+random_quest random_quests[MAX_RANDOM_QUEST];

@@ -1,0 +1,62 @@
+// Derived state, the status area, the sub-window refreshers and the deferred
+// work that drains the four request words of the player record.
+#pragma once
+
+#include "core/h-basic.h"
+
+// Deferred work.
+void notice_stuff(void);
+void update_stuff(void);
+void redraw_stuff(void);
+void window_stuff(void);
+void handle_stuff(void);
+
+// Derived state.
+void calc_body(void);
+void calc_bonuses(void);
+void calc_powers(void);
+void calc_torch(void);
+void calc_hitpoints(void);
+void calc_sanity(void);
+void calc_mana(void);
+void calc_spells(void);
+
+// The status area of the main window.
+void prt_frame_basic(void);
+void prt_frame_extra(void);
+void prt_field(cptr info, int row, int col);
+void prt_title(void);
+void prt_level(void);
+void prt_exp(void);
+void prt_stat(int stat);
+void prt_ac(void);
+void prt_hp(void);
+void prt_sp(void);
+void prt_tp(void);
+void prt_mh(void);
+void prt_gold(void);
+void prt_depth(void);
+void health_redraw(void);
+void prt_cut(void);
+void prt_stun(void);
+void prt_hunger(void);
+void prt_blind(void);
+void prt_confused(void);
+void prt_afraid(void);
+void prt_poisoned(void);
+void prt_state(void);
+void prt_speed(void);
+void prt_study(void);
+void prt_sane(void);
+
+// Sub-window refreshers.
+void fix_inven(void);
+void fix_equip(void);
+void fix_spell(void);
+void fix_player(void);
+void fix_m_list(void);
+void fix_message(void);
+void fix_irc_message(void);
+void fix_overhead(void);
+void fix_monster(void);
+void fix_object(void);
