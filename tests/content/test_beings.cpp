@@ -482,6 +482,7 @@ TEST_F(Beings, OverlandMapMatchesTheDungeons)
 		}
 	for (int d : {3, 4, 8, 18, 23}) EXPECT_GE(d_info[d].wild_x_min, 0) << d;
 	EXPECT_EQ(terrain(49, 11).entrance, 2) << "the hidden city";
+	EXPECT_EQ(terrain(60, 56).entrance, 4) << "the white city, where the gate from the hidden city leads";
 	for (auto [y, x] : {std::pair{32, 49}, {32, 48}, {33, 48}, {34, 48}}) {
 		const wilderness_terrain &w = terrain(x, y);
 		bool water = false;
@@ -564,9 +565,15 @@ TEST_F(Beings, TownMapsPlaceWhatTheQuestsNeed)
 		{2, 117, 4, "office of the hidden city"}, {2, 74, 27, "the king's hall"}, {2, 8, 13, "quest 13"},
 		{2, 8, 14, "quest 14"}, {2, 8, 15, "quest 15"}, {2, 176, 1, "gate out of the hidden city"},
 		{3, 116, 2, "office of the forest town"}, {3, 74, 23, "the lady's pavilion"}, {3, 8, 10, "spiders' quest"},
-		{4, 118, 5, "office of the white city"}, {4, 74, 24, "the steward's hall"}, {4, 74, 14, "the lodge"},
+		{4, 176, 0, "gate into the hidden city"}, {4, 118, 5, "office of the white city"}, {4, 74, 24, "the steward's hall"}, {4, 74, 14, "the lodge"},
 	};
 	for (auto &n : need) EXPECT_TRUE(placed(n.town, n.feat, n.special)) << "town " << n.town << ": " << n.what;
+	// The gate out of the hidden city sets the player down on area (60, 56), grid (35, 10):
+	// the far gate stands there.
+	ASSERT_GT(map[4].size(), 35u);
+	ASSERT_GT(map[4][35].size(), 10u);
+	EXPECT_EQ(letter[map[4][35][10]].feat, 176);
+	EXPECT_EQ(letter[map[4][35][10]].special, 0);
 	// The hidden city's grids where the quests set the player down are open ground.
 	for (auto [y, x] : {std::pair{24, 117}, {25, 119}}) {
 		ASSERT_LT((size_t)y, map[2].size());
