@@ -496,6 +496,22 @@ TEST_F(Beings, OverlandMapMatchesTheDungeons)
 		}
 	for (int t = 1; t <= max_real_towns; t++) EXPECT_TRUE(towns.count(t)) << "town " << t << " is on no area";
 	EXPECT_TRUE(terrain(33, 21).entrance == 0) << "the farmer's field is open country";
+
+	// Every kind of area on the map can bring forth a monster of its depth.
+	const std::map<int, u32b> wild_flag = {{1, RF8_WILD_TOWN}, {2, RF8_WILD_OCEAN}, {3, RF8_WILD_SHORE},
+	                                       {5, RF8_WILD_WASTE}, {6, RF8_WILD_GRASS}, {7, RF8_WILD_WOOD},
+	                                       {9, RF8_WILD_VOLCANO}, {10, RF8_WILD_VOLCANO}, {11, RF8_WILD_MOUNTAIN}};
+	std::set<char> seen;
+	for (auto &r : rows) seen.insert(r.begin(), r.end());
+	for (char c : seen) {
+		const wilderness_terrain &w = wf_info[wildc2i[(unsigned char)c]];
+		auto f = wild_flag.find(w.terrain_idx);
+		if (f == wild_flag.end()) continue;
+		bool any = false;
+		for (int i = 1; i < max_r_idx - 1; i++)
+			any |= r_info[i].name && r_info[i].rarity && (r_info[i].flags8 & f->second) && r_info[i].level <= w.level;
+		EXPECT_TRUE(any) << "no monster for the areas of letter " << c;
+	}
 }
 
 TEST_F(Beings, TownMapsPlaceWhatTheQuestsNeed)
