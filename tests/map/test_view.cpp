@@ -221,3 +221,21 @@ TEST_F(ViewTest, MappingAndForgetting)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ViewTest, RecordingsTakeTheMapFromTheGrids)
+{
+	place_player(30, 100);
+	feats[TF_FLOOR].x_char = 'x'; // a user look the recording must not use
+	cave[30][101].info |= CAVE_MEMORISED;
+	int row = 30 - panel_row_prt, col = 101 - panel_col_prt;
+	byte cells[80] = {};
+	hack_map_info_default = TRUE;
+	EXPECT_EQ(clean80(row, cells, FALSE)[col], '.');
+	EXPECT_EQ(clean80(row, cells, FALSE)[col - 1], '@');
+	hack_map_info_default = FALSE;
+	EXPECT_EQ(clean80(row, cells, FALSE)[col], ' '); // the cells themselves
+}
+
+} // namespace
