@@ -359,6 +359,7 @@ TEST_F(Beings, SummonsNestsAndTownsfolkFindTheirRaces)
 			tame_animals++;
 	}
 	EXPECT_GT(tame_animals, 10);
+	for (char c : std::string("abcflqrwBCIJKMRS")) EXPECT_GT(drawn[c], 0) << "no animal of symbol " << c;
 	EXPECT_GT(dragonriders, 0);
 	EXPECT_GT(eggs, 0);
 	EXPECT_GT(demons_u, 0);
