@@ -5,6 +5,8 @@
 #include "core/z-util.h"
 #include "game/options.h"
 #include "magic/tables.h"
+#include "monster/monster2.h"
+#include "object/object2.h"
 
 #include <cstring>
 
