@@ -5,6 +5,7 @@
 #include "core/z-util.h"
 #include "game/options.h"
 #include "magic/tables.h"
+#include "core/util-deps.h"
 #include "monster/monster2.h"
 #include "object/object2.h"
 
