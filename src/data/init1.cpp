@@ -5,6 +5,7 @@
 #include "data/limits.h"
 #include "magic/tables.h"
 
+#include "core/japanese.h"
 #include "core/message.h"
 #include "core/z-util.h"
 #include "data/paths.h"
@@ -154,11 +155,6 @@ const dtype_name d_info_dtypes[] = {
 
 // ---- Small helpers ----
 
-static bool is_lead_byte(byte c)
-{
-	return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC);
-}
-
 s16b color_char_to_attr(char c)
 {
 	static const char letters[] = "dwsorgbuDWvyRGBU";
@@ -173,7 +169,7 @@ char *_strchr(cptr s, int c)
 	for (; *s; s++) {
 		if ((byte)*s == (byte)c) return (char *)s;
 		// The byte after a lead byte is the second half of a pair, never a match.
-		if (is_lead_byte((byte)*s) && s[1]) s++;
+		if (iskanji(*s) && s[1]) s++;
 	}
 	return nullptr;
 }
@@ -225,6 +221,21 @@ static s32b info_index(cptr s)
 		s++;
 	}
 	return neg ? -v : v;
+}
+
+char *info_split_name(char *s)
+{
+	char *name = _strchr(s, ':');
+	if (!name) return nullptr;
+	*name++ = '\0';
+	return *name ? name : nullptr;
+}
+
+bool info_version_ok(cptr s, const header *head)
+{
+	s32b v[3];
+	return info_scan(s, "%d.%d.%d", v, 3) == 3 && v[0] == head->version_major && v[1] == head->version_minor &&
+	       v[2] == head->version_patch;
 }
 
 errr info_store_name(header *head, char *buf, cptr s, u32b *pos)
@@ -339,10 +350,7 @@ errr init_info_txt(FILE *fp, char *buf, const info_parser *p)
 		if (buf[1] != ':') return PARSE_ERROR_GENERIC;
 
 		if (buf[0] == 'V') {
-			s32b v[3];
-			if (info_scan(buf + 2, "%d.%d.%d", v, 3) != 3 || v[0] != head->version_major ||
-			    v[1] != head->version_minor || v[2] != head->version_patch)
-				return PARSE_ERROR_OBSOLETE_FILE;
+			if (!info_version_ok(buf + 2, head)) return PARSE_ERROR_OBSOLETE_FILE;
 			version = TRUE;
 			continue;
 		}
@@ -350,13 +358,7 @@ errr init_info_txt(FILE *fp, char *buf, const info_parser *p)
 
 		if (buf[0] == 'N') {
 			char *name = nullptr;
-			if (!p->index_only) {
-				char *s = _strchr(buf + 2, ':');
-				if (!s) return PARSE_ERROR_GENERIC;
-				*s++ = '\0';
-				if (!*s) return PARSE_ERROR_GENERIC;
-				name = s;
-			}
+			if (!p->index_only && !(name = info_split_name(buf + 2))) return PARSE_ERROR_GENERIC;
 			s32b idx = info_index(buf + 2);
 			if (idx < 0 || idx < error_idx || (p->strict && idx == error_idx))
 				return PARSE_ERROR_NON_SEQUENTIAL_RECORDS;
@@ -396,14 +398,24 @@ errr init_info_txt(FILE *fp, char *buf, const info_parser *p)
 		if (!info_in((v), (lo), (hi))) return PARSE_ERROR_GENERIC; \
 	} while (0)
 
-// A G: line: symbol and colour letter. Fails unless both are there.
-static errr info_grab_look(cptr buf, byte *attr, char *chr)
+errr info_grab_look(cptr buf, byte *attr, char *chr)
 {
 	if (!buf[2] || !buf[3] || !buf[4]) return PARSE_ERROR_GENERIC;
 	s16b a = color_char_to_attr(buf[4]);
 	if (a < 0) return PARSE_ERROR_GENERIC;
 	*chr = buf[2];
 	*attr = (byte)a;
+	return 0;
+}
+
+errr info_scan_effect(cptr s, s32b v[4])
+{
+	if (info_scan(s, "%dd%d:%d:%d", v, 4) == 4) return 0;
+	if (info_scan(s, "%dd%d:%d", v, 3) != 3) return PARSE_ERROR_GENERIC;
+	cptr t = _strchr(s, ':');
+	if (t) t = _strchr(t + 1, ':');
+	if (!t) return PARSE_ERROR_GENERIC;
+	v[3] = info_find_dtype(t + 1);
 	return 0;
 }
 
@@ -508,16 +520,8 @@ static errr f_line(char *buf, int idx)
 			if (!f_ptr->effect_dice[slot] && !f_ptr->effect_sides[slot]) break;
 		}
 		if (slot == 4) return PARSE_ERROR_GENERIC;
-		int type;
-		if (info_scan(buf + 2, "%dd%d:%d:%d", v, 4) == 4) {
-			type = v[3];
-		} else {
-			SCAN_OR_FAIL(buf + 2, "%dd%d:%d", v, 3);
-			cptr s = strchr(buf + 2, ':');
-			if (s) s = strchr(s + 1, ':');
-			if (!s) return PARSE_ERROR_GENERIC;
-			type = info_find_dtype(s + 1);
-		}
+		if ((err = info_scan_effect(buf + 2, v)) != 0) return err;
+		int type = v[3];
 		RANGE_OR_FAIL(type, 1, MAX_GF - 1);
 		RANGE_OR_FAIL(v[0], -1, 32767);
 		RANGE_OR_FAIL(v[1], -1, 32767);
