@@ -428,6 +428,56 @@ static errr info_grab_power(cptr s, s16b *power)
 	return 0;
 }
 
+// A P: line of the kinds and artifacts: armour class, damage dice and the
+// three bonuses.
+template <class T>
+static errr info_grab_combat(cptr s, T *p)
+{
+	s32b v[6];
+	SCAN_OR_FAIL(s, "%d:%dd%d:%d:%d:%d", v, 6);
+	RANGE_OR_FAIL(v[0], -32768, 32767);
+	RANGE_OR_FAIL(v[1], 0, 255);
+	RANGE_OR_FAIL(v[2], 0, 255);
+	for (int i = 3; i < 6; i++) RANGE_OR_FAIL(v[i], -32768, 32767);
+	p->ac = (s16b)v[0];
+	p->dd = (byte)v[1];
+	p->ds = (byte)v[2];
+	p->to_h = (s16b)v[3];
+	p->to_d = (s16b)v[4];
+	p->to_a = (s16b)v[5];
+	return 0;
+}
+
+// A T: line of the egos and random-artifact parts: one more class with its
+// sub-kind range, after the *count of the max the record holds.
+template <class T>
+static errr info_grab_kinds(cptr s, T *p, int *count, int max)
+{
+	s32b v[3];
+	SCAN_OR_FAIL(s, "%d:%d:%d", v, 3);
+	if (*count >= max) return PARSE_ERROR_GENERIC;
+	for (int i = 0; i < 3; i++) RANGE_OR_FAIL(v[i], 0, 255);
+	p->tval[*count] = (byte)v[0];
+	p->min_sval[*count] = (byte)v[1];
+	p->max_sval[*count] = (byte)v[2];
+	(*count)++;
+	return 0;
+}
+
+// A C: line of the egos and random-artifact parts: the largest bonuses.
+template <class T>
+static errr info_grab_max_bonus(cptr s, T *p)
+{
+	s32b v[4];
+	SCAN_OR_FAIL(s, "%d:%d:%d:%d", v, 4);
+	for (int i = 0; i < 3; i++) RANGE_OR_FAIL(v[i], -32768, 32767);
+	p->max_to_h = (s16b)v[0];
+	p->max_to_d = (s16b)v[1];
+	p->max_to_a = (s16b)v[2];
+	p->max_pval = v[3];
+	return 0;
+}
+
 // Whether an object kind with this class and sub-kind exists (the kinds load
 // before the files that name them).
 static bool info_kind_exists(int tval, int sval)
@@ -655,18 +705,7 @@ static errr k_line(char *buf, int idx)
 	case 'A':
 		return k_grab_alloc(k_ptr, buf + 2);
 	case 'P':
-		SCAN_OR_FAIL(buf + 2, "%d:%dd%d:%d:%d:%d", v, 6);
-		RANGE_OR_FAIL(v[0], -32768, 32767);
-		RANGE_OR_FAIL(v[1], 0, 255);
-		RANGE_OR_FAIL(v[2], 0, 255);
-		for (int i = 3; i < 6; i++) RANGE_OR_FAIL(v[i], -32768, 32767);
-		k_ptr->ac = (s16b)v[0];
-		k_ptr->dd = (byte)v[1];
-		k_ptr->ds = (byte)v[2];
-		k_ptr->to_h = (s16b)v[3];
-		k_ptr->to_d = (s16b)v[4];
-		k_ptr->to_a = (s16b)v[5];
-		return 0;
+		return info_grab_combat(buf + 2, k_ptr);
 	case 'F':
 		return info_flag_list(buf + 2, [&](cptr s) { return grab_one_kind_flag(k_ptr, s); });
 	default:
@@ -750,18 +789,7 @@ static errr a_line(char *buf, int idx)
 		a_ptr->cost = v[3];
 		return 0;
 	case 'P':
-		SCAN_OR_FAIL(buf + 2, "%d:%dd%d:%d:%d:%d", v, 6);
-		RANGE_OR_FAIL(v[0], -32768, 32767);
-		RANGE_OR_FAIL(v[1], 0, 255);
-		RANGE_OR_FAIL(v[2], 0, 255);
-		for (int i = 3; i < 6; i++) RANGE_OR_FAIL(v[i], -32768, 32767);
-		a_ptr->ac = (s16b)v[0];
-		a_ptr->dd = (byte)v[1];
-		a_ptr->ds = (byte)v[2];
-		a_ptr->to_h = (s16b)v[3];
-		a_ptr->to_d = (s16b)v[4];
-		a_ptr->to_a = (s16b)v[5];
-		return 0;
+		return info_grab_combat(buf + 2, a_ptr);
 	case 'Z':
 		return info_grab_power(buf + 2, &a_ptr->power);
 	case 'F':
@@ -908,14 +936,7 @@ static errr e_line(char *buf, int idx)
 	case 'J':
 		return info_store_name(e_head, e_name, buf + 2, &e_ptr->jname);
 	case 'T':
-		SCAN_OR_FAIL(buf + 2, "%d:%d:%d", v, 3);
-		if (e_types >= MAX_EGO_TVALS) return PARSE_ERROR_GENERIC;
-		for (int i = 0; i < 3; i++) RANGE_OR_FAIL(v[i], 0, 255);
-		e_ptr->tval[e_types] = (byte)v[0];
-		e_ptr->min_sval[e_types] = (byte)v[1];
-		e_ptr->max_sval[e_types] = (byte)v[2];
-		e_types++;
-		return 0;
+		return info_grab_kinds(buf + 2, e_ptr, &e_types, MAX_EGO_TVALS);
 	case 'R':
 		SCAN_OR_FAIL(buf + 2, "%d", v, 1);
 		if (e_slot + 1 >= MAX_EGO_SLOTS) return PARSE_ERROR_GENERIC;
@@ -938,13 +959,7 @@ static errr e_line(char *buf, int idx)
 		e_ptr->cost = v[3];
 		return 0;
 	case 'C':
-		SCAN_OR_FAIL(buf + 2, "%d:%d:%d:%d", v, 4);
-		for (int i = 0; i < 3; i++) RANGE_OR_FAIL(v[i], -32768, 32767);
-		e_ptr->max_to_h = (s16b)v[0];
-		e_ptr->max_to_d = (s16b)v[1];
-		e_ptr->max_to_a = (s16b)v[2];
-		e_ptr->max_pval = v[3];
-		return 0;
+		return info_grab_max_bonus(buf + 2, e_ptr);
 	case 'Z':
 		return info_grab_power(buf + 2, &e_ptr->power);
 	case 'F': {
@@ -1025,14 +1040,7 @@ static errr ra_line(char *buf, int idx)
 	randart_part *ra_ptr = &ra_info[idx];
 	switch (buf[0]) {
 	case 'T':
-		SCAN_OR_FAIL(buf + 2, "%d:%d:%d", v, 3);
-		if (ra_types >= MAX_RA_TVALS) return PARSE_ERROR_GENERIC;
-		for (int i = 0; i < 3; i++) RANGE_OR_FAIL(v[i], 0, 255);
-		ra_ptr->tval[ra_types] = (byte)v[0];
-		ra_ptr->min_sval[ra_types] = (byte)v[1];
-		ra_ptr->max_sval[ra_types] = (byte)v[2];
-		ra_types++;
-		return 0;
+		return info_grab_kinds(buf + 2, ra_ptr, &ra_types, MAX_RA_TVALS);
 	case 'X':
 		SCAN_OR_FAIL(buf + 2, "%d:%d", v, 2);
 		RANGE_OR_FAIL(v[1], -32768, 32767);
@@ -1047,13 +1055,7 @@ static errr ra_line(char *buf, int idx)
 		ra_ptr->mrarity = (byte)v[2];
 		return 0;
 	case 'C':
-		SCAN_OR_FAIL(buf + 2, "%d:%d:%d:%d", v, 4);
-		for (int i = 0; i < 3; i++) RANGE_OR_FAIL(v[i], -32768, 32767);
-		ra_ptr->max_to_h = (s16b)v[0];
-		ra_ptr->max_to_d = (s16b)v[1];
-		ra_ptr->max_to_a = (s16b)v[2];
-		ra_ptr->max_pval = v[3];
-		return 0;
+		return info_grab_max_bonus(buf + 2, ra_ptr);
 	case 'Z':
 		return info_grab_power(buf + 2, &ra_ptr->power);
 	case 'F':
