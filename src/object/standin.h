@@ -9,7 +9,6 @@
 // The level random objects are made for.
 extern s16b object_level;
 
-void object_prep(object_type *o_ptr, int k_idx);
 void apply_magic(object_type *o_ptr, int lev, bool okay, bool good, bool great);
 void place_object(int y, int x, bool good, bool great);
 s16b drop_near(object_type *o_ptr, int chance, int y, int x);
