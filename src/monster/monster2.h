@@ -40,6 +40,8 @@ struct monster_type {
 
 extern monster_type *m_list;
 extern s16b m_max, m_cnt;
+// Companions kept between levels.
+extern monster_type *km_list;
 
 const monster_race *race_info_idx(int r_idx, int ego);
 void update_mon(int m_idx, bool full);

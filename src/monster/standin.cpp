@@ -6,6 +6,7 @@
 
 monster_type *m_list;                     // stand-in
 s16b m_max = 1, m_cnt;                    // stand-in
+monster_type *km_list;                    // stand-in
 
 // stand-in: egos are not applied yet
 const monster_race *race_info_idx(int r_idx, int)
