@@ -46,3 +46,11 @@ extern monster_type *km_list;
 const monster_race *race_info_idx(int r_idx, int ego);
 void update_mon(int m_idx, bool full);
 void update_monsters(bool full);
+
+// The level random monster draws are made for.
+extern s16b monster_level;
+
+// Places a monster drawn for monster_level that can live on the grid.
+bool place_monster(int y, int x, bool slp, bool grp);
+// Places one monster of the race (with its group when asked) on the side.
+bool place_monster_aux(int y, int x, int r_idx, bool slp, bool grp, int status);
