@@ -44,3 +44,17 @@ extern s16b m_max, m_cnt;
 const monster_race *race_info_idx(int r_idx, int ego);
 void update_mon(int m_idx, bool full);
 void update_monsters(bool full);
+
+// Monster placement and race choice, as level generation calls them.
+extern s16b monster_level;
+extern bool (*get_mon_num_hook)(int r_idx);
+extern bool (*get_mon_num2_hook)(int r_idx);
+void get_mon_num_prep(void);
+s16b get_mon_num(int level);
+void set_mon_num_hook(void);
+bool alloc_monster(int dis, bool slp);
+bool place_monster(int y, int x, bool slp, bool grp);
+bool place_monster_aux(int y, int x, int r_idx, bool slp, bool grp, int status);
+s16b place_monster_one(int y, int x, int r_idx, int ego, bool slp, int status);
+void wipe_m_list(void);
+void delete_monster(int y, int x);

@@ -17,3 +17,9 @@ void reorder_pack(void);
 // The look mode of the map: 0 text, 1 other, 2 the IBM symbol set, 3 old
 // tiles, 4 new tiles.
 extern byte graphics_mode;
+
+// Objects and gold for the floor, as level generation places them.
+extern s16b object_level;
+void place_object(int y, int x, bool good, bool great);
+void place_gold(int y, int x);
+void wipe_o_list(void);

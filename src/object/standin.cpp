@@ -25,3 +25,10 @@ byte graphics_mode;                       // stand-in
 
 // stand-in: the pack and equipment, 52 records
 object_type *inventory;
+
+// Stand-ins for floor objects until object generation is built: object_level,
+// place_object, place_gold, wipe_o_list.
+s16b object_level;                        // stand-in
+void place_object(int, int, bool, bool) {}  // stand-in: places nothing
+void place_gold(int, int) {}              // stand-in: places nothing
+void wipe_o_list(void) {}                 // stand-in
