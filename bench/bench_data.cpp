@@ -8,6 +8,7 @@
 #include "data/init2.h"
 #include "data/limits.h"
 #include "data/paths.h"
+#include "game/options.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -30,6 +31,8 @@ static void bench_dirs(void)
 	bench_data = bench_root + "/data";
 	mkdir(bench_edit.c_str(), 0755);
 	mkdir(bench_data.c_str(), 0755);
+	// A refused line shows a message; nothing may wait for a key here.
+	auto_more = TRUE;
 	init_misc();
 	atexit([] {
 		std::string cmd = "rm -rf '" + bench_root + "'";
@@ -206,3 +209,30 @@ BENCHMARK_CAPTURE(BM_content, a_info_text, &a_info_table, false)->Unit(benchmark
 BENCHMARK_CAPTURE(BM_content, a_info_cache, &a_info_table, true)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_content, e_info_text, &e_info_table, false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_content, e_info_cache, &e_info_table, true)->Unit(benchmark::kMicrosecond);
+
+// Every table of the project's own content in the start-up order, from text
+// (each cache removed first) or from valid caches.
+static void BM_content_all(benchmark::State &state, bool cache)
+{
+	bench_dirs();
+	DURNVEL_DIR_EDIT = "lib/edit/jp";
+	DURNVEL_DIR_DATA = bench_data.c_str();
+	process_limits_file("misc.txt");
+	const info_table *all[] = {&p_info_table, &f_info_table, &k_info_table, &a_info_table, &set_info_table,
+	                           &e_info_table, &ra_info_table, &r_info_table, &re_info_table, &d_info_table,
+	                           &ba_info_table, &ow_info_table, &st_info_table, &wf_info_table, &t_info_table};
+	errr code;
+	int usable = 0;
+	for (auto t : all) {
+		if (init_info_quiet(t, &code) <= INFO_PARSED_ONLY) usable++;
+	}
+	state.counters["tables"] = usable;
+	for (auto _ : state) {
+		for (auto t : all) {
+			if (!cache) unlink((bench_data + "/" + t->raw).c_str());
+			benchmark::DoNotOptimize(init_info_quiet(t, &code));
+		}
+	}
+}
+BENCHMARK_CAPTURE(BM_content_all, text, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_content_all, cache, true)->Unit(benchmark::kMillisecond);

@@ -86,19 +86,22 @@ static cptr keymap_of(int mode, char key)
     return (act && *act) ? act : nullptr;
 }
 
-// Whether a wielded item's inscription asks to confirm this command: a
-// caret followed by the key or by '*'.
-static bool inscription_asks(cptr s, char key)
+// Asks "本当ですか? " for every caret of an inscription that is followed by
+// the command's key or by '*'; false when any answer was no.
+static bool inscription_confirms(cptr s, char key)
 {
+    bool ok = true;
     while (*s) {
         if (iskanji(*s) && s[1]) {
             s += 2;
             continue;
         }
-        if (*s == '^' && s[1] && (s[1] == key || s[1] == '*')) return true;
+        if (*s == '^' && s[1] && (s[1] == key || s[1] == '*')) {
+            if (!get_check("本当ですか? ")) ok = false;
+        }
         s++;
     }
-    return false;
+    return ok;
 }
 
 void request_command(int in_store)
@@ -198,7 +201,7 @@ void request_command(int in_store)
     for (int i = INVEN_WIELD; i < INVEN_TOTAL; i++) {
         cptr s = equipment_inscription(i);
         if (!s) continue;
-        if (inscription_asks(s, caret_command) && !get_check("本当ですか? ")) command_cmd = ' ';
+        if (!inscription_confirms(s, caret_command)) command_cmd = ' ';
     }
 
     prt("", 0, 0);
@@ -302,6 +305,8 @@ char inkey_from_menu()
         } else if (c == '4' || c == '6' || c == 'h' || c == 'H' || c == 'l' || c == 'L') {
             if (sel % 2 || sel == n - 1) sel--;
             else sel++;
+            // A menu of one entry has no other column.
+            if (sel < 0) sel = 0;
         }
     }
 

@@ -8,6 +8,7 @@
 #include "core/message.h"
 #include "core/z-util.h"
 #include "data/paths.h"
+#include "core/z-file.h"
 #include "core/z-form.h"
 
 #include <cstring>
@@ -301,24 +302,13 @@ int info_find_dtype(cptr name)
 
 // ---- The line frame ----
 
-// Reads one line without its line end: 0, 1 at the end of the file, -1 for
-// a line too long for the buffer (the rest of it is skipped).
+// Reads one line without its line end (EUC-JP text converted, tabs
+// expanded): 0, 1 at the end of the file, -1 for a line too long for the
+// buffer or a damaged one.
 static int info_getline(FILE *fp, char *buf)
 {
-	if (!fgets(buf, INFO_LINE_LEN, fp)) {
-		buf[0] = '\0';
-		return 1;
-	}
-	size_t len = strlen(buf);
-	if (len && buf[len - 1] == '\n') {
-		buf[--len] = '\0';
-	} else if (len == INFO_LINE_LEN - 1 && !feof(fp)) {
-		int c;
-		while ((c = fgetc(fp)) != EOF && c != '\n') {}
-		return -1;
-	}
-	if (len && buf[len - 1] == '\r') buf[--len] = '\0';
-	return 0;
+	errr got = my_fgets(fp, buf, INFO_LINE_LEN);
+	return (got == 0) ? 0 : (got == 1) ? 1 : -1;
 }
 
 errr init_info_txt(FILE *fp, char *buf, const info_parser *p)

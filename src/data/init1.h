@@ -39,9 +39,11 @@ extern cptr err_str[PARSE_ERROR_MAX];
 // While set, the class, race and realm name lookups stay quiet.
 extern bool unknown_shut_up;
 
-// Scratch sizes of the name and text buffers while a file is parsed; 0 otherwise.
-#define FAKE_NAME_SIZE 40960
-#define FAKE_TEXT_SIZE 143360
+// Scratch sizes of the name and text buffers while a file is parsed; 0
+// otherwise. Room for about a thousand monster races with both names and
+// long Japanese descriptions; a cache keeps only the bytes used.
+#define FAKE_NAME_SIZE 131072
+#define FAKE_TEXT_SIZE 524288
 extern u32b fake_name_size;
 extern u32b fake_text_size;
 

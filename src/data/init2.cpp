@@ -61,7 +61,7 @@ struct info_alloc_note {
 	size_t size;
 };
 
-#define INFO_MAX_ALLOCS 128
+#define INFO_MAX_ALLOCS 256
 static info_alloc_note info_allocs[INFO_MAX_ALLOCS];
 
 static void info_release(void **where)

@@ -2,6 +2,7 @@
 #include "data/limits.h"
 #include "data/init1.h"
 #include "magic/tables.h"
+#include "player/player.h"
 #include "town/quest.h"
 
 #include "core/hooks.h"
@@ -55,6 +56,14 @@ void reinit_powers_type(s16b num)
 	if (powers_type && keep > 0) memcpy(fresh, powers_type, sizeof(power_type) * (size_t)keep);
 	if (powers_type) rnfree(powers_type, sizeof(power_type) * (size_t)MAX(power_max, 1));
 	powers_type = fresh;
+
+	// The player's flags follow the table; new entries start off.
+	byte *flags = (byte *)ralloc((size_t)MAX(num, 1));
+	memset(flags, 0, (size_t)MAX(num, 1));
+	if (p_ptr->powers && keep > 0) memcpy(flags, p_ptr->powers, (size_t)keep);
+	if (p_ptr->powers) rnfree(p_ptr->powers, (size_t)MAX(power_max, 1));
+	p_ptr->powers = flags;
+
 	power_max = num;
 }
 
@@ -195,7 +204,9 @@ errr process_limits_file(cptr name)
 errr init_misc(void)
 {
 	if (powers_type) rnfree(powers_type, sizeof(power_type) * (size_t)MAX(power_max, 1));
+	if (p_ptr->powers) rnfree(p_ptr->powers, (size_t)MAX(power_max, 1));
 	powers_type = nullptr;
+	p_ptr->powers = nullptr;
 	power_max = 0;
 	reinit_powers_type(POWER_MAX_INIT);
 	memcpy(powers_type, powers_type_init, sizeof(powers_type_init));

@@ -362,20 +362,6 @@ errr process_pref_file_aux(char *buf)
 // How deep the includes now nest.
 static int pref_depth;
 
-// A file named by an include line stays inside the preference directories.
-static bool include_name_safe(cptr name)
-{
-    if (!name[0] || name[0] == '/' || name[0] == '~' || name[0] == '\\') return false;
-    cptr s = name;
-    while (*s) {
-        cptr e = s;
-        while (*e && *e != '/' && *e != '\\') e++;
-        if (e - s == 2 && s[0] == '.' && s[1] == '.') return false;
-        s = *e ? e + 1 : e;
-    }
-    return true;
-}
-
 errr process_pref_file(cptr name)
 {
     char buf[PREF_LINE_SIZE];
@@ -425,8 +411,10 @@ errr process_pref_file(cptr name)
 
         if (buf[0] == '%') {
             cptr inc = buf[1] ? buf + 2 : buf + 1;
-            if (!include_name_safe(inc)) {
-                msg_format("ファイル'%s'の%d行: '%s'は読み込めない名前です。", name, num, inc);
+            // A name from a file never leaves the preference directories.
+            cptr why = path_refusal(inc);
+            if (why) {
+                msg_format("ファイル'%s'の%d行: %s", name, num, why);
                 continue;
             }
             (void)process_pref_file(inc);

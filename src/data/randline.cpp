@@ -10,6 +10,7 @@
 #include "data/paths.h"
 #include "core/message.h"
 #include "game/options.h"
+#include "monster/monster2.h"
 
 // Closes the file however the reader leaves.
 struct randline_file {
@@ -117,6 +118,11 @@ errr get_xtra_line_race(cptr file_name, s32b r_idx, bool afraid, char *output)
 
     std::strcpy(output, buf);
     return 0;
+}
+
+errr get_xtra_line(cptr file_name, monster_type *m_ptr, char *output)
+{
+    return get_xtra_line_race(file_name, m_ptr->r_idx, m_ptr->monfear != 0, output);
 }
 
 cptr get_line(cptr fname, cptr fdir, int line)

@@ -134,7 +134,7 @@ extern bool view_special_lite;
 extern bool center_player;
 
 // Page 5: program options.  The "ingame_help" row points at the player
-// record's help_enabled byte (see option_bind_help).
+// record's ingame_help flag (see option_bind_help).
 extern bool flavored_attacks;
 extern bool exp_need;
 extern bool autoload_old_colors; // key "old_colors"

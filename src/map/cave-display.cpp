@@ -238,6 +238,26 @@ static const object_type *first_marked(s16b o_idx)
 	return NULL;
 }
 
+// The shades every grid shares: darker when blind, yellow in torch light.
+// In the new tile mode a shade is a neighbouring tile column instead.
+// TRUE when one of them decided the look.
+static bool shade_blind_or_torch(const cave_grid *c_ptr, bool mode4, byte *a, char *c)
+{
+	if (p_ptr->blind) {
+		if (mode4) (*c)++;
+		else *a = darker_attrs[*a & 0xF];
+		return TRUE;
+	}
+	if (c_ptr->info & CAVE_PLAYER_LIT) {
+		if (view_yellow_lite) {
+			if (mode4) *c += 2;
+			else if (*a == TERM_WHITE) *a = TERM_YELLOW;
+		}
+		return TRUE;
+	}
+	return FALSE;
+}
+
 void map_info(int y, int x, byte *ap, char *cp, byte *tap, char *tcp, byte *eap, char *ecp)
 {
 	const cave_grid *c_ptr = &cave[y][x];
@@ -265,14 +285,7 @@ void map_info(int y, int x, byte *ap, char *cp, byte *tap, char *tcp, byte *eap,
 			if (trap_found) trap_look(c_ptr, f, false, &a, &c, eap, ecp);
 
 			if (view_special_lite && !p_ptr->wild_mode && !trap_found && (!use_graphics || (mode4 && own_support))) {
-				if (p_ptr->blind) {
-					if (mode4) c++;
-					else a = darker_attrs[a & 0xF];
-				} else if (c_ptr->info & CAVE_PLAYER_LIT) {
-					if (view_yellow_lite) {
-						if (mode4) c += 2;
-						else if (a == TERM_WHITE) a = TERM_YELLOW;
-					}
+				if (shade_blind_or_torch(c_ptr, mode4, &a, &c)) {
 				} else if (!(c_ptr->info & CAVE_LIT)) {
 					if (mode4) c++;
 					else a = darker_attrs[a & 0xF];
@@ -298,14 +311,7 @@ void map_info(int y, int x, byte *ap, char *cp, byte *tap, char *tcp, byte *eap,
 			if (trap_shown) trap_look(c_ptr, f, true, &a, &c, eap, ecp);
 
 			if (view_granite_lite && !p_ptr->wild_mode && !trap_shown && (!use_graphics || (mode4 && own_support))) {
-				if (p_ptr->blind) {
-					if (mode4) c++;
-					else a = darker_attrs[a & 0xF];
-				} else if (c_ptr->info & CAVE_PLAYER_LIT) {
-					if (view_yellow_lite) {
-						if (mode4) c += 2;
-						else if (a == TERM_WHITE) a = TERM_YELLOW;
-					}
+				if (shade_blind_or_torch(c_ptr, mode4, &a, &c)) {
 				} else if (view_bright_lite) {
 					if (!(c_ptr->info & CAVE_IN_VIEW)) {
 						if (mode4) c++;
@@ -582,3 +588,19 @@ void do_cmd_view_map(void)
 	Term_load();
 	if (character_icky) character_icky--;
 }
+
+// Screen recordings take the map area from the grids, in the data files'
+// own looks, so that they hold plain characters where the window may show
+// tiles.
+static bool clean80_map_cell(int row, int col, byte *ap, char *cp)
+{
+	if (!hack_map_info_default || character_icky) return FALSE;
+	int y = row + panel_row_prt, x = col + panel_col_prt;
+	if (!in_bounds_full(y, x) || !f_info) return FALSE;
+
+	byte ta, ea;
+	char tc, ec;
+	map_info(y, x, ap, cp, &ta, &tc, &ea, &ec);
+	return TRUE;
+}
+static const bool clean80_hook_ready = (clean80_map_hook = clean80_map_cell, true);

@@ -103,6 +103,29 @@ static void view_strip(int n, int k, int *limit, int ys, int xs, int dy, int dx,
 	*limit = last + 1;
 }
 
+// Ends a recomputation of the view or the light: grids new to the set are
+// memorised and drawn, grids that left it (still in the scratch list) are
+// drawn again, and the scratch list is emptied.
+template <typename T>
+static void finish_spot_set(const T *ys, const T *xs, int n, u16b set_bit)
+{
+	for (int i = 0; i < n; i++) {
+		int y = ys[i], x = xs[i];
+		cave_grid *c_ptr = &cave[y][x];
+		c_ptr->info &= ~CAVE_VIEW_DIRECT;
+		if (c_ptr->info & CAVE_TEMP_MARK) continue;
+		note_spot(y, x);
+		lite_spot(y, x);
+	}
+	for (int i = 0; i < temp_n; i++) {
+		int y = temp_y[i], x = temp_x[i];
+		cave_grid *c_ptr = &cave[y][x];
+		c_ptr->info &= ~CAVE_TEMP_MARK;
+		if (!(c_ptr->info & set_bit)) lite_spot(y, x);
+	}
+	temp_n = 0;
+}
+
 void update_view(void)
 {
 	int z = (view_reduce_view && !dun_level) ? 10 : 20;
@@ -182,21 +205,7 @@ void update_view(void)
 		}
 	}
 
-	for (int i = 0; i < view_n; i++) {
-		int y = view_y[i], x = view_x[i];
-		cave_grid *c_ptr = &cave[y][x];
-		c_ptr->info &= ~CAVE_VIEW_DIRECT;
-		if (c_ptr->info & CAVE_TEMP_MARK) continue;
-		note_spot(y, x);
-		lite_spot(y, x);
-	}
-	for (int i = 0; i < temp_n; i++) {
-		int y = temp_y[i], x = temp_x[i];
-		cave_grid *c_ptr = &cave[y][x];
-		c_ptr->info &= ~CAVE_TEMP_MARK;
-		if (!(c_ptr->info & CAVE_IN_VIEW)) lite_spot(y, x);
-	}
-	temp_n = 0;
+	finish_spot_set(view_y, view_x, view_n, CAVE_IN_VIEW);
 }
 
 void forget_view(void)
@@ -298,19 +307,7 @@ void update_lite(void)
 		}
 	}
 
-	for (int i = 0; i < lite_n; i++) {
-		int y = lite_y[i], x = lite_x[i];
-		if (cave[y][x].info & CAVE_TEMP_MARK) continue;
-		note_spot(y, x);
-		lite_spot(y, x);
-	}
-	for (int i = 0; i < temp_n; i++) {
-		int y = temp_y[i], x = temp_x[i];
-		cave_grid *c_ptr = &cave[y][x];
-		c_ptr->info &= ~CAVE_TEMP_MARK;
-		if (!(c_ptr->info & CAVE_PLAYER_LIT)) lite_spot(y, x);
-	}
-	temp_n = 0;
+	finish_spot_set(lite_y, lite_x, lite_n, CAVE_PLAYER_LIT);
 }
 
 void forget_lite(void)

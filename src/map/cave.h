@@ -24,15 +24,6 @@
 #define CAVE_QUEST_MARK     0x0400
 #define CAVE_FREE           0x0800
 
-// Feature numbers the shared code relies on.
-#define FEAT_NONE           0
-#define FEAT_FLOOR          1
-#define FEAT_LESS           6
-#define FEAT_MORE           7
-#define FEAT_QUEST_ENTER    8
-#define FEAT_SHOP           74
-#define FEAT_MON_TRAP       175
-
 // Sound passes only through features numbered up to this.
 #define FLOW_MAX_FEAT       48
 #define FLOW_MAX_COST       32

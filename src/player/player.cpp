@@ -16,3 +16,7 @@ bool character_dungeon;
 s32b level_up;
 
 random_quest random_quests[MAX_RANDOM_QUEST];
+
+// The in-game help option lives in the player record.
+#include "game/options.h"
+static const bool help_option_bound = (option_bind_help(&p_body.ingame_help), true);

@@ -310,7 +310,7 @@ struct player_type {
 	s8b astral;
 	byte *powers;           // power_max entries
 	s8b powers_mod[PLAYER_POWERS_MOD];
-	s8b ingame_help;
+	bool ingame_help;       // the variable of the in-game help option
 	u32b help_shown;
 	s8b leaving;
 

@@ -92,6 +92,56 @@ protected:
 		return out;
 	}
 
+	// A map file read as the interpreter lays it: letters and their fields, and
+	// the rows from the first D: line on.
+	struct map_file {
+		std::map<char, std::vector<std::string>> letter;
+		std::vector<std::string> rows;
+		int py = -1, px = -1;
+		int field(char c, int i) const
+		{
+			auto it = letter.find(c);
+			if (it == letter.end() || (int)it->second.size() <= i || it->second[i].empty()) return 0;
+			return std::stoi(it->second[i]);
+		}
+		// Feature and other column of the grid at level (y, x) when drawn from (top, left).
+		int at(int y, int x, int col, int top = 2, int left = 2) const
+		{
+			y -= top;
+			x -= left;
+			if (y < 0 || y >= (int)rows.size() || x < 0 || x >= (int)rows[y].size()) return -1;
+			return field(rows[y][x], col);
+		}
+		int count(int col, int value) const
+		{
+			int n = 0;
+			for (auto &r : rows)
+				for (char c : r)
+					if (c != ' ' && field(c, col) == value) n++;
+			return n;
+		}
+	};
+
+	static map_file read_map(const std::string &name)
+	{
+		map_file m;
+		for (auto &l : lines("lib/edit/jp/" + name)) {
+			if (!l.compare(0, 2, "F:")) {
+				auto f = split(l.substr(2), ':');
+				m.letter[f[0][0]] = std::vector<std::string>(f.begin() + 1, f.end());
+			} else if (!l.compare(0, 2, "D:")) {
+				m.rows.push_back(l.substr(2));
+			} else if (!l.compare(0, 2, "P:")) {
+				auto f = split(l.substr(2), ':');
+				m.py = std::stoi(f[0]);
+				m.px = std::stoi(f[1]);
+			}
+		}
+		for (auto &r : m.rows)
+			for (char c : r) EXPECT_TRUE(c == ' ' || m.letter.count(c)) << name << ": letter " << c;
+		return m;
+	}
+
 	static bool store_offers(int s, int code)
 	{
 		for (int a : st_info[s].actions)
@@ -309,6 +359,7 @@ TEST_F(Beings, SummonsNestsAndTownsfolkFindTheirRaces)
 			tame_animals++;
 	}
 	EXPECT_GT(tame_animals, 10);
+	for (char c : std::string("abcflqrwBCIJKMRS")) EXPECT_GT(drawn[c], 0) << "no animal of symbol " << c;
 	EXPECT_GT(dragonriders, 0);
 	EXPECT_GT(eggs, 0);
 	EXPECT_GT(demons_u, 0);
@@ -432,6 +483,7 @@ TEST_F(Beings, OverlandMapMatchesTheDungeons)
 		}
 	for (int d : {3, 4, 8, 18, 23}) EXPECT_GE(d_info[d].wild_x_min, 0) << d;
 	EXPECT_EQ(terrain(49, 11).entrance, 2) << "the hidden city";
+	EXPECT_EQ(terrain(60, 56).entrance, 4) << "the white city, where the gate from the hidden city leads";
 	for (auto [y, x] : {std::pair{32, 49}, {32, 48}, {33, 48}, {34, 48}}) {
 		const wilderness_terrain &w = terrain(x, y);
 		bool water = false;
@@ -446,6 +498,22 @@ TEST_F(Beings, OverlandMapMatchesTheDungeons)
 		}
 	for (int t = 1; t <= max_real_towns; t++) EXPECT_TRUE(towns.count(t)) << "town " << t << " is on no area";
 	EXPECT_TRUE(terrain(33, 21).entrance == 0) << "the farmer's field is open country";
+
+	// Every kind of area on the map can bring forth a monster of its depth.
+	const std::map<int, u32b> wild_flag = {{1, RF8_WILD_TOWN}, {2, RF8_WILD_OCEAN}, {3, RF8_WILD_SHORE},
+	                                       {5, RF8_WILD_WASTE}, {6, RF8_WILD_GRASS}, {7, RF8_WILD_WOOD},
+	                                       {9, RF8_WILD_VOLCANO}, {10, RF8_WILD_VOLCANO}, {11, RF8_WILD_MOUNTAIN}};
+	std::set<char> seen;
+	for (auto &r : rows) seen.insert(r.begin(), r.end());
+	for (char c : seen) {
+		const wilderness_terrain &w = wf_info[wildc2i[(unsigned char)c]];
+		auto f = wild_flag.find(w.terrain_idx);
+		if (f == wild_flag.end()) continue;
+		bool any = false;
+		for (int i = 1; i < max_r_idx - 1; i++)
+			any |= r_info[i].name && r_info[i].rarity && (r_info[i].flags8 & f->second) && r_info[i].level <= w.level;
+		EXPECT_TRUE(any) << "no monster for the areas of letter " << c;
+	}
 }
 
 TEST_F(Beings, TownMapsPlaceWhatTheQuestsNeed)
@@ -498,9 +566,15 @@ TEST_F(Beings, TownMapsPlaceWhatTheQuestsNeed)
 		{2, 117, 4, "office of the hidden city"}, {2, 74, 27, "the king's hall"}, {2, 8, 13, "quest 13"},
 		{2, 8, 14, "quest 14"}, {2, 8, 15, "quest 15"}, {2, 176, 1, "gate out of the hidden city"},
 		{3, 116, 2, "office of the forest town"}, {3, 74, 23, "the lady's pavilion"}, {3, 8, 10, "spiders' quest"},
-		{4, 118, 5, "office of the white city"}, {4, 74, 24, "the steward's hall"}, {4, 74, 14, "the lodge"},
+		{4, 176, 0, "gate into the hidden city"}, {4, 118, 5, "office of the white city"}, {4, 74, 24, "the steward's hall"}, {4, 74, 14, "the lodge"},
 	};
 	for (auto &n : need) EXPECT_TRUE(placed(n.town, n.feat, n.special)) << "town " << n.town << ": " << n.what;
+	// The gate out of the hidden city sets the player down on area (60, 56), grid (35, 10):
+	// the far gate stands there.
+	ASSERT_GT(map[4].size(), 35u);
+	ASSERT_GT(map[4][35].size(), 10u);
+	EXPECT_EQ(letter[map[4][35][10]].feat, 176);
+	EXPECT_EQ(letter[map[4][35][10]].special, 0);
 	// The hidden city's grids where the quests set the player down are open ground.
 	for (auto [y, x] : {std::pair{24, 117}, {25, 119}}) {
 		ASSERT_LT((size_t)y, map[2].size());
@@ -508,6 +582,46 @@ TEST_F(Beings, TownMapsPlaceWhatTheQuestsNeed)
 		char c = map[2][y][x];
 		ASSERT_TRUE(letter.count(c)) << c;
 		EXPECT_TRUE(f_info[letter[c].feat].flags1 & FF1_FLOOR) << "grid " << y << "," << x;
+	}
+}
+
+TEST_F(Beings, QuestMapsHoldWhatTheirQuestsLookFor)
+{
+	// Columns of a letter after its name: 0 feature, 1 grid info, 2 monster, 7 special, 8 mimic.
+	map_file thieves = read_map("thieves.map");
+	EXPECT_TRUE(f_info[thieves.at(4, 24, 0)].flags1 & FF1_FLOOR) << "the loot heap";
+	EXPECT_EQ(thieves.at(17, 22, 0), 32) << "the door the player opens";
+	for (auto [y, x] : {std::pair{14, 8}, {14, 12}, {14, 16}, {14, 20}, {20, 8}, {20, 12}, {20, 16}, {20, 20}})
+		EXPECT_TRUE(f_info[thieves.at(y, x, 0)].flags1 & FF1_DOOR) << "cell door " << y << "," << x;
+	EXPECT_TRUE(f_info[thieves.at(23, 4, 0)].flags1 & FF1_FLOOR) << "the hidden stair's grid";
+	EXPECT_TRUE(thieves.py > 15 && thieves.py < 19 && thieves.px > 22 && thieves.px < 26) << "the player wakes in the cell";
+
+	struct { cptr file; int markers; int race_a, race_b; } boss[] = {
+		{"trolls.map", 1, 0, 0}, {"wights.map", 1, 0, 0}, {"maeglin.map", 1, 825, 0}, {"thrain.map", 1, 822, 823},
+	};
+	for (auto &b : boss) {
+		map_file m = read_map(b.file);
+		EXPECT_EQ(m.count(0, 172), b.markers) << b.file;
+		for (int r : {b.race_a, b.race_b}) {
+			if (r) {
+				EXPECT_EQ(m.count(2, r), 1) << b.file << " race " << r;
+			}
+		}
+	}
+	EXPECT_GT(read_map("trolls.map").count(1, 0x400), 0) << "the ambush grids";
+	EXPECT_TRUE(f_info[read_map("trolls.map").at(3, 3, 0)].flags1 & FF1_FLOOR) << "where Tom's stair appears";
+	EXPECT_GT(read_map("thrain.map").count(8, 61), 0) << "the walls that are not walls";
+	for (cptr f : {"spiders.map", "nirnaeth.map", "between.map"}) {
+		map_file m = read_map(f);
+		int monsters = 0;
+		for (auto &[c, v] : m.letter)
+			if (v.size() > 2 && !v[2].empty() && std::stoi(v[2]) > 0) monsters += m.count(2, std::stoi(v[2]));
+		EXPECT_GE(monsters, 2) << f;
+	}
+	for (int n : {1, 5, 6, 10, 11, 12, 14}) {
+		map_file m = read_map("qrand" + std::to_string(n) + ".map");
+		EXPECT_EQ(m.count(0, 172), n) << "qrand" << n << " guards";
+		EXPECT_EQ(m.count(2, 969), 1) << "qrand" << n << " captive";
 	}
 }
 

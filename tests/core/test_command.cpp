@@ -240,6 +240,11 @@ TEST_F(CommandTest, MenuMovesWithinItsColumns)
         {"\x1b", 27},
         {"q0", 27},            // other keys do nothing
     };
+    // One entry: left and right stay on it.
+    max_menu[0] = 1;
+    hdl_feed("64\r");
+    EXPECT_EQ(inkey_from_menu(), 'a');
+    max_menu[0] = 5;
     for (auto &c : cases) {
         hdl_feed(c.keys);
         EXPECT_EQ(inkey_from_menu(), c.want) << c.keys;
@@ -358,6 +363,13 @@ TEST_F(CommandTest, WieldedInscriptionAsksBeforeTheCommand)
     hdl_feed("xn");
     request_command(0);
     EXPECT_EQ(command_cmd, ' ');
+
+    // Every matching caret asks; one no is enough.
+    pack[24].note = quark_add("^x^*");
+    hdl_feed("dyn");
+    request_command(0);
+    EXPECT_EQ(command_cmd, ' ');
+    EXPECT_EQ(hdl_pending(), 0);
 
     // "^*" asks before every command.
     pack[24].note = quark_add("^*");

@@ -293,3 +293,43 @@ TEST(KeysNoTerm, InkeyWithoutATerminalCancels)
     EXPECT_EQ(inkey(), 0);
     EXPECT_FALSE(inkey_scan);
 }
+
+namespace {
+
+// Whether the front end was told to show its cursor while the game waited.
+bool cursor_shown_at_wait()
+{
+    bool shown = false;
+    for (const hdl_call &c : hdl_calls())
+        if (c.kind == HDL_XTRA && c.request == TERM_XTRA_SHAPE) shown = (c.value == 1);
+    return shown;
+}
+
+} // namespace
+
+TEST_F(KeysTest, CommandWaitHidesTheCursor)
+{
+    struct { bool flag; bool hilite; byte icky; bool shown; } cases[] = {
+        {false, false, 0, true},
+        {true, false, 0, false},
+        {true, true, 0, true},
+        {true, false, 1, true},
+    };
+    for (auto &c : cases) {
+        Term_set_cursor(false);
+        Term_fresh();
+        hdl_clear_calls();
+        inkey_flag = c.flag;
+        hilite_player = c.hilite;
+        character_icky = c.icky;
+        hdl_feed_pause(1);
+        feed("k");
+        EXPECT_EQ(inkey(), 'k');
+        EXPECT_EQ(cursor_shown_at_wait(), c.shown) << c.flag << c.hilite << (int)c.icky;
+        EXPECT_FALSE(inkey_flag);
+        // The visibility from before the call comes back.
+        bool v = true;
+        Term_get_cursor(&v);
+        EXPECT_FALSE(v);
+    }
+}

@@ -146,7 +146,9 @@ TEST(Rand, LargeRangesStayInRange)
             if (r >= 0x10000000) high = true;
         }
         // Results above one draw's 28 bits must be reachable too.
-        if (m >= 0x40000000) EXPECT_TRUE(high) << m;
+        if (m >= 0x40000000) {
+            EXPECT_TRUE(high) << m;
+        }
     }
 }
 
@@ -160,7 +162,9 @@ TEST(Rand, NormalTableRows)
     for (int i = 0; i < RANDNOR_NUM; i++) {
         double want = 32768.0 * std::erf((i + 0.5) / (64.0 * std::sqrt(2.0)));
         EXPECT_NEAR(randnor_table[i], want, 2.0) << i;
-        if (i) EXPECT_GE(randnor_table[i], randnor_table[i - 1]) << i;
+        if (i) {
+            EXPECT_GE(randnor_table[i], randnor_table[i - 1]) << i;
+        }
     }
 }
 

@@ -250,3 +250,22 @@ TEST_F(Cache, FailuresEndTheProgramNamingTheFile)
 	EXPECT_EXIT(init_f_info(), ::testing::ExitedWithCode(255), "Cannot open 'f_info\\.txt' file\\.");
 	EXPECT_EXIT(init_e_info(), ::testing::ExitedWithCode(255), "e_info\\.txt");
 }
+
+TEST_F(Cache, IgnoredCacheIsAnnounced)
+{
+	fresh_kinds();
+	std::vector<char> bad = read_raw(k_info_table);
+	bad[0] = 9;
+	write_raw(k_info_table, bad);
+	bool old = character_generated;
+	character_generated = TRUE;
+	EXPECT_EQ(init_k_info(), 0);
+	EXPECT_STREQ(message_str(0), "欠陥がある、もしくは旧式の 'k_info.raw' ファイルを無視します。");
+	EXPECT_STREQ(k_name + k_info[1].name, "Dagger");
+	// A missing cache is rebuilt without a word.
+	unlink(raw_path(k_info_table).c_str());
+	s16b before = message_num();
+	EXPECT_EQ(init_k_info(), 0);
+	EXPECT_EQ(message_num(), before);
+	character_generated = old;
+}

@@ -199,9 +199,9 @@ TEST_F(Refused, OverlongLine)
 
 TEST_F(Refused, NameBufferOverflow)
 {
-	max_k_idx = 2000;
+	max_k_idx = 4000;
 	std::string text = "V:2.8.1\n";
-	for (int i = 1; i < 2000; i++) text += "N:" + std::to_string(i) + ":" + std::string(40, 'n') + "\nG:|:W\nI:1:1:0\n";
+	for (int i = 1; i < 4000; i++) text += "N:" + std::to_string(i) + ":" + std::string(40, 'n') + "\nG:|:W\nI:1:1:0\n";
 	EXPECT_EQ(parse(k_info_table, text), 7);
 	EXPECT_EQ(fake_name_size, 0u);
 }

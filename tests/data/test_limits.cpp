@@ -3,6 +3,7 @@
 
 #include "magic/tables.h"
 #include "town/quest.h"
+#include "player/player.h"
 
 #include <cstring>
 
@@ -85,10 +86,13 @@ TEST_F(Limits, BuiltInTables)
 			<< i;
 	}
 
-	// Growing keeps what is there; the new entries are the caller's.
+	// Growing keeps what is there, the player's flags too.
+	p_ptr->powers[60] = 1;
 	reinit_powers_type(62);
 	EXPECT_EQ(power_max, 62);
 	EXPECT_STREQ(powers_type[60].name, "sense dodge sucess");
+	EXPECT_EQ(p_ptr->powers[60], 1);
+	EXPECT_EQ(p_ptr->powers[61], 0);
 	reinit_quests(21);
 	EXPECT_EQ(max_q_idx, 21);
 	EXPECT_EQ(quest[19].level, quest_init[19].level);

@@ -228,3 +228,11 @@ TEST_F(Objects, KindByTypedName)
 	EXPECT_EQ(test_item_name("ダガ"), 0);
 	EXPECT_EQ(test_item_name("Dagger"), 0);
 }
+
+TEST_F(Objects, EucTextAndTabsAreRead)
+{
+	// ダガー in EUC-JP, and a tab inside a flag list.
+	ASSERT_EQ(parse(k_info_table, "V:2.8.1\nN:1:Dagger\nJ:\xA5\xC0\xA5\xAC\xA1\xBC\nG:|:W\nI:23:4:1\nF:STR\tINT\n"), 0);
+	EXPECT_STREQ(k_name + k_info[1].jname, "ダガー");
+	EXPECT_EQ(k_info[1].flags1, TR1_STR | TR1_INT);
+}

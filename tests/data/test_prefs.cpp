@@ -434,3 +434,13 @@ TEST_F(PrefsTest, CharacterVariablesInConditions)
     rp_name = o_rn;
     max_rp_idx = o_max;
 }
+
+TEST_F(PrefsTest, ShippedPreferenceFilesAreAccepted)
+{
+    init_file_paths("lib/");
+    for (cptr name : {"pref.prf", "pref-gcu.prf", "pref-win.prf", "font.prf"})
+        EXPECT_EQ(process_pref_file(name), 0) << name;
+    EXPECT_TRUE(messages().empty());
+    ASSERT_NE(keymap_act[0]['1'], nullptr);
+    EXPECT_STREQ(keymap_act[0]['1'], ";1");
+}

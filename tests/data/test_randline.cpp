@@ -8,6 +8,7 @@
 #include "core/z-rand.h"
 #include "data/paths.h"
 #include "data/randline.h"
+#include "monster/monster2.h"
 
 namespace {
 
@@ -117,6 +118,16 @@ TEST_F(RandTree, SpeechSections)
         EXPECT_EQ(seen, r.lines) << r.race << " " << r.afraid;
     }
     EXPECT_EQ(get_xtra_line_race("nothing.txt", 3, false, out), -1);
+
+    // The monster's own race and fear choose the same way.
+    monster_type m{};
+    m.r_idx = 6;
+    m.monfear = 3;
+    ASSERT_EQ(get_xtra_line("speech.txt", &m, out), 0);
+    EXPECT_STREQ(out, "afraid one");
+    m.monfear = 0;
+    m.r_idx = 9;
+    EXPECT_EQ(get_xtra_line("speech.txt", &m, out), -1);
 }
 
 TEST_F(RandTree, NumberedLines)
