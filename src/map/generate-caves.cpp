@@ -426,10 +426,10 @@ void add_outer_wall(int x, int y, int light, int x1, int y1, int x2, int y2)
 				}
 			}
 			if (light) c_ptr->info |= CAVE_LIT;
-		} else if (c_ptr->feat == FEAT_GRANITE) {
+		} else if (c_ptr->feat == FEAT_WALL_EXTRA) {
 			c_ptr->feat = (byte)feat_wall_outer;
 			if (light) c_ptr->info |= CAVE_LIT;
-		} else if (c_ptr->feat == FEAT_PERM_INNER) {
+		} else if (c_ptr->feat == FEAT_PERM_OUTER) {
 			if (light) c_ptr->info |= CAVE_LIT;
 		}
 	}
@@ -514,7 +514,7 @@ void build_room(int x1, int x2, int y1, int y2)
 		for (int y = y1 + 1; y < y2; y++) {
 			if (!in_bounds_full(y, x)) continue;
 			cave_grid *c_ptr = &cave[y][x];
-			if (c_ptr->feat == FEAT_VAULT_OUTER) c_ptr->feat = (byte)rand_floor();
+			if (c_ptr->feat == FEAT_WALL_OUTER) c_ptr->feat = (byte)rand_floor();
 			c_ptr->info |= CAVE_IN_ROOM | CAVE_VAULT;
 		}
 	}
@@ -524,7 +524,7 @@ void convert_extra(int y1, int x1, int y2, int x2)
 {
 	for (int x = x1; x <= x2; x++)
 		for (int y = y1; y <= y2; y++)
-			if (in_bounds_full(y, x) && cave[y][x].feat == FEAT_VAULT_OUTER) cave[y][x].feat = (byte)rand_fill();
+			if (in_bounds_full(y, x) && cave[y][x].feat == FEAT_WALL_OUTER) cave[y][x].feat = (byte)rand_fill();
 }
 
 void build_room_vault(int x0, int y0, int xsize, int ysize)
@@ -538,7 +538,7 @@ void build_room_vault(int x0, int y0, int xsize, int ysize)
 	for (int x = x1; x <= x2; x++) {
 		for (int y = y1; y <= y2; y++) {
 			if (!in_bounds_full(y, x)) continue;
-			cave[y][x].feat = FEAT_VAULT_OUTER;
+			cave[y][x].feat = FEAT_WALL_OUTER;
 			cave[y][x].info &= ~CAVE_VAULT;
 		}
 	}
@@ -703,7 +703,7 @@ void build_mini_c_vault(int x0, int y0, int xsize, int ysize)
 		for (int x = x0 - xhsize; x <= x0 + xhsize; x++) {
 			if (!in_bounds_full(y, x)) continue;
 			cave[y][x].info |= CAVE_IN_ROOM | CAVE_VAULT;
-			cave[y][x].feat = FEAT_VAULT_PERM;
+			cave[y][x].feat = FEAT_PERM_INNER;
 		}
 	}
 
@@ -880,7 +880,7 @@ void build_target_vault(int x0, int y0, int xsize, int ysize)
 			cave_grid *c_ptr = &cave[y][x];
 			c_ptr->info &= ~CAVE_IN_ROOM;
 			c_ptr->info |= CAVE_VAULT;
-			c_ptr->feat = (byte)((dist2(y0, x0, y, x, h1, h2, h3, h4) > rad - 1) ? FEAT_GRANITE : rand_floor());
+			c_ptr->feat = (byte)((dist2(y0, x0, y, x, h1, h2, h3, h4) > rad - 1) ? FEAT_WALL_EXTRA : rand_floor());
 		}
 	}
 	for (int x = x0 - rad; x <= x0 + rad; x++) {

@@ -91,7 +91,7 @@ void place_secret_door(int y, int x)
 	cave_grid *c_ptr = &cave[y][x];
 	c_ptr->feat = FEAT_SECRET;
 	if (c_ptr->info & CAVE_VAULT) {
-		c_ptr->mimic = FEAT_VAULT_INNER;
+		c_ptr->mimic = FEAT_WALL_INNER;
 	} else if (!(c_ptr->info & CAVE_IN_ROOM)) {
 		c_ptr->mimic = (byte)fill_type[rand_int(100)];
 	} else {
@@ -320,7 +320,7 @@ void place_new_way(int *y, int *x)
 			}
 			if (open_floor_at(ay, ax) || open_floor_at(cy + s1y, cx + s1x) || open_floor_at(cy + s2y, cx + s2x)) {
 				done = TRUE;
-			} else if (cave[ay][ax].feat == FEAT_PERM_INNER) {
+			} else if (cave[ay][ax].feat == FEAT_PERM_OUTER) {
 				done = TRUE;
 			} else if (cave[ay][ax].feat == FEAT_PERM_SOLID) {
 				restart = TRUE;

@@ -24,6 +24,9 @@ static constexpr s16b roomdep[GEN_ROOM_TYPES] = {0, 1, 1, 3, 3, 5, 5, 5, 10, 1, 
 
 static inline int rand_floor() { return floor_type[rand_int(100)]; }
 
+// The type of the room being built, so room_alloc can count it.
+int room_building;
+
 static inline bool cheat_or_precog() { return cheat_room || p_ptr->precognition; }
 
 bool room_build(int by0, int bx0, int typ)
@@ -32,7 +35,7 @@ bool room_build(int by0, int bx0, int typ)
 	if (dun_level < roomdep[typ] && !ironman_rooms) return FALSE;
 	if (dun && dun->crowded && (typ == 5 || typ == 6)) return FALSE;
 
-	gen_count.rooms[typ]++;
+	room_building = typ;
 	switch (typ) {
 	case 1: build_type1(by0, bx0); break;
 	case 2: build_type2(by0, bx0); break;
@@ -47,6 +50,7 @@ bool room_build(int by0, int bx0, int typ)
 	case 11: build_type11(by0, bx0); break;
 	case 12: build_type12(by0, bx0); break;
 	}
+	room_building = 0;
 	return TRUE;
 }
 
@@ -713,17 +717,17 @@ void build_vault(int yval, int xval, int ymax, int xmax, cptr data)
 			c_ptr->feat = (byte)rand_floor();
 			c_ptr->info |= (CAVE_IN_ROOM | CAVE_VAULT);
 			switch (*t) {
-			case '#': c_ptr->feat = FEAT_VAULT_INNER; break;
-			case '%': c_ptr->feat = FEAT_VAULT_OUTER; break;
-			case 'X': c_ptr->feat = FEAT_VAULT_PERM; break;
+			case '#': c_ptr->feat = FEAT_WALL_INNER; break;
+			case '%': c_ptr->feat = FEAT_WALL_OUTER; break;
+			case 'X': c_ptr->feat = FEAT_PERM_INNER; break;
 			case '*':
 				if (rand_int(100) < 75) place_object(y, x, FALSE, FALSE);
 				else place_trap(y, x);
 				break;
 			case '^': place_trap(y, x); break;
 			case '+': place_secret_door(y, x); break;
-			case 'G': c_ptr->feat = FEAT_GLYPH_G; break;
-			case 'I': c_ptr->feat = FEAT_GLYPH_I; break;
+			case 'G': c_ptr->feat = FEAT_GLASS_WALL; break;
+			case 'I': c_ptr->feat = FEAT_ILLUS_WALL; break;
 			default: break;
 			}
 		}

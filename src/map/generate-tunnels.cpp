@@ -36,7 +36,7 @@ static inline bool is_dungeon_fill(int feat)
 
 static inline bool is_pierce_stop(int feat)
 {
-	return feat == FEAT_WALL_SOLID || feat == FEAT_PERM_INNER || feat == FEAT_PERM_SOLID;
+	return feat == FEAT_WALL_SOLID || feat == FEAT_PERM_OUTER || feat == FEAT_PERM_SOLID;
 }
 
 void build_tunnel(int row1, int col1, int row2, int col2, bool water)

@@ -8,6 +8,7 @@
 #include "core/hooks.h"
 #include "core/message.h"
 #include "core/z-rand.h"
+#include "core/z-term.h"
 #include "data/init2.h"
 #include "data/levels.h"
 #include "data/limits.h"
@@ -33,6 +34,7 @@ u32b seed_dungeon;
 s16b old_dun_level;
 
 gen_stats gen_count;
+extern int room_building;
 int gen_max_attempts = 100;
 
 static inline int rand_floor() { return floor_type[rand_int(100)]; }
@@ -113,6 +115,7 @@ bool room_alloc(int x_size, int y_size, bool crowded, int by0, int bx0, int *x_c
 	for (int y = r1; y <= r2; y++)
 		for (int x = c1; x <= c2; x++) dun->room_map[y][x] = TRUE;
 	if (crowded) dun->crowded = TRUE;
+	if (room_building > 0 && room_building < GEN_ROOM_TYPES) gen_count.rooms[room_building]++;
 
 	check_room_boundary(*x_cen - x_size / 2 - 1, *y_cen - y_size / 2 - 1, *x_cen + x_size / 2 + 1,
 	                    *y_cen + y_size / 2 + 1);

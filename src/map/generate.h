@@ -54,39 +54,10 @@ extern s16b feeling;
 extern u32b seed_dungeon;
 extern s16b old_dun_level;
 
-// Features the generator places by number.
-#define FEAT_FOUNTAIN       2
-#define FEAT_OPEN           4
-#define FEAT_BROKEN         5
-#define FEAT_SHAFT_DOWN     13
-#define FEAT_SHAFT_UP       14
-#define FEAT_EMPTY_FOUNTAIN 15
-#define FEAT_DOOR_HEAD      32
+// Door features by kind: 33-39 locked, 40-47 stuck (the rest are in
+// core/defines.h).
 #define FEAT_LOCKED_HEAD    33
 #define FEAT_STUCK_HEAD     40
-#define FEAT_SECRET         48
-#define FEAT_RUBBLE         49
-#define FEAT_MAGMA          50
-#define FEAT_QUARTZ         51
-#define FEAT_GRANITE        56
-#define FEAT_VAULT_INNER    57
-#define FEAT_VAULT_OUTER    58
-#define FEAT_WALL_SOLID     59
-#define FEAT_VAULT_PERM     61
-#define FEAT_PERM_INNER     62
-#define FEAT_PERM_SOLID     63
-#define FEAT_SHAL_WATER     84
-#define FEAT_DEEP_LAVA      85
-#define FEAT_SHAL_LAVA      86
-#define FEAT_TREES          96
-#define FEAT_SANDWALL       98
-#define FEAT_BETWEEN        160
-#define FEAT_ALTAR_HEAD     161
-#define FEAT_WAY_MORE       179
-#define FEAT_WAY_LESS       180
-#define FEAT_DEEP_WATER     187
-#define FEAT_GLYPH_G        188
-#define FEAT_GLYPH_I        189
 
 // Where alloc_object looks, and what it places.
 #define ALLOC_SET_CORR  1
@@ -219,7 +190,7 @@ extern int gen_max_attempts;
 #define GEN_REASON_OBJECTS 2
 #define GEN_REASON_MONSTERS 3
 struct gen_stats {
-	s32b rooms[GEN_ROOM_TYPES];        // builders run, by room type
+	s32b rooms[GEN_ROOM_TYPES];        // rooms given space, by room type
 	s32b rvaults[GEN_RVAULT_SHAPES];   // random vault shapes built
 	s32b attempts;                     // rejected attempts of the last level
 	s32b reasons[GEN_REASONS];         // rejections by reason
@@ -228,3 +199,33 @@ struct gen_stats {
 	s32b tunnels_unfinished;           // tunnels that ran out of steps
 };
 extern gen_stats gen_count;
+
+// ---- The developer tool's level maker (also what tests and benchmarks run) ----
+
+// Loads the tables generation reads (limits, features, objects, monsters,
+// dungeons, traps, vaults) through the current library paths and sets the
+// options to the game's defaults, the level-feeling rejection off (nothing
+// rates a level while object generation is missing). 0 on success; on
+// failure *what names the table that did not load.
+errr levelgen_init(cptr *what);
+
+// What one generated level holds, and whether it is sound.
+struct levelgen_result {
+	bool made;                 // the entry accepted a level
+	int attempts;              // rejected attempts before it
+	int up, down;              // staircases, shafts and ways of each sense
+	int stairs_unreached;      // staircases the player cannot walk to
+	int stairs_unreached_vault;  // of those, the ones inside vaults
+	int open, open_reached;    // open grids, and those the player can walk to
+	bool boundary_ok;          // the outer ring is permanent wall
+	bool player_ok;            // the player stands inside the level
+};
+
+// Level depth of dungeon type dungeon from the main generator seeded with
+// seed; kept_seed, when non-zero, is the stored seed of a kept level.
+bool levelgen_make(int dungeon, int depth, u32b seed, u32b kept_seed, levelgen_result *res);
+
+// The level as text: one character per grid (the feature's own symbol,
+// '@' for the player), rows ended by '\n'. Returns the bytes written.
+size_t levelgen_text(char *buf, size_t max);
+#define MAX_HGT_TEXT (66 * 199 + 1)
