@@ -12,6 +12,7 @@
 #include "map/traps.h"
 #include "monster/monster2.h"
 #include "object/object2.h"
+#include "object/standin.h"
 #include "player/player.h"
 
 #include <cstring>

@@ -17,6 +17,7 @@
 #include "map/cave.h"
 #include "monster/monster2.h"
 #include "object/object2.h"
+#include "object/standin.h"
 #include "player/panel.h"
 #include "player/player.h"
 

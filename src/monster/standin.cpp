@@ -1,14 +1,15 @@
 // Stand-ins for the monster list until the monster subsystem is built:
 // m_list and its counters, race_info_idx, update_mon, update_monsters,
-// monster_level, the race filters, get_mon_num_prep,
-// get_mon_num, set_mon_num_hook, alloc_monster, place_monster,
-// place_monster_aux, place_monster_one, wipe_m_list, delete_monster.
+// monster_level, place_monster, place_monster_aux; the race filters,
+// get_mon_num_prep, get_mon_num, set_mon_num_hook, alloc_monster,
+// place_monster_one, wipe_m_list, delete_monster.
 #include "monster/monster2.h"
 
 #include "data/init2.h"
 
 monster_type *m_list;                     // stand-in
 s16b m_max = 1, m_cnt;                    // stand-in
+monster_type *km_list;                    // stand-in
 
 // stand-in: egos are not applied yet
 const monster_race *race_info_idx(int r_idx, int)
@@ -20,14 +21,25 @@ void update_mon(int, bool) {}             // stand-in
 void update_monsters(bool) {}             // stand-in
 
 s16b monster_level;                       // stand-in
+
+// stand-in: no monster is placed until the monster subsystem exists
+bool place_monster(int, int, bool, bool)
+{
+	return FALSE;
+}
+
+// stand-in: no monster is placed until the monster subsystem exists
+bool place_monster_aux(int, int, int, bool, bool, int)
+{
+	return FALSE;
+}
+
 bool (*get_mon_num_hook)(int r_idx);      // stand-in
 bool (*get_mon_num2_hook)(int r_idx);     // stand-in
 void get_mon_num_prep(void) {}            // stand-in
 s16b get_mon_num(int) { return 0; }       // stand-in: no race is drawn
 void set_mon_num_hook(void) {}            // stand-in
-bool alloc_monster(int, bool) { return FALSE; }                 // stand-in: places nothing
-bool place_monster(int, int, bool, bool) { return FALSE; }      // stand-in: places nothing
-bool place_monster_aux(int, int, int, bool, bool, int) { return FALSE; }  // stand-in: places nothing
-s16b place_monster_one(int, int, int, int, bool, int) { return 0; }       // stand-in: places nothing
+bool alloc_monster(int, bool) { return FALSE; }                       // stand-in: places nothing
+s16b place_monster_one(int, int, int, int, bool, int) { return 0; }   // stand-in: places nothing
 void wipe_m_list(void) {}                 // stand-in
 void delete_monster(int, int) {}          // stand-in

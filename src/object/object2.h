@@ -1,14 +1,49 @@
-// The object list of the level.
-//
-// Stand-in until the object subsystem is built: only the list globals.
+// Objects of the level and of the pack: the object list with its piles,
+// allocation, deletion and compaction; the small record operations every
+// other object routine uses; the random pick of a kind by level; value,
+// similarity and stacking.
 #pragma once
 
 #include "core/h-basic.h"
 #include "core/types.h"
 #include "data/limits.h"
 
+// Identification bits of object_type::ident.
+#define IDENT_SENSE   0x01   // sensed; `sense` holds the feeling
+#define IDENT_EMPTY   0x04   // a device known to be empty
+#define IDENT_KNOWN   0x08   // identified
+#define IDENT_STORE   0x10   // named as in a store
+#define IDENT_MENTAL  0x20   // fully identified
+#define IDENT_CURSED  0x40   // cursed
+
+// Item numbers: pack slots 0..22, the overflow slot, then the equipment.
+#define INVEN_PACK     23
+#define INVEN_WIELD    24
+#define INVEN_BOW      27
+#define INVEN_RING     28
+#define INVEN_NECK     34
+#define INVEN_LITE     36
+#define INVEN_BODY     37
+#define INVEN_OUTER    38
+#define INVEN_ARM      39
+#define INVEN_HEAD     42
+#define INVEN_HANDS    44
+#define INVEN_FEET     47
+#define INVEN_CARRY    49
+#define INVEN_AMMO     50
+#define INVEN_TOOL     51
+#define INVEN_TOTAL    52
+
+// Largest stack.
+#define MAX_STACK_SIZE 99
+
+// The level's objects: max_o_idx records, entry 0 never used.
 extern object_type *o_list;
 extern s16b o_max, o_cnt;
+
+// The pack and equipment (INVEN_TOTAL records) and their counts.
+extern object_type *inventory;
+extern s16b inven_cnt, equip_cnt;
 
 // Pack upkeep requested through the notice word.
 void combine_pack(void);
@@ -18,8 +53,42 @@ void reorder_pack(void);
 // tiles, 4 new tiles.
 extern byte graphics_mode;
 
-// Objects and gold for the floor, as level generation places them.
-extern s16b object_level;
-void place_object(int y, int x, bool good, bool great);
-void place_gold(int y, int x);
+// ---- Records ----
+void object_wipe(object_type *o_ptr);
+void object_copy(object_type *dst, const object_type *src);
+void object_prep(object_type *o_ptr, int k_idx);
+s16b lookup_kind(int tval, int sval);
+void object_known(object_type *o_ptr);
+void object_aware(const object_type *o_ptr);
+void object_tried(const object_type *o_ptr);
+object_type *get_object(int item);
+s32b calc_total_weight(void);
+
+// Identified, or of a kind that is aware and known at sight.
+bool object_known_p(const object_type *o_ptr);
+// A fixed, random or kind-level artifact.
+bool artifact_p(const object_type *o_ptr);
+
+// ---- The object list ----
+s16b o_pop(void);
+void excise_object_idx(int o_idx);
+void delete_object_idx(int o_idx);
+void delete_object(int y, int x);
+void compact_objects(int size);
 void wipe_o_list(void);
+
+// ---- Kind allocation ----
+extern bool (*get_obj_num_hook)(int k_idx);
+extern bool alloc_kind_table_valid;
+extern bool opening_chest;
+errr get_obj_num_prep(void);
+s16b get_obj_num(int level);
+
+// ---- Value, similarity, stacking ----
+s32b object_value_base(const object_type *o_ptr);
+s32b flag_cost(const object_type *o_ptr, int plev);
+s32b object_value_real(const object_type *o_ptr);
+s32b object_value(const object_type *o_ptr);
+bool object_similar(const object_type *a, const object_type *b);
+void object_absorb(object_type *a, object_type *b);
+s16b m_bonus(int max, int level);

@@ -1,34 +1,48 @@
-// Stand-ins for object services not built yet: tval_to_attr, lookup_kind, inventory.
-#include "core/util-deps.h"
-#include "data/init1.h"
-#include "data/init2.h"
-
-// stand-in: colour of each tval in item lists
-byte tval_to_attr[128];
-
-// stand-in: the kind of a class and sub-kind (no debug-mode message yet)
-s16b lookup_kind(int tval, int sval)
-{
-	for (int k = 1; k < ((k_head && k_info) ? k_head->record_count : 0); k++) {
-		if (k_info[k].tval == tval && k_info[k].sval == sval) return (s16b)k;
-	}
-	return 0;
-}
-
-// Stand-ins for the object list until the object subsystem is built.
+// Stand-ins for object services not built yet: combine_pack, reorder_pack,
+// apply_flags_set, and the generation and floor services object_level,
+// apply_magic, place_object, place_gold, random_artifact_resistance and
+// drop_near.
 #include "object/object2.h"
-object_type *o_list;                      // stand-in
-s16b o_max = 1, o_cnt;                    // stand-in
+
+#include "data/init2.h"
+#include "data/limits.h"
+
 void combine_pack(void) {}                // stand-in
 void reorder_pack(void) {}                // stand-in
-byte graphics_mode;                       // stand-in
 
-// stand-in: the pack and equipment, 52 records
-object_type *inventory;
+// stand-in: the set bonuses of a worn piece, until the artifact sets are built
+bool apply_flags_set(s16b a_idx, s16b set_idx, u32b *f1, u32b *f2, u32b *f3, u32b *f4, u32b *f5, u32b *esp)
+{
+	if (set_idx < 0 || !set_info || set_idx >= max_set_idx) return FALSE;
+	artifact_set *s_ptr = &set_info[set_idx];
+	for (int i = 0; i < s_ptr->num && i < MAX_SET_PARTS; i++) {
+		const set_part *part = &s_ptr->arts[i];
+		if (part->a_idx != a_idx) continue;
+		if (!part->present) return FALSE;
+		for (int t = 0; t < s_ptr->num_use && t < MAX_SET_PARTS; t++) {
+			*f1 |= part->flags1[t];
+			*f2 |= part->flags2[t];
+			*f3 |= part->flags3[t];
+			*f4 |= part->flags4[t];
+			*f5 |= part->flags5[t];
+			*esp |= part->esp[t];
+		}
+		return TRUE;
+	}
+	return FALSE;
+}
 
-// Stand-ins for floor objects until object generation is built: object_level,
-// place_object, place_gold, wipe_o_list.
+#include "object/standin.h"
+
 s16b object_level;                        // stand-in
-void place_object(int, int, bool, bool) {}  // stand-in: places nothing
-void place_gold(int, int) {}              // stand-in: places nothing
-void wipe_o_list(void) {}                 // stand-in
+
+void apply_magic(object_type *, int, bool, bool, bool) {}   // stand-in
+void place_object(int, int, bool, bool) {}                 // stand-in
+void place_gold(int, int) {}                               // stand-in
+void random_artifact_resistance(object_type *) {}          // stand-in
+
+// stand-in: the object vanishes until the floor code exists
+s16b drop_near(object_type *, int, int, int)
+{
+	return 0;
+}

@@ -1,0 +1,5 @@
+// Stand-ins for spell services not built yet: spell_names, J_spell_names.
+#include "magic/standin.h"
+
+cptr spell_names[17][MAX_REALM_SPELLS][2];     // stand-in: no spell texts yet
+cptr J_spell_names[17][MAX_REALM_SPELLS][2];   // stand-in: no spell texts yet

@@ -1,0 +1,76 @@
+// What an object looks like and is: its effective flags, the flavours of
+// unidentified kinds, the display visuals and the object's name.
+#pragma once
+
+#include "core/h-basic.h"
+#include "core/types.h"
+
+// ---- Flags ----
+// While set, artifact-set bonuses are left out of the flag queries.
+extern bool object_flags_no_set;
+void object_flags(const object_type *o_ptr, u32b *f1, u32b *f2, u32b *f3, u32b *f4, u32b *f5, u32b *esp);
+void object_flags_known(const object_type *o_ptr, u32b *f1, u32b *f2, u32b *f3, u32b *f4, u32b *f5, u32b *esp);
+s16b object_power(const object_type *o_ptr);
+
+// ---- Flavours ----
+#define MAX_RING_FLAVORS    62
+#define MAX_AMULET_FLAVORS  34
+#define MAX_STAFF_FLAVORS   35
+#define MAX_WAND_FLAVORS    39
+#define MAX_ROD_FLAVORS     39
+#define MAX_FOOD_FLAVORS    20
+#define MAX_POTION_FLAVORS  66
+#define MAX_SCROLL_TITLES   55
+#define SCROLL_TITLE_LEN    48
+#define MAX_SYLLABLES       164
+
+extern cptr ring_adj[MAX_RING_FLAVORS], J_ring_adj[MAX_RING_FLAVORS];
+extern byte ring_col[MAX_RING_FLAVORS];
+extern cptr amulet_adj[MAX_AMULET_FLAVORS], J_amulet_adj[MAX_AMULET_FLAVORS];
+extern byte amulet_col[MAX_AMULET_FLAVORS];
+extern cptr staff_adj[MAX_STAFF_FLAVORS], J_staff_adj[MAX_STAFF_FLAVORS];
+extern byte staff_col[MAX_STAFF_FLAVORS];
+extern cptr wand_adj[MAX_WAND_FLAVORS], J_wand_adj[MAX_WAND_FLAVORS];
+extern byte wand_col[MAX_WAND_FLAVORS];
+extern cptr rod_adj[MAX_ROD_FLAVORS], J_rod_adj[MAX_ROD_FLAVORS];
+extern byte rod_col[MAX_ROD_FLAVORS];
+extern cptr food_adj[MAX_FOOD_FLAVORS], J_food_adj[MAX_FOOD_FLAVORS];
+extern byte food_col[MAX_FOOD_FLAVORS];
+extern cptr potion_adj[MAX_POTION_FLAVORS], J_potion_adj[MAX_POTION_FLAVORS];
+extern byte potion_col[MAX_POTION_FLAVORS];
+extern char scroll_adj[MAX_SCROLL_TITLES][SCROLL_TITLE_LEN];
+extern char J_scroll_adj[MAX_SCROLL_TITLES][SCROLL_TITLE_LEN];
+extern byte scroll_col[MAX_SCROLL_TITLES];
+extern cptr const syllables[MAX_SYLLABLES];
+
+// Shuffles the flavours from seed_flavor, makes the scroll titles and marks
+// the flavourless kinds aware. Once per game start.
+void flavor_init(void);
+// Restores every table's display attribute and character and reads the font
+// or tile preference file.
+void reset_visuals(void);
+s16b object_flavor(int k_idx);
+bool object_easy_know(int k_idx);
+
+// The colour of each class in item lists (preference files change it).
+extern byte tval_to_attr[128];
+
+// ---- Names ----
+// Sensing words by object_type::sense.
+#define MAX_SENSE 10
+extern cptr const sense_desc[MAX_SENSE];
+extern cptr const J_sense_desc[MAX_SENSE];
+// Mana and life percentages shown at twice the scale; always on.
+extern bool munchkin_multipliers;
+
+// Writes the name of the object into buf (at least 80 bytes): pref writes a
+// count or article in front; mode 0..3 adds combat numbers, charges and
+// notes in braces.
+void object_desc(char *buf, const object_type *o_ptr, int pref, int mode);
+// The same as if the object were known and its kind aware.
+void object_desc_store(char *buf, object_type *o_ptr, int pref, int mode);
+
+char *object_desc_chr(char *t, char c);
+char *object_desc_str(char *t, cptr s);
+char *object_desc_num(char *t, int n);
+char *object_desc_int(char *t, int v);

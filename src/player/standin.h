@@ -1,0 +1,28 @@
+// Declarations of player services that stand in until their code is built
+// (their definitions are in standin.cpp): the random artifacts of the game,
+// the experience table and the flavour seed.
+#pragma once
+
+#include "core/h-basic.h"
+
+#define MAX_RANDARTS 84
+
+// One random artifact of this game; an object of class TV_RANDART names its
+// row by its sval.
+struct random_artifact {
+	char name_full[80];     // shown once the object is known
+	char name_short[80];    // shown before that
+	byte level;
+	byte attr;
+	s32b cost;
+	byte activation;
+	bool generated;         // made in this game
+};
+
+extern random_artifact random_artifacts[MAX_RANDARTS];
+
+// Base experience for the next level, by level - 1.
+extern const s32b player_exp[50];
+
+// The seed the flavours are shuffled from; kept in the savefile.
+extern u32b seed_flavor;
