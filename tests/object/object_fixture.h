@@ -5,11 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "core/defines.h"
+#include "core/z-rand.h"
 #include "core/types.h"
 #include "data/init2.h"
 #include "data/limits.h"
@@ -62,6 +64,7 @@ struct object_world {
 	bool old_eng = false, old_plain = false, old_kaz = false, old_emon = false;
 	bool old_force_notes = false, old_force_costs = false, old_allow_items = false;
 	player_class *old_cp = nullptr;
+	bool old_quick = false;
 
 	void kind(int k, byte tval, byte sval, const char *name, const char *jname, s32b cost = 10)
 	{
@@ -86,6 +89,7 @@ struct object_world {
 		old_force_notes = stack_force_notes; old_force_costs = stack_force_costs;
 		old_allow_items = stack_allow_items;
 		old_cp = cp_ptr;
+		old_quick = Rand_quick;
 		cp_ptr = nullptr;
 
 		kind(K_POTION, TV_POTION, 5, "Cure Light Wounds", "軽傷の治癒", 20);
@@ -192,6 +196,7 @@ struct object_world {
 		stack_force_notes = old_force_notes; stack_force_costs = old_force_costs;
 		stack_allow_items = old_allow_items;
 		cp_ptr = old_cp;
+		Rand_quick = old_quick;
 	}
 
 	object_type make(int k, int number = 1)
