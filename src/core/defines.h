@@ -990,3 +990,23 @@
 #define MAX_WILD_TERRAIN       18
 #define WILD_DUNGEON_ENTRANCE  1000 // an entrance of 1000 + n leads to dungeon type n
 // ---- end ----
+
+// Item numbers: 0..22 the pack, 23 the overflow slot, 24..51 the equipment
+// (several slots of a kind follow each other), a negative number -i the
+// floor object i of o_list.
+#define INVEN_PACK   23
+#define INVEN_WIELD  24   // three weapon slots
+#define INVEN_BOW    27
+#define INVEN_RING   28   // six
+#define INVEN_NECK   34   // two
+#define INVEN_LITE   36
+#define INVEN_BODY   37
+#define INVEN_OUTER  38
+#define INVEN_ARM    39   // three
+#define INVEN_HEAD   42   // two
+#define INVEN_HANDS  44   // three
+#define INVEN_FEET   47   // two
+#define INVEN_CARRY  49
+#define INVEN_AMMO   50
+#define INVEN_TOOL   51
+#define INVEN_TOTAL  52

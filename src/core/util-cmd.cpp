@@ -1,6 +1,7 @@
 // Command requests: counts, raw and control prefixes, keymaps, inscription
 // checks, the repeat buffer and the command menu.
 #include "core/util.h"
+#include "core/defines.h"
 
 #include <cstring>
 
@@ -34,12 +35,6 @@ s32b max_menu_sp;
 // ---------------------------------------------------------------------------
 // What the command reader reads of the pack, the player and the map panel.
 
-#ifndef INVEN_WIELD
-#define INVEN_WIELD 24
-#endif
-#ifndef INVEN_TOTAL
-#define INVEN_TOTAL 52
-#endif
 
 // The inscription of the item in an equipment slot, or none.
 static cptr equipment_inscription(int slot)

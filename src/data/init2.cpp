@@ -12,6 +12,9 @@
 #include "data/paths.h"
 #include "core/z-virt.h"
 #include "game/options.h"
+#include "core/util-deps.h"
+#include "monster/monster2.h"
+#include "object/object2.h"
 
 #include <cerrno>
 #include <cstring>
@@ -630,6 +633,9 @@ errr init_other(void)
 	info_alloc((void **)&m_allow_special, max_r_idx);
 	info_alloc((void **)&k_allow_special, max_k_idx);
 	info_alloc((void **)&a_allow_special, max_a_idx);
+	info_alloc((void **)&o_list, sizeof(object_type) * max_o_idx);
+	info_alloc((void **)&m_list, sizeof(monster_type) * max_m_idx);
+	info_alloc((void **)&km_list, sizeof(monster_type) * max_m_idx);
 	info_alloc((void **)&max_dlv, sizeof(s16b) * max_d_idx);
 	static byte *special_rows[MAX_SPECIAL_DEPTH];
 	static byte *special_block;
@@ -657,5 +663,8 @@ errr init_other(void)
 		if (window_flag_desc[i] && window_flag_desc[i][0]) mask |= (1UL << i);
 	}
 	for (int j = 0; j < OPT_WINDOW_MAX; j++) window_mask[j] = mask;
+
+	// The pack, its overflow slot and the equipment.
+	info_alloc((void **)&inventory, sizeof(object_type) * INVEN_TOTAL);
 	return 0;
 }

@@ -16,3 +16,9 @@ s16b command_rep;
 s16b resting;
 // stand-in: run steps left
 s16b running;
+
+#include "game/standin.h"
+
+s32b turn;                                // stand-in
+s16b leaving_quest;                       // stand-in
+bool vanilla_town;                        // stand-in

@@ -40,7 +40,17 @@ struct monster_type {
 
 extern monster_type *m_list;
 extern s16b m_max, m_cnt;
+// Companions kept between levels.
+extern monster_type *km_list;
 
 const monster_race *race_info_idx(int r_idx, int ego);
 void update_mon(int m_idx, bool full);
 void update_monsters(bool full);
+
+// The level random monster draws are made for.
+extern s16b monster_level;
+
+// Places a monster drawn for monster_level that can live on the grid.
+bool place_monster(int y, int x, bool slp, bool grp);
+// Places one monster of the race (with its group when asked) on the side.
+bool place_monster_aux(int y, int x, int r_idx, bool slp, bool grp, int status);

@@ -5,6 +5,9 @@
 #include "core/z-util.h"
 #include "game/options.h"
 #include "magic/tables.h"
+#include "core/util-deps.h"
+#include "monster/monster2.h"
+#include "object/object2.h"
 
 #include <cstring>
 
@@ -82,7 +85,17 @@ TEST_F(Alloc, OtherArrays)
 	max_r_idx = 5;
 	max_a_idx = 4;
 	max_d_idx = 3;
+	max_o_idx = 16;
+	max_m_idx = 8;
 	ASSERT_EQ(init_other(), 0);
+	// The level's lists and the pack exist, zeroed, at their sizes.
+	ASSERT_NE(o_list, nullptr);
+	EXPECT_EQ(o_list[max_o_idx - 1].k_idx, 0);
+	ASSERT_NE(m_list, nullptr);
+	EXPECT_EQ(m_list[max_m_idx - 1].r_idx, 0);
+	ASSERT_NE(km_list, nullptr);
+	ASSERT_NE(inventory, nullptr);
+	EXPECT_EQ(inventory[INVEN_TOOL].k_idx, 0);
 	EXPECT_EQ(k_allow_special[max_k_idx - 1], 0);
 	EXPECT_EQ(max_dlv[2], 0);
 	special_lvl[127][2] = 1;

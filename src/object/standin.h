@@ -1,0 +1,15 @@
+// Object generation and dropping that the map files and other callers
+// reach before the object generator exists; each is a stand-in in
+// standin.cpp until its own code replaces it.
+#pragma once
+
+#include "core/h-basic.h"
+#include "core/types.h"
+
+// The level random objects are made for.
+extern s16b object_level;
+
+void apply_magic(object_type *o_ptr, int lev, bool okay, bool good, bool great);
+void place_object(int y, int x, bool good, bool great);
+s16b drop_near(object_type *o_ptr, int chance, int y, int x);
+void random_artifact_resistance(object_type *o_ptr);
