@@ -5,3 +5,7 @@
 byte misc_to_attr[256];
 // stand-in: the look of each flavour code
 char misc_to_char[256];
+
+// stand-ins: the level rating and the special-item mark of the generator
+s16b rating;
+bool good_item_flag;

@@ -44,6 +44,14 @@ extern s16b m_max, m_cnt;
 extern monster_type *km_list;
 
 const monster_race *race_info_idx(int r_idx, int ego);
+
+// Race draws by level under the two race filters.
+extern bool (*get_mon_num_hook)(int r_idx);
+extern bool (*get_mon_num2_hook)(int r_idx);
+errr get_mon_num_prep(void);
+s16b get_mon_num(int level);
+// The race's name (with its ego's when ego is not 0) into buf.
+void monster_race_desc(char *buf, int r_idx, int ego);
 void update_mon(int m_idx, bool full);
 void update_monsters(bool full);
 

@@ -2,6 +2,7 @@
 // m_list and its counters, race_info_idx, update_mon, update_monsters.
 #include "monster/monster2.h"
 
+#include "core/z-form.h"
 #include "data/init2.h"
 
 monster_type *m_list;                     // stand-in
@@ -29,4 +30,27 @@ bool place_monster(int, int, bool, bool)
 bool place_monster_aux(int, int, int, bool, bool, int)
 {
 	return FALSE;
+}
+
+bool (*get_mon_num_hook)(int r_idx);      // stand-in
+bool (*get_mon_num2_hook)(int r_idx);     // stand-in
+errr get_mon_num_prep(void) { return 0; } // stand-in
+
+// stand-in: the first race of the table at or below the level that the filters let through
+s16b get_mon_num(int level)
+{
+	for (int r = 1; r_info && r < max_r_idx; r++) {
+		if (r_info[r].level > level) continue;
+		if (get_mon_num_hook && !get_mon_num_hook(r)) continue;
+		if (get_mon_num2_hook && !get_mon_num2_hook(r)) continue;
+		return (s16b)r;
+	}
+	return 0;
+}
+
+// stand-in: the race's Japanese name, without egos
+void monster_race_desc(char *buf, int r_idx, int)
+{
+	buf[0] = '\0';
+	if (r_info && r_idx > 0 && r_idx < max_r_idx) strnfmt(buf, 80, "%s", r_name + r_info[r_idx].jname);
 }
