@@ -16,9 +16,6 @@ extern s32b artifact_bias;
 extern obj_theme match_theme;
 // When non-zero, the coin kind of make_gold (1..17).
 extern s16b coin_type;
-// The level's rating and its special-item mark, kept by the level generator.
-extern s16b rating;
-extern bool good_item_flag;
 
 // ---- Generation ----
 // Powers of a new object: 2 great, 1 good, 0 plain, -1 bad, -2 very bad.

@@ -12,6 +12,7 @@
 #include "game/standin.h"
 #include "magic/standin.h"
 #include "map/cave.h"
+#include "map/generate.h"
 #include "map/traps.h"
 #include "monster/monster2.h"
 #include "object/object1.h"

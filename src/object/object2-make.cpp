@@ -11,6 +11,7 @@
 #include "game/options.h"
 #include "game/standin.h"
 #include "map/cave.h"
+#include "map/generate.h"
 #include "object/object1.h"
 #include "object/object2.h"
 #include "player/player.h"
