@@ -44,3 +44,34 @@ s16b drop_near(object_type *, int, int, int)
 {
 	return 0;
 }
+
+u16b lprobs[27][27][27];                  // stand-in
+u16b ltotal[27][27];                      // stand-in
+
+// stand-in: a short list of invented words until the artifact namer exists
+cptr artifact_names_list =
+    "adrannel\nbelemir\ncaladrion\ndurothel\neldarune\nfaenoril\ngilvanor\nhalcarin\n"
+    "ithrenel\nlomelindor\nmirathil\nnendolas\norlathen\nquendiel\nrimanor\nsilmaren\n"
+    "tarquenil\nuilos\nvanyarith\nyavendel\n";
+
+// stand-in: the counting the artifact namer will own
+void build_prob(cptr learn)
+{
+	int c_prev = 26, c_cur = 26;
+	for (cptr s = learn; ; s++) {
+		int c = (byte)*s;
+		bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+		if (letter) {
+			int n = (c | 0x20) - 'a';
+			lprobs[c_prev][c_cur][n]++;
+			ltotal[c_prev][c_cur]++;
+			c_prev = c_cur;
+			c_cur = n;
+		} else if (c_cur != 26) {
+			lprobs[c_prev][c_cur][26]++;
+			ltotal[c_prev][c_cur]++;
+			c_prev = c_cur = 26;
+		}
+		if (!c) break;
+	}
+}
