@@ -35,16 +35,11 @@ static void term_free(void *p, size_t size)
 // ---------------------------------------------------------------------------
 // Double-byte cells.
 
-static inline bool term_lead(char c)
-{
-    return iskanji((byte)c);
-}
-
 // The first cell of a pair: a lead byte marked as such, not a tile.
 static inline bool cell_first_half(const term_win *s, int x, int y)
 {
     byte a = s->a[y][x];
-    return !(a & TERM_ATTR_PICT) && (a & TERM_ATTR_KANJI1) && term_lead(s->c[y][x]) &&
+    return !(a & TERM_ATTR_PICT) && (a & TERM_ATTR_KANJI1) && iskanji(s->c[y][x]) &&
            x + 1 < Term->wid;
 }
 
@@ -60,7 +55,7 @@ static inline bool cell_second_half(const term_win *s, int x, int y)
 static inline bool cell_starts_pair(const term_win *s, int x, int y, int w)
 {
     byte a = s->a[y][x];
-    return !(a & TERM_ATTR_PICT) && !(a & TERM_ATTR_KANJI2) && term_lead(s->c[y][x]) &&
+    return !(a & TERM_ATTR_PICT) && !(a & TERM_ATTR_KANJI2) && iskanji(s->c[y][x]) &&
            x + 1 < w;
 }
 
@@ -238,7 +233,7 @@ void Term_queue_chars(int x, int y, int n, byte a, cptr s)
 
     for (int i = 0; i < n && x < w;) {
         char ch = s[i];
-        if (!(a & TERM_ATTR_PICT) && term_lead(ch)) {
+        if (!(a & TERM_ATTR_PICT) && iskanji(ch)) {
             // The pair must be whole, in the text and on the row.
             if (i + 1 >= n || !s[i + 1] || x + 1 >= w) break;
             term_put_cell(x, y, (byte)(a | TERM_ATTR_KANJI1), ch, 0, 0, 0, 0);
@@ -527,8 +522,8 @@ errr Term_redraw_section(int x1, int y1, int x2, int y2)
     t->dirty_bottom = (byte)y2;
     for (int y = y1; y <= y2; y++) {
         int l = x1, r = x2;
-        if (l > 0 && !(s->a[y][l - 1] & TERM_ATTR_PICT) && term_lead(s->c[y][l - 1])) l--;
-        if (r < t->wid - 1 && !(s->a[y][r] & TERM_ATTR_PICT) && term_lead(s->c[y][r])) r++;
+        if (l > 0 && !(s->a[y][l - 1] & TERM_ATTR_PICT) && iskanji(s->c[y][l - 1])) l--;
+        if (r < t->wid - 1 && !(s->a[y][r] & TERM_ATTR_PICT) && iskanji(s->c[y][r])) r++;
         t->dirty_left[y] = (byte)l;
         t->dirty_right[y] = (byte)r;
         for (int x = x1; x <= x2; x++) t->shown->c[y][x] = 0;

@@ -123,14 +123,20 @@ errr grab_one_spell_flag(monster_race *r_ptr, cptr what)
 	return 1;
 }
 
-// A G: line: symbol at the third character, colour letter at the fifth.
-static errr read_symbol_colour(cptr buf, char *sym, byte *attr)
+// The "method:effect" start of a B: line: both names looked up, the rest
+// after their colon in *rest (null when nothing follows the effect).
+static errr read_blow_names(char *s, int *method, int *effect, char **rest)
 {
-	if (!buf[2] || !buf[3] || !buf[4]) return PARSE_ERROR_GENERIC;
-	int a = color_char_to_attr(buf[4]);
-	if (a < 0) return PARSE_ERROR_GENERIC;
-	*sym = buf[2];
-	*attr = (byte)a;
+	char *t = _strchr(s, ':');
+	if (t) *t++ = '\0';
+	*method = find_name_in(r_info_blow_method, s);
+	if (*method < 0 || !t) return PARSE_ERROR_GENERIC;
+	s = t;
+	t = _strchr(s, ':');
+	if (t) *t++ = '\0';
+	*effect = find_name_in(r_info_blow_effect, s);
+	if (*effect < 0) return PARSE_ERROR_GENERIC;
+	*rest = t;
 	return 0;
 }
 
@@ -155,7 +161,7 @@ static errr parse_r_line(char *buf, int idx)
 		return info_store_text(r_head, r_text, buf + 2, &r_ptr->text);
 
 	case 'G':
-		return read_symbol_colour(buf, &r_ptr->d_char, &r_ptr->d_attr);
+		return info_grab_look(buf, &r_ptr->d_attr, &r_ptr->d_char);
 
 	case 'I':
 		if (info_scan(buf + 2, "%d:%dd%d:%d:%d:%d", n, 6) != 6)
@@ -200,18 +206,10 @@ static errr parse_r_line(char *buf, int idx)
 		}
 		if (slot == MONSTER_BLOWS) return PARSE_ERROR_GENERIC;
 
-		char *s = buf + 2;
-		char *t = _strchr(s, ':');
-		if (t) *t++ = '\0';
-		int method = find_name_in(r_info_blow_method, s);
-		if (method < 0) return PARSE_ERROR_GENERIC;
-
-		if (!t) return PARSE_ERROR_GENERIC;
-		s = t;
-		t = _strchr(s, ':');
-		if (t) *t++ = '\0';
-		int effect = find_name_in(r_info_blow_effect, s);
-		if (effect < 0) return PARSE_ERROR_GENERIC;
+		int method, effect;
+		char *t;
+		errr e = read_blow_names(buf + 2, &method, &effect, &t);
+		if (e) return e;
 
 		s32b dd = 0, ds = 0;
 		if (t) {
@@ -426,16 +424,11 @@ static errr parse_re_line(char *buf, int idx)
 
 	case 'B': {
 		if (ego_blows >= MONSTER_BLOWS) return PARSE_ERROR_GENERIC;
-		char *s = buf + 2;
-		char *t = _strchr(s, ':');
-		if (t) *t++ = '\0';
-		int method = find_name_in(r_info_blow_method, s);
-		if (method < 0 || !t) return PARSE_ERROR_GENERIC;
-		s = t;
-		t = _strchr(s, ':');
-		if (t) *t++ = '\0';
-		int effect = find_name_in(r_info_blow_effect, s);
-		if (effect < 0 || !t) return PARSE_ERROR_GENERIC;
+		int method, effect;
+		char *t;
+		errr e = read_blow_names(buf + 2, &method, &effect, &t);
+		if (e) return e;
+		if (!t) return PARSE_ERROR_GENERIC;
 		if (info_scan(t, "%c%dd%c%d", n, 4) != 4) return PARSE_ERROR_GENERIC;
 		monster_blow *b = &re_ptr->blow[ego_blows];
 		PUT_NUM(b->d_dice, n[1]);

@@ -124,14 +124,8 @@ static errr add_grid_effect(cptr s, s32b *dice, s32b *sides, s32b *freq, s32b *t
 	if (slot == DUNGEON_EFFECTS) return PARSE_ERROR_GENERIC;
 
 	s32b n[4];
-	if (info_scan(s, "%dd%d:%d:%d", n, 4) != 4) {
-		if (info_scan(s, "%dd%d:%d", n, 3) != 3) return PARSE_ERROR_GENERIC;
-		cptr t = _strchr(s, ':');
-		if (t) t = _strchr(t + 1, ':');
-		if (!t) return PARSE_ERROR_GENERIC;
-		n[3] = info_find_dtype(t + 1);
-		if (n[3] < 0) return PARSE_ERROR_GENERIC;
-	}
+	errr e = info_scan_effect(s, n);
+	if (e) return e;
 	if (!info_in(n[3], 0, MAX_GF - 1)) return PARSE_ERROR_GENERIC;
 	if (!info_in(n[2], -214748364, 214748364)) return PARSE_ERROR_GENERIC;
 	dice[slot] = n[0];
@@ -678,10 +672,8 @@ static errr parse_v_line(char *buf)
 {
 	s32b n[15];
 	if (buf[0] == 'N') {
-		char *s = _strchr(buf + 2, ':');
+		char *s = info_split_name(buf + 2);
 		if (!s) return PARSE_ERROR_GENERIC;
-		*s++ = '\0';
-		if (!*s) return PARSE_ERROR_GENERIC;
 		s32b idx = read_number(buf + 2);
 		if (idx < 0 || idx <= error_idx) return PARSE_ERROR_NON_SEQUENTIAL_RECORDS;
 		if (idx >= v_head->record_count) return PARSE_ERROR_OBSOLETE_FILE;
@@ -733,10 +725,7 @@ errr init_v_info_txt(FILE *fp, char *buf, bool start)
 		if (!buf[0] || buf[0] == '#' || buf[0] == 'Q' || buf[0] == 'T') continue;
 		if (buf[1] != ':') return PARSE_ERROR_GENERIC;
 		if (buf[0] == 'V') {
-			s32b v[3];
-			if (info_scan(buf, "V:%d.%d.%d", v, 3) != 3 || v[0] != v_head->version_major ||
-			    v[1] != v_head->version_minor || v[2] != v_head->version_patch)
-				return PARSE_ERROR_OBSOLETE_FILE;
+			if (!info_version_ok(buf + 2, v_head)) return PARSE_ERROR_OBSOLETE_FILE;
 			vault_version_seen = TRUE;
 			continue;
 		}

@@ -192,6 +192,31 @@ static errr set_level_flags(R *r, int level, char *s)
 	});
 }
 
+// An R:N:, S:N: or C:N: line "index:name": the record opens with its
+// powers cleared, and keeps the title of its first N: line. *cur is the
+// record, and the level of the F: lines after it starts at 1.
+template <class R>
+static errr open_titled(char *s, header *head, char *names, R *info, int *cur, int *powers, int *level)
+{
+	char *name = info_split_name(s);
+	if (!name) return PARSE_ERROR_GENERIC;
+	s32b idx = read_number(s);
+	if (idx < 0 || idx < error_idx) return PARSE_ERROR_NON_SEQUENTIAL_RECORDS;
+	if (idx >= head->record_count) return PARSE_ERROR_OBSOLETE_FILE;
+	error_idx = (s16b)idx;
+	*cur = idx;
+	R *r = &info[idx];
+	if (!r->title) {
+		errr e = info_store_name(head, names, name, &r->title);
+		if (e) return e;
+		r->jname = r->title;
+	}
+	for (int i = 0; i < PY_MAX_POWERS; i++) r->powers[i] = -1;
+	*powers = 0;
+	*level = 1;
+	return 0;
+}
+
 // A line whose text starts at the seventh character ("S:D:A:text").
 static bool long_enough(cptr buf)
 {
@@ -234,27 +259,7 @@ static errr parse_p_line(char *buf, int)
 
 	// ---- races ----
 	if (buf[0] == 'R') {
-		if (buf[2] == 'N') {
-			char *name = _strchr(s, ':');
-			if (!name) return PARSE_ERROR_GENERIC;
-			*name++ = '\0';
-			if (!*name) return PARSE_ERROR_GENERIC;
-			s32b idx = read_number(s);
-			if (idx < 0 || idx < error_idx) return PARSE_ERROR_NON_SEQUENTIAL_RECORDS;
-			if (idx >= rp_head->record_count) return PARSE_ERROR_OBSOLETE_FILE;
-			error_idx = (s16b)idx;
-			cur_race = idx;
-			player_race *rp = &race_info[idx];
-			if (!rp->title) {
-				errr e = info_store_name(rp_head, rp_name, name, &rp->title);
-				if (e) return e;
-				rp->jname = rp->title;
-			}
-			for (int i = 0; i < PY_MAX_POWERS; i++) rp->powers[i] = -1;
-			race_powers = 0;
-			race_level = 1;
-			return 0;
-		}
+		if (buf[2] == 'N') return open_titled(s, rp_head, rp_name, race_info, &cur_race, &race_powers, &race_level);
 		if (cur_race < 0) return PARSE_ERROR_MISSING_RECORD_HEADER;
 		player_race *rp = &race_info[cur_race];
 		switch (buf[2]) {
@@ -289,27 +294,7 @@ static errr parse_p_line(char *buf, int)
 
 	// ---- race modifiers ----
 	if (buf[0] == 'S') {
-		if (buf[2] == 'N') {
-			char *name = _strchr(s, ':');
-			if (!name) return PARSE_ERROR_GENERIC;
-			*name++ = '\0';
-			if (!*name) return PARSE_ERROR_GENERIC;
-			s32b idx = read_number(s);
-			if (idx < 0 || idx < error_idx) return PARSE_ERROR_NON_SEQUENTIAL_RECORDS;
-			if (idx >= rmp_head->record_count) return PARSE_ERROR_OBSOLETE_FILE;
-			error_idx = (s16b)idx;
-			cur_rmod = idx;
-			player_race_mod *rmp = &race_mod_info[idx];
-			if (!rmp->title) {
-				errr e = info_store_name(rmp_head, rmp_name, name, &rmp->title);
-				if (e) return e;
-				rmp->jname = rmp->title;
-			}
-			for (int i = 0; i < PY_MAX_POWERS; i++) rmp->powers[i] = -1;
-			rmod_powers = 0;
-			rmod_level = 1;
-			return 0;
-		}
+		if (buf[2] == 'N') return open_titled(s, rmp_head, rmp_name, race_mod_info, &cur_rmod, &rmod_powers, &rmod_level);
 		if (cur_rmod < 0) return PARSE_ERROR_MISSING_RECORD_HEADER;
 		player_race_mod *rmp = &race_mod_info[cur_rmod];
 		switch (buf[2]) {
@@ -359,26 +344,10 @@ static errr parse_p_line(char *buf, int)
 	// ---- classes ----
 	if (buf[0] == 'C') {
 		if (buf[2] == 'N') {
-			char *name = _strchr(s, ':');
-			if (!name) return PARSE_ERROR_GENERIC;
-			*name++ = '\0';
-			if (!*name) return PARSE_ERROR_GENERIC;
-			s32b idx = read_number(s);
-			if (idx < 0 || idx < error_idx) return PARSE_ERROR_NON_SEQUENTIAL_RECORDS;
-			if (idx >= c_head->record_count) return PARSE_ERROR_OBSOLETE_FILE;
-			error_idx = (s16b)idx;
-			cur_class = idx;
-			player_class *cp = &class_info[idx];
-			if (!cp->title) {
-				errr e = info_store_name(c_head, c_name, name, &cp->title);
-				if (e) return e;
-				cp->jname = cp->title;
-			}
-			for (int i = 0; i < PY_MAX_POWERS; i++) cp->powers[i] = -1;
-			class_powers = 0;
-			class_level = 1;
+			errr e = open_titled(s, c_head, c_name, class_info, &cur_class, &class_powers, &class_level);
+			if (e) return e;
 			class_titles = 0;
-			cp->obj_num = 0;
+			class_info[cur_class].obj_num = 0;
 			return 0;
 		}
 		if (cur_class < 0) return PARSE_ERROR_MISSING_RECORD_HEADER;

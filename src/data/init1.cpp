@@ -5,6 +5,7 @@
 #include "data/limits.h"
 #include "magic/tables.h"
 
+#include "core/japanese.h"
 #include "core/message.h"
 #include "core/z-util.h"
 #include "data/paths.h"
@@ -154,11 +155,6 @@ const dtype_name d_info_dtypes[] = {
 
 // ---- Small helpers ----
 
-static bool is_lead_byte(byte c)
-{
-	return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC);
-}
-
 s16b color_char_to_attr(char c)
 {
 	static const char letters[] = "dwsorgbuDWvyRGBU";
@@ -173,7 +169,7 @@ char *_strchr(cptr s, int c)
 	for (; *s; s++) {
 		if ((byte)*s == (byte)c) return (char *)s;
 		// The byte after a lead byte is the second half of a pair, never a match.
-		if (is_lead_byte((byte)*s) && s[1]) s++;
+		if (iskanji(*s) && s[1]) s++;
 	}
 	return nullptr;
 }
@@ -225,6 +221,21 @@ static s32b info_index(cptr s)
 		s++;
 	}
 	return neg ? -v : v;
+}
+
+char *info_split_name(char *s)
+{
+	char *name = _strchr(s, ':');
+	if (!name) return nullptr;
+	*name++ = '\0';
+	return *name ? name : nullptr;
+}
+
+bool info_version_ok(cptr s, const header *head)
+{
+	s32b v[3];
+	return info_scan(s, "%d.%d.%d", v, 3) == 3 && v[0] == head->version_major && v[1] == head->version_minor &&
+	       v[2] == head->version_patch;
 }
 
 errr info_store_name(header *head, char *buf, cptr s, u32b *pos)
@@ -339,10 +350,7 @@ errr init_info_txt(FILE *fp, char *buf, const info_parser *p)
 		if (buf[1] != ':') return PARSE_ERROR_GENERIC;
 
 		if (buf[0] == 'V') {
-			s32b v[3];
-			if (info_scan(buf + 2, "%d.%d.%d", v, 3) != 3 || v[0] != head->version_major ||
-			    v[1] != head->version_minor || v[2] != head->version_patch)
-				return PARSE_ERROR_OBSOLETE_FILE;
+			if (!info_version_ok(buf + 2, head)) return PARSE_ERROR_OBSOLETE_FILE;
 			version = TRUE;
 			continue;
 		}
@@ -350,13 +358,7 @@ errr init_info_txt(FILE *fp, char *buf, const info_parser *p)
 
 		if (buf[0] == 'N') {
 			char *name = nullptr;
-			if (!p->index_only) {
-				char *s = _strchr(buf + 2, ':');
-				if (!s) return PARSE_ERROR_GENERIC;
-				*s++ = '\0';
-				if (!*s) return PARSE_ERROR_GENERIC;
-				name = s;
-			}
+			if (!p->index_only && !(name = info_split_name(buf + 2))) return PARSE_ERROR_GENERIC;
 			s32b idx = info_index(buf + 2);
 			if (idx < 0 || idx < error_idx || (p->strict && idx == error_idx))
 				return PARSE_ERROR_NON_SEQUENTIAL_RECORDS;
@@ -396,8 +398,7 @@ errr init_info_txt(FILE *fp, char *buf, const info_parser *p)
 		if (!info_in((v), (lo), (hi))) return PARSE_ERROR_GENERIC; \
 	} while (0)
 
-// A G: line: symbol and colour letter. Fails unless both are there.
-static errr info_grab_look(cptr buf, byte *attr, char *chr)
+errr info_grab_look(cptr buf, byte *attr, char *chr)
 {
 	if (!buf[2] || !buf[3] || !buf[4]) return PARSE_ERROR_GENERIC;
 	s16b a = color_char_to_attr(buf[4]);
@@ -407,12 +408,73 @@ static errr info_grab_look(cptr buf, byte *attr, char *chr)
 	return 0;
 }
 
+errr info_scan_effect(cptr s, s32b v[4])
+{
+	if (info_scan(s, "%dd%d:%d:%d", v, 4) == 4) return 0;
+	if (info_scan(s, "%dd%d:%d", v, 3) != 3) return PARSE_ERROR_GENERIC;
+	cptr t = _strchr(s, ':');
+	if (t) t = _strchr(t + 1, ':');
+	if (!t) return PARSE_ERROR_GENERIC;
+	v[3] = info_find_dtype(t + 1);
+	return 0;
+}
+
 // A Z: line: the power named, -1 when none.
 static errr info_grab_power(cptr s, s16b *power)
 {
 	s16b p = info_find_power(s);
 	if (p < 0) return PARSE_ERROR_UNDEFINED_DIRECTIVE;
 	*power = p;
+	return 0;
+}
+
+// A P: line of the kinds and artifacts: armour class, damage dice and the
+// three bonuses.
+template <class T>
+static errr info_grab_combat(cptr s, T *p)
+{
+	s32b v[6];
+	SCAN_OR_FAIL(s, "%d:%dd%d:%d:%d:%d", v, 6);
+	RANGE_OR_FAIL(v[0], -32768, 32767);
+	RANGE_OR_FAIL(v[1], 0, 255);
+	RANGE_OR_FAIL(v[2], 0, 255);
+	for (int i = 3; i < 6; i++) RANGE_OR_FAIL(v[i], -32768, 32767);
+	p->ac = (s16b)v[0];
+	p->dd = (byte)v[1];
+	p->ds = (byte)v[2];
+	p->to_h = (s16b)v[3];
+	p->to_d = (s16b)v[4];
+	p->to_a = (s16b)v[5];
+	return 0;
+}
+
+// A T: line of the egos and random-artifact parts: one more class with its
+// sub-kind range, after the *count of the max the record holds.
+template <class T>
+static errr info_grab_kinds(cptr s, T *p, int *count, int max)
+{
+	s32b v[3];
+	SCAN_OR_FAIL(s, "%d:%d:%d", v, 3);
+	if (*count >= max) return PARSE_ERROR_GENERIC;
+	for (int i = 0; i < 3; i++) RANGE_OR_FAIL(v[i], 0, 255);
+	p->tval[*count] = (byte)v[0];
+	p->min_sval[*count] = (byte)v[1];
+	p->max_sval[*count] = (byte)v[2];
+	(*count)++;
+	return 0;
+}
+
+// A C: line of the egos and random-artifact parts: the largest bonuses.
+template <class T>
+static errr info_grab_max_bonus(cptr s, T *p)
+{
+	s32b v[4];
+	SCAN_OR_FAIL(s, "%d:%d:%d:%d", v, 4);
+	for (int i = 0; i < 3; i++) RANGE_OR_FAIL(v[i], -32768, 32767);
+	p->max_to_h = (s16b)v[0];
+	p->max_to_d = (s16b)v[1];
+	p->max_to_a = (s16b)v[2];
+	p->max_pval = v[3];
 	return 0;
 }
 
@@ -508,16 +570,8 @@ static errr f_line(char *buf, int idx)
 			if (!f_ptr->effect_dice[slot] && !f_ptr->effect_sides[slot]) break;
 		}
 		if (slot == 4) return PARSE_ERROR_GENERIC;
-		int type;
-		if (info_scan(buf + 2, "%dd%d:%d:%d", v, 4) == 4) {
-			type = v[3];
-		} else {
-			SCAN_OR_FAIL(buf + 2, "%dd%d:%d", v, 3);
-			cptr s = strchr(buf + 2, ':');
-			if (s) s = strchr(s + 1, ':');
-			if (!s) return PARSE_ERROR_GENERIC;
-			type = info_find_dtype(s + 1);
-		}
+		if ((err = info_scan_effect(buf + 2, v)) != 0) return err;
+		int type = v[3];
 		RANGE_OR_FAIL(type, 1, MAX_GF - 1);
 		RANGE_OR_FAIL(v[0], -1, 32767);
 		RANGE_OR_FAIL(v[1], -1, 32767);
@@ -651,18 +705,7 @@ static errr k_line(char *buf, int idx)
 	case 'A':
 		return k_grab_alloc(k_ptr, buf + 2);
 	case 'P':
-		SCAN_OR_FAIL(buf + 2, "%d:%dd%d:%d:%d:%d", v, 6);
-		RANGE_OR_FAIL(v[0], -32768, 32767);
-		RANGE_OR_FAIL(v[1], 0, 255);
-		RANGE_OR_FAIL(v[2], 0, 255);
-		for (int i = 3; i < 6; i++) RANGE_OR_FAIL(v[i], -32768, 32767);
-		k_ptr->ac = (s16b)v[0];
-		k_ptr->dd = (byte)v[1];
-		k_ptr->ds = (byte)v[2];
-		k_ptr->to_h = (s16b)v[3];
-		k_ptr->to_d = (s16b)v[4];
-		k_ptr->to_a = (s16b)v[5];
-		return 0;
+		return info_grab_combat(buf + 2, k_ptr);
 	case 'F':
 		return info_flag_list(buf + 2, [&](cptr s) { return grab_one_kind_flag(k_ptr, s); });
 	default:
@@ -746,18 +789,7 @@ static errr a_line(char *buf, int idx)
 		a_ptr->cost = v[3];
 		return 0;
 	case 'P':
-		SCAN_OR_FAIL(buf + 2, "%d:%dd%d:%d:%d:%d", v, 6);
-		RANGE_OR_FAIL(v[0], -32768, 32767);
-		RANGE_OR_FAIL(v[1], 0, 255);
-		RANGE_OR_FAIL(v[2], 0, 255);
-		for (int i = 3; i < 6; i++) RANGE_OR_FAIL(v[i], -32768, 32767);
-		a_ptr->ac = (s16b)v[0];
-		a_ptr->dd = (byte)v[1];
-		a_ptr->ds = (byte)v[2];
-		a_ptr->to_h = (s16b)v[3];
-		a_ptr->to_d = (s16b)v[4];
-		a_ptr->to_a = (s16b)v[5];
-		return 0;
+		return info_grab_combat(buf + 2, a_ptr);
 	case 'Z':
 		return info_grab_power(buf + 2, &a_ptr->power);
 	case 'F':
@@ -904,14 +936,7 @@ static errr e_line(char *buf, int idx)
 	case 'J':
 		return info_store_name(e_head, e_name, buf + 2, &e_ptr->jname);
 	case 'T':
-		SCAN_OR_FAIL(buf + 2, "%d:%d:%d", v, 3);
-		if (e_types >= MAX_EGO_TVALS) return PARSE_ERROR_GENERIC;
-		for (int i = 0; i < 3; i++) RANGE_OR_FAIL(v[i], 0, 255);
-		e_ptr->tval[e_types] = (byte)v[0];
-		e_ptr->min_sval[e_types] = (byte)v[1];
-		e_ptr->max_sval[e_types] = (byte)v[2];
-		e_types++;
-		return 0;
+		return info_grab_kinds(buf + 2, e_ptr, &e_types, MAX_EGO_TVALS);
 	case 'R':
 		SCAN_OR_FAIL(buf + 2, "%d", v, 1);
 		if (e_slot + 1 >= MAX_EGO_SLOTS) return PARSE_ERROR_GENERIC;
@@ -934,13 +959,7 @@ static errr e_line(char *buf, int idx)
 		e_ptr->cost = v[3];
 		return 0;
 	case 'C':
-		SCAN_OR_FAIL(buf + 2, "%d:%d:%d:%d", v, 4);
-		for (int i = 0; i < 3; i++) RANGE_OR_FAIL(v[i], -32768, 32767);
-		e_ptr->max_to_h = (s16b)v[0];
-		e_ptr->max_to_d = (s16b)v[1];
-		e_ptr->max_to_a = (s16b)v[2];
-		e_ptr->max_pval = v[3];
-		return 0;
+		return info_grab_max_bonus(buf + 2, e_ptr);
 	case 'Z':
 		return info_grab_power(buf + 2, &e_ptr->power);
 	case 'F': {
@@ -1021,14 +1040,7 @@ static errr ra_line(char *buf, int idx)
 	randart_part *ra_ptr = &ra_info[idx];
 	switch (buf[0]) {
 	case 'T':
-		SCAN_OR_FAIL(buf + 2, "%d:%d:%d", v, 3);
-		if (ra_types >= MAX_RA_TVALS) return PARSE_ERROR_GENERIC;
-		for (int i = 0; i < 3; i++) RANGE_OR_FAIL(v[i], 0, 255);
-		ra_ptr->tval[ra_types] = (byte)v[0];
-		ra_ptr->min_sval[ra_types] = (byte)v[1];
-		ra_ptr->max_sval[ra_types] = (byte)v[2];
-		ra_types++;
-		return 0;
+		return info_grab_kinds(buf + 2, ra_ptr, &ra_types, MAX_RA_TVALS);
 	case 'X':
 		SCAN_OR_FAIL(buf + 2, "%d:%d", v, 2);
 		RANGE_OR_FAIL(v[1], -32768, 32767);
@@ -1043,13 +1055,7 @@ static errr ra_line(char *buf, int idx)
 		ra_ptr->mrarity = (byte)v[2];
 		return 0;
 	case 'C':
-		SCAN_OR_FAIL(buf + 2, "%d:%d:%d:%d", v, 4);
-		for (int i = 0; i < 3; i++) RANGE_OR_FAIL(v[i], -32768, 32767);
-		ra_ptr->max_to_h = (s16b)v[0];
-		ra_ptr->max_to_d = (s16b)v[1];
-		ra_ptr->max_to_a = (s16b)v[2];
-		ra_ptr->max_pval = v[3];
-		return 0;
+		return info_grab_max_bonus(buf + 2, ra_ptr);
 	case 'Z':
 		return info_grab_power(buf + 2, &ra_ptr->power);
 	case 'F':

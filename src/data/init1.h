@@ -134,10 +134,11 @@ s16b info_find_power(cptr name);
 // The projection type of a name of d_info_dtypes, -1 when none.
 int info_find_dtype(cptr name);
 
-// Walks a flag list in place ("A | B C|"), calling grab (name) for each name;
-// grab returns 0 when it knows the name. Returns 5 at the first unknown one.
+// Walks a name list in place ("A | B C|"), calling grab (name) for each name
+// and passing on the first code other than 0 it gives, so that a list can
+// refuse a name with a code of its own.
 template <class F>
-errr info_flag_list(char *s, F grab)
+errr info_name_list(char *s, F &&grab)
 {
 	while (*s) {
 		char *t = s;
@@ -146,11 +147,36 @@ errr info_flag_list(char *s, F grab)
 			*t++ = '\0';
 			while (*t == ' ' || *t == '|') t++;
 		}
-		if (grab(s)) return PARSE_ERROR_INVALID_FLAG;
+		errr e = grab(s);
+		if (e) return e;
 		s = t;
 	}
 	return 0;
 }
+
+// Walks a flag list like info_name_list; grab returns 0 when it knows the
+// name. Returns 5 at the first unknown one.
+template <class F>
+errr info_flag_list(char *s, F grab)
+{
+	return info_name_list(s, [&](cptr what) -> errr { return grab(what) ? PARSE_ERROR_INVALID_FLAG : 0; });
+}
+
+// Cuts "index:name" at its first colon (never inside a double-byte
+// character); the name, or null when there is no colon or nothing after it.
+char *info_split_name(char *s);
+
+// True when a V: line's fields ("major.minor.patch") are the header's version.
+bool info_version_ok(cptr s, const header *head);
+
+// A G: line (buf is the whole line): symbol at the third character, colour
+// letter at the fifth. Fails unless both are there and the letter is a colour.
+errr info_grab_look(cptr buf, byte *attr, char *chr);
+
+// The fields of an E: line of the feature and dungeon files, "XdY:frequency:type"
+// with the type as a number or as a projection name (-1 when no name fits),
+// into v[0..3]; PARSE_ERROR_GENERIC when they do not scan.
+errr info_scan_effect(cptr s, s32b v[4]);
 
 // ---- The parsers of the object and feature files ----
 errr init_f_info_txt(FILE *fp, char *buf);

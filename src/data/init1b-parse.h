@@ -48,25 +48,6 @@ inline s32b read_number(cptr s)
 	return (s32b)v;
 }
 
-// Walks a name list like info_flag_list, but passes on the code each name
-// gives (0 to go on), so that a list can refuse a name with another code.
-template <class F>
-inline errr info_name_list(char *s, F &&grab)
-{
-	while (*s) {
-		char *t = s;
-		while (*t && *t != ' ' && *t != '|') t++;
-		if (*t) {
-			*t++ = '\0';
-			while (*t == ' ' || *t == '|') t++;
-		}
-		errr e = grab(s);
-		if (e) return e;
-		s = t;
-	}
-	return 0;
-}
-
 // An S: list of the race and ego files: "1_IN_n" sets both frequencies to
 // 100 / n; any other name is a spell (grab returns 0 when it knows it), and
 // a spell given while the spell frequency is still 0 makes both 5. A divisor

@@ -54,3 +54,14 @@ extern s16b monster_level;
 bool place_monster(int y, int x, bool slp, bool grp);
 // Places one monster of the race (with its group when asked) on the side.
 bool place_monster_aux(int y, int x, int r_idx, bool slp, bool grp, int status);
+
+// Race choice and the other placements level generation calls.
+extern bool (*get_mon_num_hook)(int r_idx);
+extern bool (*get_mon_num2_hook)(int r_idx);
+void get_mon_num_prep(void);
+s16b get_mon_num(int level);
+void set_mon_num_hook(void);
+bool alloc_monster(int dis, bool slp);
+s16b place_monster_one(int y, int x, int r_idx, int ego, bool slp, int status);
+void wipe_m_list(void);
+void delete_monster(int y, int x);

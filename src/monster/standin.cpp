@@ -1,5 +1,8 @@
 // Stand-ins for the monster list until the monster subsystem is built:
-// m_list and its counters, race_info_idx, update_mon, update_monsters.
+// m_list and its counters, race_info_idx, update_mon, update_monsters,
+// monster_level, place_monster, place_monster_aux; the race filters,
+// get_mon_num_prep, get_mon_num, set_mon_num_hook, alloc_monster,
+// place_monster_one, wipe_m_list, delete_monster.
 #include "monster/monster2.h"
 
 #include "data/init2.h"
@@ -30,3 +33,13 @@ bool place_monster_aux(int, int, int, bool, bool, int)
 {
 	return FALSE;
 }
+
+bool (*get_mon_num_hook)(int r_idx);      // stand-in
+bool (*get_mon_num2_hook)(int r_idx);     // stand-in
+void get_mon_num_prep(void) {}            // stand-in
+s16b get_mon_num(int) { return 0; }       // stand-in: no race is drawn
+void set_mon_num_hook(void) {}            // stand-in
+bool alloc_monster(int, bool) { return FALSE; }                       // stand-in: places nothing
+s16b place_monster_one(int, int, int, int, bool, int) { return 0; }   // stand-in: places nothing
+void wipe_m_list(void) {}                 // stand-in
+void delete_monster(int, int) {}          // stand-in

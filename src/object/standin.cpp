@@ -1,6 +1,7 @@
 // Stand-ins for object services not built yet: combine_pack, reorder_pack,
 // apply_flags_set, and the generation and floor services object_level,
-// apply_magic, place_object, random_artifact_resistance and drop_near.
+// apply_magic, place_object, place_gold, random_artifact_resistance and
+// drop_near.
 #include "object/object2.h"
 
 #include "data/init2.h"
@@ -37,6 +38,7 @@ s16b object_level;                        // stand-in
 
 void apply_magic(object_type *, int, bool, bool, bool) {}   // stand-in
 void place_object(int, int, bool, bool) {}                 // stand-in
+void place_gold(int, int) {}                               // stand-in
 void random_artifact_resistance(object_type *) {}          // stand-in
 
 // stand-in: the object vanishes until the floor code exists

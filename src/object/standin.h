@@ -11,6 +11,7 @@ extern s16b object_level;
 
 void apply_magic(object_type *o_ptr, int lev, bool okay, bool good, bool great);
 void place_object(int y, int x, bool good, bool great);
+void place_gold(int y, int x);
 s16b drop_near(object_type *o_ptr, int chance, int y, int x);
 void random_artifact_resistance(object_type *o_ptr);
 

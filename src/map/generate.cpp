@@ -1,0 +1,684 @@
+// The ordinary dungeon level, step by step, and the entry that retries it.
+//
+// Order matters: with seed_dungeon set every draw up to the player's
+// placement comes from the quick generator, so a kept level's layout repeats
+// while its monsters and objects do not.
+#include "map/generate.h"
+
+#include "core/hooks.h"
+#include "core/message.h"
+#include "core/z-rand.h"
+#include "core/z-term.h"
+#include "data/init2.h"
+#include "data/levels.h"
+#include "data/limits.h"
+#include "data/towns.h"
+#include "game/options.h"
+#include "map/cave.h"
+#include "monster/monster2.h"
+#include "object/object2.h"
+#include "object/standin.h"
+#include "player/panel.h"
+#include "player/player.h"
+
+dun_plan *dun;
+
+s16b floor_type[100];
+s16b fill_type[100];
+s16b feat_wall_outer;
+s16b feat_wall_inner;
+
+s16b rating;
+bool good_item_flag;
+s16b feeling;
+u32b seed_dungeon;
+s16b old_dun_level;
+
+gen_stats gen_count;
+extern int room_building;
+int gen_max_attempts = 100;
+
+static inline int rand_floor() { return floor_type[rand_int(100)]; }
+static inline int rand_fill() { return fill_type[rand_int(100)]; }
+
+bool get_is_floor(int x, int y)
+{
+	if (!in_bounds_inner(y, x)) return FALSE;
+	return (f_info[cave[y][x].feat].flags1 & FF1_FLOOR) != 0;
+}
+
+void set_floor(int x, int y)
+{
+	if (!in_bounds_inner(y, x)) return;
+	const dungeon_kind *d_ptr = &d_info[dungeon_type];
+	int f = cave[y][x].feat;
+	if (f == d_ptr->fill1 || f == d_ptr->fill2 || f == d_ptr->fill3) cave[y][x].feat = (byte)rand_floor();
+}
+
+void check_room_boundary(int x1, int y1, int x2, int y2)
+{
+	int count = 0;
+	bool old_is_floor = get_is_floor(x1 - 1, y1);
+
+	// The ring just outside the rectangle, once around.
+	for (int x = x1; x <= x2; x++) {
+		bool f = get_is_floor(x, y1 - 1);
+		if (f != old_is_floor) count++;
+		old_is_floor = f;
+	}
+	for (int y = y1; y <= y2; y++) {
+		bool f = get_is_floor(x2 + 1, y);
+		if (f != old_is_floor) count++;
+		old_is_floor = f;
+	}
+	for (int x = x2; x >= x1; x--) {
+		bool f = get_is_floor(x, y2 + 1);
+		if (f != old_is_floor) count++;
+		old_is_floor = f;
+	}
+	for (int y = y2; y >= y1; y--) {
+		bool f = get_is_floor(x1 - 1, y);
+		if (f != old_is_floor) count++;
+		old_is_floor = f;
+	}
+
+	// Entering and leaving one open area is harmless; more would cut areas off.
+	if (count == 0 || count == 2) return;
+	for (int y = y1; y <= y2; y++)
+		for (int x = x1; x <= x2; x++) set_floor(x, y);
+}
+
+bool room_alloc(int x_size, int y_size, bool crowded, int by0, int bx0, int *x_cen, int *y_cen)
+{
+	if (!dun || x_size <= 0 || y_size <= 0) return FALSE;
+
+	int wb = (x_size - 1) / BLOCK_WID;
+	int c2 = bx0 + (wb + 1) / 2;
+	int c1 = c2 - wb;
+	int hb = (y_size - 1) / BLOCK_HGT;
+	int r2 = by0 + (hb + 1) / 2;
+	int r1 = r2 - hb;
+
+	if (r1 < 0 || c1 < 0) return FALSE;
+	if (r2 >= dun->row_rooms || c2 >= dun->col_rooms) return FALSE;
+	for (int y = r1; y <= r2; y++)
+		for (int x = c1; x <= c2; x++)
+			if (dun->room_map[y][x]) return FALSE;
+
+	*y_cen = ((r1 + r2 + 1) * BLOCK_HGT) / 2;
+	*x_cen = ((c1 + c2 + 1) * BLOCK_WID) / 2;
+
+	if (dun->cent_n < CENT_MAX) {
+		dun->cent[dun->cent_n].y = (byte)*y_cen;
+		dun->cent[dun->cent_n].x = (byte)*x_cen;
+		dun->cent_n++;
+	}
+	for (int y = r1; y <= r2; y++)
+		for (int x = c1; x <= c2; x++) dun->room_map[y][x] = TRUE;
+	if (crowded) dun->crowded = TRUE;
+	if (room_building > 0 && room_building < GEN_ROOM_TYPES) gen_count.rooms[room_building]++;
+
+	check_room_boundary(*x_cen - x_size / 2 - 1, *y_cen - y_size / 2 - 1, *x_cen + x_size / 2 + 1,
+	                    *y_cen + y_size / 2 + 1);
+	return TRUE;
+}
+
+// The entry of a mix for depth offset d over span: the two percentages at
+// the dungeon's top and bottom, interpolated.
+static int mix_percent(const byte pct[2], int d, int span)
+{
+	if (span) return pct[0] + (pct[1] - pct[0]) * d / span;
+	return pct[0] + (pct[1] - pct[0]) * d;
+}
+
+static bool cheat_or_precog() { return cheat_room || p_ptr->precognition; }
+
+// Tries the unusual rooms of one attempt; TRUE when one was built.
+static bool try_unusual_room(int y, int x, int vault_ok)
+{
+	int k = ironman_rooms ? 0 : rand_int(100);
+
+	if (ironman_rooms || rand_int(194) < dun_level) {
+		if (k < 10) {
+			if (vault_ok > 1) {
+				if (room_build(y, x, 8)) return TRUE;
+			} else if (cheat_room) {
+				msg_print("巨大な地下室を却下します。");
+			}
+		}
+		if (k < 25) {
+			if (vault_ok > 0) {
+				if (room_build(y, x, 7)) return TRUE;
+			} else if (cheat_room) {
+				msg_print("小さな地下室を却下します。");
+			}
+		}
+		if (k < 40 && room_build(y, x, 5)) return TRUE;
+		if (k < 55 && room_build(y, x, 6)) return TRUE;
+		if (k < 60 && room_build(y, x, 11)) return TRUE;
+	}
+
+	if (k < 25 && room_build(y, x, 4)) return TRUE;
+	if (k < 45 && room_build(y, x, 3)) return TRUE;
+	if (k < 65 && room_build(y, x, 2)) return TRUE;
+	if (k < 80 && room_build(y, x, 10)) return TRUE;
+	if (k < 90) {
+		if ((d_info[dungeon_type].flags1 & DF1_CIRCULAR_ROOMS) && room_build(y, x, 1)) return TRUE;
+		if (room_build(y, x, 9)) return TRUE;
+	}
+	if (k < 100 && room_build(y, x, 12)) return TRUE;
+	return FALSE;
+}
+
+// Repeats a stream while i < randint(n), a fresh draw before every repetition.
+static void streams_while(int n, int feat, int killwall)
+{
+	// randint(n) never exceeds n, so the loop ends by then.
+	for (int i = 0; i < randint(n); i++) build_streamer2(feat, killwall);
+}
+
+static void water_pair()
+{
+	streams_while(1, FEAT_SHAL_WATER, FALSE);
+	if (randint(20) > 15) streams_while(2, FEAT_DEEP_WATER, TRUE);
+}
+
+static void small_streams()
+{
+	if (dun_level <= 2 && randint(20) > 15) streams_while(2, FEAT_TREES, TRUE);
+
+	if (dun_level <= 19) {
+		if (randint(20) > 15) {
+			water_pair();
+		} else if (randint(20) > 15) {
+			water_pair();
+		}
+	}
+
+	if (dun_level >= 20) {
+		if (randint(20) > 15) {
+			streams_while(2, FEAT_SHAL_LAVA, FALSE);
+			if (randint(20) > 15) streams_while(1, FEAT_DEEP_LAVA, TRUE);
+		} else if (randint(20) > 15) {
+			water_pair();
+		}
+	}
+}
+
+bool cave_gen(void)
+{
+	const dungeon_kind *d_ptr = &d_info[dungeon_type];
+	u32b f1 = d_ptr->flags1;
+
+	dun_plan dun_body{};
+	bool destroyed = FALSE;
+	bool cavern = FALSE;
+	bool empty_level = FALSE;
+
+	if (f1 & DF1_DOUBLE) {
+		cur_wid /= 2;
+		cur_hgt /= 2;
+	}
+
+	// A dungeon town at this depth: the last matching entry wins.
+	int town_idx = 0;
+	for (int i = 0; i < MAX_DUNGEON_TOWNS; i++)
+		if (d_ptr->t_level[i] == dun_level) town_idx = d_ptr->t_idx[i];
+
+	// Floor and wall mixes for this depth.
+	{
+		int d = dun_level - d_ptr->mindepth;
+		int span = d_ptr->maxdepth - d_ptr->mindepth;
+		int p1 = mix_percent(d_ptr->floor_percent1, d, span);
+		int p2 = p1 + mix_percent(d_ptr->floor_percent2, d, span);
+		int w1 = mix_percent(d_ptr->fill_percent1, d, span);
+		int w2 = w1 + mix_percent(d_ptr->fill_percent2, d, span);
+		for (int i = 0; i < 100; i++) {
+			floor_type[i] = (i < p1) ? d_ptr->floor1 : (i < p2) ? d_ptr->floor2 : d_ptr->floor3;
+			fill_type[i] = (i < w1) ? d_ptr->fill1 : (i < w2) ? d_ptr->fill2 : d_ptr->fill3;
+		}
+	}
+
+	feat_wall_outer = d_ptr->outer_wall;
+	feat_wall_inner = d_ptr->inner_wall;
+	set_mon_num_hook();
+	get_mon_num_prep();
+	dun = &dun_body;
+
+	int vault_ok = 2;
+	if (!max_panel_rows) vault_ok--;
+	if (!max_panel_cols) vault_ok--;
+
+	if (!(f1 & DF1_MAZE) && !rand_int(15) && empty_levels) {
+		empty_level = TRUE;
+		if (cheat_or_precog()) msg_print("アリーナレベル");
+	}
+
+	for (int y = 0; y < cur_hgt; y++)
+		for (int x = 0; x < cur_wid; x++)
+			cave[y][x].feat = (byte)((empty_level || (f1 & DF1_EMPTY)) ? rand_floor() : rand_fill());
+
+	if (!(f1 & (DF1_MAZE | DF1_LIFE_LEVEL))) {
+		if ((f1 & DF1_CAVERN) && rand_int(dun_level / 2) > 30) {
+			cavern = TRUE;
+			if (cheat_room) msg_print("洞窟あり。");
+			build_cavern();
+			gen_count.caverns++;
+		}
+
+		if (dun_level > 10 && !rand_int(18) && small_levels) destroyed = TRUE;
+		if (is_quest(dun_level) || (f1 & DF1_NO_DESTROY)) destroyed = FALSE;
+
+		dun->row_rooms = cur_hgt / BLOCK_HGT;
+		dun->col_rooms = cur_wid / BLOCK_WID;
+
+		for (int i = 0; i < 50; i++) {
+			int y = rand_int(dun->row_rooms);
+			int x = rand_int(dun->col_rooms);
+
+			if (dungeon_align) {
+				if (x % 3 == 0) x++;
+				if (x % 3 == 2) x--;
+			}
+
+			if (destroyed) {
+				int k = randint(100);
+				if (k < dun_level && !cavern) {
+					room_build(y, x, 10);
+				} else if (f1 & DF1_CIRCULAR_ROOMS) {
+					if (!room_build(y, x, 9)) room_build(y, x, 1);
+				} else {
+					room_build(y, x, 1);
+				}
+				continue;
+			}
+
+			if ((ironman_rooms || rand_int(194) < dun_level) && !town_idx) {
+				if (try_unusual_room(y, x, vault_ok)) continue;
+			}
+
+			if (f1 & DF1_CAVE) {
+				room_build(y, x, 10);
+			} else if (f1 & DF1_CIRCULAR_ROOMS) {
+				if (!room_build(y, x, 9)) room_build(y, x, 1);
+			} else {
+				room_build(y, x, 1);
+			}
+		}
+	}
+
+	// The permanent boundary looks like the dungeon's walls.
+	for (int x = 0; x < cur_wid; x++) {
+		cave[0][x].feat = FEAT_PERM_SOLID;
+		cave[0][x].mimic = (byte)rand_fill();
+		cave[cur_hgt - 1][x].feat = FEAT_PERM_SOLID;
+		cave[cur_hgt - 1][x].mimic = (byte)rand_fill();
+	}
+	for (int y = 1; y < cur_hgt - 1; y++) {
+		cave[y][0].feat = FEAT_PERM_SOLID;
+		cave[y][0].mimic = (byte)rand_fill();
+		cave[y][cur_wid - 1].feat = FEAT_PERM_SOLID;
+		cave[y][cur_wid - 1].mimic = (byte)rand_fill();
+	}
+
+	if (f1 & DF1_MAZE) {
+		generate_maze();
+	} else if (f1 & DF1_LIFE_LEVEL) {
+		gen_life_level();
+	} else {
+		for (int i = 0; i < dun->cent_n; i++) {
+			int pick1 = rand_int(dun->cent_n);
+			int pick2 = rand_int(dun->cent_n);
+			coord t = dun->cent[pick1];
+			dun->cent[pick1] = dun->cent[pick2];
+			dun->cent[pick2] = t;
+		}
+
+		dun->door_n = 0;
+		if (dun->cent_n > 0) {
+			int y = dun->cent[dun->cent_n - 1].y;
+			int x = dun->cent[dun->cent_n - 1].x;
+			for (int i = 0; i < dun->cent_n; i++) {
+				build_tunnel(dun->cent[i].y, dun->cent[i].x, y, x, FALSE);
+				y = dun->cent[i].y;
+				x = dun->cent[i].x;
+			}
+		}
+
+		for (int y = 0; y < cur_hgt; y++)
+			for (int x = 0; x < cur_wid; x++)
+				if (cave[y][x].feat == FEAT_WALL_SOLID) cave[y][x].feat = (byte)rand_fill();
+
+		for (int i = 0; i < dun->door_n; i++) {
+			int y = dun->door[i].y;
+			int x = dun->door[i].x;
+			try_door(y, x - 1);
+			try_door(y, x + 1);
+			try_door(y - 1, x);
+			try_door(y + 1, x);
+		}
+
+		if (dungeon_type == 2 || dungeon_type == 3) {
+			for (int i = 0; i < 3; i++) build_streamer(FEAT_MAGMA, 90);
+			for (int i = 0; i < 2; i++) build_streamer(FEAT_QUARTZ, 40);
+		}
+		if ((f1 & DF1_SAND_VEIN) && !rand_int(4)) {
+			if (cheat_or_precog()) msg_print("砂の鉱脈");
+			build_streamer(FEAT_SANDWALL, 10);
+		}
+
+		if (destroyed) destroy_level();
+		if (town_idx) town_gen(town_idx);
+
+		if ((f1 & DF1_WATER_RIVER) && !rand_int(4)) {
+			if (cheat_or_precog()) msg_print("川");
+			add_river(FEAT_DEEP_WATER, FEAT_SHAL_WATER);
+		}
+		if ((f1 & DF1_LAVA_RIVER) && !rand_int(4)) {
+			if (cheat_or_precog()) msg_print("溶岩流");
+			add_river(FEAT_DEEP_LAVA, FEAT_SHAL_LAVA);
+		}
+		if (f1 & DF1_WATER_RIVERS) {
+			int max = rand_int(2) + 3;
+			bool said = FALSE;
+			for (int i = 0; i < max; i++) {
+				if (rand_int(3)) continue;
+				if (!said && cheat_or_precog()) msg_print("川");
+				said = TRUE;
+				add_river(FEAT_DEEP_WATER, FEAT_SHAL_WATER);
+			}
+		}
+		if (f1 & DF1_LAVA_RIVERS) {
+			int max = rand_int(2) + 2;
+			bool said = FALSE;
+			for (int i = 0; i < max; i++) {
+				if (rand_int(3)) continue;
+				if (!said && cheat_or_precog()) msg_print("溶岩流");
+				said = TRUE;
+				add_river(FEAT_DEEP_LAVA, FEAT_SHAL_LAVA);
+			}
+		}
+
+		small_streams();
+	}
+
+	int fbranch = get_fbranch();
+	if (int branch = get_branch()) alloc_stairs(FEAT_MORE, 5, 3, branch);
+	if (fbranch) alloc_stairs(FEAT_LESS, 5, 3, fbranch);
+
+	if (dun_level < d_ptr->maxdepth || (dun_level == d_ptr->maxdepth && (f1 & DF1_FORCE_DOWN))) {
+		int n = rand_int(2) + 3;
+		alloc_stairs((f1 & DF1_FLAT) ? FEAT_WAY_MORE : FEAT_MORE, n, 3, 0);
+		n = rand_int(2);
+		alloc_stairs((f1 & DF1_FLAT) ? FEAT_WAY_MORE : FEAT_SHAFT_DOWN, n, 3, 0);
+	}
+	if (dun_level > d_ptr->mindepth || (dun_level == d_ptr->mindepth && !(f1 & DF1_NO_UP))) {
+		int n = rand_int(2) + 1;
+		alloc_stairs((f1 & DF1_FLAT) ? FEAT_WAY_LESS : FEAT_LESS, n, 3, 0);
+		n = rand_int(2);
+		alloc_stairs((f1 & DF1_FLAT) ? FEAT_WAY_LESS : FEAT_SHAFT_UP, n, 3, 0);
+	}
+
+	process_hooks(HOOK_GEN_LEVEL, "(d)", is_quest(dun_level));
+
+	if (!new_player_spot(fbranch)) {
+		dun = nullptr;
+		return FALSE;
+	}
+
+	if (seed_dungeon) Rand_quick = FALSE;
+
+	{
+		int k = dun_level / 3;
+		if (k > 10) k = 10;
+		if (k < 2) k = 2;
+
+		int n = d_ptr->base_monster_count;
+		if (cur_hgt < MAX_HGT || cur_wid < MAX_WID) {
+			int m = (n * cur_hgt / MAX_HGT) * cur_wid / MAX_WID + 1;
+			if (m <= n) {
+				if (cheat_hear) msg_format("モンスター数基本値を %d から %d に減らします", n, m);
+				n = m;
+			}
+		}
+		int count = n + rand_int(8) + 1 + k;
+		for (int i = 0; i < count; i++) (void)alloc_monster(0, TRUE);
+
+		alloc_object(ALLOC_SET_BOTH, ALLOC_TYP_TRAP, randint(k * 2));
+		alloc_object(ALLOC_SET_CORR, ALLOC_TYP_RUBBLE, randint(k));
+
+		if (dungeon_type != 28) {
+			alloc_object(ALLOC_SET_ROOM, ALLOC_TYP_OBJECT, randnor(9, 3));
+			alloc_object(ALLOC_SET_BOTH, ALLOC_TYP_OBJECT, randnor(3, 3));
+			alloc_object(ALLOC_SET_BOTH, ALLOC_TYP_GOLD, randnor(3, 3));
+		}
+		alloc_object(ALLOC_SET_ROOM, ALLOC_TYP_ALTAR, randnor(3, 3));
+		alloc_object(ALLOC_SET_ROOM, ALLOC_TYP_BETWEEN, randnor(2, 3));
+		alloc_object(ALLOC_SET_ROOM, ALLOC_TYP_FOUNTAIN, randnor(1, 3));
+	}
+
+	// The dungeon's last guardian waits on its bottom level.
+	if (d_ptr->final_guardian > 0 && d_ptr->final_guardian < max_r_idx && dun_level == d_ptr->maxdepth) {
+		int y = 3, x = 3;
+		for (int tries = 0; tries < 10000; tries++) {
+			y = rand_int(cur_hgt - 4) + 3;
+			x = rand_int(cur_wid - 4) + 3;
+			const cave_grid *c_ptr = &cave[y][x];
+			if (cave_floor_grid(c_ptr) && !c_ptr->m_idx && !(y == py && x == px)) break;
+		}
+		if (m_allow_special) m_allow_special[d_ptr->final_guardian] = 1;
+		place_monster_one(y, x, d_ptr->final_guardian, 0, FALSE, MSTATUS_ENEMY);
+		if (m_allow_special) m_allow_special[d_ptr->final_guardian] = 0;
+		if (!cave[y][x].m_idx && wizard) cmsg_print(TERM_L_RED, "WARNING: COUlD not place guardian");
+	}
+
+	if (empty_level) {
+		bool dark = (rand_int(5) == 0 && randint(100) <= dun_level);
+		if (!dark) wiz_lite();
+	}
+
+	if (f1 & DF1_DOUBLE) {
+		for (int y = cur_hgt - 1; y >= 0; y--) {
+			for (int x = cur_wid - 1; x >= 0; x--) {
+				cave_grid c = cave[y][x];
+				int ob = c.o_idx;
+				int mb = c.m_idx;
+				c.o_idx = 0;
+				c.m_idx = 0;
+				for (int i = 0; i < 4; i++) {
+					int dy = i / 2, dx = i % 2;
+					cave_grid *d = &cave[2 * y + dy][2 * x + dx];
+					*d = c;
+					if (c.feat == FEAT_BETWEEN) {
+						int ty = c.special >> 8, tx = c.special & 0xFF;
+						d->special = (s16b)(((2 * ty + dy) << 8) + 2 * tx + dx);
+					}
+				}
+				if (ob) {
+					int i = rand_int(4);
+					int ny = 2 * y + i / 2, nx = 2 * x + i % 2;
+					cave[ny][nx].o_idx = (s16b)ob;
+					for (int o = ob, guard = 0; o > 0 && o < o_max && guard < max_o_idx; guard++) {
+						o_list[o].iy = (byte)ny;
+						o_list[o].ix = (byte)nx;
+						o = o_list[o].next_o_idx;
+					}
+				}
+				if (mb) {
+					int i = rand_int(4);
+					int ny = 2 * y + i / 2, nx = 2 * x + i % 2;
+					cave[ny][nx].m_idx = (s16b)mb;
+					if (mb < m_max) {
+						m_list[mb].fy = (byte)ny;
+						m_list[mb].fx = (byte)nx;
+					}
+				}
+			}
+		}
+		cur_wid *= 2;
+		cur_hgt *= 2;
+		py *= 2;
+		px *= 2;
+	}
+
+	dun = nullptr;
+	return TRUE;
+}
+
+// The level size of an ordinary level, with the panel limits that go with it.
+static void choose_level_size(void)
+{
+	u32b f1 = d_info[dungeon_type].flags1;
+
+	if ((f1 & DF1_SMALLEST) && !(f1 & DF1_BIG)) {
+		cur_hgt = SCREEN_HGT;
+		cur_wid = SCREEN_WID;
+		max_panel_rows = max_panel_cols = 1;
+		panel_row_min = 11;
+		panel_col_min = 33;
+		if (cheat_or_precog()) msg_print("小さなフロア");
+		if (cheat_room) msg_print("X:1, Y:1.");
+		return;
+	}
+
+	bool roll = (rand_int(3) == 0);
+	if (!(f1 & DF1_BIG) && ((roll && small_levels) || always_small_level || (f1 & DF1_SMALL))) {
+		if (cheat_or_precog()) msg_print("小さなフロア");
+		int h = rand_int(3) + 1;
+		int w = rand_int(3) + 1;
+		cur_hgt = (s16b)(SCREEN_HGT * h);
+		cur_wid = (s16b)(SCREEN_WID * w);
+		max_panel_rows = (s16b)((cur_hgt / SCREEN_HGT) * 2 - 2);
+		max_panel_cols = (s16b)((cur_wid / SCREEN_WID) * 2 - 2);
+		panel_row_min = (s16b)(max_panel_rows * 11);
+		panel_col_min = (s16b)(max_panel_cols * 33);
+		if (cheat_room) msg_format("X:%d, Y:%d.", max_panel_cols, max_panel_rows);
+		return;
+	}
+
+	cur_hgt = MAX_HGT;
+	cur_wid = MAX_WID;
+	max_panel_rows = max_panel_cols = 4;
+	panel_row_min = 44;
+	panel_col_min = 132;
+}
+
+static int feeling_of(int r)
+{
+	if (r > 100) return 2;
+	if (r > 80) return 3;
+	if (r > 60) return 4;
+	if (r > 40) return 5;
+	if (r > 30) return 6;
+	if (r > 20) return 7;
+	if (r > 10) return 8;
+	if (r > 0) return 9;
+	return 10;
+}
+
+static bool boring(int attempt)
+{
+	if (!auto_scum || attempt >= 100 || is_quest(dun_level) || !dun_level) return FALSE;
+	return feeling > 9 || (dun_level >= 5 && feeling > 8) || (dun_level >= 10 && feeling > 7) ||
+	       (dun_level >= 20 && feeling > 6) || (dun_level >= 40 && feeling > 5);
+}
+
+int generate_cave(void)
+{
+	u32b old_seed = seed_dungeon;
+	character_dungeon = FALSE;
+	dungeon_flags1 = 0;
+
+	const dungeon_kind *d_ptr = &d_info[dungeon_type];
+	int town_idx = 0;
+	for (int i = 0; i < MAX_DUNGEON_TOWNS; i++)
+		if (d_ptr->t_level[i] == dun_level) town_idx = d_ptr->t_idx[i];
+
+	wipe_m_list();
+
+	if (seed_dungeon) {
+		Rand_quick = TRUE;
+		Rand_value = seed_dungeon + dun_level;
+	}
+	if (town_idx > 0 && town_idx < max_towns && town) {
+		Rand_quick = TRUE;
+		seed_dungeon = Rand_value = town[town_idx].seed;
+	}
+
+	(void)get_level_flags();
+
+	int attempt = 0;
+	bool okay = FALSE;
+	for (; attempt < gen_max_attempts; attempt++) {
+		okay = TRUE;
+		int reason = 0;
+		cptr why = nullptr;
+
+		o_max = 1;
+		for (int y = 0; y < MAX_HGT; y++) {
+			for (int x = 0; x < MAX_WID; x++) {
+				cave_grid *c_ptr = &cave[y][x];
+				c_ptr->info = 0;
+				c_ptr->feat = 0;
+				c_ptr->o_idx = 0;
+				c_ptr->m_idx = 0;
+				c_ptr->t_idx = 0;
+				c_ptr->mimic = 0;
+				c_ptr->inscription = 0;
+				c_ptr->flow_cost = 0;
+				c_ptr->flow_stamp = 0;
+			}
+		}
+		py = px = 0;
+		panel_row_min = panel_row_max = panel_col_min = panel_col_max = 0;
+
+		monster_level = dun_level;
+		if (dungeon_type == 28) monster_level = (s16b)(2 * p_ptr->lev + 10 + rand_int(40));
+		good_item_flag = FALSE;
+		object_level = dun_level;
+		rating = 0;
+
+		choose_level_size();
+		if (!cave_gen()) {
+			okay = FALSE;
+			reason = GEN_REASON_NO_SPOT;
+			why = "プレイヤーを配置できない";
+		}
+
+		feeling = (s16b)feeling_of(rating);
+		if (good_item_flag && !p_ptr->preserve) feeling = 1;
+		if (!dun_level) feeling = 0;
+
+		if (o_max >= max_o_idx) {
+			okay = FALSE;
+			reason = GEN_REASON_OBJECTS;
+			why = "アイテムが多すぎる";
+		}
+		if (m_max >= max_m_idx) {
+			okay = FALSE;
+			reason = GEN_REASON_MONSTERS;
+			why = "モンスターが多すぎる";
+		}
+		if (okay && boring(attempt)) {
+			okay = FALSE;
+			if (cheat_room || cheat_hear || cheat_peek || cheat_xtra || p_ptr->precognition) why = "退屈な階";
+		}
+
+		if (okay || town_idx) break;
+
+		if (reason) gen_count.reasons[reason]++;
+		if (why) msg_format("生成やり直し(%s)", why);
+		wipe_o_list();
+		wipe_m_list();
+	}
+
+	gen_count.attempts = attempt;
+	if (!okay && !town_idx) gen_count.failures++;
+
+	character_dungeon = TRUE;
+	if (seed_dungeon) {
+		Rand_quick = FALSE;
+		seed_dungeon = old_seed;
+	}
+	return (okay || town_idx) ? attempt : -1;
+}

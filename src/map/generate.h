@@ -1,0 +1,231 @@
+// Level generation: the ordinary dungeon level (rooms, tunnels, doors,
+// stairs, features, nests and pits, vaults, caves and caverns, random vaults
+// and blobs) and the entry that retries a level until it is acceptable.
+//
+// Several routines take the column before the row (x, y): room_alloc,
+// check_room_boundary, get_is_floor, set_floor and the random-vault helpers.
+// Their declarations below say so in their parameter names.
+#pragma once
+
+#include "core/h-basic.h"
+
+// The generator's bookkeeping for one ordinary level. It lives in cave_gen's
+// frame; builders reach it through dun while cave_gen runs.
+#define CENT_MAX 100
+#define DOOR_MAX 200
+#define WALL_MAX 500
+#define TUNN_MAX 900
+#define BLOCK_HGT 11
+#define BLOCK_WID 11
+#define MAX_ROOMS_ROW (66 / BLOCK_HGT)
+#define MAX_ROOMS_COL (198 / BLOCK_WID)
+
+struct coord {
+	byte y, x;
+};
+
+struct dun_plan {
+	s32b cent_n;
+	coord cent[CENT_MAX];
+	s32b door_n;
+	coord door[DOOR_MAX];
+	s32b wall_n;
+	coord wall[WALL_MAX];
+	s32b tunn_n;
+	coord tunn[TUNN_MAX];
+	s32b row_rooms;
+	s32b col_rooms;
+	bool room_map[MAX_ROOMS_ROW][MAX_ROOMS_COL];
+	bool crowded;
+};
+
+extern dun_plan *dun;
+
+// The floor and wall mixes of this level and its room walls.
+extern s16b floor_type[100];
+extern s16b fill_type[100];
+extern s16b feat_wall_outer;
+extern s16b feat_wall_inner;
+
+// Level bookkeeping of the generation entry.
+extern s16b rating;
+extern bool good_item_flag;
+extern s16b feeling;
+extern u32b seed_dungeon;
+extern s16b old_dun_level;
+
+// Door features by kind: 33-39 locked, 40-47 stuck (the rest are in
+// core/defines.h).
+#define FEAT_LOCKED_HEAD    33
+#define FEAT_STUCK_HEAD     40
+
+// Where alloc_object looks, and what it places.
+#define ALLOC_SET_CORR  1
+#define ALLOC_SET_ROOM  2
+#define ALLOC_SET_BOTH  3
+#define ALLOC_TYP_RUBBLE   1
+#define ALLOC_TYP_TRAP     3
+#define ALLOC_TYP_GOLD     4
+#define ALLOC_TYP_OBJECT   5
+#define ALLOC_TYP_ALTAR    6
+#define ALLOC_TYP_BETWEEN  7
+#define ALLOC_TYP_FOUNTAIN 8
+
+// The ordinary level.
+bool cave_gen(void);
+bool room_alloc(int x_size, int y_size, bool crowded, int by0, int bx0, int *x_cen, int *y_cen);
+void check_room_boundary(int x1, int y1, int x2, int y2);
+bool get_is_floor(int x, int y);
+void set_floor(int x, int y);
+
+// Rooms.
+bool room_build(int by0, int bx0, int typ);
+void build_type1(int by0, int bx0);
+void build_type2(int by0, int bx0);
+void build_type3(int by0, int bx0);
+void build_type4(int by0, int bx0);
+void build_type5(int by0, int bx0);
+void build_type6(int by0, int bx0);
+void build_type7(int by0, int bx0);
+void build_type8(int by0, int bx0);
+void build_type9(int by0, int bx0);
+void build_type10(int by0, int bx0);
+void build_type11(int by0, int bx0);
+void build_type12(int by0, int bx0);
+void build_rectangle(int y1, int x1, int y2, int x2, int feat, int info);
+void vault_objects(int y, int x, int num);
+void vault_traps(int y, int x, int yd, int xd, int num);
+void vault_monsters(int y1, int x1, int num);
+
+// Nests and pits: the race filters and what they read.
+extern s16b template_race;
+extern u32b vault_aux_dragon_mask4;
+bool vault_aux_jelly(int r_idx);
+bool vault_aux_animal(int r_idx);
+bool vault_aux_undead(int r_idx);
+bool vault_aux_chapel(int r_idx);
+bool vault_aux_kennel(int r_idx);
+bool vault_aux_treasure(int r_idx);
+bool vault_aux_clone(int r_idx);
+bool vault_aux_symbol(int r_idx);
+bool vault_aux_orc(int r_idx);
+bool vault_aux_troll(int r_idx);
+bool vault_aux_giant(int r_idx);
+bool vault_aux_dragon(int r_idx);
+bool vault_aux_demon(int r_idx);
+
+// Vaults from templates.
+void build_vault(int yval, int xval, int ymax, int xmax, cptr data);
+
+// Fractal caves.
+void generate_hmap(int y0, int x0, int xsiz, int ysiz, int grd, int roug, int cutoff);
+bool generate_fracave(int y0, int x0, int xsize, int ysize, int cutoff, bool light, bool room);
+void build_cavern(void);
+
+// Random vaults and their helpers (column first).
+void build_bubble_vault(int x0, int y0, int xsize, int ysize);
+void build_room_vault(int x0, int y0, int xsize, int ysize);
+void build_cave_vault(int x0, int y0, int xsize, int ysize);
+void build_maze_vault(int x0, int y0, int xsize, int ysize);
+void build_mini_c_vault(int x0, int y0, int xsize, int ysize);
+void build_castle_vault(int x0, int y0, int xsize, int ysize);
+void build_target_vault(int x0, int y0, int xsize, int ysize);
+void fill_treasure(int x1, int x2, int y1, int y2, int difficulty);
+void add_door(int x, int y);
+void add_outer_wall(int x, int y, int light, int x1, int y1, int x2, int y2);
+int dist2(int y1, int x1, int y2, int x2, int h1, int h2, int h3, int h4);
+void r_visit(int y1, int x1, int y2, int x2, int node, int dir, int *visited);
+void build_room(int x1, int x2, int y1, int y2);
+void convert_extra(int y1, int x1, int y2, int x2);
+void build_small_room(int x0, int y0);
+void build_recursive_room(int x1, int y1, int x2, int y2, int power);
+
+// Tunnels and doors.
+void correct_dir(int *rdir, int *cdir, int y1, int x1, int y2, int x2);
+void rand_dir(int *rdir, int *cdir);
+void build_tunnel(int row1, int col1, int row2, int col2, bool water);
+int next_to_corr(int y1, int x1);
+bool possible_doorway(int y, int x);
+void try_door(int y, int x);
+
+// Stairs, doors and features.
+void place_up_stairs(int y, int x);
+void place_down_stairs(int y, int x);
+void place_magical_stairs(int y, int x, int dungeon);
+void place_random_stairs(int y, int x);
+void place_rubble(int y, int x);
+void place_locked_door(int y, int x);
+void place_secret_door(int y, int x);
+void place_random_door(int y, int x);
+void place_altar(int y, int x);
+void place_fountain(int y, int x);
+void place_between(int y, int x);
+int next_to_walls(int y, int x);
+void alloc_stairs(int feat, int num, int walls, int branch);
+void alloc_object(int set, int typ, int num);
+bool new_player_spot(int branch);
+void place_new_way(int *y, int *x);
+
+// Rivers, streams, veins, destroyed levels, mazes and cellular levels, and
+// dungeon towns: called by cave_gen at their fixed places.
+void build_streamer(int feat, int chance);
+void build_streamer2(int feat, int killwall);
+void add_river(int feat1, int feat2);
+void destroy_level(void);
+void generate_maze(void);
+void gen_life_level(void);
+void town_gen(int t_idx);
+
+// The generation entry: chooses the size of an ordinary level and retries
+// until one is accepted. Returns the number of rejected attempts, or -1 when
+// gen_max_attempts in a row were rejected (the level is then unusable).
+int generate_cave(void);
+extern int gen_max_attempts;
+
+// What the generator made, for the developer tool, tests and benchmarks.
+#define GEN_ROOM_TYPES 13
+#define GEN_RVAULT_SHAPES 8
+#define GEN_REASONS 4
+#define GEN_REASON_NO_SPOT 1
+#define GEN_REASON_OBJECTS 2
+#define GEN_REASON_MONSTERS 3
+struct gen_stats {
+	s32b rooms[GEN_ROOM_TYPES];        // rooms given space, by room type
+	s32b rvaults[GEN_RVAULT_SHAPES];   // random vault shapes built
+	s32b attempts;                     // rejected attempts of the last level
+	s32b reasons[GEN_REASONS];         // rejections by reason
+	s32b failures;                     // levels given up
+	s32b caverns;
+	s32b tunnels_unfinished;           // tunnels that ran out of steps
+};
+extern gen_stats gen_count;
+
+// ---- The developer tool's level maker (also what tests and benchmarks run) ----
+
+// Loads the tables generation reads (limits, features, objects, monsters,
+// dungeons, traps, vaults) through the current library paths and sets the
+// options to the game's defaults, the level-feeling rejection off (nothing
+// rates a level while object generation is missing). 0 on success; on
+// failure *what names the table that did not load.
+errr levelgen_init(cptr *what);
+
+// What one generated level holds, and whether it is sound.
+struct levelgen_result {
+	bool made;                 // the entry accepted a level
+	int attempts;              // rejected attempts before it
+	int up, down;              // staircases, shafts and ways of each sense
+	int stairs_unreached;      // staircases the player cannot walk to
+	int stairs_unreached_vault;  // of those, the ones inside vaults
+	int open, open_reached;    // open grids, and those the player can walk to
+	bool boundary_ok;          // the outer ring is permanent wall
+	bool player_ok;            // the player stands inside the level
+};
+
+// Level depth of dungeon type dungeon from the main generator seeded with
+// seed; kept_seed, when non-zero, is the stored seed of a kept level.
+bool levelgen_make(int dungeon, int depth, u32b seed, u32b kept_seed, levelgen_result *res);
+
+// The level as text: one character per grid (the feature's own symbol,
+// '@' for the player), rows ended by '\n'. Returns the bytes written.
+size_t levelgen_text(char *buf, size_t max);
+#define MAX_HGT_TEXT (66 * 199 + 1)
