@@ -12,7 +12,7 @@
 #include "data/paths.h"
 #include "data/prefs.h"
 #include "data/towns.h"
-#include "object/standin.h"
+#include "object/randart.h"
 #include "platform/frontend.h"
 #include "script/script.h"
 

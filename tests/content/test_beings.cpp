@@ -6,7 +6,12 @@
 
 #include "core/defines.h"
 #include "core/util.h"
+#include "data/levels.h"
+#include "data/mapfile.h"
 #include "data/prefs.h"
+#include "data/towns.h"
+#include "map/cave.h"
+#include "player/player.h"
 
 #include <dirent.h>
 #include <strings.h>
@@ -695,6 +700,174 @@ TEST_F(Beings, PreferenceFilesApplyCleanly)
 		}
 	}
 	EXPECT_GT(entries[0], 0);
+}
+
+// The same maps read by the game's own interpreter: every line accepted, and
+// the grids and areas the quests rely on drawn as the text tests above expect.
+class BeingsMaps : public Beings {
+protected:
+	player_type old_player{};
+	wilderness_cell **old_wild = nullptr;
+	s16b old_level = 0;
+	byte old_type = 0;
+	bool old_generated = FALSE;
+	cptr old_dngn = nullptr;
+	std::vector<wilderness_cell> cells;
+	std::vector<wilderness_cell *> rows;
+
+	void SetUp() override
+	{
+		Beings::SetUp();
+		old_player = *p_ptr;
+		old_wild = wild_map;
+		old_level = dun_level;
+		old_type = dungeon_type;
+		old_generated = character_generated;
+		old_dngn = DURNVEL_DIR_DNGN;
+		character_generated = TRUE;
+		DURNVEL_DIR_DNGN = "lib/dngn/jp";
+		*p_ptr = player_type{};
+		dun_level = 0;
+		cells.assign((size_t)max_wild_x * max_wild_y, wilderness_cell{});
+		for (int y = 0; y < max_wild_y; y++) rows.push_back(&cells[(size_t)y * max_wild_x]);
+		wild_map = rows.data();
+		clear();
+	}
+
+	void TearDown() override
+	{
+		clear();
+		*p_ptr = old_player;
+		wild_map = old_wild;
+		dun_level = old_level;
+		dungeon_type = old_type;
+		character_generated = old_generated;
+		DURNVEL_DIR_DNGN = old_dngn;
+		init_flags = 0;
+		process_dungeon_file_full = FALSE;
+	}
+
+	static void clear()
+	{
+		for (int y = 0; y < MAX_HGT; y++)
+			for (int x = 0; x < MAX_WID; x++) cave[y][x] = cave_grid{};
+	}
+
+	static int grids(int feat, int special)
+	{
+		int n = 0;
+		for (int y = 0; y < MAX_HGT; y++)
+			for (int x = 0; x < MAX_WID; x++) n += cave[y][x].feat == feat && cave[y][x].special == special;
+		return n;
+	}
+};
+
+TEST_F(BeingsMaps, TownsDrawnByTheInterpreter)
+{
+	for (int t = 1; t <= max_real_towns; t++) {
+		clear();
+		p_ptr->town_num = t;
+		p_ptr->oldpy = p_ptr->oldpx = 0;
+		init_flags = INIT_CREATE_DUNGEON;
+		int y = 0, x = 0;
+		ASSERT_EQ(process_dungeon_file("t_info.txt", &y, &x, MAX_HGT, MAX_WID, TRUE), 0) << "town " << t;
+		EXPECT_TRUE(p_ptr->oldpy > 0 && p_ptr->oldpx > 0) << "town " << t << " sets the arrival grid";
+		EXPECT_TRUE(f_info[cave[p_ptr->oldpy][p_ptr->oldpx].feat].flags1 & FF1_FLOOR) << "town " << t;
+		EXPECT_EQ(grids(74, 7), 1) << "town " << t << " has one home";
+		switch (t) {
+		case 1:
+			EXPECT_EQ(grids(75, 1), 1);
+			EXPECT_EQ(grids(8, 4) + grids(8, 8) + grids(8, 9), 3);
+			break;
+		case 2:
+			EXPECT_TRUE(f_info[cave[24][117].feat].flags1 & FF1_FLOOR);
+			EXPECT_TRUE(f_info[cave[25][119].feat].flags1 & FF1_FLOOR);
+			EXPECT_EQ(grids(117, 4), 1);
+			EXPECT_EQ(grids(176, 1), 1);
+			EXPECT_EQ(grids(74, 27), 1);
+			break;
+		case 3:
+			EXPECT_EQ(grids(116, 2), 1);
+			EXPECT_EQ(grids(74, 23), 1);
+			break;
+		case 4:
+			EXPECT_EQ(cave[35][10].feat, 176);
+			EXPECT_EQ(cave[35][10].special, 0);
+			EXPECT_EQ(grids(118, 5), 1);
+			EXPECT_EQ(grids(74, 14), 1);
+			break;
+		}
+	}
+}
+
+TEST_F(BeingsMaps, OverlandMapDrawnByTheInterpreter)
+{
+	int y = 0, x = 0;
+	ASSERT_EQ(process_dungeon_file("w_info.txt", &y, &x, MAX_HGT, MAX_WID, TRUE), 0);
+	EXPECT_EQ(y, max_wild_y);
+	EXPECT_EQ(p_ptr->wilderness_x, 35);
+	EXPECT_EQ(p_ptr->wilderness_y, 21);
+	EXPECT_EQ(wf_info[wild_map[21][35].feat].entrance, 1) << "a new character starts on the first town";
+	for (int d = 1; d < max_d_idx; d++) {
+		const dungeon_kind &k = d_info[d];
+		if (!k.name || k.wild_x_min < 0) continue;
+		EXPECT_EQ(wild_map[k.wild_y_min][k.wild_x_min].entrance, 1000 + d) << "dungeon " << d;
+	}
+}
+
+TEST_F(BeingsMaps, QuestAndSpecialMapsReadWhole)
+{
+	struct { cptr file; int top, left; } maps[] = {
+		{"thieves.map", 2, 2}, {"trolls.map", 2, 2}, {"wights.map", 2, 2}, {"spiders.map", 2, 2},
+		{"nirnaeth.map", 2, 2}, {"maeglin.map", 2, 2}, {"between.map", 2, 2}, {"mtdoom.map", 2, 2},
+		{"thrain.map", 0, 0}, {"qrand1.map", 0, 0}, {"qrand5.map", 0, 0}, {"qrand6.map", 0, 0},
+		{"qrand10.map", 0, 0}, {"qrand11.map", 0, 0}, {"qrand12.map", 0, 0}, {"qrand14.map", 0, 0},
+	};
+	for (auto &m : maps) {
+		init_flags = INIT_GET_SIZE;
+		process_dungeon_file_full = TRUE;
+		int y = m.top, x = m.left;
+		EXPECT_EQ(process_dungeon_file(m.file, &y, &x, MAX_HGT, MAX_WID, TRUE), 0) << m.file;
+		EXPECT_LT(y, MAX_HGT) << m.file;
+		EXPECT_LT(x, MAX_WID) << m.file;
+		EXPECT_GT(y, m.top) << m.file;
+	}
+	process_dungeon_file_full = FALSE;
+	init_flags = 0;
+}
+
+TEST_F(BeingsMaps, LevelDescriptionsReadByTheGame)
+{
+	char buf[LEVEL_TEXT_LEN];
+	struct { int d, depth; cptr special; int branch; } levels[] = {
+		{3, 99, "mtdoom.map", 0}, {4, 25, nullptr, 14}, {2, 70, nullptr, 0}, {3, 100, nullptr, 0},
+	};
+	for (auto &l : levels) {
+		dungeon_type = l.d;
+		dun_level = l.depth;
+		dungeon_flags1 = 0;
+		EXPECT_EQ(get_level_flags(), 0) << l.d << "/" << l.depth;
+		EXPECT_TRUE(get_dungeon_name(buf)) << l.d << "/" << l.depth;
+		EXPECT_EQ(get_dungeon_special(buf), l.special != nullptr);
+		if (l.special) {
+			EXPECT_STREQ(buf, l.special);
+			EXPECT_TRUE(get_dungeon_save(buf)) << "the great fire's level is kept";
+		}
+		EXPECT_EQ(get_branch(), l.branch);
+	}
+	// Every guardian's hall has a name; the flags of every level file are known.
+	for (int d = 1; d < max_d_idx; d++) {
+		if (!d_info[d].name) continue;
+		for (int lev = d_info[d].mindepth; lev <= d_info[d].maxdepth; lev++) {
+			dungeon_type = d;
+			dun_level = lev;
+			EXPECT_EQ(get_level_flags(), 0) << d << "/" << lev;
+		}
+		if (d_info[d].final_guardian) {
+			dun_level = d_info[d].maxdepth;
+			EXPECT_TRUE(get_dungeon_name(buf)) << "guardian's hall of dungeon " << d;
+		}
+	}
 }
 
 }  // namespace
