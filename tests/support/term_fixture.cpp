@@ -1,5 +1,9 @@
 #include "support/term_fixture.h"
 
+#include <cstring>
+
+#include "core/message.h"
+
 void TermTest::SetUp()
 {
     ASSERT_EQ(init_hdl(80, 24), 0);
@@ -49,4 +53,19 @@ char TermTest::chr(int x, int y)
     char c = 0;
     Term_what(x, y, &a, &c);
     return c;
+}
+
+void TermTest::reset_messages()
+{
+    message_init();
+    std::memset(message__buf, 0, MESSAGE_BUF);
+    message__next = message__last = message__head = 0;
+    message__tail = MESSAGE_BUF;
+}
+
+std::vector<std::string> TermTest::messages()
+{
+    std::vector<std::string> out;
+    for (int age = message_num() - 1; age >= 0; age--) out.push_back(message_str(age));
+    return out;
 }

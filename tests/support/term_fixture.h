@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "core/z-term.h"
 #include "platform/headless/main-hdl.h"
@@ -26,6 +27,11 @@ protected:
     static byte attr(int x, int y);
     // The top-layer character of one cell of the screen.
     static char chr(int x, int y);
+
+    // An empty message history (made on first use).
+    static void reset_messages();
+    // The message history, oldest first.
+    static std::vector<std::string> messages();
 };
 
 // Trailing blanks and NULs cut.
