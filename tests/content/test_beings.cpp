@@ -567,11 +567,9 @@ TEST_F(Beings, TownMapsPlaceWhatTheQuestsNeed)
 		EXPECT_LE(map[t].size(), 66u);
 	}
 	struct { int town, feat, special; cptr what; } need[] = {
-		{1, 75, 1, "office of the first chain"}, {1, 8, 4, "thieves' quest"}, {1, 8, 8, "trolls' quest"},
-		{1, 8, 9, "wights' quest"}, {1, 74, 20, "hall offering the first office's quests"},
-		{2, 117, 4, "office of the hidden city"}, {2, 74, 27, "the king's hall"}, {2, 8, 13, "quest 13"},
-		{2, 8, 14, "quest 14"}, {2, 8, 15, "quest 15"},
-		{3, 116, 2, "office of the forest town"}, {3, 74, 23, "the lady's pavilion"}, {3, 8, 10, "spiders' quest"},
+		{1, 75, 1, "office of the first chain"}, {1, 74, 20, "hall offering the first office's quests"},
+		{2, 117, 4, "office of the hidden city"}, {2, 74, 27, "the king's hall"},
+		{3, 116, 2, "office of the forest town"}, {3, 74, 23, "the lady's pavilion"},
 		{4, 118, 5, "office of the white city"}, {4, 74, 24, "the steward's hall"}, {4, 74, 14, "the lodge"},
 	};
 	for (auto &n : need) EXPECT_TRUE(placed(n.town, n.feat, n.special)) << "town " << n.town << ": " << n.what;
@@ -611,6 +609,8 @@ TEST_F(Beings, QuestMapsHoldWhatTheirQuestsLookFor)
 	EXPECT_GT(read_map("trolls.map").count(1, 0x400), 0) << "the ambush grids";
 	EXPECT_TRUE(f_info[read_map("trolls.map").at(3, 3, 0)].flags1 & FF1_FLOOR) << "where Tom's stair appears";
 	EXPECT_GT(read_map("thrain.map").count(8, 61), 0) << "the walls that are not walls";
+	// Levels whose quest makes no stair of its own carry one.
+	for (cptr f : {"spiders.map", "nirnaeth.map"}) EXPECT_GE(read_map(f).count(0, 6), 1) << f;
 	for (cptr f : {"spiders.map", "nirnaeth.map", "between.map"}) {
 		map_file m = read_map(f);
 		int monsters = 0;
@@ -774,7 +774,6 @@ TEST_F(BeingsMaps, TownsDrawnByTheInterpreter)
 		switch (t) {
 		case 1:
 			EXPECT_EQ(grids(75, 1), 1);
-			EXPECT_EQ(grids(8, 4) + grids(8, 8) + grids(8, 9), 3);
 			break;
 		case 2:
 			EXPECT_TRUE(f_info[cave[24][117].feat].flags1 & FF1_FLOOR);
@@ -792,6 +791,7 @@ TEST_F(BeingsMaps, TownsDrawnByTheInterpreter)
 			break;
 		}
 		EXPECT_EQ(grids(176, 0) + grids(176, 1), 0) << "town " << t << ": the gates wait for the last alliance";
+		for (int q = 1; q < max_q_idx; q++) EXPECT_EQ(grids(8, q), 0) << "town " << t << ": quest " << q << " not taken";
 	}
 
 	// Once the last alliance is made the two gates stand open: the hidden city's
@@ -814,6 +814,22 @@ TEST_F(BeingsMaps, TownsDrawnByTheInterpreter)
 		}
 	}
 	quest[16].status = old_status;
+
+	// A quest's way in is there while the quest is taken, in the town that gives it.
+	struct { int q, town; } doors[] = {{4, 1}, {8, 1}, {9, 1}, {10, 3}, {13, 2}, {14, 2}, {15, 2}};
+	std::vector<s16b> saved;
+	for (auto &d : doors) saved.push_back(quest[d.q].status);
+	for (auto &d : doors) quest[d.q].status = 1;
+	for (int t = 1; t <= 4; t++) {
+		clear();
+		p_ptr->town_num = t;
+		init_flags = INIT_CREATE_DUNGEON;
+		int y = 0, x = 0;
+		ASSERT_EQ(process_dungeon_file("t_info.txt", &y, &x, MAX_HGT, MAX_WID, TRUE), 0);
+		for (auto &d : doors) EXPECT_EQ(grids(8, d.q), d.town == t ? 1 : 0) << "quest " << d.q << " in town " << t;
+		EXPECT_EQ(grids(74, 7), 1) << "drawing the ways in moves nothing else";
+	}
+	for (size_t i = 0; i < saved.size(); i++) quest[doors[i].q].status = saved[i];
 }
 
 TEST_F(BeingsMaps, OverlandMapDrawnByTheInterpreter)
