@@ -47,7 +47,9 @@ void objgen_run(int level, int count, u32b seed, objgen_summary *s)
 	*s = objgen_summary{};
 	forget_artifacts();
 
+	// The stirring starts where the generator stands: start it at one place.
 	Rand_quick = FALSE;
+	Rand_place = 0;
 	Rand_state_init(seed);
 	dungeon_type = 1 < max_d_idx ? 1 : 0;
 	dun_level = (s16b)level;
