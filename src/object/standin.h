@@ -12,3 +12,4 @@
 // Lists what a fully known object does, on screen or into a file; TRUE
 // when it showed or wrote a line.
 bool identify_fully_aux(object_type *o_ptr, FILE *fff);
+

@@ -12,6 +12,7 @@
 #include "data/towns.h"
 #include "map/cave.h"
 #include "player/player.h"
+#include "town/quest.h"
 
 #include <dirent.h>
 #include <strings.h>
@@ -535,8 +536,8 @@ TEST_F(Beings, TownMapsPlaceWhatTheQuestsNeed)
 			letter[f[0][0]] = {std::stoi(f[1]), f.size() > 8 ? std::stoi(f[8]) : 0};
 		} else if (!l.compare(0, 13, "?:[EQU $TOWN ")) {
 			town = std::stoi(l.substr(13));
-		} else if (!l.compare(0, 3, "?:1")) {
-			town = 0;
+		} else if (!l.compare(0, 2, "?:")) {
+			town = 0;  // the end of a town's map, or a block drawn only under a further condition
 		} else if (!l.compare(0, 2, "D:") && town) {
 			map[town].push_back(l.substr(2));
 		} else if (!l.compare(0, 2, "P:") && town) {
@@ -566,20 +567,12 @@ TEST_F(Beings, TownMapsPlaceWhatTheQuestsNeed)
 		EXPECT_LE(map[t].size(), 66u);
 	}
 	struct { int town, feat, special; cptr what; } need[] = {
-		{1, 75, 1, "office of the first chain"}, {1, 8, 4, "thieves' quest"}, {1, 8, 8, "trolls' quest"},
-		{1, 8, 9, "wights' quest"}, {1, 74, 20, "hall offering the first office's quests"},
-		{2, 117, 4, "office of the hidden city"}, {2, 74, 27, "the king's hall"}, {2, 8, 13, "quest 13"},
-		{2, 8, 14, "quest 14"}, {2, 8, 15, "quest 15"}, {2, 176, 1, "gate out of the hidden city"},
-		{3, 116, 2, "office of the forest town"}, {3, 74, 23, "the lady's pavilion"}, {3, 8, 10, "spiders' quest"},
-		{4, 176, 0, "gate into the hidden city"}, {4, 118, 5, "office of the white city"}, {4, 74, 24, "the steward's hall"}, {4, 74, 14, "the lodge"},
+		{1, 75, 1, "office of the first chain"}, {1, 74, 20, "hall offering the first office's quests"},
+		{2, 117, 4, "office of the hidden city"}, {2, 74, 27, "the king's hall"},
+		{3, 116, 2, "office of the forest town"}, {3, 74, 23, "the lady's pavilion"},
+		{4, 118, 5, "office of the white city"}, {4, 74, 24, "the steward's hall"}, {4, 74, 14, "the lodge"},
 	};
 	for (auto &n : need) EXPECT_TRUE(placed(n.town, n.feat, n.special)) << "town " << n.town << ": " << n.what;
-	// The gate out of the hidden city sets the player down on area (60, 56), grid (35, 10):
-	// the far gate stands there.
-	ASSERT_GT(map[4].size(), 35u);
-	ASSERT_GT(map[4][35].size(), 10u);
-	EXPECT_EQ(letter[map[4][35][10]].feat, 176);
-	EXPECT_EQ(letter[map[4][35][10]].special, 0);
 	// The hidden city's grids where the quests set the player down are open ground.
 	for (auto [y, x] : {std::pair{24, 117}, {25, 119}}) {
 		ASSERT_LT((size_t)y, map[2].size());
@@ -616,6 +609,8 @@ TEST_F(Beings, QuestMapsHoldWhatTheirQuestsLookFor)
 	EXPECT_GT(read_map("trolls.map").count(1, 0x400), 0) << "the ambush grids";
 	EXPECT_TRUE(f_info[read_map("trolls.map").at(3, 3, 0)].flags1 & FF1_FLOOR) << "where Tom's stair appears";
 	EXPECT_GT(read_map("thrain.map").count(8, 61), 0) << "the walls that are not walls";
+	// Levels whose quest makes no stair of its own carry one.
+	for (cptr f : {"spiders.map", "nirnaeth.map"}) EXPECT_GE(read_map(f).count(0, 6), 1) << f;
 	for (cptr f : {"spiders.map", "nirnaeth.map", "between.map"}) {
 		map_file m = read_map(f);
 		int monsters = 0;
@@ -764,6 +759,8 @@ protected:
 
 TEST_F(BeingsMaps, TownsDrawnByTheInterpreter)
 {
+	s16b old_status = quest[16].status;
+	quest[16].status = 0;
 	for (int t = 1; t <= max_real_towns; t++) {
 		clear();
 		p_ptr->town_num = t;
@@ -777,13 +774,11 @@ TEST_F(BeingsMaps, TownsDrawnByTheInterpreter)
 		switch (t) {
 		case 1:
 			EXPECT_EQ(grids(75, 1), 1);
-			EXPECT_EQ(grids(8, 4) + grids(8, 8) + grids(8, 9), 3);
 			break;
 		case 2:
 			EXPECT_TRUE(f_info[cave[24][117].feat].flags1 & FF1_FLOOR);
 			EXPECT_TRUE(f_info[cave[25][119].feat].flags1 & FF1_FLOOR);
 			EXPECT_EQ(grids(117, 4), 1);
-			EXPECT_EQ(grids(176, 1), 1);
 			EXPECT_EQ(grids(74, 27), 1);
 			break;
 		case 3:
@@ -791,13 +786,50 @@ TEST_F(BeingsMaps, TownsDrawnByTheInterpreter)
 			EXPECT_EQ(grids(74, 23), 1);
 			break;
 		case 4:
-			EXPECT_EQ(cave[35][10].feat, 176);
-			EXPECT_EQ(cave[35][10].special, 0);
 			EXPECT_EQ(grids(118, 5), 1);
 			EXPECT_EQ(grids(74, 14), 1);
 			break;
 		}
+		EXPECT_EQ(grids(176, 0) + grids(176, 1), 0) << "town " << t << ": the gates wait for the last alliance";
+		for (int q = 1; q < max_q_idx; q++) EXPECT_EQ(grids(8, q), 0) << "town " << t << ": quest " << q << " not taken";
 	}
+
+	// Once the last alliance is made the two gates stand open: the hidden city's
+	// leads out (row 1 of the gate table), and where it sets the player down, in
+	// the white city at grid (35, 10), stands the one that leads back in (row 0).
+	for (s16b status : {2, 5}) {
+		quest[16].status = status;
+		for (int t : {2, 4}) {
+			clear();
+			p_ptr->town_num = t;
+			init_flags = INIT_CREATE_DUNGEON;
+			int y = 0, x = 0;
+			ASSERT_EQ(process_dungeon_file("t_info.txt", &y, &x, MAX_HGT, MAX_WID, TRUE), 0);
+			if (t == 2) {
+				EXPECT_EQ(grids(176, 1), 1);
+			} else {
+				EXPECT_EQ(cave[35][10].feat, 176);
+				EXPECT_EQ(cave[35][10].special, 0);
+			}
+		}
+	}
+	quest[16].status = old_status;
+
+	// A quest's way in is there while the quest is taken, in the town that gives it.
+	struct { int q, town; } doors[] = {{4, 1}, {8, 1}, {9, 1}, {10, 3}, {13, 2}, {14, 2}, {15, 2}};
+	std::vector<s16b> saved;
+	for (auto &d : doors) saved.push_back(quest[d.q].status);
+	for (auto &d : doors) quest[d.q].status = 1;
+	for (int t = 1; t <= 4; t++) {
+		clear();
+		p_ptr->town_num = t;
+		init_flags = INIT_CREATE_DUNGEON;
+		int y = 0, x = 0;
+		ASSERT_EQ(process_dungeon_file("t_info.txt", &y, &x, MAX_HGT, MAX_WID, TRUE), 0);
+		for (auto &d : doors) EXPECT_EQ(grids(8, d.q), d.town == t ? 1 : 0) << "quest " << d.q << " in town " << t;
+		EXPECT_EQ(grids(74, 7), 1) << "drawing the ways in moves nothing else";
+	}
+	for (size_t i = 0; i < saved.size(); i++) quest[doors[i].q].status = saved[i];
 }
 
 TEST_F(BeingsMaps, OverlandMapDrawnByTheInterpreter)

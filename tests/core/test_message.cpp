@@ -18,8 +18,6 @@ protected:
     {
         TermTest::SetUp();
         reset_messages();
-        msg_flag = FALSE;
-        message_column = 0;
         character_generated = TRUE;
         auto_more = FALSE;
         quick_messages = FALSE;

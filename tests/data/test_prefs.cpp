@@ -81,11 +81,7 @@ protected:
         character_generated = false;
         option_reset_defaults();
         macro_init();
-        for (auto &mode : keymap_act)
-            for (char *&act : mode) {
-                string_free(act);
-                act = nullptr;
-            }
+        clear_keymaps();
         std::string cmd = "rm -rf '" + root + "'";
         (void)std::system(cmd.c_str());
         TermTest::TearDown();

@@ -21,8 +21,6 @@ protected:
     {
         TermTest::SetUp();
         reset_messages();
-        msg_flag = FALSE;
-        message_column = 0;
         character_generated = TRUE;
         auto_more = TRUE;
         init_file_paths("./lib/");

@@ -3,6 +3,9 @@
 #include <cstring>
 
 #include "core/message.h"
+#include "core/util.h"
+#include "core/z-virt.h"
+#include "game/options.h"
 
 void TermTest::SetUp()
 {
@@ -55,12 +58,33 @@ char TermTest::chr(int x, int y)
     return c;
 }
 
+void TermTest::reset_input()
+{
+    option_reset_defaults();
+    macro_init();
+    inkey_next = nullptr;
+    inkey_base = inkey_scan = inkey_xtra = inkey_flag = false;
+    parse_macro = parse_under = false;
+    character_icky = 0;
+}
+
+void TermTest::clear_keymaps()
+{
+    for (auto &mode : keymap_act)
+        for (char *&act : mode) {
+            string_free(act);
+            act = nullptr;
+        }
+}
+
 void TermTest::reset_messages()
 {
     message_init();
     std::memset(message__buf, 0, MESSAGE_BUF);
     message__next = message__last = message__head = 0;
     message__tail = MESSAGE_BUF;
+    msg_flag = FALSE;
+    message_column = 0;
 }
 
 std::vector<std::string> TermTest::messages()
