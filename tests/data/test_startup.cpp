@@ -43,10 +43,10 @@ protected:
 		ASSERT_NE(mkdtemp(tmpl), nullptr);
 		tmp = tmpl;
 		root = tmp + "/lib/";
-		// The copy keeps the times of the files, so its caches stay as fresh
-		// as the build's.
+		// The copy starts cold, without a score file or caches: a cache the
+		// build's tree kept from older texts would be reported as stale.
 		ASSERT_EQ(sh("cp -a lib '" + tmp + "/lib'"), 0);
-		sh("rm -f '" + root + "apex/scores.raw'");
+		sh("rm -f '" + root + "apex/scores.raw' '" + root + "data/jp/'*.raw");
 		init_file_paths(root.c_str());
 	}
 
@@ -90,7 +90,6 @@ static std::string prompt_row()
 TEST_F(Startup, FirstScreenShowsTheNewsAndThePrompt)
 {
 	// Cold: no caches at all, so none is reported as stale on the way.
-	sh("rm -f '" + root + "data/jp/'*.raw");
 	init_stuff_root(root.c_str());
 	init_durnvel();
 	EXPECT_EQ(row(23), std::string(20, ' ') + "[初期化終了]");
