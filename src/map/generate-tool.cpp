@@ -98,6 +98,7 @@ static void check_level(levelgen_result *res)
 			if (up) res->up++;
 			if (down) res->down++;
 			if ((up || down) && !seen[y][x]) {
+				if (res->stairs_unreached < LEVELGEN_SHOWN) res->unreached[res->stairs_unreached] = {(byte)y, (byte)x};
 				res->stairs_unreached++;
 				if (cave[y][x].info & CAVE_VAULT) res->stairs_unreached_vault++;
 			}

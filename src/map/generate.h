@@ -210,12 +210,14 @@ extern gen_stats gen_count;
 errr levelgen_init(cptr *what);
 
 // What one generated level holds, and whether it is sound.
+#define LEVELGEN_SHOWN 8
 struct levelgen_result {
 	bool made;                 // the entry accepted a level
 	int attempts;              // rejected attempts before it
 	int up, down;              // staircases, shafts and ways of each sense
 	int stairs_unreached;      // staircases the player cannot walk to
 	int stairs_unreached_vault;  // of those, the ones inside vaults
+	coord unreached[8];        // the first LEVELGEN_SHOWN of them
 	int open, open_reached;    // open grids, and those the player can walk to
 	bool boundary_ok;          // the outer ring is permanent wall
 	bool player_ok;            // the player stands inside the level
