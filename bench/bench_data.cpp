@@ -4,47 +4,29 @@
 // content; the project's own files are measured where they exist.
 #include <benchmark/benchmark.h>
 
+#include "bench_data.h"
+
 #include "data/init1.h"
 #include "data/init2.h"
 #include "data/limits.h"
 #include "data/paths.h"
 #include "game/options.h"
 
-#include <cstdio>
-#include <cstdlib>
 #include <string>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #define BENCH_RECORDS 1000
 
-static std::string bench_root;
-static std::string bench_edit, bench_data;
+static bench_scratch scratch;
+static const std::string &bench_edit = scratch.edit, &bench_data = scratch.data;
 
 static void bench_dirs(void)
 {
-	if (!bench_root.empty()) return;
-	char tmpl[] = "/tmp/durnvel-bench-XXXXXX";
-	if (!mkdtemp(tmpl)) abort();
-	bench_root = tmpl;
-	bench_edit = bench_root + "/edit";
-	bench_data = bench_root + "/data";
-	mkdir(bench_edit.c_str(), 0755);
-	mkdir(bench_data.c_str(), 0755);
+	if (!scratch.root.empty()) return;
+	bench_scratch_make(&scratch);
 	// A refused line shows a message; nothing may wait for a key here.
 	auto_more = TRUE;
 	init_misc();
-	atexit([] {
-		std::string cmd = "rm -rf '" + bench_root + "'";
-		(void)!system(cmd.c_str());
-	});
-}
-
-static void bench_write(const std::string &name, const std::string &text)
-{
-	FILE *fp = fopen((bench_edit + "/" + name).c_str(), "wb");
-	fwrite(text.data(), 1, text.size(), fp);
-	fclose(fp);
 }
 
 static std::string gen_features(void)
@@ -132,7 +114,7 @@ static void bench_prepare(const bench_table &b)
 	if (b.table != &k_info_table && !k_info) bench_prepare(bench_tables[1]);
 	max_a_idx = BENCH_RECORDS + 1;
 	*b.limit = b.count;
-	bench_write(b.table->txt, b.gen());
+	bench_scratch_write(scratch, b.table->txt, b.gen());
 	errr code;
 	if (init_info_quiet(b.table, &code) != INFO_REBUILT) abort();
 }

@@ -2,6 +2,8 @@
 // caches, on generated files of 1000 records per table.
 #include <benchmark/benchmark.h>
 
+#include "bench_data.h"
+
 #include "data/init1.h"
 #include "data/init2.h"
 #include "data/limits.h"
@@ -9,21 +11,17 @@
 #include "game/options.h"
 
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <unistd.h>
-#include <sys/stat.h>
 
 #define BENCH_RECORDS 1000
 
-static std::string bench_root, bench_edit, bench_data;
+static bench_scratch scratch;
+static const std::string &bench_edit = scratch.edit, &bench_data = scratch.data;
 
 static void bench_write(const std::string &name, const std::string &text)
 {
-	FILE *fp = fopen((bench_edit + "/" + name).c_str(), "wb");
-	if (!fp) return;
-	fwrite(text.data(), 1, text.size(), fp);
-	fclose(fp);
+	bench_scratch_write(scratch, name, text);
 }
 
 static std::string gen_p_info()
@@ -115,23 +113,9 @@ static std::string gen_simple(cptr body_fmt)
 	return s;
 }
 
-static bool bench_ready;
-
-static void bench_setup()
+// The limits of the generated files (init_misc reads the edit directory's own).
+static void bench_limits()
 {
-	if (bench_ready) return;
-	bench_ready = TRUE;
-	char tmpl[] = "/tmp/durnvel-bench-XXXXXX";
-	if (!mkdtemp(tmpl)) return;
-	bench_root = tmpl;
-	bench_edit = bench_root + "/edit";
-	bench_data = bench_root + "/data";
-	mkdir(bench_edit.c_str(), 0755);
-	mkdir(bench_data.c_str(), 0755);
-	DURNVEL_DIR_EDIT = bench_edit.c_str();
-	DURNVEL_DIR_DATA = bench_data.c_str();
-	auto_more = TRUE;
-	init_misc();
 	max_rp_idx = max_rmp_idx = max_c_idx = BENCH_RECORDS;
 	max_mc_idx = 10;
 	max_bg_idx = BENCH_RECORDS;
@@ -140,6 +124,20 @@ static void bench_setup()
 	max_wf_idx = max_t_idx = max_v_idx = BENCH_RECORDS;
 	max_f_idx = max_k_idx = max_a_idx = 256;
 	max_towns = 1100;
+}
+
+static bool bench_ready;
+
+static void bench_setup()
+{
+	if (bench_ready) return;
+	bench_ready = TRUE;
+	bench_scratch_make(&scratch);
+	DURNVEL_DIR_EDIT = bench_edit.c_str();
+	DURNVEL_DIR_DATA = bench_data.c_str();
+	auto_more = TRUE;
+	init_misc();
+	bench_limits();
 
 	bench_write("p_info.txt", gen_p_info());
 	bench_write("r_info.txt", gen_r_info());
@@ -159,6 +157,14 @@ static void bench_setup()
 	                                     "Y:1:2:3:4:5:6:7:8:9:10:11:12:13:%d:15\n"));
 }
 
+// Ends a run whose table did not load, saying what the parser met.
+static void skip_unloaded(benchmark::State &state, cptr what, errr code)
+{
+	static char why[128];
+	snprintf(why, sizeof(why), "%s did not load: code %d line %d", what, (int)code, (int)error_line);
+	state.SkipWithError(why);
+}
+
 static const info_table *const bench_tables[] = {
 	&p_info_table, &r_info_table, &re_info_table, &d_info_table, &ba_info_table,
 	&ow_info_table, &st_info_table, &wf_info_table, &t_info_table,
@@ -173,11 +179,7 @@ static void BM_data_b_from_text(benchmark::State &state)
 	for (auto _ : state) {
 		unlink((bench_data + "/" + t->raw).c_str());
 		errr code = 0;
-		if (init_info_quiet(t, &code) != INFO_REBUILT) {
-			static char why[128];
-			snprintf(why, sizeof(why), "the table did not load: code %d line %d", (int)code, (int)error_line);
-			state.SkipWithError(why);
-		}
+		if (init_info_quiet(t, &code) != INFO_REBUILT) skip_unloaded(state, "the table", code);
 	}
 	state.SetItemsProcessed(state.iterations() * BENCH_RECORDS);
 }
@@ -205,11 +207,7 @@ static void BM_data_b_vaults(benchmark::State &state)
 	bench_setup();
 	for (auto _ : state) {
 		errr code = 0;
-		if (init_info_quiet(&v_info_table, &code) != INFO_REBUILT) {
-			static char why[128];
-			snprintf(why, sizeof(why), "the vaults did not load: code %d line %d", (int)code, (int)error_line);
-			state.SkipWithError(why);
-		}
+		if (init_info_quiet(&v_info_table, &code) != INFO_REBUILT) skip_unloaded(state, "the vaults", code);
 	}
 	state.SetItemsProcessed(state.iterations() * BENCH_RECORDS);
 }
@@ -235,14 +233,7 @@ static void content_done()
 {
 	DURNVEL_DIR_EDIT = bench_edit.c_str();
 	init_misc();
-	max_rp_idx = max_rmp_idx = max_c_idx = BENCH_RECORDS;
-	max_mc_idx = 10;
-	max_bg_idx = BENCH_RECORDS;
-	max_r_idx = max_re_idx = max_d_idx = BENCH_RECORDS;
-	max_st_idx = max_ba_idx = max_ow_idx = BENCH_RECORDS;
-	max_wf_idx = max_t_idx = max_v_idx = BENCH_RECORDS;
-	max_f_idx = max_k_idx = max_a_idx = 256;
-	max_towns = 1100;
+	bench_limits();
 }
 
 static void BM_data_b_content(benchmark::State &state)
@@ -261,9 +252,7 @@ static void BM_data_b_content(benchmark::State &state)
 		if (from_text) unlink((bench_data + "/" + t->raw).c_str());
 		info_result r = init_info_quiet(t, &code);
 		if (r != (from_text ? INFO_REBUILT : INFO_FROM_CACHE)) {
-			static char why[128];
-			snprintf(why, sizeof(why), "%s did not load: code %d line %d", t->txt, (int)code, (int)error_line);
-			state.SkipWithError(why);
+			skip_unloaded(state, t->txt, code);
 			break;
 		}
 	}

@@ -21,7 +21,7 @@
 #include "map/traps.h"
 #include "monster/monster2.h"
 #include "object/object2.h"
-#include "object/standin.h"
+#include "object/make.h"
 #include "platform/frontend.h"
 #include "player/player.h"
 #include "town/quest.h"

@@ -8,3 +8,10 @@
 extern bool hack_no_detect_message;
 bool detect_objects_normal(void);
 bool detect_objects_gold(void);
+
+struct object_type;
+// One resistance or immunity into the object's own flags; specific 0
+// follows artifact_bias, else it picks entry specific - 1.
+void random_resistance(object_type *o_ptr, bool is_scroll, int specific);
+// Curses a freshly made random artifact.
+void curse_artifact(object_type *o_ptr);

@@ -3,3 +3,5 @@
 
 cptr spell_names[17][MAX_REALM_SPELLS][2];     // stand-in: no spell texts yet
 cptr J_spell_names[17][MAX_REALM_SPELLS][2];   // stand-in: no spell texts yet
+
+music_type music_info[MAX_MUSICS];            // stand-in: no songs yet

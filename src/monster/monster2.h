@@ -44,6 +44,9 @@ extern s16b m_max, m_cnt;
 extern monster_type *km_list;
 
 const monster_race *race_info_idx(int r_idx, int ego);
+
+// The race's name (with its ego's when ego is not 0) into buf.
+void monster_race_desc(char *buf, int r_idx, int ego);
 void update_mon(int m_idx, bool full);
 void update_monsters(bool full);
 

@@ -5,6 +5,7 @@
 // place_monster_one, wipe_m_list, delete_monster.
 #include "monster/monster2.h"
 
+#include "core/z-form.h"
 #include "data/init2.h"
 
 monster_type *m_list;                     // stand-in
@@ -43,3 +44,10 @@ bool alloc_monster(int, bool) { return FALSE; }                       // stand-i
 s16b place_monster_one(int, int, int, int, bool, int) { return 0; }   // stand-in: places nothing
 void wipe_m_list(void) {}                 // stand-in
 void delete_monster(int, int) {}          // stand-in
+
+// stand-in: the race's Japanese name, without egos
+void monster_race_desc(char *buf, int r_idx, int)
+{
+	buf[0] = '\0';
+	if (r_info && r_idx > 0 && r_idx < max_r_idx) strnfmt(buf, 80, "%s", r_name + r_info[r_idx].jname);
+}

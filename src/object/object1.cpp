@@ -34,7 +34,7 @@ static const object_kind *kind_info(int k_idx)
 bool object_flags_no_set;
 
 // The bonuses of an artifact's set tiers 1 to the worn count, when the
-// piece itself is worn.
+// artifact itself is counted as worn.
 bool apply_flags_set(s16b a_idx, s16b set_idx, u32b *f1, u32b *f2, u32b *f3, u32b *f4, u32b *f5, u32b *esp);
 
 // The artifact's words replace what is there; its set, own words and the
@@ -1247,8 +1247,11 @@ void object_desc(char *buf, const object_type *o_ptr, int pref, int mode)
 				t.str(hash + 1);
 			}
 			if (o_ptr->art_name) {
-				t.chr(' ');
-				t.str(quark_str(o_ptr->art_name));
+				cptr art = quark_str(o_ptr->art_name);
+				if (art && *art) {
+					t.chr(' ');
+					t.str(art);
+				}
 			} else if (o_ptr->name1) {
 				if (o_ptr->tval != TV_CORPSE && a_info && o_ptr->name1 < max_a_idx) {
 					t.chr(' ');
@@ -1449,8 +1452,8 @@ void object_desc(char *buf, const object_type *o_ptr, int pref, int mode)
 		if ((o_ptr->ident & IDENT_SENSE) && o_ptr->sense < MAX_SENSE)
 			n.str(english ? sense_desc[o_ptr->sense] : J_sense_desc[o_ptr->sense]);
 		if ((o_ptr->ident & IDENT_CURSED) && known && !n.len) n.str(english ? "cursed" : "呪われている");
-		if (o_ptr->note) {
-			cptr note = quark_str(o_ptr->note);
+		cptr note = o_ptr->note ? quark_str(o_ptr->note) : nullptr;
+		if (note) {
 			cptr hash = std::strchr(note, '#');
 			size_t len = hash ? (size_t)(hash - note) : std::strlen(note);
 			if (len) {

@@ -1,7 +1,5 @@
 // Stand-ins for object services not built yet: combine_pack, reorder_pack,
-// apply_flags_set, and the generation and floor services object_level,
-// apply_magic, place_object, place_gold, random_artifact_resistance and
-// drop_near.
+// apply_flags_set and identify_fully_aux.
 #include "object/object2.h"
 
 #include "data/init2.h"
@@ -34,15 +32,8 @@ bool apply_flags_set(s16b a_idx, s16b set_idx, u32b *f1, u32b *f2, u32b *f3, u32
 
 #include "object/standin.h"
 
-s16b object_level;                        // stand-in
-
-void apply_magic(object_type *, int, bool, bool, bool) {}   // stand-in
-void place_object(int, int, bool, bool) {}                 // stand-in
-void place_gold(int, int) {}                               // stand-in
-void random_artifact_resistance(object_type *) {}          // stand-in
-
-// stand-in: the object vanishes until the floor code exists
-s16b drop_near(object_type *, int, int, int)
+// stand-in: nothing is shown until the full description is built
+bool identify_fully_aux(object_type *, FILE *)
 {
-	return 0;
+	return FALSE;
 }

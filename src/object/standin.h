@@ -1,16 +1,15 @@
-// Object generation and dropping that the map files and other callers
-// reach before the object generator exists; each is a stand-in in
-// standin.cpp until its own code replaces it.
+// Object services other subsystems reach that stand in until their own code
+// is built (definitions in standin.cpp); the generation and floor services
+// themselves are in make.h.
 #pragma once
 
 #include "core/h-basic.h"
 #include "core/types.h"
+#include "object/make.h"
 
-// The level random objects are made for.
-extern s16b object_level;
+#include <cstdio>
 
-void apply_magic(object_type *o_ptr, int lev, bool okay, bool good, bool great);
-void place_object(int y, int x, bool good, bool great);
-void place_gold(int y, int x);
-s16b drop_near(object_type *o_ptr, int chance, int y, int x);
-void random_artifact_resistance(object_type *o_ptr);
+// Lists what a fully known object does, on screen or into a file; TRUE
+// when it showed or wrote a line.
+bool identify_fully_aux(object_type *o_ptr, FILE *fff);
+

@@ -64,3 +64,5 @@ const s32b player_exp[50] = {
 };
 
 u32b seed_flavor;                         // stand-in
+
+char player_name[32];                     // stand-in

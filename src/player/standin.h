@@ -26,3 +26,6 @@ extern const s32b player_exp[50];
 
 // The seed the flavours are shuffled from; kept in the savefile.
 extern u32b seed_flavor;
+
+// The character's name.
+extern char player_name[32];

@@ -6,7 +6,13 @@
 
 #include "core/defines.h"
 #include "core/util.h"
+#include "data/levels.h"
+#include "data/mapfile.h"
 #include "data/prefs.h"
+#include "data/towns.h"
+#include "map/cave.h"
+#include "player/player.h"
+#include "town/quest.h"
 
 #include <dirent.h>
 #include <strings.h>
@@ -530,8 +536,8 @@ TEST_F(Beings, TownMapsPlaceWhatTheQuestsNeed)
 			letter[f[0][0]] = {std::stoi(f[1]), f.size() > 8 ? std::stoi(f[8]) : 0};
 		} else if (!l.compare(0, 13, "?:[EQU $TOWN ")) {
 			town = std::stoi(l.substr(13));
-		} else if (!l.compare(0, 3, "?:1")) {
-			town = 0;
+		} else if (!l.compare(0, 2, "?:")) {
+			town = 0;  // the end of a town's map, or a block drawn only under a further condition
 		} else if (!l.compare(0, 2, "D:") && town) {
 			map[town].push_back(l.substr(2));
 		} else if (!l.compare(0, 2, "P:") && town) {
@@ -561,20 +567,12 @@ TEST_F(Beings, TownMapsPlaceWhatTheQuestsNeed)
 		EXPECT_LE(map[t].size(), 66u);
 	}
 	struct { int town, feat, special; cptr what; } need[] = {
-		{1, 75, 1, "office of the first chain"}, {1, 8, 4, "thieves' quest"}, {1, 8, 8, "trolls' quest"},
-		{1, 8, 9, "wights' quest"}, {1, 74, 20, "hall offering the first office's quests"},
-		{2, 117, 4, "office of the hidden city"}, {2, 74, 27, "the king's hall"}, {2, 8, 13, "quest 13"},
-		{2, 8, 14, "quest 14"}, {2, 8, 15, "quest 15"}, {2, 176, 1, "gate out of the hidden city"},
-		{3, 116, 2, "office of the forest town"}, {3, 74, 23, "the lady's pavilion"}, {3, 8, 10, "spiders' quest"},
-		{4, 176, 0, "gate into the hidden city"}, {4, 118, 5, "office of the white city"}, {4, 74, 24, "the steward's hall"}, {4, 74, 14, "the lodge"},
+		{1, 75, 1, "office of the first chain"}, {1, 74, 20, "hall offering the first office's quests"},
+		{2, 117, 4, "office of the hidden city"}, {2, 74, 27, "the king's hall"},
+		{3, 116, 2, "office of the forest town"}, {3, 74, 23, "the lady's pavilion"},
+		{4, 118, 5, "office of the white city"}, {4, 74, 24, "the steward's hall"}, {4, 74, 14, "the lodge"},
 	};
 	for (auto &n : need) EXPECT_TRUE(placed(n.town, n.feat, n.special)) << "town " << n.town << ": " << n.what;
-	// The gate out of the hidden city sets the player down on area (60, 56), grid (35, 10):
-	// the far gate stands there.
-	ASSERT_GT(map[4].size(), 35u);
-	ASSERT_GT(map[4][35].size(), 10u);
-	EXPECT_EQ(letter[map[4][35][10]].feat, 176);
-	EXPECT_EQ(letter[map[4][35][10]].special, 0);
 	// The hidden city's grids where the quests set the player down are open ground.
 	for (auto [y, x] : {std::pair{24, 117}, {25, 119}}) {
 		ASSERT_LT((size_t)y, map[2].size());
@@ -695,6 +693,211 @@ TEST_F(Beings, PreferenceFilesApplyCleanly)
 		}
 	}
 	EXPECT_GT(entries[0], 0);
+}
+
+// The same maps read by the game's own interpreter: every line accepted, and
+// the grids and areas the quests rely on drawn as the text tests above expect.
+class BeingsMaps : public Beings {
+protected:
+	player_type old_player{};
+	wilderness_cell **old_wild = nullptr;
+	s16b old_level = 0;
+	byte old_type = 0;
+	bool old_generated = FALSE;
+	cptr old_dngn = nullptr;
+	std::vector<wilderness_cell> cells;
+	std::vector<wilderness_cell *> rows;
+
+	void SetUp() override
+	{
+		Beings::SetUp();
+		old_player = *p_ptr;
+		old_wild = wild_map;
+		old_level = dun_level;
+		old_type = dungeon_type;
+		old_generated = character_generated;
+		old_dngn = DURNVEL_DIR_DNGN;
+		character_generated = TRUE;
+		DURNVEL_DIR_DNGN = "lib/dngn/jp";
+		*p_ptr = player_type{};
+		dun_level = 0;
+		cells.assign((size_t)max_wild_x * max_wild_y, wilderness_cell{});
+		for (int y = 0; y < max_wild_y; y++) rows.push_back(&cells[(size_t)y * max_wild_x]);
+		wild_map = rows.data();
+		clear();
+	}
+
+	void TearDown() override
+	{
+		clear();
+		*p_ptr = old_player;
+		wild_map = old_wild;
+		dun_level = old_level;
+		dungeon_type = old_type;
+		character_generated = old_generated;
+		DURNVEL_DIR_DNGN = old_dngn;
+		init_flags = 0;
+		process_dungeon_file_full = FALSE;
+	}
+
+	static void clear()
+	{
+		for (int y = 0; y < MAX_HGT; y++)
+			for (int x = 0; x < MAX_WID; x++) cave[y][x] = cave_grid{};
+	}
+
+	static int grids(int feat, int special)
+	{
+		int n = 0;
+		for (int y = 0; y < MAX_HGT; y++)
+			for (int x = 0; x < MAX_WID; x++) n += cave[y][x].feat == feat && cave[y][x].special == special;
+		return n;
+	}
+};
+
+TEST_F(BeingsMaps, TownsDrawnByTheInterpreter)
+{
+	s16b old_status = quest[16].status;
+	quest[16].status = 0;
+	for (int t = 1; t <= max_real_towns; t++) {
+		clear();
+		p_ptr->town_num = t;
+		p_ptr->oldpy = p_ptr->oldpx = 0;
+		init_flags = INIT_CREATE_DUNGEON;
+		int y = 0, x = 0;
+		ASSERT_EQ(process_dungeon_file("t_info.txt", &y, &x, MAX_HGT, MAX_WID, TRUE), 0) << "town " << t;
+		EXPECT_TRUE(p_ptr->oldpy > 0 && p_ptr->oldpx > 0) << "town " << t << " sets the arrival grid";
+		EXPECT_TRUE(f_info[cave[p_ptr->oldpy][p_ptr->oldpx].feat].flags1 & FF1_FLOOR) << "town " << t;
+		EXPECT_EQ(grids(74, 7), 1) << "town " << t << " has one home";
+		switch (t) {
+		case 1:
+			EXPECT_EQ(grids(75, 1), 1);
+			break;
+		case 2:
+			EXPECT_TRUE(f_info[cave[24][117].feat].flags1 & FF1_FLOOR);
+			EXPECT_TRUE(f_info[cave[25][119].feat].flags1 & FF1_FLOOR);
+			EXPECT_EQ(grids(117, 4), 1);
+			EXPECT_EQ(grids(74, 27), 1);
+			break;
+		case 3:
+			EXPECT_EQ(grids(116, 2), 1);
+			EXPECT_EQ(grids(74, 23), 1);
+			break;
+		case 4:
+			EXPECT_EQ(grids(118, 5), 1);
+			EXPECT_EQ(grids(74, 14), 1);
+			break;
+		}
+		EXPECT_EQ(grids(176, 0) + grids(176, 1), 0) << "town " << t << ": the gates wait for the last alliance";
+		for (int q = 1; q < max_q_idx; q++) EXPECT_EQ(grids(8, q), 0) << "town " << t << ": quest " << q << " not taken";
+	}
+
+	// Once the last alliance is made the two gates stand open: the hidden city's
+	// leads out (row 1 of the gate table), and where it sets the player down, in
+	// the white city at grid (35, 10), stands the one that leads back in (row 0).
+	for (s16b status : {2, 5}) {
+		quest[16].status = status;
+		for (int t : {2, 4}) {
+			clear();
+			p_ptr->town_num = t;
+			init_flags = INIT_CREATE_DUNGEON;
+			int y = 0, x = 0;
+			ASSERT_EQ(process_dungeon_file("t_info.txt", &y, &x, MAX_HGT, MAX_WID, TRUE), 0);
+			if (t == 2) {
+				EXPECT_EQ(grids(176, 1), 1);
+			} else {
+				EXPECT_EQ(cave[35][10].feat, 176);
+				EXPECT_EQ(cave[35][10].special, 0);
+			}
+		}
+	}
+	quest[16].status = old_status;
+
+	// A quest's way in is there while the quest is taken, in the town that gives it.
+	struct { int q, town; } doors[] = {{4, 1}, {8, 1}, {9, 1}, {10, 3}, {13, 2}, {14, 2}, {15, 2}};
+	std::vector<s16b> saved;
+	for (auto &d : doors) saved.push_back(quest[d.q].status);
+	for (auto &d : doors) quest[d.q].status = 1;
+	for (int t = 1; t <= 4; t++) {
+		clear();
+		p_ptr->town_num = t;
+		init_flags = INIT_CREATE_DUNGEON;
+		int y = 0, x = 0;
+		ASSERT_EQ(process_dungeon_file("t_info.txt", &y, &x, MAX_HGT, MAX_WID, TRUE), 0);
+		for (auto &d : doors) EXPECT_EQ(grids(8, d.q), d.town == t ? 1 : 0) << "quest " << d.q << " in town " << t;
+		EXPECT_EQ(grids(74, 7), 1) << "drawing the ways in moves nothing else";
+	}
+	for (size_t i = 0; i < saved.size(); i++) quest[doors[i].q].status = saved[i];
+}
+
+TEST_F(BeingsMaps, OverlandMapDrawnByTheInterpreter)
+{
+	int y = 0, x = 0;
+	ASSERT_EQ(process_dungeon_file("w_info.txt", &y, &x, MAX_HGT, MAX_WID, TRUE), 0);
+	EXPECT_EQ(y, max_wild_y);
+	EXPECT_EQ(p_ptr->wilderness_x, 35);
+	EXPECT_EQ(p_ptr->wilderness_y, 21);
+	EXPECT_EQ(wf_info[wild_map[21][35].feat].entrance, 1) << "a new character starts on the first town";
+	for (int d = 1; d < max_d_idx; d++) {
+		const dungeon_kind &k = d_info[d];
+		if (!k.name || k.wild_x_min < 0) continue;
+		EXPECT_EQ(wild_map[k.wild_y_min][k.wild_x_min].entrance, 1000 + d) << "dungeon " << d;
+	}
+}
+
+TEST_F(BeingsMaps, QuestAndSpecialMapsReadWhole)
+{
+	struct { cptr file; int top, left; } maps[] = {
+		{"thieves.map", 2, 2}, {"trolls.map", 2, 2}, {"wights.map", 2, 2}, {"spiders.map", 2, 2},
+		{"nirnaeth.map", 2, 2}, {"maeglin.map", 2, 2}, {"between.map", 2, 2}, {"mtdoom.map", 2, 2},
+		{"thrain.map", 0, 0}, {"qrand1.map", 0, 0}, {"qrand5.map", 0, 0}, {"qrand6.map", 0, 0},
+		{"qrand10.map", 0, 0}, {"qrand11.map", 0, 0}, {"qrand12.map", 0, 0}, {"qrand14.map", 0, 0},
+	};
+	for (auto &m : maps) {
+		init_flags = INIT_GET_SIZE;
+		process_dungeon_file_full = TRUE;
+		int y = m.top, x = m.left;
+		EXPECT_EQ(process_dungeon_file(m.file, &y, &x, MAX_HGT, MAX_WID, TRUE), 0) << m.file;
+		EXPECT_LT(y, MAX_HGT) << m.file;
+		EXPECT_LT(x, MAX_WID) << m.file;
+		EXPECT_GT(y, m.top) << m.file;
+	}
+	process_dungeon_file_full = FALSE;
+	init_flags = 0;
+}
+
+TEST_F(BeingsMaps, LevelDescriptionsReadByTheGame)
+{
+	char buf[LEVEL_TEXT_LEN];
+	struct { int d, depth; cptr special; int branch; } levels[] = {
+		{3, 99, "mtdoom.map", 0}, {4, 25, nullptr, 14}, {2, 70, nullptr, 0}, {3, 100, nullptr, 0},
+	};
+	for (auto &l : levels) {
+		dungeon_type = l.d;
+		dun_level = l.depth;
+		dungeon_flags1 = 0;
+		EXPECT_EQ(get_level_flags(), 0) << l.d << "/" << l.depth;
+		EXPECT_TRUE(get_dungeon_name(buf)) << l.d << "/" << l.depth;
+		EXPECT_EQ(get_dungeon_special(buf), l.special != nullptr);
+		if (l.special) {
+			EXPECT_STREQ(buf, l.special);
+			EXPECT_TRUE(get_dungeon_save(buf)) << "the great fire's level is kept";
+		}
+		EXPECT_EQ(get_branch(), l.branch);
+	}
+	// Every guardian's hall has a name; the flags of every level file are known.
+	for (int d = 1; d < max_d_idx; d++) {
+		if (!d_info[d].name) continue;
+		for (int lev = d_info[d].mindepth; lev <= d_info[d].maxdepth; lev++) {
+			dungeon_type = d;
+			dun_level = lev;
+			EXPECT_EQ(get_level_flags(), 0) << d << "/" << lev;
+		}
+		if (d_info[d].final_guardian) {
+			dun_level = d_info[d].maxdepth;
+			EXPECT_TRUE(get_dungeon_name(buf)) << "guardian's hall of dungeon " << d;
+		}
+	}
 }
 
 }  // namespace

@@ -22,13 +22,8 @@ protected:
     void SetUp() override
     {
         TermTest::SetUp();
-        option_reset_defaults();
-        macro_init();
+        reset_input();
         clear_keymaps();
-        inkey_next = nullptr;
-        inkey_base = inkey_scan = inkey_xtra = inkey_flag = false;
-        parse_macro = parse_under = false;
-        character_icky = 0;
         screen_depth = 0;
         msg_flag = false;
         command_cmd = command_arg = command_dir = command_new = 0;
@@ -44,14 +39,6 @@ protected:
         clear_keymaps();
         option_reset_defaults();
         TermTest::TearDown();
-    }
-    static void clear_keymaps()
-    {
-        for (auto &mode : keymap_act)
-            for (char *&act : mode) {
-                string_free(act);
-                act = nullptr;
-            }
     }
     static void keymap(int mode, char key, cptr act)
     {

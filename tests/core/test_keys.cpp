@@ -15,17 +15,8 @@ protected:
     void SetUp() override
     {
         TermTest::SetUp();
-        option_reset_defaults();
-        macro_init();
-        for (auto &mode : keymap_act)
-            for (char *&act : mode) {
-                string_free(act);
-                act = nullptr;
-            }
-        inkey_next = nullptr;
-        inkey_base = inkey_scan = inkey_xtra = inkey_flag = false;
-        parse_macro = parse_under = false;
-        character_icky = 0;
+        reset_input();
+        clear_keymaps();
         hdl_noise = 0;
         hdl_delay_total = 0;
         hdl_starved = 0;

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <deque>
 #include <string>
 
@@ -18,12 +17,7 @@ protected:
     void SetUp() override
     {
         TermTest::SetUp();
-        message_init();
-        std::memset(message__buf, 0, MESSAGE_BUF);
-        message__next = message__last = message__head = 0;
-        message__tail = MESSAGE_BUF;
-        msg_flag = FALSE;
-        message_column = 0;
+        reset_messages();
         character_generated = TRUE;
         auto_more = FALSE;
         quick_messages = FALSE;

@@ -15,12 +15,7 @@ protected:
     void SetUp() override
     {
         TermTest::SetUp();
-        option_reset_defaults();
-        macro_init();
-        inkey_next = nullptr;
-        inkey_base = inkey_scan = inkey_xtra = inkey_flag = false;
-        parse_macro = parse_under = false;
-        character_icky = 0;
+        reset_input();
         screen_depth = 0;
         msg_flag = false;
         command_arg = 0;

@@ -86,3 +86,27 @@ protected:
 		return 0;
 	}
 };
+
+// The project's own files: text from the built library tree, caches into
+// the scratch directory.
+class Content : public DataDir {
+protected:
+	void SetUp() override
+	{
+		DataDir::SetUp();
+		DURNVEL_DIR_EDIT = "lib/edit/jp";
+		init_misc();
+	}
+
+	bool have(const info_table &t) { return access((std::string("lib/edit/jp/") + t.txt).c_str(), R_OK) == 0; }
+
+	// Parses t (writing its cache), then loads it from that cache.
+	void load_twice(const info_table &t)
+	{
+		if (!have(t)) GTEST_SKIP() << t.txt << " not written yet";
+		errr code = 0;
+		info_result r = init_info_quiet(&t, &code);
+		ASSERT_EQ(r, INFO_REBUILT) << t.txt << " code " << code << " line " << error_line << " record " << error_idx;
+		ASSERT_EQ(init_info_quiet(&t, &code), INFO_FROM_CACHE) << t.txt;
+	}
+};

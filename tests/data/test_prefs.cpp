@@ -81,11 +81,7 @@ protected:
         character_generated = false;
         option_reset_defaults();
         macro_init();
-        for (auto &mode : keymap_act)
-            for (char *&act : mode) {
-                string_free(act);
-                act = nullptr;
-            }
+        clear_keymaps();
         std::string cmd = "rm -rf '" + root + "'";
         (void)std::system(cmd.c_str());
         TermTest::TearDown();
@@ -100,26 +96,11 @@ protected:
         std::fclose(f);
     }
 
-    static void reset_messages()
-    {
-        message_init();
-        std::memset(message__buf, 0, MESSAGE_BUF);
-        message__next = message__last = message__head = 0;
-        message__tail = MESSAGE_BUF;
-    }
-
     static errr line(cptr text)
     {
         char buf[1024];
         std::strcpy(buf, text);
         return process_pref_file_aux(buf);
-    }
-
-    static std::vector<std::string> messages()
-    {
-        std::vector<std::string> out;
-        for (int age = message_num() - 1; age >= 0; age--) out.push_back(message_str(age));
-        return out;
     }
 };
 

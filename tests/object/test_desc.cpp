@@ -203,3 +203,17 @@ TEST_F(ObjectWorld, LongNamesAreCutBetweenCharacters)
 		}
 	}
 }
+
+TEST_F(ObjectWorld, InscriptionsThatWereNeverMadeNameNothing)
+{
+	object_type o = make(K_DAGGER);
+	o.ident |= IDENT_KNOWN;
+	o.note = 30000;
+	o.art_name = 30001;
+	char buf[80];
+	for (bool english : { true, false }) {
+		english_object = english;
+		object_desc(buf, &o, 1, 3);
+		EXPECT_STREQ(buf, english ? "The Dagger (1d4) (+0,+0)" : "☆ダガー (1d4) (+0,+0)");
+	}
+}

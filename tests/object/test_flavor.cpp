@@ -3,6 +3,8 @@
 
 #include "core/japanese.h"
 #include "core/z-rand.h"
+#include "data/paths.h"
+#include "platform/frontend.h"
 
 namespace {
 
@@ -89,4 +91,47 @@ TEST_F(ObjectWorld, FlavourlessKindsBecomeAwareAtStart)
 	// A sub-kind past the class's table is read as flavourless, never past it.
 	EXPECT_EQ(kinds[K_CHEST_DEEP].flavor, 0);
 	EXPECT_TRUE(kinds[K_CHEST_DEEP].aware);
+}
+
+TEST_F(ObjectWorld, ResettingVisualsRestoresDefaultsAndPicksTheLook)
+{
+	kinds[K_DAGGER].d_attr = 3;
+	kinds[K_DAGGER].d_char = '|';
+	kinds[K_DAGGER].x_attr = 9;
+	kinds[K_DAGGER].x_char = 'x';
+	bool old_graphics = use_graphics;
+	cptr old_sys = DURNVEL_SYS, old_graf = DURNVEL_GRAF;
+	byte old_mode = graphics_mode;
+	cptr old_user = DURNVEL_DIR_USER, old_pref = DURNVEL_DIR_PREF;
+	// No preference files here: only the look is decided.
+	DURNVEL_DIR_USER = "/nonexistent";
+	DURNVEL_DIR_PREF = "/nonexistent";
+
+	struct look_case {
+		bool graphics;
+		cptr sys, graf;
+		byte mode;
+	} look_cases[] = {
+		{ false, "hdl", "new", 0 },
+		{ true, "ibm", "new", 2 },
+		{ true, "hdl", "new", 4 },
+		{ true, "hdl", "old", 3 },
+		{ true, "hdl", "other", 1 },
+	};
+	for (const auto &c : look_cases) {
+		use_graphics = c.graphics;
+		DURNVEL_SYS = c.sys;
+		DURNVEL_GRAF = c.graf;
+		reset_visuals();
+		EXPECT_EQ(graphics_mode, c.mode) << c.sys << " " << c.graf;
+		EXPECT_EQ(kinds[K_DAGGER].x_attr, 3);
+		EXPECT_EQ(kinds[K_DAGGER].x_char, '|');
+	}
+
+	use_graphics = old_graphics;
+	DURNVEL_SYS = old_sys;
+	DURNVEL_GRAF = old_graf;
+	graphics_mode = old_mode;
+	DURNVEL_DIR_USER = old_user;
+	DURNVEL_DIR_PREF = old_pref;
 }

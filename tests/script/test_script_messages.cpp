@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -21,12 +20,7 @@ protected:
     void SetUp() override
     {
         TermTest::SetUp();
-        message_init();
-        std::memset(message__buf, 0, MESSAGE_BUF);
-        message__next = message__last = message__head = 0;
-        message__tail = MESSAGE_BUF;
-        msg_flag = FALSE;
-        message_column = 0;
+        reset_messages();
         character_generated = TRUE;
         auto_more = TRUE;
         init_file_paths("./lib/");
@@ -39,14 +33,6 @@ protected:
         character_generated = FALSE;
         auto_more = FALSE;
         TermTest::TearDown();
-    }
-
-    // The messages, oldest first.
-    static std::vector<std::string> messages()
-    {
-        std::vector<std::string> out;
-        for (int age = message_num() - 1; age >= 0; age--) out.push_back(message_str(age));
-        return out;
     }
 };
 

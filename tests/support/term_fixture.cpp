@@ -1,5 +1,12 @@
 #include "support/term_fixture.h"
 
+#include <cstring>
+
+#include "core/message.h"
+#include "core/util.h"
+#include "core/z-virt.h"
+#include "game/options.h"
+
 void TermTest::SetUp()
 {
     ASSERT_EQ(init_hdl(80, 24), 0);
@@ -49,4 +56,40 @@ char TermTest::chr(int x, int y)
     char c = 0;
     Term_what(x, y, &a, &c);
     return c;
+}
+
+void TermTest::reset_input()
+{
+    option_reset_defaults();
+    macro_init();
+    inkey_next = nullptr;
+    inkey_base = inkey_scan = inkey_xtra = inkey_flag = false;
+    parse_macro = parse_under = false;
+    character_icky = 0;
+}
+
+void TermTest::clear_keymaps()
+{
+    for (auto &mode : keymap_act)
+        for (char *&act : mode) {
+            string_free(act);
+            act = nullptr;
+        }
+}
+
+void TermTest::reset_messages()
+{
+    message_init();
+    std::memset(message__buf, 0, MESSAGE_BUF);
+    message__next = message__last = message__head = 0;
+    message__tail = MESSAGE_BUF;
+    msg_flag = FALSE;
+    message_column = 0;
+}
+
+std::vector<std::string> TermTest::messages()
+{
+    std::vector<std::string> out;
+    for (int age = message_num() - 1; age >= 0; age--) out.push_back(message_str(age));
+    return out;
 }

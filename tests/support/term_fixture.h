@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "core/z-term.h"
 #include "platform/headless/main-hdl.h"
@@ -26,6 +27,17 @@ protected:
     static byte attr(int x, int y);
     // The top-layer character of one cell of the screen.
     static char chr(int x, int y);
+
+    // Key input as at start-up: default options, no macros, no keys left of
+    // a keymap action, the one-call input flags off, the screen not saved.
+    static void reset_input();
+    // No keymap in any mode.
+    static void clear_keymaps();
+
+    // An empty message history (made on first use) and a clear message line.
+    static void reset_messages();
+    // The message history, oldest first.
+    static std::vector<std::string> messages();
 };
 
 // Trailing blanks and NULs cut.

@@ -23,6 +23,7 @@
 #include "core/z-util.h"
 #include "platform/frontend.h"
 #include "platform/gcu/main-gcu.h"
+#include "data/startup.h"
 
 // The main window's size; a smaller terminal cannot show the game.
 #define GCU_COLS 80
@@ -506,14 +507,19 @@ void gcu_install_hooks(void)
 
 int main(int argc, char **argv)
 {
-    (void)argc;
     argv0 = argv[0];
     DURNVEL_SYS = "gcu";
     DURNVEL_GRAF = "old";
     use_graphics = FALSE;
     gcu_install_hooks();
 
+    // The library is found and checked before the screen is taken, so that
+    // a missing directory is reported on a plain terminal.
+    init_stuff(argv[0]);
     init_gcu();
-    play_demo();
+    init_durnvel();
+    if (argc > 1) init_check_arg_file(argv[1]);
+    init_wait_first_key();
+    // The start screen and the game come next; until then the key ends the run.
     quit(nullptr);
 }

@@ -8,6 +8,3 @@
 errr init_gcu(void);
 // Sends warnings and fatal messages through the front end.
 void gcu_install_hooks(void);
-
-// What the program shows until the game's start-up exists.
-void play_demo(void);
