@@ -202,10 +202,10 @@ extern gen_stats gen_count;
 
 // ---- The developer tool's level maker (also what tests and benchmarks run) ----
 
-// Loads the tables generation reads (limits, features, objects, monsters,
-// dungeons, traps, vaults) through the current library paths and sets the
-// options to the game's defaults, the level-feeling rejection off (nothing
-// rates a level while object generation is missing). 0 on success; on
+// Loads the tables generation reads (limits, features, objects, artifacts,
+// sets, egos, monsters, dungeons, traps, vaults, allocation tables) through the current library paths and sets the
+// options to the game's defaults with the level-feeling rejection off (it
+// would make every level several times over). 0 on success; on
 // failure *what names the table that did not load.
 errr levelgen_init(cptr *what);
 

@@ -9,6 +9,7 @@
 #include "game/options.h"
 #include "map/cave.h"
 #include "map/generate.h"
+#include "object/object2.h"
 #include "platform/headless/main-hdl.h"
 #include "player/player.h"
 
@@ -24,6 +25,7 @@ class Generate : public ::testing::Test {
 protected:
 	static inline std::string scratch;
 	static inline std::string failure;
+	static inline cptr kept_data;
 
 	static void SetUpTestSuite()
 	{
@@ -32,8 +34,9 @@ protected:
 		scratch = tmpl;
 		init_hdl(80, 24);
 		auto_more = TRUE;
-		DURNVEL_DIR_EDIT = "lib/edit/jp";
-		DURNVEL_DIR_DNGN = "lib/dngn/jp";
+		init_file_paths("lib/");
+		// The caches go to a scratch directory, not the shared tree.
+		kept_data = DURNVEL_DIR_DATA;
 		DURNVEL_DIR_DATA = scratch.c_str();
 		cptr what = nullptr;
 		if (levelgen_init(&what)) failure = std::string(what ? what : "a table") + " did not load";
@@ -42,6 +45,7 @@ protected:
 	static void TearDownTestSuite()
 	{
 		nuke_hdl();
+		DURNVEL_DIR_DATA = kept_data;
 		std::string cmd = "rm -rf '" + scratch + "'";
 		(void)!system(cmd.c_str());
 	}
@@ -61,6 +65,17 @@ protected:
 		std::vector<cave_grid> v;
 		for (int y = 0; y < MAX_HGT; y++)
 			for (int x = 0; x < MAX_WID; x++) v.push_back(cave[y][x]);
+		return v;
+	}
+
+	// The objects of the level, in list order.
+	static std::vector<std::vector<int>> objects()
+	{
+		std::vector<std::vector<int>> v;
+		for (int i = 1; i < o_max; i++) {
+			const object_type *o = &o_list[i];
+			v.push_back({o->k_idx, o->iy, o->ix, o->name1, o->name2, o->number, (int)o->pval, o->to_h, o->to_d, o->to_a});
+		}
 		return v;
 	}
 
@@ -113,13 +128,16 @@ TEST_F(Generate, SameSeedGivesTheSameLevel)
 		ASSERT_TRUE(levelgen_make(c.dungeon, c.depth, c.seed, 0, &r1));
 		std::string t1 = text();
 		auto g1 = grids();
+		auto o1 = objects();
 		int py1 = py, px1 = px, h1 = cur_hgt, w1 = cur_wid;
 
 		// Something else in between must not leak into the next level.
 		ASSERT_TRUE(levelgen_make(c.dungeon == 1 ? 2 : 1, 3, c.seed + 1, 0, &other));
 		ASSERT_TRUE(levelgen_make(c.dungeon, c.depth, c.seed, 0, &r2));
+		EXPECT_EQ(r1.attempts, r2.attempts);
 		EXPECT_EQ(t1, text()) << "dungeon " << c.dungeon << " depth " << c.depth;
 		EXPECT_TRUE(same(g1, grids())) << "dungeon " << c.dungeon << " depth " << c.depth;
+		EXPECT_EQ(o1, objects()) << "dungeon " << c.dungeon << " depth " << c.depth;
 		EXPECT_EQ(py1, py);
 		EXPECT_EQ(px1, px);
 		EXPECT_EQ(h1, cur_hgt);
