@@ -17,7 +17,9 @@ errr path_parse(char *buf, size_t max, cptr file)
 
 errr path_build(char *buf, size_t max, cptr dir, cptr file)
 {
-    if (file[0] == '~' || file[0] == PATH_SEPC || !dir[0]) {
+    if (!file) file = "";
+    // A library directory not set yet joins nothing.
+    if (file[0] == '~' || file[0] == PATH_SEPC || !dir || !dir[0]) {
         strnfmt(buf, max, "%s", file);
     } else {
         strnfmt(buf, max, "%s%s%s", dir, PATH_SEP, file);

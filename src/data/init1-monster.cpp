@@ -501,11 +501,6 @@ header *re_head;
 monster_ego_kind *re_info;
 char *re_name;
 
-#define CHECK(cond) \
-	do { \
-		if (!(cond)) return -1; \
-	} while (0)
-
 #define BLOW_METHODS ((int)N_ELEMENTS(r_info_blow_method) - 1)
 #define BLOW_EFFECTS ((int)N_ELEMENTS(r_info_blow_effect) - 1)
 
@@ -513,10 +508,10 @@ static errr r_check(void)
 {
 	for (int i = 0; i < r_head->record_count; i++) {
 		const monster_race *r = &r_info[i];
-		CHECK(info_offset_ok(r->name, r_head->names_size) && info_offset_ok(r->jname, r_head->names_size));
-		CHECK(info_offset_ok(r->text, r_head->texts_size));
-		CHECK(r->d_attr < 16 && r->level < 128);
-		for (int j = 0; j < MONSTER_BLOWS; j++) CHECK(r->blow[j].method < BLOW_METHODS && r->blow[j].effect < BLOW_EFFECTS);
+		INFO_CHECK(info_offset_ok(r->name, r_head->names_size) && info_offset_ok(r->jname, r_head->names_size));
+		INFO_CHECK(info_offset_ok(r->text, r_head->texts_size));
+		INFO_CHECK(r->d_attr < 16 && r->level < 128);
+		for (int j = 0; j < MONSTER_BLOWS; j++) INFO_CHECK(r->blow[j].method < BLOW_METHODS && r->blow[j].effect < BLOW_EFFECTS);
 	}
 	return 0;
 }
@@ -525,11 +520,11 @@ static errr re_check(void)
 {
 	for (int i = 0; i < re_head->record_count; i++) {
 		const monster_ego_kind *e = &re_info[i];
-		CHECK(info_offset_ok(e->name, re_head->names_size) && info_offset_ok(e->jname, re_head->names_size));
-		CHECK(e->d_attr < 16 || e->d_attr == MEGO_KEEP);
+		INFO_CHECK(info_offset_ok(e->name, re_head->names_size) && info_offset_ok(e->jname, re_head->names_size));
+		INFO_CHECK(e->d_attr < 16 || e->d_attr == MEGO_KEEP);
 		for (int j = 0; j < MONSTER_BLOWS; j++) {
-			CHECK(e->blow[j].method < BLOW_METHODS && e->blow[j].effect < BLOW_EFFECTS);
-			CHECK(e->blow_mod[j][0] <= MEGO_PRCT && e->blow_mod[j][1] <= MEGO_PRCT);
+			INFO_CHECK(e->blow[j].method < BLOW_METHODS && e->blow[j].effect < BLOW_EFFECTS);
+			INFO_CHECK(e->blow_mod[j][0] <= MEGO_PRCT && e->blow_mod[j][1] <= MEGO_PRCT);
 		}
 	}
 	return 0;

@@ -784,28 +784,23 @@ vault_kind *v_info;
 char *v_name;
 char *v_text;
 
-#define CHECK(cond) \
-	do { \
-		if (!(cond)) return -1; \
-	} while (0)
-
 static errr d_check(void)
 {
 	for (int i = 0; i < d_head->record_count; i++) {
 		const dungeon_kind *d = &d_info[i];
-		CHECK(info_offset_ok(d->name, d_head->names_size) && info_offset_ok(d->jname, d_head->names_size));
-		CHECK(info_offset_ok(d->text, d_head->texts_size));
-		CHECK(feat_ok(d->floor1) && feat_ok(d->floor2) && feat_ok(d->floor3));
-		CHECK(feat_ok(d->fill1) && feat_ok(d->fill2) && feat_ok(d->fill3));
-		CHECK(feat_ok(d->outer_wall) && feat_ok(d->inner_wall));
-		CHECK(d->next < max_d_idx);
-		for (int r = 0; r < 100; r++) CHECK(d->rule_percents[r] < MAX_DUNGEON_RULES);
-		CHECK(d->final_object >= 0 && d->final_object < max_k_idx);
-		CHECK(d->final_artifact >= 0 && d->final_artifact < max_a_idx);
-		CHECK(d->final_guardian >= 0 && d->final_guardian < max_r_idx);
-		for (int j = 0; j < DUNGEON_EFFECTS; j++) CHECK(d->effect_type[j] >= 0 && d->effect_type[j] < MAX_GF);
-		CHECK(d->t_num >= 0 && d->t_num <= MAX_DUNGEON_TOWNS);
-		for (int j = 0; j < MAX_DUNGEON_TOWNS; j++) CHECK(d->t_idx[j] >= 0 && d->t_idx[j] < MAX(max_towns, 1));
+		INFO_CHECK(info_offset_ok(d->name, d_head->names_size) && info_offset_ok(d->jname, d_head->names_size));
+		INFO_CHECK(info_offset_ok(d->text, d_head->texts_size));
+		INFO_CHECK(feat_ok(d->floor1) && feat_ok(d->floor2) && feat_ok(d->floor3));
+		INFO_CHECK(feat_ok(d->fill1) && feat_ok(d->fill2) && feat_ok(d->fill3));
+		INFO_CHECK(feat_ok(d->outer_wall) && feat_ok(d->inner_wall));
+		INFO_CHECK(d->next < max_d_idx);
+		for (int r = 0; r < 100; r++) INFO_CHECK(d->rule_percents[r] < MAX_DUNGEON_RULES);
+		INFO_CHECK(d->final_object >= 0 && d->final_object < max_k_idx);
+		INFO_CHECK(d->final_artifact >= 0 && d->final_artifact < max_a_idx);
+		INFO_CHECK(d->final_guardian >= 0 && d->final_guardian < max_r_idx);
+		for (int j = 0; j < DUNGEON_EFFECTS; j++) INFO_CHECK(d->effect_type[j] >= 0 && d->effect_type[j] < MAX_GF);
+		INFO_CHECK(d->t_num >= 0 && d->t_num <= MAX_DUNGEON_TOWNS);
+		for (int j = 0; j < MAX_DUNGEON_TOWNS; j++) INFO_CHECK(d->t_idx[j] >= 0 && d->t_idx[j] < MAX(max_towns, 1));
 	}
 	return 0;
 }
@@ -814,15 +809,15 @@ static errr st_check(void)
 {
 	for (int i = 0; i < st_head->record_count; i++) {
 		const store_kind *s = &st_info[i];
-		CHECK(info_offset_ok(s->name, st_head->names_size) && info_offset_ok(s->jname, st_head->names_size));
-		CHECK(s->table_num <= STORE_TABLE_MAX);
+		INFO_CHECK(info_offset_ok(s->name, st_head->names_size) && info_offset_ok(s->jname, st_head->names_size));
+		INFO_CHECK(s->table_num <= STORE_TABLE_MAX);
 		for (int j = 0; j < s->table_num; j++) {
 			s16b k = s->table[j].kind;
-			CHECK((k >= 0 && k < max_k_idx) || (k >= STORE_ANY_TVAL && k < STORE_ANY_TVAL + 256));
+			INFO_CHECK((k >= 0 && k < max_k_idx) || (k >= STORE_ANY_TVAL && k < STORE_ANY_TVAL + 256));
 		}
-		for (int j = 0; j < STORE_OWNERS; j++) CHECK(s->owners[j] >= 0 && s->owners[j] < max_ow_idx);
-		for (int j = 0; j < STORE_ACTIONS; j++) CHECK(s->actions[j] >= 0 && s->actions[j] < max_ba_idx);
-		CHECK(s->max_obj >= 0 && s->max_obj <= STORE_MAX_KEEP);
+		for (int j = 0; j < STORE_OWNERS; j++) INFO_CHECK(s->owners[j] >= 0 && s->owners[j] < max_ow_idx);
+		for (int j = 0; j < STORE_ACTIONS; j++) INFO_CHECK(s->actions[j] >= 0 && s->actions[j] < max_ba_idx);
+		INFO_CHECK(s->max_obj >= 0 && s->max_obj <= STORE_MAX_KEEP);
 	}
 	return 0;
 }
@@ -830,7 +825,7 @@ static errr st_check(void)
 static errr ba_check(void)
 {
 	for (int i = 0; i < ba_head->record_count; i++) {
-		CHECK(info_offset_ok(ba_info[i].name, ba_head->names_size) && info_offset_ok(ba_info[i].jname, ba_head->names_size));
+		INFO_CHECK(info_offset_ok(ba_info[i].name, ba_head->names_size) && info_offset_ok(ba_info[i].jname, ba_head->names_size));
 	}
 	return 0;
 }
@@ -838,7 +833,7 @@ static errr ba_check(void)
 static errr ow_check(void)
 {
 	for (int i = 0; i < ow_head->record_count; i++) {
-		CHECK(info_offset_ok(ow_info[i].name, ow_head->names_size) && info_offset_ok(ow_info[i].jname, ow_head->names_size));
+		INFO_CHECK(info_offset_ok(ow_info[i].name, ow_head->names_size) && info_offset_ok(ow_info[i].jname, ow_head->names_size));
 	}
 	return 0;
 }
@@ -847,13 +842,13 @@ static errr wf_check(void)
 {
 	for (int i = 0; i < wf_head->record_count; i++) {
 		const wilderness_terrain *w = &wf_info[i];
-		CHECK(info_offset_ok(w->name, wf_head->names_size) && info_offset_ok(w->jname, wf_head->names_size));
-		CHECK(info_offset_ok(w->text, wf_head->texts_size));
-		CHECK(wild_entrance_ok(w->entrance));
-		CHECK(feat_ok(w->feat));
-		for (int j = 0; j < MAX_WILD_TERRAIN; j++) CHECK(feat_ok(w->terrain[j]));
+		INFO_CHECK(info_offset_ok(w->name, wf_head->names_size) && info_offset_ok(w->jname, wf_head->names_size));
+		INFO_CHECK(info_offset_ok(w->text, wf_head->texts_size));
+		INFO_CHECK(wild_entrance_ok(w->entrance));
+		INFO_CHECK(feat_ok(w->feat));
+		for (int j = 0; j < MAX_WILD_TERRAIN; j++) INFO_CHECK(feat_ok(w->terrain[j]));
 	}
-	for (int c = 0; c < 256; c++) CHECK(wildc2i[c] >= 0 && wildc2i[c] < max_wf_idx);
+	for (int c = 0; c < 256; c++) INFO_CHECK(wildc2i[c] >= 0 && wildc2i[c] < max_wf_idx);
 	return 0;
 }
 
@@ -861,8 +856,8 @@ static errr t_check(void)
 {
 	for (int i = 0; i < t_head->record_count; i++) {
 		const trap_kind *t = &t_info[i];
-		CHECK(info_offset_ok(t->name, t_head->names_size) && info_offset_ok(t->jname, t_head->names_size));
-		CHECK(info_offset_ok(t->text, t_head->texts_size));
+		INFO_CHECK(info_offset_ok(t->name, t_head->names_size) && info_offset_ok(t->jname, t_head->names_size));
+		INFO_CHECK(info_offset_ok(t->text, t_head->texts_size));
 	}
 	return 0;
 }
@@ -881,8 +876,8 @@ static errr v_check(void)
 {
 	for (int i = 0; i < v_head->record_count; i++) {
 		const vault_kind *v = &v_info[i];
-		CHECK(info_offset_ok(v->name, v_head->names_size) && info_offset_ok(v->text, v_head->texts_size));
-		CHECK(vault_map_ok(v));
+		INFO_CHECK(info_offset_ok(v->name, v_head->names_size) && info_offset_ok(v->text, v_head->texts_size));
+		INFO_CHECK(vault_map_ok(v));
 	}
 	return 0;
 }

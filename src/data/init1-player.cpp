@@ -557,11 +557,6 @@ static size_t meta_class_lists_size(void)
 	return (size_t)max_mc_idx * max_c_idx * sizeof(s16b);
 }
 
-#define CHECK(cond) \
-	do { \
-		if (!(cond)) return -1; \
-	} while (0)
-
 static bool powers_ok(const s16b *powers)
 {
 	for (int i = 0; i < PY_MAX_POWERS; i++) {
@@ -574,34 +569,34 @@ static errr p_check(void)
 {
 	for (int i = 0; i < rp_head->record_count; i++) {
 		const player_race *r = &race_info[i];
-		CHECK(info_offset_ok(r->jname, rp_head->names_size) && info_offset_ok(r->title, rp_head->names_size));
-		CHECK(info_offset_ok(r->desc, rp_head->texts_size));
-		CHECK(powers_ok(r->powers));
+		INFO_CHECK(info_offset_ok(r->jname, rp_head->names_size) && info_offset_ok(r->title, rp_head->names_size));
+		INFO_CHECK(info_offset_ok(r->desc, rp_head->texts_size));
+		INFO_CHECK(powers_ok(r->powers));
 	}
 	for (int i = 0; i < rmp_head->record_count; i++) {
 		const player_race_mod *r = &race_mod_info[i];
-		CHECK(info_offset_ok(r->jname, rmp_head->names_size) && info_offset_ok(r->title, rmp_head->names_size));
-		CHECK(info_offset_ok(r->desc, rmp_head->texts_size));
-		CHECK(powers_ok(r->powers));
+		INFO_CHECK(info_offset_ok(r->jname, rmp_head->names_size) && info_offset_ok(r->title, rmp_head->names_size));
+		INFO_CHECK(info_offset_ok(r->desc, rmp_head->texts_size));
+		INFO_CHECK(powers_ok(r->powers));
 	}
 	for (int i = 0; i < c_head->record_count; i++) {
 		const player_class *c = &class_info[i];
-		CHECK(info_offset_ok(c->jname, c_head->names_size) && info_offset_ok(c->title, c_head->names_size));
-		CHECK(info_offset_ok(c->desc, c_head->texts_size) && info_offset_ok(c->magic_desc, c_head->texts_size));
-		for (int j = 0; j < PY_MAX_TITLES; j++) CHECK(info_offset_ok(c->titles[j], c_head->texts_size));
-		CHECK(powers_ok(c->powers));
-		CHECK(c->spell_stat >= 0 && c->spell_stat < 6);
-		CHECK(c->obj_num >= 0 && c->obj_num <= PY_MAX_START_OBJ);
+		INFO_CHECK(info_offset_ok(c->jname, c_head->names_size) && info_offset_ok(c->title, c_head->names_size));
+		INFO_CHECK(info_offset_ok(c->desc, c_head->texts_size) && info_offset_ok(c->magic_desc, c_head->texts_size));
+		for (int j = 0; j < PY_MAX_TITLES; j++) INFO_CHECK(info_offset_ok(c->titles[j], c_head->texts_size));
+		INFO_CHECK(powers_ok(c->powers));
+		INFO_CHECK(c->spell_stat >= 0 && c->spell_stat < 6);
+		INFO_CHECK(c->obj_num >= 0 && c->obj_num <= PY_MAX_START_OBJ);
 	}
-	for (int i = 0; i < max_bg_idx; i++) CHECK(info_offset_ok(bg[i].text, rp_head->texts_size));
+	for (int i = 0; i < max_bg_idx; i++) INFO_CHECK(info_offset_ok(bg[i].text, rp_head->texts_size));
 
 	// The class lists come from their own block; the references the cache
 	// holds belonged to the build that wrote it.
 	for (int i = 0; i < max_mc_idx; i++) {
 		meta_class *mc = &meta_class_info[i];
-		CHECK(memchr(mc->name, '\0', sizeof(mc->name)) != nullptr);
+		INFO_CHECK(memchr(mc->name, '\0', sizeof(mc->name)) != nullptr);
 		mc->classes = meta_class_lists + (size_t)i * max_c_idx;
-		for (int j = 0; j < max_c_idx; j++) CHECK(mc->classes[j] >= -1 && mc->classes[j] < max_c_idx);
+		for (int j = 0; j < max_c_idx; j++) INFO_CHECK(mc->classes[j] >= -1 && mc->classes[j] < max_c_idx);
 	}
 	return 0;
 }

@@ -421,20 +421,15 @@ errr init_info(const info_table *t)
 
 // ---- Checks of tables read from a cache ----
 
-#define CHECK(cond) \
-	do { \
-		if (!(cond)) return -1; \
-	} while (0)
-
 static errr f_check(void)
 {
 	for (int i = 0; i < f_head->record_count; i++) {
 		const feature_kind *f = &f_info[i];
-		CHECK(info_offset_ok(f->name, f_head->names_size) && info_offset_ok(f->jname, f_head->names_size));
-		CHECK(info_offset_ok(f->text, f_head->texts_size) && info_offset_ok(f->tunnel, f_head->texts_size) &&
+		INFO_CHECK(info_offset_ok(f->name, f_head->names_size) && info_offset_ok(f->jname, f_head->names_size));
+		INFO_CHECK(info_offset_ok(f->text, f_head->texts_size) && info_offset_ok(f->tunnel, f_head->texts_size) &&
 		      info_offset_ok(f->block, f_head->texts_size));
-		CHECK(f->mimic < f_head->record_count);
-		for (int j = 0; j < 4; j++) CHECK(f->effect_type[j] >= 0 && f->effect_type[j] < MAX_GF);
+		INFO_CHECK(f->mimic < f_head->record_count);
+		for (int j = 0; j < 4; j++) INFO_CHECK(f->effect_type[j] >= 0 && f->effect_type[j] < MAX_GF);
 	}
 	return 0;
 }
@@ -443,10 +438,10 @@ static errr k_check(void)
 {
 	for (int i = 0; i < k_head->record_count; i++) {
 		const object_kind *k = &k_info[i];
-		CHECK(info_offset_ok(k->name, k_head->names_size) && info_offset_ok(k->jname, k_head->names_size));
-		CHECK(info_offset_ok(k->text, k_head->texts_size));
-		CHECK(k->power >= -1 && k->power < power_max);
-		for (int j = 0; j < 4; j++) CHECK(k->locale[j] < 128);
+		INFO_CHECK(info_offset_ok(k->name, k_head->names_size) && info_offset_ok(k->jname, k_head->names_size));
+		INFO_CHECK(info_offset_ok(k->text, k_head->texts_size));
+		INFO_CHECK(k->power >= -1 && k->power < power_max);
+		for (int j = 0; j < 4; j++) INFO_CHECK(k->locale[j] < 128);
 	}
 	return 0;
 }
@@ -455,9 +450,9 @@ static errr a_check(void)
 {
 	for (int i = 0; i < a_head->record_count; i++) {
 		const artifact_type *a = &a_info[i];
-		CHECK(info_offset_ok(a->name, a_head->names_size) && info_offset_ok(a->jname, a_head->names_size));
-		CHECK(info_offset_ok(a->text, a_head->texts_size));
-		CHECK(a->power >= -1 && a->power < power_max);
+		INFO_CHECK(info_offset_ok(a->name, a_head->names_size) && info_offset_ok(a->jname, a_head->names_size));
+		INFO_CHECK(info_offset_ok(a->text, a_head->texts_size));
+		INFO_CHECK(a->power >= -1 && a->power < power_max);
 	}
 	return 0;
 }
@@ -466,10 +461,10 @@ static errr set_check(void)
 {
 	for (int i = 0; i < set_head->record_count; i++) {
 		const artifact_set *s = &set_info[i];
-		CHECK(info_offset_ok(s->name, set_head->names_size) && info_offset_ok(s->jname, set_head->names_size));
-		CHECK(info_offset_ok(s->text, set_head->texts_size));
-		CHECK(s->num <= MAX_SET_PARTS);
-		for (int j = 0; j < s->num; j++) CHECK(s->arts[j].a_idx >= 0 && s->arts[j].a_idx < max_a_idx);
+		INFO_CHECK(info_offset_ok(s->name, set_head->names_size) && info_offset_ok(s->jname, set_head->names_size));
+		INFO_CHECK(info_offset_ok(s->text, set_head->texts_size));
+		INFO_CHECK(s->num <= MAX_SET_PARTS);
+		for (int j = 0; j < s->num; j++) INFO_CHECK(s->arts[j].a_idx >= 0 && s->arts[j].a_idx < max_a_idx);
 	}
 	return 0;
 }
@@ -478,16 +473,16 @@ static errr e_check(void)
 {
 	for (int i = 0; i < e_head->record_count; i++) {
 		const ego_item_type *e = &e_info[i];
-		CHECK(info_offset_ok(e->name, e_head->names_size) && info_offset_ok(e->jname, e_head->names_size));
-		CHECK(e->text == 0);
-		CHECK(e->power >= -1 && e->power < power_max);
+		INFO_CHECK(info_offset_ok(e->name, e_head->names_size) && info_offset_ok(e->jname, e_head->names_size));
+		INFO_CHECK(e->text == 0);
+		INFO_CHECK(e->power >= -1 && e->power < power_max);
 	}
 	return 0;
 }
 
 static errr ra_check(void)
 {
-	for (int i = 0; i < ra_head->record_count; i++) CHECK(ra_info[i].power >= -1 && ra_info[i].power < power_max);
+	for (int i = 0; i < ra_head->record_count; i++) INFO_CHECK(ra_info[i].power >= -1 && ra_info[i].power < power_max);
 	return 0;
 }
 

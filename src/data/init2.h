@@ -179,6 +179,12 @@ errr check_modification_date(int fd, cptr template_file);
 // True when a name or text offset lies inside a buffer of the given size.
 inline bool info_offset_ok(u32b off, u32b size) { return off == 0 || off < size; }
 
+// In a table's check: refuses the cache (-1) unless cond holds.
+#define INFO_CHECK(cond) \
+	do { \
+		if (!(cond)) return -1; \
+	} while (0)
+
 // The descriptors of the tables, for the loaders, tests and benchmarks.
 extern const info_table f_info_table;
 extern const info_table k_info_table;

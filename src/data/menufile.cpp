@@ -6,7 +6,6 @@
 #include "core/z-form.h"
 #include "core/z-util.h"
 #include "core/z-virt.h"
-#include "data/paths.h"
 #include "data/prefs.h"
 
 #include <cctype>
@@ -99,12 +98,7 @@ s32b process_menu_file(cptr name)
 		return 0;
 	}
 
-	path_build(buf, sizeof(buf), DURNVEL_DIR_USER, name);
-	FILE *fp = my_fopen(buf, "r");
-	if (!fp) {
-		path_build(buf, sizeof(buf), DURNVEL_DIR_PREF, name);
-		fp = my_fopen(buf, "r");
-	}
+	FILE *fp = pref_file_open(name, buf, sizeof(buf));
 	if (!fp) return -1;
 
 	menu_reset();
@@ -119,26 +113,7 @@ s32b process_menu_file(cptr name)
 		if (got) continue;
 		if ((byte)buf[0] < 32 || std::isspace((byte)buf[0]) || buf[0] == '#') continue;
 
-		if (buf[0] == '?' && buf[1] == ':') {
-			char f;
-			char *s = buf + 2;
-			cptr v = process_pref_file_expr(&s, &f);
-			bypass = streq(v, "0");
-			continue;
-		}
-		if (bypass) continue;
-
-		if (buf[0] == '%') {
-			cptr inc = buf[1] ? buf + 2 : buf + 1;
-			// A name from a file never leaves the preference directories.
-			cptr why = path_refusal(inc);
-			if (why) {
-				msg_format("ファイル'%s'の%d行: %s", name, num, why);
-				continue;
-			}
-			(void)process_menu_file(inc);
-			continue;
-		}
+		if (pref_control_line(buf, name, num, &bypass, [](cptr inc) { (void)process_menu_file(inc); })) continue;
 
 		if (buf[1] != ':') continue;
 		if (buf[0] == 'C') {

@@ -362,6 +362,40 @@ errr process_pref_file_aux(char *buf)
 // How deep the includes now nest.
 static int pref_depth;
 
+FILE *pref_file_open(cptr name, char *buf, size_t size)
+{
+    path_build(buf, size, DURNVEL_DIR_USER, name);
+    FILE *fp = my_fopen(buf, "r");
+    if (!fp) {
+        path_build(buf, size, DURNVEL_DIR_PREF, name);
+        fp = my_fopen(buf, "r");
+    }
+    return fp;
+}
+
+bool pref_control_line(char *buf, cptr file, int num, bool *bypass, void (*include)(cptr name))
+{
+    if (buf[0] == '?' && buf[1] == ':') {
+        char f;
+        char *s = buf + 2;
+        cptr v = process_pref_file_expr(&s, &f);
+        *bypass = streq(v, "0");
+        return true;
+    }
+    if (*bypass) return true;
+    if (buf[0] != '%') return false;
+
+    cptr inc = buf[1] ? buf + 2 : buf + 1;
+    // A name from a file never leaves the preference directories.
+    cptr why = path_refusal(inc);
+    if (why) {
+        msg_format("ファイル'%s'の%d行: %s", file, num, why);
+    } else {
+        include(inc);
+    }
+    return true;
+}
+
 errr process_pref_file(cptr name)
 {
     char buf[PREF_LINE_SIZE];
@@ -371,12 +405,7 @@ errr process_pref_file(cptr name)
         return 1;
     }
 
-    path_build(buf, sizeof(buf), DURNVEL_DIR_USER, name);
-    FILE *fp = my_fopen(buf, "r");
-    if (!fp) {
-        path_build(buf, sizeof(buf), DURNVEL_DIR_PREF, name);
-        fp = my_fopen(buf, "r");
-    }
+    FILE *fp = pref_file_open(name, buf, sizeof(buf));
     if (!fp) return -1;
 
     pref_depth++;
@@ -399,27 +428,7 @@ errr process_pref_file(cptr name)
 
         if (!buf[0] || std::isspace((byte)buf[0]) || buf[0] == '#') continue;
 
-        if (buf[0] == '?' && buf[1] == ':') {
-            char f;
-            char *s = buf + 2;
-            cptr v = process_pref_file_expr(&s, &f);
-            bypass = streq(v, "0");
-            continue;
-        }
-
-        if (bypass) continue;
-
-        if (buf[0] == '%') {
-            cptr inc = buf[1] ? buf + 2 : buf + 1;
-            // A name from a file never leaves the preference directories.
-            cptr why = path_refusal(inc);
-            if (why) {
-                msg_format("ファイル'%s'の%d行: %s", name, num, why);
-                continue;
-            }
-            (void)process_pref_file(inc);
-            continue;
-        }
+        if (pref_control_line(buf, name, num, &bypass, [](cptr inc) { (void)process_pref_file(inc); })) continue;
 
         err = process_pref_file_aux(buf);
         if (err) break;

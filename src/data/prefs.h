@@ -5,6 +5,8 @@
 
 #include "core/h-basic.h"
 
+#include <cstdio>
+
 // Includes nest at most this deep; a file that includes itself stops there.
 #define PREF_INCLUDE_DEPTH 8
 
@@ -12,6 +14,17 @@
 // the pref directory: -1 when it is in neither, 0 when every line was
 // accepted, else the code of the first refused line (the rest is not read).
 errr process_pref_file(cptr name);
+
+// Opens a file of the preference language from the user directory, else
+// from the pref directory, building its path in buf: null when in neither.
+FILE *pref_file_open(cptr name, char *buf, size_t size);
+
+// The lines every file of the preference language knows, line num of file:
+// "?:expr" sets *bypass to whether the lines after it are skipped; while
+// they are not, "%:name" includes a file through include, a name that would
+// leave the preference directories refused with a message. True when buf
+// was one of them or is skipped, so the caller reads the next line.
+bool pref_control_line(char *buf, cptr file, int num, bool *bypass, void (*include)(cptr name));
 
 // Applies one preference line (changed in place): 0 accepted, 1 malformed,
 // unknown or out of range, 2 and 3 the Q: errors; a "%:" line gives what

@@ -12,10 +12,15 @@
 #include "game/options.h"
 #include "monster/monster2.h"
 
-// Closes the file however the reader leaves.
+// A file of a library directory, closed however the reader leaves; fff is
+// null when the path does not fit or the file does not open.
 struct randline_file {
-    FILE *fff;
-    explicit randline_file(cptr path) : fff(my_fopen(path, "r")) {}
+    FILE *fff = nullptr;
+    randline_file(cptr dir, cptr name)
+    {
+        char path[1024];
+        if (!path_build_lib(path, sizeof(path), dir, name)) fff = my_fopen(path, "r");
+    }
     ~randline_file()
     {
         if (fff) my_fclose(fff);
@@ -52,14 +57,12 @@ static void randline_cheat(cptr file_name)
 
 errr get_rnd_line(cptr file_name, char *output)
 {
-    char path[1024];
     char buf[1024];
 
     output[0] = '\0';
     randline_cheat(file_name);
 
-    if (path_build_lib(path, sizeof(path), DURNVEL_DIR_FILE, file_name)) return -1;
-    randline_file f(path);
+    randline_file f(DURNVEL_DIR_FILE, file_name);
     if (!f.fff) return -1;
 
     s32b count;
@@ -77,14 +80,12 @@ errr get_rnd_line(cptr file_name, char *output)
 
 errr get_xtra_line_race(cptr file_name, s32b r_idx, bool afraid, char *output)
 {
-    char path[1024];
     char buf[1024];
 
     output[0] = '\0';
     randline_cheat(file_name);
 
-    if (path_build_lib(path, sizeof(path), DURNVEL_DIR_FILE, file_name)) return -1;
-    randline_file f(path);
+    randline_file f(DURNVEL_DIR_FILE, file_name);
     if (!f.fff) return -1;
 
     // Find the section: one or more "N:" lines name the races it serves.
@@ -128,12 +129,10 @@ errr get_xtra_line(cptr file_name, monster_type *m_ptr, char *output)
 cptr get_line(cptr fname, cptr fdir, int line)
 {
     static char buf[1024];
-    char path[1024];
 
     if (line < -1) return nullptr;
 
-    if (path_build_lib(path, sizeof(path), fdir, fname)) return nullptr;
-    randline_file f(path);
+    randline_file f(fdir, fname);
     if (!f.fff) return nullptr;
 
     for (int i = -1; i <= line; i++) {

@@ -164,27 +164,27 @@ static int script_pcall(lua_State *L, int nargs, int nres)
 }
 
 // Loading is for text only: a precompiled chunk could break the
-// interpreter's own memory safety.
-static int script_load(lua_State *L)
+// interpreter's own memory safety. Calls the library's loader (the upvalue)
+// with its mode argument, at position mode, made "t"; one argument follows it.
+static int script_text_only(lua_State *L, int mode)
 {
-    lua_settop(L, MAX(lua_gettop(L), 4));
+    lua_settop(L, MAX(lua_gettop(L), mode + 1));
     lua_pushliteral(L, "t");
-    lua_replace(L, 3);
+    lua_replace(L, mode);
     lua_pushvalue(L, lua_upvalueindex(1));
     lua_insert(L, 1);
-    lua_call(L, 4, LUA_MULTRET);
+    lua_call(L, mode + 1, LUA_MULTRET);
     return lua_gettop(L);
+}
+
+static int script_load(lua_State *L)
+{
+    return script_text_only(L, 3);
 }
 
 static int script_loadfile(lua_State *L)
 {
-    lua_settop(L, MAX(lua_gettop(L), 3));
-    lua_pushliteral(L, "t");
-    lua_replace(L, 2);
-    lua_pushvalue(L, lua_upvalueindex(1));
-    lua_insert(L, 1);
-    lua_call(L, 3, LUA_MULTRET);
-    return lua_gettop(L);
+    return script_text_only(L, 2);
 }
 
 static int script_dofile(lua_State *L)

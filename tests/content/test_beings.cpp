@@ -609,6 +609,8 @@ TEST_F(Beings, QuestMapsHoldWhatTheirQuestsLookFor)
 	EXPECT_GT(read_map("trolls.map").count(1, 0x400), 0) << "the ambush grids";
 	EXPECT_TRUE(f_info[read_map("trolls.map").at(3, 3, 0)].flags1 & FF1_FLOOR) << "where Tom's stair appears";
 	EXPECT_GT(read_map("thrain.map").count(8, 61), 0) << "the walls that are not walls";
+	// Levels whose quest makes no stair of its own carry one.
+	for (cptr f : {"spiders.map", "nirnaeth.map"}) EXPECT_GE(read_map(f).count(0, 6), 1) << f;
 	for (cptr f : {"spiders.map", "nirnaeth.map", "between.map"}) {
 		map_file m = read_map(f);
 		int monsters = 0;

@@ -65,6 +65,7 @@ TEST(File, PathBuild)
         {"", "f_info.txt", "f_info.txt"},
         {"lib/edit", "/etc/x", "/etc/x"},
         {"lib/edit", "~/x", "~/x"},
+        {nullptr, "f_info.txt", "f_info.txt"},  // a directory not set yet
     };
     for (auto &r : rows) {
         EXPECT_EQ(path_build(buf, sizeof(buf), r.dir, r.file), 0);

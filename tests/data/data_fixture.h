@@ -74,6 +74,13 @@ protected:
 	std::string raw_path(const info_table &t) { return data + "/" + t.raw; }
 	std::string txt_path(const info_table &t) { return edit + "/" + t.txt; }
 
+	// Marks the cache newer than its text, so that only its contents decide.
+	void age(const info_table &t)
+	{
+		set_time(txt_path(t), 0);
+		set_time(raw_path(t), 1);
+	}
+
 	// Parses text as the table's file and returns the parser's code (0 on success).
 	errr parse(const info_table &t, const std::string &text)
 	{

@@ -9,14 +9,9 @@
 
 class DataB : public DataDir {
 protected:
-	bool old_auto_more = FALSE;
-
 	void SetUp() override
 	{
 		DataDir::SetUp();
-		// A refusal's message must not wait for a key.
-		old_auto_more = auto_more;
-		auto_more = TRUE;
 		init_misc();
 		max_rp_idx = max_rmp_idx = max_c_idx = 4;
 		max_mc_idx = 3;
@@ -30,12 +25,6 @@ protected:
 		max_v_idx = 6;
 		max_towns = 8;
 		max_real_towns = 2;
-	}
-
-	void TearDown() override
-	{
-		auto_more = old_auto_more;
-		DataDir::TearDown();
 	}
 };
 

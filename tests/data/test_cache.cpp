@@ -41,8 +41,7 @@ protected:
 		write_edit("k_info.txt", KINDS);
 		unlink(raw_path(k_info_table).c_str());
 		ASSERT_EQ(load(k_info_table), INFO_REBUILT);
-		set_time(txt_path(k_info_table), 0);
-		set_time(raw_path(k_info_table), 1);
+		age(k_info_table);
 	}
 
 	std::vector<char> read_raw(const info_table &t)
@@ -76,8 +75,7 @@ TEST_F(Cache, RoundTripGivesTheParsedTable)
 
 	DURNVEL_DIR_DATA = data.c_str();
 	ASSERT_EQ(load(k_info_table), INFO_REBUILT);
-	set_time(txt_path(k_info_table), 0);
-	set_time(raw_path(k_info_table), 1);
+	age(k_info_table);
 	ASSERT_EQ(load(k_info_table), INFO_FROM_CACHE);
 
 	EXPECT_EQ(memcmp(&parsed_head, k_head, sizeof(header)), 0);
@@ -106,8 +104,7 @@ TEST_F(Cache, ModificationTimes)
 	set_time(txt_path(k_info_table), 2);
 	EXPECT_EQ(load(k_info_table), INFO_REBUILT);
 	// A missing text file makes even a valid cache stale.
-	set_time(txt_path(k_info_table), 0);
-	set_time(raw_path(k_info_table), 1);
+	age(k_info_table);
 	unlink(txt_path(k_info_table).c_str());
 	EXPECT_EQ(load(k_info_table), INFO_NO_TEXT);
 }
@@ -175,8 +172,7 @@ TEST_F(Cache, ExtraBlocksAndUnkeptTexts)
 {
 	write_edit("ra_info.txt", "V:2.8.1\nG:1:2d3:4\nN:1\nT:23:0:9\nX:1:1\n");
 	ASSERT_EQ(load(ra_info_table), INFO_REBUILT);
-	set_time(txt_path(ra_info_table), 0);
-	set_time(raw_path(ra_info_table), 1);
+	age(ra_info_table);
 	memset(ra_gen, 0, sizeof(ra_gen));
 	ASSERT_EQ(load(ra_info_table), INFO_FROM_CACHE);
 	EXPECT_EQ(ra_gen[0].ds, 3);
@@ -185,8 +181,7 @@ TEST_F(Cache, ExtraBlocksAndUnkeptTexts)
 
 	write_edit("e_info.txt", "V:2.8.1\nN:1:of Fire\nJ:炎の\nR:100\nF:BRAND_FIRE\n");
 	ASSERT_EQ(load(e_info_table), INFO_REBUILT);
-	set_time(txt_path(e_info_table), 0);
-	set_time(raw_path(e_info_table), 1);
+	age(e_info_table);
 	ASSERT_EQ(load(e_info_table), INFO_FROM_CACHE);
 	EXPECT_STREQ(e_name + e_info[1].jname, "炎の");
 	EXPECT_EQ(e_info[1].flags1[0], TR1_BRAND_FIRE);

@@ -52,13 +52,6 @@ protected:
 		return v;
 	}
 
-	// Marks the cache newer than its text, so that only its contents decide.
-	void age(const info_table &t)
-	{
-		set_time(txt_path(t), 0);
-		set_time(raw_path(t), 1);
-	}
-
 	info_result reload(const info_table &t)
 	{
 		errr code = 0;

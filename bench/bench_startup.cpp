@@ -1,0 +1,80 @@
+// The whole start-up up to the first key, on the project's own library tree
+// (a copy beside nothing else, so its caches can be removed): warm, from
+// valid caches, and cold, with every cache removed first. The peak resident
+// size at the first key is reported with each.
+#include <benchmark/benchmark.h>
+
+#include "core/z-term.h"
+#include "data/paths.h"
+#include "data/startup.h"
+#include "platform/headless/main-hdl.h"
+
+#include <cstdlib>
+#include <string>
+#include <sys/resource.h>
+#include <unistd.h>
+
+static std::string startup_root;
+
+// Copies lib/ from beside the benchmark program once, removed at exit.
+static void startup_tree(void)
+{
+	if (!startup_root.empty()) return;
+	char exe[1024];
+	ssize_t n = readlink("/proc/self/exe", exe, sizeof(exe) - 1);
+	if (n <= 0) abort();
+	exe[n] = '\0';
+	std::string dir = exe;
+	dir = dir.substr(0, dir.rfind('/') + 1);
+	char tmpl[] = "/tmp/durnvel-bench-start-XXXXXX";
+	if (!mkdtemp(tmpl)) abort();
+	std::string tmp = tmpl;
+	std::string cmd = "cp -a '" + dir + "lib' '" + tmp + "/lib'";
+	if (system(cmd.c_str())) abort();
+	startup_root = tmp + "/lib/";
+	static std::string remove = "rm -rf '" + tmp + "'";
+	atexit([] { (void)!system(remove.c_str()); });
+	if (init_hdl(80, 24)) abort();
+	init_stuff_root(startup_root.c_str());
+}
+
+static void startup_remove_caches(void)
+{
+	std::string cmd = "rm -f '" + startup_root + "data/jp/'*.raw";
+	(void)!system(cmd.c_str());
+}
+
+static double startup_peak_mb(void)
+{
+	struct rusage ru;
+	getrusage(RUSAGE_SELF, &ru);
+	return (double)ru.ru_maxrss / 1024.0;
+}
+
+static void BM_StartupWarm(benchmark::State &state)
+{
+	startup_tree();
+	init_durnvel();
+	for (auto _ : state) {
+		init_durnvel();
+		Term_putstr(27, 23, -1, TERM_WHITE, "[何かキーを押してください]");
+		Term_fresh();
+	}
+	state.counters["peak_MB"] = startup_peak_mb();
+}
+BENCHMARK(BM_StartupWarm)->Unit(benchmark::kMillisecond);
+
+static void BM_StartupCold(benchmark::State &state)
+{
+	startup_tree();
+	for (auto _ : state) {
+		state.PauseTiming();
+		startup_remove_caches();
+		state.ResumeTiming();
+		init_durnvel();
+		Term_putstr(27, 23, -1, TERM_WHITE, "[何かキーを押してください]");
+		Term_fresh();
+	}
+	state.counters["peak_MB"] = startup_peak_mb();
+}
+BENCHMARK(BM_StartupCold)->Unit(benchmark::kMillisecond);
