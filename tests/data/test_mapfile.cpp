@@ -335,7 +335,9 @@ TEST_F(MapFile, RefusedLinesNameFileAndLine)
 		EXPECT_TRUE(said(before, "ファイル'test.map'の1行でエラー番号1のエラー.")) << c.why;
 		std::string line = c.text;
 		line.pop_back();
-		EXPECT_TRUE(said(before, "'" + line + "'を解析中。")) << c.why;
+		std::string want = "'";
+		want.append(line).append("'を解析中。");
+		EXPECT_TRUE(said(before, want)) << c.why;
 	}
 }
 

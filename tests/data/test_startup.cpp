@@ -5,12 +5,17 @@
 #include "core/z-util.h"
 #include "data/init2.h"
 #include "data/limits.h"
+#include "data/mapfile.h"
 #include "data/paths.h"
 #include "data/towns.h"
 #include "game/options.h"
 #include "object/randart.h"
 #include "platform/headless/main-hdl.h"
 #include "town/quest.h"
+#include "core/message.h"
+#include "map/cave.h"
+#include "object/object2.h"
+#include "player/player.h"
 
 #include "../support/term_fixture.h"
 
@@ -38,10 +43,10 @@ protected:
 		ASSERT_NE(mkdtemp(tmpl), nullptr);
 		tmp = tmpl;
 		root = tmp + "/lib/";
-		// The copy keeps the times of the files, so its caches stay as fresh
-		// as the build's.
+		// The copy starts cold, without a score file or caches: a cache the
+		// build's tree kept from older texts would be reported as stale.
 		ASSERT_EQ(sh("cp -a lib '" + tmp + "/lib'"), 0);
-		sh("rm -f '" + root + "apex/scores.raw'");
+		sh("rm -f '" + root + "apex/scores.raw' '" + root + "data/jp/'*.raw");
 		init_file_paths(root.c_str());
 	}
 
@@ -85,7 +90,6 @@ static std::string prompt_row()
 TEST_F(Startup, FirstScreenShowsTheNewsAndThePrompt)
 {
 	// Cold: no caches at all, so none is reported as stale on the way.
-	sh("rm -f '" + root + "data/jp/'*.raw");
 	init_stuff_root(root.c_str());
 	init_durnvel();
 	EXPECT_EQ(row(23), std::string(20, ' ') + "[初期化終了]");
@@ -258,4 +262,68 @@ TEST_F(Startup, ADamagedDataFileNamesItsLineAndLeavesThePlayersFilesAlone)
 
 	EXPECT_EQ(slurp(root + "user/user.prf"), "# mine\n");
 	EXPECT_EQ(slurp(root + "apex/scores.raw"), "old scores");
+}
+
+// The shipped overland, town and special-level maps read cleanly on the
+// shipped tables: no refused line and no letter used undefined.
+TEST_F(Startup, ShippedMapsReadCleanly)
+{
+	init_durnvel();
+	bool old_generated = character_generated;
+	bool old_more = auto_more;
+	character_generated = TRUE;   // keep the messages in the history
+	auto_more = TRUE;
+	int before = message_num();
+
+	int y = 0, x = 0;
+	EXPECT_EQ(process_dungeon_file("w_info.txt", &y, &x, max_wild_y, max_wild_x, TRUE), 0);
+	EXPECT_EQ(y, max_wild_y);
+	EXPECT_TRUE(p_ptr->wilderness_x || p_ptr->wilderness_y);
+
+	for (int t = 1; t <= max_real_towns; t++) {
+		p_ptr->town_num = (s16b)t;
+		y = x = 0;
+		EXPECT_EQ(process_dungeon_file("t_info.txt", &y, &x, MAX_HGT, MAX_WID, TRUE), 0) << "town " << t;
+	}
+
+	dun_level = 99;
+	y = x = 0;
+	EXPECT_EQ(process_dungeon_file("mtdoom.map", &y, &x, MAX_HGT, MAX_WID, TRUE), 0);
+
+	for (int age = 0; age < message_num() - before; age++) ADD_FAILURE() << message_str(age);
+	character_generated = old_generated;
+	auto_more = old_more;
+	dun_level = 0;
+}
+
+// A letter that names a kind or an artifact drops that very object; the
+// artifact is made once and the allowance flags are cleared again.
+TEST_F(Startup, MapLettersPlaceKindsAndArtifacts)
+{
+	init_durnvel();
+	int a_idx = 0;
+	for (int i = 1; i < max_a_idx && !a_idx; i++) {
+		if (a_info[i].tval && lookup_kind(a_info[i].tval, a_info[i].sval)) a_idx = i;
+	}
+	ASSERT_NE(a_idx, 0);
+	int k_idx = lookup_kind(a_info[a_idx].tval, a_info[a_idx].sval);
+	a_info[a_idx].cur_num = 0;
+
+	dun_level = 5;
+	for (int yy = 0; yy < 5; yy++)
+		for (int xx = 0; xx < 5; xx++) cave[yy][xx] = cave_grid{};
+	put(edit("drop.map"), "F:k:1:0:0:" + std::to_string(k_idx) + "\n" +
+	                          "F:A:1:0:0:0:0:" + std::to_string(a_idx) + "\n" +
+	                          "D:k\nD:A\n");
+	int y = 1, x = 1;
+	ASSERT_EQ(process_dungeon_file("drop.map", &y, &x, 10, 10, TRUE), 0);
+
+	ASSERT_NE(cave[1][1].o_idx, 0);
+	EXPECT_EQ(o_list[cave[1][1].o_idx].k_idx, k_idx);
+	ASSERT_NE(cave[2][1].o_idx, 0);
+	EXPECT_EQ(o_list[cave[2][1].o_idx].name1, a_idx);
+	EXPECT_EQ(a_info[a_idx].cur_num, 1);
+	EXPECT_FALSE(a_allow_special[a_idx]);
+	EXPECT_FALSE(k_allow_special[k_idx]);
+	dun_level = 0;
 }
