@@ -12,7 +12,9 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <deque>
 #include <string>
+#include <utility>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -22,21 +24,17 @@ class DataDir : public ::testing::Test {
 protected:
 	std::string root, edit, data;
 	bool old_auto_more = FALSE;
-	cptr old_edit = nullptr, old_data = nullptr;
+	// The library paths use_dir moved, with what they were, latest first.
+	std::deque<std::pair<cptr *, cptr>> moved_dirs;
+	std::deque<std::string> dirs;
 
 	void SetUp() override
 	{
 		char tmpl[] = "/tmp/durnvel-data-XXXXXX";
 		ASSERT_NE(mkdtemp(tmpl), nullptr);
 		root = tmpl;
-		edit = root + "/edit";
-		data = root + "/data";
-		mkdir(edit.c_str(), 0755);
-		mkdir(data.c_str(), 0755);
-		old_edit = DURNVEL_DIR_EDIT;
-		old_data = DURNVEL_DIR_DATA;
-		DURNVEL_DIR_EDIT = edit.c_str();
-		DURNVEL_DIR_DATA = data.c_str();
+		edit = use_dir(DURNVEL_DIR_EDIT, "edit");
+		data = use_dir(DURNVEL_DIR_DATA, "data");
 		// Messages from refused lines must never wait for a key.
 		old_auto_more = auto_more;
 		auto_more = TRUE;
@@ -46,10 +44,21 @@ protected:
 	void TearDown() override
 	{
 		auto_more = old_auto_more;
-		DURNVEL_DIR_EDIT = old_edit;
-		DURNVEL_DIR_DATA = old_data;
+		for (auto &m : moved_dirs) *m.first = m.second;
+		moved_dirs.clear();
 		std::string cmd = "rm -rf '" + root + "'";
 		(void)!system(cmd.c_str());
+	}
+
+	// Makes a sub-directory of the scratch tree and points a library path at
+	// it until the test ends.
+	std::string use_dir(cptr &path, const std::string &sub)
+	{
+		dirs.push_back(root + "/" + sub);
+		mkdir(dirs.back().c_str(), 0755);
+		moved_dirs.emplace_front(&path, path);
+		path = dirs.back().c_str();
+		return dirs.back();
 	}
 
 	void write(const std::string &dir, const std::string &name, const std::string &text)

@@ -14,7 +14,6 @@
 class LevelFiles : public DataDir {
 protected:
 	std::string dngn;
-	cptr old_dngn = nullptr;
 	dungeon_kind *old_d = nullptr;
 	u16b old_max_d = 0;
 	s16b old_level = 0;
@@ -24,10 +23,7 @@ protected:
 	void SetUp() override
 	{
 		DataDir::SetUp();
-		dngn = root + "/dngn";
-		mkdir(dngn.c_str(), 0755);
-		old_dngn = DURNVEL_DIR_DNGN;
-		DURNVEL_DIR_DNGN = dngn.c_str();
+		dngn = use_dir(DURNVEL_DIR_DNGN, "dngn");
 		old_d = d_info; old_max_d = max_d_idx;
 		old_level = dun_level; old_type = dungeon_type;
 		dungeons.assign(5, dungeon_kind{});
@@ -41,7 +37,6 @@ protected:
 
 	void TearDown() override
 	{
-		DURNVEL_DIR_DNGN = old_dngn;
 		d_info = old_d; max_d_idx = old_max_d;
 		dun_level = old_level; dungeon_type = old_type;
 		dungeon_flags1 = 0;

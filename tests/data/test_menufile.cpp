@@ -19,20 +19,13 @@ static void menu_catch(cptr s)
 class MenuFile : public DataDir {
 protected:
 	std::string pref, user;
-	cptr old_pref = nullptr, old_user = nullptr;
 	void (*old_plog)(cptr) = nullptr;
 
 	void SetUp() override
 	{
 		DataDir::SetUp();
-		pref = root + "/pref";
-		user = root + "/user";
-		mkdir(pref.c_str(), 0755);
-		mkdir(user.c_str(), 0755);
-		old_pref = DURNVEL_DIR_PREF;
-		old_user = DURNVEL_DIR_USER;
-		DURNVEL_DIR_PREF = pref.c_str();
-		DURNVEL_DIR_USER = user.c_str();
+		pref = use_dir(DURNVEL_DIR_PREF, "pref");
+		user = use_dir(DURNVEL_DIR_USER, "user");
 		old_plog = plog_aux;
 		plog_aux = menu_catch;
 		menu_warnings.clear();
@@ -41,8 +34,6 @@ protected:
 	void TearDown() override
 	{
 		plog_aux = old_plog;
-		DURNVEL_DIR_PREF = old_pref;
-		DURNVEL_DIR_USER = old_user;
 		DataDir::TearDown();
 	}
 };

@@ -1,0 +1,427 @@
+// Making objects: luck, power rolls, fixed artifacts, egos, per-class
+// magic, gold and placement on the floor.
+#include "make_fixture.h"
+
+#include "effects/spells2.h"
+
+namespace {
+
+struct Make : public MakeWorld {
+	std::vector<alloc_row> rows;
+	alloc_row *old_rows = nullptr;
+	s16b old_rows_size = 0;
+
+	void SetUp() override
+	{
+		MakeWorld::SetUp();
+		old_rows = alloc_kind_table;
+		old_rows_size = alloc_kind_size;
+		alloc_kind_table = nullptr;
+		alloc_kind_size = 0;
+		// The fixture's amulet is the artifact Ingwe's kind.
+		world.arts[A_INGWE].tval = TV_AMULET;
+		world.arts[A_INGWE].sval = 10;
+		world.arts[A_INGWE].rarity = 1;
+	}
+
+	void TearDown() override
+	{
+		alloc_kind_table = old_rows;
+		alloc_kind_size = old_rows_size;
+		MakeWorld::TearDown();
+	}
+
+	// Lets kinds be drawn at level 0 with equal weight.
+	void allow(std::initializer_list<int> kinds)
+	{
+		rows.clear();
+		for (int k : kinds) rows.push_back(alloc_row{ (s16b)k, 0, 100, 100, 100 });
+		alloc_kind_table = rows.data();
+		alloc_kind_size = (s16b)rows.size();
+		alloc_kind_table_valid = FALSE;
+	}
+
+	// A kind added to the fixture's table.
+	int add_kind(byte tval, byte sval)
+	{
+		world.kinds.push_back(object_kind{});
+		object_kind &k = world.kinds.back();
+		k.tval = tval;
+		k.sval = sval;
+		k.power = -1;
+		k_info = world.kinds.data();
+		max_k_idx = (u16b)world.kinds.size();
+		return max_k_idx - 1;
+	}
+};
+
+TEST_F(Make, LuckScalesIntoItsRange)
+{
+	struct {
+		s16b l;
+		int min, max, want;
+	} cases[] = {
+		{ 29, 0, 1, 0 }, { 30, 0, 1, 1 }, { 45, 0, 1, 1 }, { 0, -15, 15, 0 }, { -30, -7, 7, -7 },
+		{ -31, -7, 7, -7 }, { -100, 3, 9, 3 }, { 15, -9, 9, 4 },
+	};
+	for (auto &c : cases) {
+		p_ptr->luck_cur = c.l;
+		EXPECT_EQ(luck(c.min, c.max), c.want) << "luck " << c.l;
+	}
+	p_ptr->luck_cur = 0;
+}
+
+TEST_F(Make, NoFixedArtifactOnTheSurface)
+{
+	object_type o = world.make(K_AMULET_ART);
+	dun_level = 0;
+	EXPECT_FALSE(make_artifact(&o));
+	world.arts[A_INGWE].flags3 = TR3_INSTA_ART;
+	EXPECT_FALSE(make_artifact_special(&o));
+
+	dun_level = 10;
+	object_level = 10;
+	EXPECT_TRUE(make_artifact_special(&o));
+	EXPECT_EQ(o.name1, A_INGWE);
+	EXPECT_EQ(o.k_idx, K_AMULET_ART);
+
+	world.arts[A_INGWE].flags3 = 0;
+	o = world.make(K_AMULET_ART);
+	EXPECT_TRUE(make_artifact(&o));
+	// A stack never becomes an artifact, nor one already made.
+	o = world.make(K_AMULET_ART, 2);
+	EXPECT_FALSE(make_artifact(&o));
+	world.arts[A_INGWE].cur_num = 1;
+	o = world.make(K_AMULET_ART);
+	EXPECT_FALSE(make_artifact(&o));
+}
+
+TEST_F(Make, AnArtifactIsMadeOnceAndCopiesItsNumbers)
+{
+	world.arts[A_INGWE].to_a = 7;
+	world.arts[A_INGWE].pval = 3;
+	object_type o = world.make(K_AMULET_ART);
+	apply_magic(&o, 10, TRUE, TRUE, TRUE);
+	ASSERT_EQ(o.name1, A_INGWE);
+	EXPECT_EQ(o.to_a, 7);
+	EXPECT_EQ(o.pval, 3);
+	EXPECT_EQ(world.arts[A_INGWE].cur_num, 1);
+	EXPECT_EQ(rating, 20);  // costs more than 50000
+	EXPECT_TRUE(good_item_flag);
+
+	object_type again = world.make(K_AMULET_ART);
+	apply_magic(&again, 10, TRUE, TRUE, TRUE);
+	EXPECT_EQ(again.name1, 0);
+}
+
+TEST_F(Make, ForcedPowerWinsOverGoodAndIsUsedOnce)
+{
+	for (int i = 0; i < 20; i++) {
+		object_type o = world.make(K_DAGGER);
+		hack_apply_magic_power = -2;
+		apply_magic(&o, 30, FALSE, TRUE, FALSE);
+		EXPECT_EQ(hack_apply_magic_power, 0);
+		EXPECT_LT(o.to_h, 0);
+		EXPECT_LT(o.to_d, 0);
+		EXPECT_TRUE(o.ident & IDENT_CURSED);
+	}
+}
+
+TEST_F(Make, PlainRingsAndAmuletsTurnBadHalfTheTime)
+{
+	int k = add_kind(TV_AMULET, 13);
+	int cursed = 0;
+	for (int i = 0; i < 400; i++) {
+		object_type o = world.make(k);
+		// So low a level never rolls a power.
+		apply_magic(&o, -40, FALSE, FALSE, FALSE);
+		if (o.ident & IDENT_CURSED) cursed++;
+	}
+	EXPECT_GT(cursed, 150);
+	EXPECT_LT(cursed, 250);
+}
+
+TEST_F(Make, EgoPowersAndASecondEgo)
+{
+	ego_item_type &e = world.egos[E_WEST];
+	e.rating = 7;
+	e.rar[0] = 100;
+	e.flags2[0] = TR2_RES_FIRE;
+	e.max_to_h = 3;
+
+	struct {
+		s16b name2b;
+		int rating;
+	} cases[] = { { E_WEST, 7 }, { E_ELVISH, 7 }, { 0, 7 } };
+	world.egos[E_ELVISH].rating = 5;
+	cases[1].rating = 12;
+	for (auto &c : cases) {
+		rating = 0;
+		object_type o = world.make(K_DAGGER);
+		o.name2 = E_WEST;
+		o.name2b = c.name2b;
+		hack_apply_magic_power = 1;
+		apply_magic(&o, 0, FALSE, FALSE, FALSE);
+		EXPECT_EQ(rating, c.rating) << "second ego " << c.name2b;
+		EXPECT_TRUE(o.art_flags2 & TR2_RES_FIRE);
+	}
+}
+
+TEST_F(Make, LimitedBlowsEndBetweenTwoAndThree)
+{
+	ego_item_type &e = world.egos[E_WEST];
+	e.rar[0] = 100;
+	e.flags1[0] = TR1_BLOWS;
+	e.fego[0] = ETR_LIMIT_BLOWS;
+	for (u32b seed = 1; seed <= 30; seed++) {
+		Rand_state_init(seed);
+		object_type o = world.make(K_DAGGER);
+		o.name2 = E_WEST;
+		o.pval = 4;
+		hack_apply_magic_power = 1;
+		apply_magic(&o, 0, FALSE, FALSE, FALSE);
+		EXPECT_GE(o.pval, 2);
+		EXPECT_LE(o.pval, 3);
+	}
+}
+
+TEST_F(Make, EgoChoiceIsBoundedAndFollowsCost)
+{
+	// The only good ego fits no dagger: the tries end and nothing is chosen.
+	object_type o = world.make(K_DAGGER);
+	EXPECT_FALSE(make_ego_item(&o, TRUE));
+	EXPECT_EQ(o.name2, 0);
+
+	world.egos[E_WEST].tval[0] = TV_SWORD;
+	world.egos[E_WEST].max_sval[0] = 10;
+	world.egos[E_WEST].mrarity = 1;
+	world.egos[E_FREE].tval[0] = TV_SWORD;
+	world.egos[E_FREE].max_sval[0] = 10;
+	world.egos[E_FREE].mrarity = 1;
+	EXPECT_TRUE(make_ego_item(&o, TRUE));
+	EXPECT_EQ(o.name2, E_WEST);
+	o = world.make(K_DAGGER);
+	EXPECT_TRUE(make_ego_item(&o, FALSE));
+	EXPECT_EQ(o.name2, E_FREE);
+	// An artifact takes no ego.
+	o = world.make(K_DAGGER);
+	o.name1 = A_INGWE;
+	EXPECT_FALSE(make_ego_item(&o, TRUE));
+}
+
+TEST_F(Make, WeaponPenaltiesCurseUnlessTheKindOutweighsThem)
+{
+	int strong = add_kind(TV_SWORD, 9);
+	world.kinds[strong].to_h = 15;
+	world.kinds[strong].to_d = 15;
+	int cursed_plain = 0, cursed_strong = 0;
+	for (int i = 0; i < 100; i++) {
+		object_type o = world.make(K_DAGGER);
+		a_m_aux_1(&o, 30, -1);
+		if (o.ident & IDENT_CURSED) cursed_plain++;
+		o = world.make(strong);
+		a_m_aux_1(&o, 30, -1);
+		if (o.ident & IDENT_CURSED) cursed_strong++;
+	}
+	EXPECT_EQ(cursed_plain, 100);
+	EXPECT_EQ(cursed_strong, 0);
+}
+
+TEST_F(Make, TrapKitsAndAmmunition)
+{
+	int kit = add_kind(TV_TRAPKIT, 1);
+	for (int i = 0; i < 200; i++) {
+		object_type o = world.make(kit);
+		a_m_aux_1(&o, 50, 2);
+		EXPECT_EQ(o.art_name, 0) << "a trap kit never becomes a random artifact";
+		EXPECT_GE(o.to_a, 2);
+	}
+
+	int exploding = 0;
+	for (int i = 0; i < 300; i++) {
+		object_type o = world.make(K_ARROW);
+		a_m_aux_1(&o, 30, 2);
+		EXPECT_EQ(o.pval2, 0);
+		o = world.make(K_ARROW);
+		o.name2 = E_WEST;
+		a_m_aux_1(&o, 30, 1);
+		EXPECT_EQ(o.pval2, 0);
+		o = world.make(K_ARROW);
+		a_m_aux_1(&o, 30, 1);
+		if (o.pval2) exploding++;
+	}
+	EXPECT_GT(exploding, 50);
+	EXPECT_LT(exploding, 130);
+}
+
+TEST_F(Make, RingsBySubKind)
+{
+	int prot = add_kind(TV_RING, 17);
+	int speed = add_kind(TV_RING, 31);
+	for (int i = 0; i < 100; i++) {
+		object_type o = world.make(prot);
+		a_m_aux_3(&o, 40, -2);
+		EXPECT_GT(o.to_a, 0);
+		EXPECT_FALSE(o.ident & IDENT_CURSED);
+
+		o = world.make(speed);
+		a_m_aux_3(&o, 40, 1);
+		EXPECT_GE(o.pval, 1);
+		o = world.make(speed);
+		a_m_aux_3(&o, 40, -1);
+		EXPECT_LE(o.pval, -1);
+		EXPECT_TRUE(o.ident & IDENT_CURSED);
+	}
+}
+
+TEST_F(Make, ChargesEggsAndOtherClasses)
+{
+	int staff30 = add_kind(TV_STAFF, 30);
+	world.kinds[staff30].pval = 6;
+	int egg = add_kind(TV_EGG, 0);
+	for (int i = 0; i < 50; i++) {
+		object_type o = world.make(staff30);
+		a_m_aux_4(&o, 10, 0);
+		EXPECT_EQ(o.pval, 6);
+
+		o = world.make(K_STAFF);  // sval 0: 9 to 16 charges
+		a_m_aux_4(&o, 10, 0);
+		EXPECT_GE(o.pval, 9);
+		EXPECT_LE(o.pval, 16);
+
+		o = world.make(K_WAND);   // sval 0: 9 to 28 charges
+		a_m_aux_4(&o, 10, 0);
+		EXPECT_GE(o.pval, 9);
+		EXPECT_LE(o.pval, 28);
+	}
+	// No race lays eggs here: after the bounded draws the egg is of race 940.
+	object_type o = world.make(egg);
+	a_m_aux_4(&o, 10, 0);
+	EXPECT_EQ(o.pval2, 940);
+}
+
+TEST_F(Make, GoldAtTheSurfaceIsCopper)
+{
+	while (world.kinds.size() < 498) add_kind(TV_GOLD, (byte)(world.kinds.size() - 479));
+	for (int k = 480; k < 498; k++) world.kinds[k].cost = k - 470;
+	object_level = 0;
+	for (int i = 0; i < 500; i++) {
+		object_type o;
+		object_wipe(&o);
+		ASSERT_TRUE(make_gold(&o));
+		EXPECT_GE(o.k_idx, 480);
+		EXPECT_LE(o.k_idx, 482);
+		s32b base = world.kinds[o.k_idx].cost;
+		EXPECT_GE(o.pval, base + 9);
+		EXPECT_LE(o.pval, base + 8 * (base - 1) + 16);
+	}
+	coin_type = 40;
+	object_type o;
+	make_gold(&o);
+	EXPECT_EQ(o.k_idx, 497);
+	coin_type = 0;
+}
+
+TEST_F(Make, PlacingNeedsACleanGridAndAKind)
+{
+	// Nothing can be drawn: generation gives up and says so.
+	object_type o;
+	object_wipe(&o);
+	EXPECT_FALSE(make_object(&o, FALSE, FALSE, obj_theme{}));
+	EXPECT_FALSE(place_object(5, 5, FALSE, FALSE));
+	EXPECT_EQ(cave[5][5].o_idx, 0);
+
+	allow({ K_POTION });
+	EXPECT_TRUE(place_object(5, 5, FALSE, FALSE));
+	EXPECT_EQ(pile_size(5, 5), 1);
+	EXPECT_EQ(o_list[cave[5][5].o_idx].iy, 5);
+
+	cave[6][6].feat = 175;
+	cave[7][7].feat = TF_PERM;
+	struct {
+		int y, x;
+	} refused[] = { { 5, 5 }, { 6, 6 }, { 7, 7 }, { 0, 3 }, { 3, MAX_WID - 1 } };
+	for (auto &r : refused) {
+		EXPECT_FALSE(place_object(r.y, r.x, FALSE, FALSE)) << r.y << "," << r.x;
+		EXPECT_FALSE(place_gold(r.y, r.x)) << r.y << "," << r.x;
+	}
+	EXPECT_EQ(pile_size(5, 5), 1);
+	EXPECT_EQ(cave[6][6].o_idx, 0);
+}
+
+TEST_F(Make, AFullListReleasesTheArtifact)
+{
+	allow({ K_AMULET_ART });
+	max_o_idx = 1;  // no slot at all
+	hack_apply_magic_power = 2;
+	object_level = 10;
+	// The amulet only ever becomes Ingwe here when great; force it.
+	for (int i = 0; i < 50 && !world.arts[A_INGWE].cur_num; i++) {
+		EXPECT_FALSE(place_object(5, 5, FALSE, TRUE));
+		EXPECT_EQ(world.arts[A_INGWE].cur_num, 0);
+	}
+	max_o_idx = 32;
+	EXPECT_TRUE(place_object(5, 5, FALSE, TRUE));
+	EXPECT_EQ(o_list[cave[5][5].o_idx].name1, A_INGWE);
+	EXPECT_EQ(world.arts[A_INGWE].cur_num, 1);
+}
+
+TEST_F(Make, ThemesAndKindFilters)
+{
+	obj_theme none{}, combat{ 0, 100, 0, 0 };
+	init_match_theme(none);
+	EXPECT_FALSE(theme_changed(none));
+	EXPECT_TRUE(theme_changed(combat));
+	EXPECT_TRUE(kind_is_theme(K_POTION));
+	init_match_theme(combat);
+	for (int i = 0; i < 20; i++) {
+		EXPECT_TRUE(kind_is_theme(K_DAGGER));
+		EXPECT_FALSE(kind_is_theme(K_POTION));
+		EXPECT_FALSE(kind_is_theme(K_GOLD));
+	}
+	init_match_theme(none);
+
+	struct {
+		byte tval, sval;
+		bool legal;
+	} cases[] = {
+		{ TV_CORPSE, 1, false }, { TV_CORPSE, 4, false }, { TV_CORPSE, 5, true }, { TV_HYPNOS, 0, false },
+		{ TV_SCROLL, 54, false }, { TV_RING, 5, false }, { TV_RING, 6, true },
+	};
+	for (auto &c : cases) {
+		int k = add_kind(c.tval, c.sval);
+		EXPECT_EQ(kind_is_legal(k), c.legal) << (int)c.tval << "/" << (int)c.sval;
+	}
+	int special = add_kind(TV_SWORD, 20);
+	world.kinds[special].flags4 = TR4_SPECIAL_GENE;
+	EXPECT_FALSE(kind_is_legal(special));
+
+	struct {
+		byte tval, sval;
+		s16b to_h;
+		bool good;
+	} goods[] = {
+		{ TV_SWORD, 1, 0, true }, { TV_SWORD, 2, -1, false }, { TV_ARROW, 1, -5, true }, { TV_RING, 31, 0, true },
+		{ TV_RING, 30, 0, false }, { TV_AMULET, 24, 0, true }, { TV_MAGERY_BOOK, 1, 0, false },
+		{ TV_MAGERY_BOOK, 2, 0, true }, { TV_POTION, 1, 0, false },
+	};
+	for (auto &g : goods) {
+		int k = add_kind(g.tval, g.sval);
+		world.kinds[k].to_h = g.to_h;
+		EXPECT_EQ(kind_is_good(k), g.good) << (int)g.tval << "/" << (int)g.sval;
+	}
+}
+
+TEST_F(Make, ArrowsComeInStacks)
+{
+	allow({ K_ARROW });
+	for (int i = 0; i < 30; i++) {
+		object_type o;
+		object_wipe(&o);
+		ASSERT_TRUE(make_object(&o, FALSE, FALSE, obj_theme{}));
+		EXPECT_GE(o.number, 6);
+		EXPECT_LE(o.number, 42);
+	}
+}
+
+}  // namespace

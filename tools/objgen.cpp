@@ -1,0 +1,79 @@
+// Makes many random objects at one level from a seed and prints what came
+// out, to look at what object generation makes.
+//
+//   objgen [-L libdir] [-c cachedir] [-l level] [-s seed] [-n count]
+//
+// The summary gives the number of objects per class, egos, fixed and random
+// artifacts, cursed objects and the mean value.
+#include "core/z-util.h"
+#include "core/z-virt.h"
+#include "data/paths.h"
+#include "game/options.h"
+#include "object/objgen.h"
+#include "platform/headless/main-hdl.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <unistd.h>
+
+static std::string exe_dir()
+{
+	char buf[4096];
+	ssize_t n = readlink("/proc/self/exe", buf, sizeof(buf) - 1);
+	if (n <= 0) return ".";
+	buf[n] = '\0';
+	std::string s(buf);
+	size_t p = s.rfind('/');
+	return p == std::string::npos ? "." : s.substr(0, p);
+}
+
+[[noreturn]] static void usage()
+{
+	fprintf(stderr, "usage: objgen [-L libdir] [-c cachedir] [-l level] [-s seed] [-n count]\n");
+	exit(2);
+}
+
+int main(int argc, char **argv)
+{
+	std::string lib = exe_dir() + "/lib/";
+	std::string cache;
+	int level = 1, count = 1000;
+	unsigned long seed = 1;
+
+	for (int i = 1; i < argc; i++) {
+		auto val = [&]() -> const char * {
+			if (i + 1 >= argc) usage();
+			return argv[++i];
+		};
+		if (!strcmp(argv[i], "-L")) lib = val();
+		else if (!strcmp(argv[i], "-c")) cache = val();
+		else if (!strcmp(argv[i], "-l")) level = atoi(val());
+		else if (!strcmp(argv[i], "-s")) seed = strtoul(val(), nullptr, 0);
+		else if (!strcmp(argv[i], "-n")) count = atoi(val());
+		else usage();
+	}
+	if (level < 0 || level > 127 || count < 0) usage();
+	if (!lib.empty() && lib.back() != '/') lib += '/';
+
+	init_hdl(80, 24);
+	auto_more = TRUE;
+	init_file_paths(lib.c_str());
+	if (!cache.empty()) {
+		string_free(DURNVEL_DIR_DATA);
+		DURNVEL_DIR_DATA = string_make(cache.c_str());
+	}
+
+	cptr what = nullptr;
+	if (objgen_init(&what)) {
+		fprintf(stderr, "objgen: %s did not load from %s\n", what ? what : "a table", lib.c_str());
+		return 1;
+	}
+
+	objgen_summary s;
+	objgen_run(level, count, (u32b)seed, &s);
+	printf("level %d seed %lu\n", level, seed);
+	objgen_print(stdout, &s);
+	return 0;
+}
