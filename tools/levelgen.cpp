@@ -95,6 +95,8 @@ int main(int argc, char **argv)
 		       "%d of %d open grids reachable\n",
 		       dungeon, level, seed, ok ? "made" : "FAILED", res.attempts, res.up, res.down, res.stairs_unreached,
 		       res.open_reached, res.open);
+		for (int i = 0; i < res.stairs_unreached && i < LEVELGEN_SHOWN; i++)
+			printf("unreachable staircase at row %d column %d\n", res.unreached[i].y, res.unreached[i].x);
 		return ok ? 0 : 1;
 	}
 

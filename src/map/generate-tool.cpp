@@ -8,6 +8,8 @@
 #include "data/limits.h"
 #include "game/options.h"
 #include "map/cave.h"
+#include "object/object2.h"
+#include "player/standin.h"
 #include "player/player.h"
 
 #include <vector>
@@ -17,7 +19,9 @@ errr levelgen_init(cptr *what)
 	*what = "misc.txt";
 	if (init_misc()) return -1;
 
-	const info_table *tables[] = {&f_info_table, &k_info_table, &r_info_table, &d_info_table, &t_info_table};
+	const info_table *tables[] = {&f_info_table,  &k_info_table,  &a_info_table, &set_info_table,
+	                              &e_info_table,  &ra_info_table, &r_info_table, &re_info_table,
+	                              &d_info_table,  &t_info_table};
 	for (const info_table *t : tables) {
 		errr code = 0;
 		*what = t->txt;
@@ -30,8 +34,11 @@ errr levelgen_init(cptr *what)
 		info_result r = init_info_quiet(&v_info_table, &code);
 		if (r != INFO_FROM_CACHE && r != INFO_REBUILT && r != INFO_PARSED_ONLY) return -1;
 	}
+	init_sets_aux();
 	*what = "arrays";
 	if (init_other()) return -1;
+	*what = "allocation tables";
+	if (init_alloc()) return -1;
 
 	auto_scum = FALSE;
 	*what = nullptr;
@@ -98,6 +105,7 @@ static void check_level(levelgen_result *res)
 			if (up) res->up++;
 			if (down) res->down++;
 			if ((up || down) && !seen[y][x]) {
+				if (res->stairs_unreached < LEVELGEN_SHOWN) res->unreached[res->stairs_unreached] = {(byte)y, (byte)x};
 				res->stairs_unreached++;
 				if (cave[y][x].info & CAVE_VAULT) res->stairs_unreached_vault++;
 			}
@@ -121,6 +129,15 @@ bool levelgen_make(int dungeon, int depth, u32b seed, u32b kept_seed, levelgen_r
 	p_ptr->in_arena = 0;
 
 	// The main generator's whole state comes from the seed.
+	// A fresh world: no objects left from the last level, every artifact
+	// still to be found.
+	wipe_o_list();
+	for (int i = 0; i < max_a_idx; i++) a_info[i].cur_num = 0;
+	for (int i = 0; i < max_k_idx; i++) k_info[i].artifact = FALSE;
+	for (int i = 0; i < MAX_RANDARTS; i++) random_artifacts[i].generated = FALSE;
+	// The kind table filters by those marks: draw it up again.
+	alloc_kind_table_valid = FALSE;
+
 	Rand_place = 0;
 	Rand_state_init(seed);
 	Rand_quick = FALSE;

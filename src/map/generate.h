@@ -202,20 +202,22 @@ extern gen_stats gen_count;
 
 // ---- The developer tool's level maker (also what tests and benchmarks run) ----
 
-// Loads the tables generation reads (limits, features, objects, monsters,
-// dungeons, traps, vaults) through the current library paths and sets the
-// options to the game's defaults, the level-feeling rejection off (nothing
-// rates a level while object generation is missing). 0 on success; on
+// Loads the tables generation reads (limits, features, objects, artifacts,
+// sets, egos, monsters, dungeons, traps, vaults, allocation tables) through the current library paths and sets the
+// options to the game's defaults with the level-feeling rejection off (it
+// would make every level several times over). 0 on success; on
 // failure *what names the table that did not load.
 errr levelgen_init(cptr *what);
 
 // What one generated level holds, and whether it is sound.
+#define LEVELGEN_SHOWN 8
 struct levelgen_result {
 	bool made;                 // the entry accepted a level
 	int attempts;              // rejected attempts before it
 	int up, down;              // staircases, shafts and ways of each sense
 	int stairs_unreached;      // staircases the player cannot walk to
 	int stairs_unreached_vault;  // of those, the ones inside vaults
+	coord unreached[8];        // the first LEVELGEN_SHOWN of them
 	int open, open_reached;    // open grids, and those the player can walk to
 	bool boundary_ok;          // the outer ring is permanent wall
 	bool player_ok;            // the player stands inside the level
