@@ -229,8 +229,8 @@ static errr map_draw_row(cptr s, int *yval, int *xval, int xmin, int ymax, int x
 {
 	int y = *yval;
 	// Rows past the area or the grid are refused, never drawn.
-	if (y < 0 || y >= MIN(ymax, MAX_HGT) || xmin < 0) return 1;
 	int width = MIN(xmax, MAX_WID);
+	if (y < 0 || y >= MIN(ymax, MAX_HGT) || xmin < 0 || xmin >= width) return 1;
 
 	// Every byte of the row is checked before anything is placed.
 	for (cptr t = s; *t; t++) {

@@ -356,6 +356,11 @@ TEST_F(MapFile, RowsPastTheAreaAreRefusedNotDrawn)
 	EXPECT_EQ(process_dungeon_file("tall.map", &y, &x, 1000, 1000, TRUE), 1);
 	EXPECT_EQ(cave[MAX_HGT - 1][MAX_WID - 1].feat, 3);
 
+	// A row that would start past the area's width is refused too.
+	y = 0;
+	x = 40;
+	EXPECT_EQ(process_dungeon_file("tall.map", &y, &x, 20, 40, TRUE), 1);
+
 	// A row counter moved below 0 refuses the row.
 	EXPECT_EQ(run("F:a:3\nW:M:0:5\nD:a\n"), 1);
 	// Columns stop at the area's width.
