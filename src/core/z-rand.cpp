@@ -18,18 +18,23 @@ static u32b rand_lcg(u32b x)
     return x * 1103515245UL + 12345UL;
 }
 
+// One step of the complex generator: the next word of the table.
+static u32b rand_step()
+{
+    int j = Rand_place;
+    int k = (j + 1) % RAND_DEG;
+    Rand_state[k] += Rand_state[j];
+    Rand_place = static_cast<u16b>(k);
+    return Rand_state[k];
+}
+
 static u32b rand_draw()
 {
     if (Rand_quick) {
         Rand_value = rand_lcg(Rand_value);
         return Rand_value >> 4;
     }
-
-    int j = Rand_place;
-    int k = (j + 1) % RAND_DEG;
-    Rand_state[k] += Rand_state[j];
-    Rand_place = static_cast<u16b>(k);
-    return Rand_state[k] >> 4;
+    return rand_step() >> 4;
 }
 
 void Rand_state_init(u32b seed)
@@ -38,12 +43,7 @@ void Rand_state_init(u32b seed)
     for (int i = 1; i < RAND_DEG; i++) Rand_state[i] = rand_lcg(Rand_state[i - 1]);
 
     // Stir from wherever Rand_place stands: the savefile's sequences rely on it.
-    for (int i = 0; i < RAND_DEG * 10; i++) {
-        int j = Rand_place;
-        int k = (j + 1) % RAND_DEG;
-        Rand_state[k] += Rand_state[j];
-        Rand_place = static_cast<u16b>(k);
-    }
+    for (int i = 0; i < RAND_DEG * 10; i++) (void)rand_step();
 }
 
 s32b Rand_div(s32b m)

@@ -109,18 +109,14 @@ bool grab_spell_monster_flag(u32b *f4, u32b *f5, u32b *f6, cptr what)
 
 errr grab_one_basic_flag(monster_race *r_ptr, cptr what)
 {
-	if (grab_basic_monster_flag(&r_ptr->flags1, &r_ptr->flags2, &r_ptr->flags3, &r_ptr->flags7,
-	                            &r_ptr->flags8, &r_ptr->flags9, what))
-		return 0;
-	msg_format("未知のモンスター・フラグ '%s'。", what);
-	return 1;
+	return monster_flag_found(grab_basic_monster_flag(&r_ptr->flags1, &r_ptr->flags2, &r_ptr->flags3,
+	                                                  &r_ptr->flags7, &r_ptr->flags8, &r_ptr->flags9, what),
+	                          what);
 }
 
 errr grab_one_spell_flag(monster_race *r_ptr, cptr what)
 {
-	if (grab_spell_monster_flag(&r_ptr->flags4, &r_ptr->flags5, &r_ptr->flags6, what)) return 0;
-	msg_format("未知のモンスター・フラグ '%s'。", what);
-	return 1;
+	return monster_flag_found(grab_spell_monster_flag(&r_ptr->flags4, &r_ptr->flags5, &r_ptr->flags6, what), what);
 }
 
 // The "method:effect" start of a B: line: both names looked up, the rest
@@ -328,9 +324,7 @@ static errr grab_one_ego_flag(monster_ego_kind *re_ptr, cptr what, bool need)
 	                                         &re_ptr->need_flags7, &re_ptr->need_flags8, &re_ptr->need_flags9, what)
 	               : grab_basic_monster_flag(&re_ptr->forbid_flags1, &re_ptr->forbid_flags2, &re_ptr->forbid_flags3,
 	                                         &re_ptr->forbid_flags7, &re_ptr->forbid_flags8, &re_ptr->forbid_flags9, what);
-	if (ok) return 0;
-	msg_format("未知のモンスター・フラグ '%s'。", what);
-	return 1;
+	return monster_flag_found(ok, what);
 }
 
 static errr grab_one_basic_ego_flag(monster_ego_kind *re_ptr, cptr what, bool add)
@@ -339,18 +333,14 @@ static errr grab_one_basic_ego_flag(monster_ego_kind *re_ptr, cptr what, bool ad
 	                                        &re_ptr->add_flags7, &re_ptr->add_flags8, &re_ptr->add_flags9, what)
 	              : grab_basic_monster_flag(&re_ptr->remove_flags1, &re_ptr->remove_flags2, &re_ptr->remove_flags3,
 	                                        &re_ptr->remove_flags7, &re_ptr->remove_flags8, &re_ptr->remove_flags9, what);
-	if (ok) return 0;
-	msg_format("未知のモンスター・フラグ '%s'。", what);
-	return 1;
+	return monster_flag_found(ok, what);
 }
 
 static errr grab_one_spell_ego_flag(monster_ego_kind *re_ptr, cptr what, bool add)
 {
 	bool ok = add ? grab_spell_monster_flag(&re_ptr->add_flags4, &re_ptr->add_flags5, &re_ptr->add_flags6, what)
 	              : grab_spell_monster_flag(&re_ptr->remove_flags4, &re_ptr->remove_flags5, &re_ptr->remove_flags6, what);
-	if (ok) return 0;
-	msg_format("未知のモンスター・フラグ '%s'。", what);
-	return 1;
+	return monster_flag_found(ok, what);
 }
 
 // Counters of the ego being read, reset by its N: line.

@@ -68,9 +68,7 @@ errr grab_one_basic_monster_flag(dungeon_kind *d_ptr, cptr what, int rule)
 errr grab_one_spell_monster_flag(dungeon_kind *d_ptr, cptr what, int rule)
 {
 	dungeon_rule *r = &d_ptr->rules[rule];
-	if (grab_spell_monster_flag(&r->flags4, &r->flags5, &r->flags6, what)) return 0;
-	msg_format("未知のモンスター・フラグ '%s'。", what);
-	return 1;
+	return monster_flag_found(grab_spell_monster_flag(&r->flags4, &r->flags5, &r->flags6, what), what);
 }
 
 // The rule being filled by M: and S: lines (-1: none yet) and its symbol count.

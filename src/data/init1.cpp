@@ -288,11 +288,17 @@ bool grab_object_flag(u32b *f1, u32b *f2, u32b *f3, u32b *f4, u32b *f5, u32b *es
 	       grab_one_flag(esp, esp_flags, what);
 }
 
-errr grab_one_race_kind_flag(u32b *f1, u32b *f2, u32b *f3, u32b *f4, u32b *f5, u32b *esp, cptr what)
+// 0 when an object or feature flag name was found, else 1 after the message naming it.
+static errr item_flag_found(bool found, cptr what)
 {
-	if (grab_object_flag(f1, f2, f3, f4, f5, esp, what)) return 0;
+	if (found) return 0;
 	msg_format("未知のアイテム・フラグ '%s'。", what);
 	return 1;
+}
+
+errr grab_one_race_kind_flag(u32b *f1, u32b *f2, u32b *f3, u32b *f4, u32b *f5, u32b *esp, cptr what)
+{
+	return item_flag_found(grab_object_flag(f1, f2, f3, f4, f5, esp, what), what);
 }
 
 s16b info_find_power(cptr name)
@@ -493,9 +499,7 @@ static bool info_kind_exists(int tval, int sval)
 
 errr grab_one_feature_flag(feature_kind *f_ptr, cptr what)
 {
-	if (grab_one_flag(&f_ptr->flags1, f_info_flags1, what)) return 0;
-	msg_format("未知のアイテム・フラグ '%s'。", what);
-	return 1;
+	return item_flag_found(grab_one_flag(&f_ptr->flags1, f_info_flags1, what), what);
 }
 
 static u32b f_default_text[3];
@@ -607,11 +611,8 @@ errr init_f_info_txt(FILE *fp, char *buf)
 
 errr grab_one_kind_flag(object_kind *k_ptr, cptr what)
 {
-	if (grab_object_flag(&k_ptr->flags1, &k_ptr->flags2, &k_ptr->flags3, &k_ptr->flags4, &k_ptr->flags5,
-	                     &k_ptr->esp, what))
-		return 0;
-	msg_format("未知のアイテム・フラグ '%s'。", what);
-	return 1;
+	return grab_one_race_kind_flag(&k_ptr->flags1, &k_ptr->flags2, &k_ptr->flags3, &k_ptr->flags4, &k_ptr->flags5,
+	                               &k_ptr->esp, what);
 }
 
 static bool k_has_kind, k_has_look;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/h-basic.h"
+#include "core/message.h"
 #include "core/types.h"
 #include "data/init1.h"
 
@@ -68,6 +69,14 @@ inline errr spell_list(char *s, byte *freq_inate, byte *freq_spell, F &&grab)
 		if (!*freq_spell) *freq_inate = *freq_spell = 5;
 		return 0;
 	});
+}
+
+// 0 when a monster flag name was found, else 1 after the message naming it.
+inline errr monster_flag_found(bool found, cptr what)
+{
+	if (found) return 0;
+	msg_format("未知のモンスター・フラグ '%s'。", what);
+	return 1;
 }
 
 // Finds a blow method or effect name in a table ended by a null entry; -1 when none.
