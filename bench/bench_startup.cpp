@@ -1,7 +1,9 @@
 // The whole start-up up to the first key, on the project's own library tree
 // (a copy beside nothing else, so its caches can be removed): warm, from
 // valid caches, and cold, with every cache removed first. The peak resident
-// size at the first key is reported with each.
+// size at the first key of the program's first start-up (cold) is reported
+// with each; later rounds load the tables again over the old ones, which a
+// real run never does, so their peak says nothing about the game.
 #include <benchmark/benchmark.h>
 
 #include "core/z-term.h"
@@ -15,8 +17,23 @@
 #include <unistd.h>
 
 static std::string startup_root;
+static double startup_first_peak;
 
-// Copies lib/ from beside the benchmark program once, removed at exit.
+static void startup_remove_caches(void)
+{
+	std::string cmd = "rm -f '" + startup_root + "data/jp/'*.raw";
+	(void)!system(cmd.c_str());
+}
+
+static double startup_peak_mb(void)
+{
+	struct rusage ru;
+	getrusage(RUSAGE_SELF, &ru);
+	return (double)ru.ru_maxrss / 1024.0;
+}
+
+// Copies lib/ from beside the benchmark program once, removed at exit, and
+// starts up once from cold.
 static void startup_tree(void)
 {
 	if (!startup_root.empty()) return;
@@ -36,31 +53,20 @@ static void startup_tree(void)
 	atexit([] { (void)!system(remove.c_str()); });
 	if (init_hdl(80, 24)) abort();
 	init_stuff_root(startup_root.c_str());
-}
-
-static void startup_remove_caches(void)
-{
-	std::string cmd = "rm -f '" + startup_root + "data/jp/'*.raw";
-	(void)!system(cmd.c_str());
-}
-
-static double startup_peak_mb(void)
-{
-	struct rusage ru;
-	getrusage(RUSAGE_SELF, &ru);
-	return (double)ru.ru_maxrss / 1024.0;
+	startup_remove_caches();
+	init_durnvel();
+	startup_first_peak = startup_peak_mb();
 }
 
 static void BM_StartupWarm(benchmark::State &state)
 {
 	startup_tree();
-	init_durnvel();
 	for (auto _ : state) {
 		init_durnvel();
 		Term_putstr(27, 23, -1, TERM_WHITE, "[何かキーを押してください]");
 		Term_fresh();
 	}
-	state.counters["peak_MB"] = startup_peak_mb();
+	state.counters["first_key_peak_MB"] = startup_first_peak;
 }
 BENCHMARK(BM_StartupWarm)->Unit(benchmark::kMillisecond);
 
@@ -75,6 +81,6 @@ static void BM_StartupCold(benchmark::State &state)
 		Term_putstr(27, 23, -1, TERM_WHITE, "[何かキーを押してください]");
 		Term_fresh();
 	}
-	state.counters["peak_MB"] = startup_peak_mb();
+	state.counters["first_key_peak_MB"] = startup_first_peak;
 }
 BENCHMARK(BM_StartupCold)->Unit(benchmark::kMillisecond);

@@ -15,3 +15,5 @@ struct object_type;
 void random_resistance(object_type *o_ptr, bool is_scroll, int specific);
 // Curses a freshly made random artifact.
 void curse_artifact(object_type *o_ptr);
+// The objects the artifact-creation scroll works on.
+bool item_tester_hook_artifactable(object_type *o_ptr);

@@ -26,3 +26,11 @@ void curse_artifact(object_type *o_ptr)
 	o_ptr->art_flags3 |= TR3_CURSED | TR3_HEAVY_CURSE;
 	o_ptr->ident |= 0x40;
 }
+
+// stand-in: weapons, armour, rings and amulets
+bool item_tester_hook_artifactable(object_type *o_ptr)
+{
+	int t = o_ptr->tval;
+	return t == TV_MSTAFF || (t >= TV_BOOMERANG && t <= TV_AXE) || t == TV_DAEMON_BOOK ||
+	       (t >= TV_BOOTS && t <= TV_DRAG_ARMOR) || t == TV_RING || t == TV_AMULET;
+}

@@ -342,3 +342,40 @@ void get_table_name(char *out)
 	if (n + 1 >= RANDART_NAME_LEN) return;
 	strnfmt(out + n, RANDART_NAME_LEN - n, "『%s』", sindarin_to_kana(name));
 }
+
+// ---- The artifact-creation scroll ----
+
+bool artifact_scroll(void)
+{
+	int item;
+	char o_name[160];
+
+	item_tester_hook = item_tester_hook_artifactable;
+	if (!get_item(&item, "どのアイテムを強化しますか? ", "強化できるアイテムがない。", USE_EQUIP | USE_INVEN | USE_FLOOR))
+		return FALSE;
+	object_type *o_ptr = get_object(item);
+	if (!o_ptr) return FALSE;
+
+	object_desc(o_name, o_ptr, FALSE, 0);
+	msg_format("%s は眩い光を発した！", o_name);
+
+	bool okay = FALSE;
+	if (artifact_p(o_ptr)) {
+		msg_format("%s には既にアーティファクトです！", o_name);
+	} else if (o_ptr->name2) {
+		msg_format("%sは既に名のあるアイテムです！", o_name);
+	} else {
+		if (o_ptr->number > 1) {
+			msg_print("複数のアイテムに魔法をかけるだけのエネルギーはありません！");
+			msg_format("%d 個の%sが壊れた！", o_ptr->number - 1, o_name);
+			o_ptr->number = 1;
+		}
+		okay = create_artifact(o_ptr, TRUE, TRUE);
+	}
+
+	if (!okay) {
+		if (flush_failure) flush();
+		msg_print("強化に失敗した。");
+	}
+	return TRUE;
+}

@@ -31,5 +31,8 @@ void get_random_name(char *return_name);
 // Appends a bracketed name to out (RANDART_NAME_LEN bytes in all).
 void get_table_name(char *out);
 
+// The artifact-creation scroll: TRUE when an object was chosen.
+bool artifact_scroll(void);
+
 void give_activation_power(object_type *o_ptr);
 int get_activation_power(void);

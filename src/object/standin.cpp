@@ -1,7 +1,8 @@
 // Stand-ins for object services not built yet: combine_pack, reorder_pack,
-// apply_flags_set and identify_fully_aux.
+// apply_flags_set, identify_fully_aux, the item tester and get_item.
 #include "object/object2.h"
 
+#include "core/message.h"
 #include "data/init2.h"
 #include "data/limits.h"
 
@@ -35,5 +36,17 @@ bool apply_flags_set(s16b a_idx, s16b set_idx, u32b *f1, u32b *f2, u32b *f3, u32
 // stand-in: nothing is shown until the full description is built
 bool identify_fully_aux(object_type *, FILE *)
 {
+	return FALSE;
+}
+
+byte item_tester_tval;                            // stand-in
+bool (*item_tester_hook)(object_type *o_ptr);     // stand-in
+
+// stand-in: nothing can be chosen until item selection is built
+bool get_item(int *, cptr, cptr str, int)
+{
+	item_tester_tval = 0;
+	item_tester_hook = nullptr;
+	if (str) msg_print(str);
 	return FALSE;
 }

@@ -13,3 +13,14 @@
 // when it showed or wrote a line.
 bool identify_fully_aux(object_type *o_ptr, FILE *fff);
 
+// Item prompts: where the item may come from, and the tester that limits the
+// choice (get_item clears it).
+#define USE_EQUIP 0x01
+#define USE_INVEN 0x02
+#define USE_FLOOR 0x04
+extern byte item_tester_tval;
+extern bool (*item_tester_hook)(object_type *o_ptr);
+// Asks for an item: TRUE with its item number in *cp, FALSE when there was
+// no choice (str is then shown) or the player declined.
+bool get_item(int *cp, cptr pmt, cptr str, int mode);
+

@@ -5,6 +5,7 @@
 #include "core/util.h"
 #include "core/z-util.h"
 #include "object/randart.h"
+#include "player/standin.h"
 
 namespace {
 
@@ -179,6 +180,31 @@ TEST_F(Randart, ANamedArtifactKeepsItsName)
 	EXPECT_GT(std::strlen(name), 3u);
 	EXPECT_TRUE(o.art_flags2 & TR2_RES_FIRE);
 	EXPECT_TRUE(artifact_p(&o));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Randart, TheScrollLetsThePlayerNameIt)
+{
+	only({ P_FIRE });
+	ra_gen[0] = randart_gen{ 1, 0, 0, 1 };
+	struct {
+		cptr keys;
+		cptr name;
+	} cases[] = { { "Glimmer\r", "《Glimmer》という名の" }, { "\r", "《Ardan》の" } };
+	std::strcpy(player_name, "Ardan");
+	for (auto &c : cases) {
+		object_type o = world.make(K_DAGGER);
+		feed(c.keys);
+		ASSERT_TRUE(create_artifact(&o, TRUE, TRUE));
+		EXPECT_STREQ(quark_str(o.art_name), c.name);
+		EXPECT_FALSE(o.ident & IDENT_CURSED);
+		EXPECT_TRUE(o.ident & IDENT_MENTAL);
+		EXPECT_TRUE(object_known_p(&o));
+	}
+	player_name[0] = '\0';
 }
 
 }  // namespace
