@@ -73,35 +73,7 @@ static std::string gen_r_info()
 	return s;
 }
 
-static std::string gen_re_info()
-{
-	std::string s = "V:2.8.1\n";
-	char b[1024];
-	for (int i = 1; i < BENCH_RECORDS; i++) {
-		snprintf(b, sizeof(b),
-		         "N:%d:Ego %d\nJ:エゴ%d\nG:*:*\nI:+5:+1d+2:+0:+10:+0\nW:+2:3:+0:%%150:B\nB:HIT:FIRE:+1d+2\n"
-		         "F:R_CHAR_o | ORC\nM:EVIL\nS:1_IN_5 | BLINK\n",
-		         i, i, i);
-		s += b;
-	}
-	return s;
-}
-
-static std::string gen_d_info()
-{
-	std::string s = "V:2.8.1\n";
-	char b[1024];
-	for (int i = 1; i < BENCH_RECORDS; i++) {
-		snprintf(b, sizeof(b),
-		         "N:%d:Dungeon %d\nJ:迷宮%d\nD:Dun:A dungeon of the bench.\nW:1:40:1:0:14:160\nL:1:80:2:20:3:0\n"
-		         "A:4:70:5:30:6:0:7:8\nO:20:20:20:20\nE:2d6:10:FIRE\nF:CAVE | WILD_10_5__12_7\n"
-		         "R:70:1\nM:R_CHAR_o | ORC\nR:30:3\nS:BLINK\n",
-		         i, i, i);
-		s += b;
-	}
-	return s;
-}
-
+// Records 1 up to BENCH_RECORDS, each the format filled with its number three times.
 static std::string gen_simple(cptr body_fmt)
 {
 	std::string s = "V:2.8.1\n";
@@ -141,8 +113,13 @@ static void bench_setup()
 
 	bench_write("p_info.txt", gen_p_info());
 	bench_write("r_info.txt", gen_r_info());
-	bench_write("re_info.txt", gen_re_info());
-	bench_write("d_info.txt", gen_d_info());
+	bench_write("re_info.txt",
+	            gen_simple("N:%d:Ego %d\nJ:エゴ%d\nG:*:*\nI:+5:+1d+2:+0:+10:+0\nW:+2:3:+0:%%150:B\nB:HIT:FIRE:+1d+2\n"
+	                       "F:R_CHAR_o | ORC\nM:EVIL\nS:1_IN_5 | BLINK\n"));
+	bench_write("d_info.txt",
+	            gen_simple("N:%d:Dungeon %d\nJ:迷宮%d\nD:Dun:A dungeon of the bench.\nW:1:40:1:0:14:160\nL:1:80:2:20:3:0\n"
+	                       "A:4:70:5:30:6:0:7:8\nO:20:20:20:20\nE:2d6:10:FIRE\nF:CAVE | WILD_10_5__12_7\n"
+	                       "R:70:1\nM:R_CHAR_o | ORC\nR:30:3\nS:BLINK\n"));
 	bench_write("ba_info.txt", gen_simple("N:%d:Action %d\nJ:行動%d\nC:10:20:5\nI:43:1:s\n"));
 	bench_write("ow_info.txt",
 	            gen_simple("N:%d:Owner %d\nJ:店主%d\nI:5000:170:108:5:15\nC:10:20:5\nL:Race0 Class1 Magery\nH:Race1\n"));

@@ -76,15 +76,24 @@ char *get_month_name(int day, bool full, bool compact)
 	return buf;
 }
 
-s16b test_item_name(cptr name)
+// The first record from 1 up to (not including) end whose English name is
+// name in any letter case, or whose Japanese name is name exactly; 0 when
+// none or the table is not loaded.
+template <class T>
+static s16b find_named(const T *info, cptr names, int end, cptr name)
 {
-	if (!k_info || !k_name) return 0;
-	for (int i = 1; i < max_k_idx; i++) {
-		const object_kind *k = &k_info[i];
-		if (!k->name) continue;
-		if (!stricmp(name, k_name + k->name) || streq(name, k_name + k->jname)) return (s16b)i;
+	if (!info || !names) return 0;
+	for (int i = 1; i < end; i++) {
+		const T *t = &info[i];
+		if (!t->name) continue;
+		if (!stricmp(name, names + t->name) || streq(name, names + t->jname)) return (s16b)i;
 	}
 	return 0;
+}
+
+s16b test_item_name(cptr name)
+{
+	return find_named(k_info, k_name, max_k_idx, name);
 }
 
 void build_gamma_table(int gamma)
@@ -129,23 +138,11 @@ cptr get_player_race_name(int pr, int ps)
 
 s16b test_monster_name(cptr name)
 {
-	if (!r_info || !r_name) return 0;
 	// The last race of the table is never matched.
-	for (int i = 1; i < max_r_idx - 1; i++) {
-		const monster_race *r = &r_info[i];
-		if (!r->name) continue;
-		if (!stricmp(name, r_name + r->name) || streq(name, r_name + r->jname)) return (s16b)i;
-	}
-	return 0;
+	return find_named(r_info, r_name, max_r_idx - 1, name);
 }
 
 s16b test_mego_name(cptr name)
 {
-	if (!re_info || !re_name) return 0;
-	for (int i = 1; i < max_re_idx; i++) {
-		const monster_ego_kind *re = &re_info[i];
-		if (!re->name) continue;
-		if (!stricmp(name, re_name + re->name) || streq(name, re_name + re->jname)) return (s16b)i;
-	}
-	return 0;
+	return find_named(re_info, re_name, max_re_idx, name);
 }

@@ -16,7 +16,7 @@ cptr jstrstr(cptr text, cptr key)
 
     for (size_t i = 0; i <= tlen - klen;) {
         if (std::strncmp(text + i, key, klen) == 0) return text + i;
-        i += (iskanji(text[i]) && text[i + 1]) ? 2 : 1;
+        i += jchar_len(text + i);
     }
     return nullptr;
 }
@@ -27,7 +27,7 @@ bool iskanji2(cptr text, int pos)
     int i = 0;
     while (i < pos) {
         if (!text[i]) return false;
-        i += (iskanji(text[i]) && text[i + 1]) ? 2 : 1;
+        i += jchar_len(text + i);
     }
     return i == pos && iskanji(text[pos]) && text[pos + 1];
 }
@@ -94,7 +94,7 @@ void roff_to_buf(cptr text, int width, char *out)
         int n = find_break(text, width, true);
 
         // A width too narrow for even one character still makes progress.
-        if (n <= 0) n = (iskanji(text[0]) && text[1]) ? 2 : 1;
+        if (n <= 0) n = jchar_len(text);
 
         std::memcpy(out, text, static_cast<size_t>(n));
         out[n] = '\0';

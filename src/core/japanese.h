@@ -14,6 +14,13 @@ constexpr bool iskanji(int c)
     return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC);
 }
 
+// Bytes of the character at s: 2 for a lead byte with its partner, else 1
+// (a lead byte the end of the text cut off counts alone).
+constexpr int jchar_len(cptr s)
+{
+    return (iskanji(s[0]) && s[1]) ? 2 : 1;
+}
+
 // The first place at a character boundary where key occurs in text, or none.
 cptr jstrstr(cptr text, cptr key);
 

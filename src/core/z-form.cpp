@@ -63,7 +63,7 @@ static size_t vstrnfmt_cut(char *buf, size_t max, cptr fmt, va_list vp, bool *cu
         }
 
         if (*fmt != '%') {
-            size_t w = (iskanji(*fmt) && fmt[1]) ? 2 : 1;
+            size_t w = jchar_len(fmt);
             if (n + w > max - 1) {
                 *cut = true;
                 break;
@@ -169,7 +169,7 @@ static size_t vstrnfmt_cut(char *buf, size_t max, cptr fmt, va_list vp, bool *cu
                     size_t prec = static_cast<size_t>(std::atol(dot + 1));
                     size_t len = 0;
                     while (arg[len]) {
-                        size_t w = (iskanji(arg[len]) && arg[len + 1]) ? 2 : 1;
+                        size_t w = jchar_len(arg + len);
                         if (len + w > prec) break;
                         len += w;
                     }

@@ -412,7 +412,7 @@ static errr map_file_read(cptr name, int *yval, int *xval, int ymax, int xmax)
 		if (bypass) continue;
 
 		if (buf[0] == '%') {
-			map_include(buf + 2, yval, xval, ymax, xmax);
+			map_include(buf[1] ? buf + 2 : buf + 1, yval, xval, ymax, xmax);
 			continue;
 		}
 

@@ -432,6 +432,9 @@ void apply_magic(object_type *o_ptr, int lev, bool okay, bool good, bool great)
 		object_prep(o_ptr, lookup_kind(TV_RING, 53));
 	}
 
+	// A caller's artifact number outside the table makes no artifact.
+	if (o_ptr->name1 && o_ptr->name1 >= max_a_idx) o_ptr->name1 = 0;
+
 	if (o_ptr->name1) {
 		artifact_type *a_ptr = &a_info[o_ptr->name1];
 		a_ptr->cur_num = 1;

@@ -167,6 +167,9 @@ void fate_desc(char *out, int i)
 {
 	char buf[160];
 	object_type forge;
+
+	out[0] = '\0';
+	if (i < 0 || i >= MAX_FATES) return;
 	const fate_record *f = &fates[i];
 
 	strcpy(out, "あなたは");

@@ -34,6 +34,9 @@ TEST(Japanese, LeadBytes)
         EXPECT_EQ(iskanji(c), want) << c;
         EXPECT_EQ(iskanji(static_cast<char>(c)), want) << c;
     }
+    // A lead byte takes its partner, unless the text ends after it.
+    struct { cptr s; int len; } cases[] = {{"アx", 2}, {"ｱx", 1}, {"ax", 1}, {"\x83", 1}, {"", 1}};
+    for (auto &c : cases) EXPECT_EQ(jchar_len(c.s), c.len) << c.s;
 }
 
 TEST(Japanese, SearchKeepsPairsWhole)

@@ -269,8 +269,8 @@ TEST_F(MapFile, ConditionsAndIncludes)
 	EXPECT_EQ(cave[0][0].feat, 5);
 	EXPECT_TRUE(said(before, "self.map"));
 
-	// An include's name stays inside the edit directory.
-	EXPECT_EQ(run("%:../data/x\n"), 0);
+	// An include's name stays inside the edit directory; a bare "%" names nothing.
+	EXPECT_EQ(run("%:../data/x\n%\n"), 0);
 	int y = 0, x = 0;
 	EXPECT_EQ(process_dungeon_file("/etc/passwd", &y, &x, 20, 40, TRUE), -1);
 	EXPECT_EQ(process_dungeon_file("none.map", &y, &x, 20, 40, TRUE), -1);

@@ -102,6 +102,16 @@ protected:
         std::strcpy(buf, text);
         return process_pref_file_aux(buf);
     }
+
+    // What a condition expression evaluates to.
+    static std::string eval(cptr expr)
+    {
+        char buf[128];
+        std::strcpy(buf, expr);
+        char *s = buf;
+        char f;
+        return process_pref_file_expr(&s, &f);
+    }
 };
 
 } // namespace
@@ -160,13 +170,7 @@ TEST_F(PrefsTest, ConditionExpressions)
         {"[AND 1 [IOR 0 [NOT 0]]]", "1"},
         {"[EQU [NOT 1] 0]", "1"},
     };
-    for (auto &c : cases) {
-        char buf[128];
-        std::strcpy(buf, c.expr);
-        char *s = buf;
-        char f;
-        EXPECT_STREQ(process_pref_file_expr(&s, &f), c.want) << c.expr;
-    }
+    for (auto &c : cases) EXPECT_EQ(eval(c.expr), c.want) << c.expr;
     DURNVEL_SYS = old_sys;
 }
 
@@ -396,19 +400,10 @@ TEST_F(PrefsTest, CharacterVariablesInConditions)
     struct { cptr expr; cptr want; } cases[] = {
         {"[EQU $RACE Elf]", "1"}, {"[EQU $RACE Human]", "0"}, {"$CLASS", ""},
     };
-    for (auto &c : cases) {
-        char buf[64];
-        std::strcpy(buf, c.expr);
-        char *s = buf;
-        char f;
-        EXPECT_STREQ(process_pref_file_expr(&s, &f), c.want) << c.expr;
-    }
+    for (auto &c : cases) EXPECT_EQ(eval(c.expr), c.want) << c.expr;
     // A race number past the table gives an empty name, not a stray read.
     p_ptr->prace = 9;
-    char buf[] = "$RACE";
-    char *s = buf;
-    char f;
-    EXPECT_STREQ(process_pref_file_expr(&s, &f), "");
+    EXPECT_EQ(eval("$RACE"), "");
 
     p_ptr->prace = 0;
     race_info = o_ri;
