@@ -17,3 +17,7 @@ void random_resistance(object_type *o_ptr, bool is_scroll, int specific);
 void curse_artifact(object_type *o_ptr);
 // The objects the artifact-creation scroll works on.
 bool item_tester_hook_artifactable(object_type *o_ptr);
+
+// A free floor grid near the player, within the distance: the out values
+// are left as they were when none is found.
+void get_pos_player(int dis, int *y, int *x);

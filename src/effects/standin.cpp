@@ -1,5 +1,6 @@
 // Stand-ins for effect routines not built yet: detect_objects_normal,
-// detect_objects_gold and their quiet flag. They detect nothing.
+// detect_objects_gold and their quiet flag (they detect nothing), and
+// get_pos_player.
 #include "effects/spells2.h"
 
 bool hack_no_detect_message;              // stand-in
@@ -34,3 +35,5 @@ bool item_tester_hook_artifactable(object_type *o_ptr)
 	return t == TV_MSTAFF || (t >= TV_BOOMERANG && t <= TV_AXE) || t == TV_DAEMON_BOOK ||
 	       (t >= TV_BOOTS && t <= TV_DRAG_ARMOR) || t == TV_RING || t == TV_AMULET;
 }
+
+void get_pos_player(int, int *, int *) {}  // stand-in: finds nothing, the spot stays

@@ -18,8 +18,12 @@
 #include "monster/monster2.h"
 #include "object/object2.h"
 #include "object/standin.h"
+#include "object/make.h"
+#include "object/randart.h"
+#include "effects/spells2.h"
 #include "player/panel.h"
 #include "player/player.h"
+#include "player/xtra2.h"
 
 dun_plan *dun;
 
@@ -35,6 +39,7 @@ u32b seed_dungeon;
 s16b old_dun_level;
 
 gen_stats gen_count;
+bool fate_flag;
 extern int room_building;
 int gen_max_attempts = 100;
 
@@ -202,6 +207,147 @@ static void small_streams()
 		} else if (randint(20) > 15) {
 			water_pair();
 		}
+	}
+}
+
+// A spot for a fated thing: near the player, starting one row below him.
+static void fate_spot(int *y, int *x)
+{
+	*y = py + 1;
+	*x = px;
+	get_pos_player(10, y, x);
+}
+
+// The fates of this depth come true on the level.
+static void place_fates(void)
+{
+	for (int i = 0; i < MAX_FATES; i++) {
+		fate_record *f = &fates[i];
+		if (!f->fate || f->level != dun_level) continue;
+		if (!f->serious && rand_int(2)) continue;
+		fate_flag = TRUE;
+
+		if (f->fate == FATE_FIND_O) {
+			if (f->o_idx <= 0 || f->o_idx >= max_k_idx) continue;
+			object_type forge;
+			object_prep(&forge, f->o_idx);
+			apply_magic(&forge, dun_level, TRUE, TRUE, f->serious != 0);
+			int y, x;
+			fate_spot(&y, &x);
+			drop_near(&forge, -1, y, x);
+			f->placed = TRUE;
+		} else if (f->fate == FATE_FIND_R) {
+			if (f->r_idx <= 0 || f->r_idx >= max_r_idx) continue;
+			int y, x;
+			fate_spot(&y, &x);
+			place_monster_one(y, x, f->r_idx, 0, f->serious != 0, MSTATUS_ENEMY);
+			f->placed = TRUE;
+		} else if (f->fate == FATE_FIND_A) {
+			int y, x;
+			fate_spot(&y, &x);
+			object_type forge;
+			object_wipe(&forge);
+			bool made = FALSE;
+			if (!f->a_idx) {
+				obj_theme theme = {0, 50, 50, 0};
+				init_match_theme(theme);
+				get_obj_num_hook = kind_is_good;
+				get_obj_num_prep();
+				int lev = ((max_dlv && dungeon_type < max_d_idx) ? max_dlv[dungeon_type] : dun_level) + rand_int(10) + 1;
+				int k_idx = 0;
+				// Bounded: a table with nothing else good leaves no object.
+				for (int tries = 0; tries < 1000; tries++) {
+					k_idx = get_obj_num(lev);
+					if (!k_idx) break;
+					int tv = k_info[k_idx].tval;
+					if (tv != TV_ROD_MAIN && (tv < TV_VALARIN_BOOK || tv > TV_SPIRIT_BOOK)) break;
+					k_idx = 0;
+				}
+				get_obj_num_hook = kind_is_legal;
+				alloc_kind_table_valid = FALSE;
+				if (k_idx) {
+					object_prep(&forge, k_idx);
+					create_artifact(&forge, FALSE, TRUE);
+					made = TRUE;
+				}
+			} else if (f->a_idx > 0 && f->a_idx < max_a_idx && !a_info[f->a_idx].cur_num) {
+				const artifact_type *a_ptr = &a_info[f->a_idx];
+				int k_idx = lookup_kind(a_ptr->tval, a_ptr->sval);
+				if (k_idx) {
+					object_prep(&forge, k_idx);
+					forge.name1 = f->a_idx;
+					apply_magic(&forge, -1, TRUE, TRUE, TRUE);
+					made = TRUE;
+				}
+			}
+			if (made) drop_near(&forge, -1, y, x);
+			f->placed = TRUE;
+		}
+	}
+
+	for (int i = 0; i < MAX_FATES; i++) {
+		fate_record *f = &fates[i];
+		if (f->fate == FATE_FIND_A && f->a_idx > 0 && f->a_idx < max_a_idx && a_info[f->a_idx].cur_num == 1)
+			f->placed = TRUE;
+		if (f->fate == FATE_FIND_R && f->r_idx > 0 && f->r_idx < max_r_idx &&
+		    (r_info[f->r_idx].flags1 & RF1_UNIQUE) && r_info[f->r_idx].cur_num == 1)
+			f->placed = TRUE;
+	}
+}
+
+// Puts one object at the head of what a monster carries.
+static void give_to_monster(int m_idx, const object_type *o_ptr)
+{
+	s16b o_idx = o_pop();
+	if (!o_idx) return;
+	object_type *q_ptr = &o_list[o_idx];
+	object_copy(q_ptr, o_ptr);
+	monster_type *m_ptr = &m_list[m_idx];
+	q_ptr->next_o_idx = m_ptr->hold_o_idx;
+	q_ptr->held_m_idx = (s16b)m_idx;
+	q_ptr->iy = 0;
+	q_ptr->ix = 0;
+	m_ptr->hold_o_idx = o_idx;
+}
+
+// The guardian of the bottom level carries the dungeon's prize.
+static void arm_guardian(int m_idx, const dungeon_kind *d_ptr)
+{
+	if (m_idx <= 0 || m_idx >= m_max) return;
+
+	int a_idx = d_ptr->final_artifact;
+	if (a_idx > 0 && a_idx < max_a_idx && !a_info[a_idx].cur_num) {
+		artifact_type *a_ptr = &a_info[a_idx];
+		int k_idx = lookup_kind(a_ptr->tval, a_ptr->sval);
+		if (k_idx && o_max < max_o_idx) {
+			if (a_allow_special) a_allow_special[a_idx] = 1;
+			object_type forge;
+			object_prep(&forge, k_idx);
+			forge.name1 = (byte)a_idx;
+			forge.pval = a_ptr->pval;
+			forge.ac = a_ptr->ac;
+			forge.dd = a_ptr->dd;
+			forge.ds = a_ptr->ds;
+			forge.to_a = a_ptr->to_a;
+			forge.to_h = a_ptr->to_h;
+			forge.to_d = a_ptr->to_d;
+			forge.weight = a_ptr->weight;
+			if (a_ptr->flags3 & TR3_CURSED) forge.ident |= IDENT_CURSED;
+			random_artifact_resistance(&forge);
+			a_ptr->cur_num = 1;
+			give_to_monster(m_idx, &forge);
+			if (a_allow_special) a_allow_special[a_idx] = 0;
+		}
+	}
+
+	int k_idx = d_ptr->final_object;
+	if (k_idx > 0 && k_idx < max_k_idx && !k_info[k_idx].artifact && o_max < max_o_idx) {
+		if (k_allow_special) k_allow_special[k_idx] = 1;
+		object_type forge;
+		object_prep(&forge, k_idx);
+		apply_magic(&forge, 1, FALSE, FALSE, FALSE);
+		give_to_monster(m_idx, &forge);
+		if (k_allow_special) k_allow_special[k_idx] = 0;
 	}
 }
 
@@ -444,6 +590,8 @@ bool cave_gen(void)
 		int count = n + rand_int(8) + 1 + k;
 		for (int i = 0; i < count; i++) (void)alloc_monster(0, TRUE);
 
+		place_fates();
+
 		alloc_object(ALLOC_SET_BOTH, ALLOC_TYP_TRAP, randint(k * 2));
 		alloc_object(ALLOC_SET_CORR, ALLOC_TYP_RUBBLE, randint(k));
 
@@ -469,7 +617,11 @@ bool cave_gen(void)
 		if (m_allow_special) m_allow_special[d_ptr->final_guardian] = 1;
 		place_monster_one(y, x, d_ptr->final_guardian, 0, FALSE, MSTATUS_ENEMY);
 		if (m_allow_special) m_allow_special[d_ptr->final_guardian] = 0;
-		if (!cave[y][x].m_idx && wizard) cmsg_print(TERM_L_RED, "WARNING: COUlD not place guardian");
+		if (!cave[y][x].m_idx) {
+			if (wizard) cmsg_print(TERM_L_RED, "WARNING: COUlD not place guardian");
+		} else {
+			arm_guardian(cave[y][x].m_idx, d_ptr);
+		}
 	}
 
 	if (empty_level) {
@@ -637,6 +789,7 @@ int generate_cave(void)
 		good_item_flag = FALSE;
 		object_level = dun_level;
 		rating = 0;
+		fate_flag = FALSE;
 
 		choose_level_size();
 		if (!cave_gen()) {
@@ -670,6 +823,16 @@ int generate_cave(void)
 		if (why) msg_format("生成やり直し(%s)", why);
 		wipe_o_list();
 		wipe_m_list();
+		for (int i = 0; i < MAX_FATES; i++) fates[i].placed = FALSE;
+	}
+
+	// The fates that came true are used up.
+	for (int i = 0; i < MAX_FATES; i++) {
+		fate_record *f = &fates[i];
+		if (!f->placed) continue;
+		if (f->fate == FATE_FIND_A && f->a_idx > 0 && f->a_idx < max_a_idx) a_info[f->a_idx].cur_num = 1;
+		f->fate = 0;
+		f->placed = FALSE;
 	}
 
 	gen_count.attempts = attempt;

@@ -53,6 +53,7 @@ extern bool good_item_flag;
 extern s16b feeling;
 extern u32b seed_dungeon;
 extern s16b old_dun_level;
+extern bool fate_flag;
 
 // Door features by kind: 33-39 locked, 40-47 stuck (the rest are in
 // core/defines.h).

@@ -352,9 +352,10 @@ s16b get_obj_num(int level)
 	for (; rows < alloc_kind_size; rows++) {
 		alloc_row *row = &alloc_kind_table[rows];
 		if (row->level > level) break;
-		row->prob_final = 0;
-		bool chest = k_info && row->index > 0 && row->index < max_k_idx && k_info[row->index].tval == TV_CHEST;
-		if (!(opening_chest && chest)) row->prob_final = row->prob_allowed;
+		// Only a chest being opened looks at the kinds themselves.
+		bool chest = opening_chest && k_info && row->index > 0 && row->index < max_k_idx &&
+		             k_info[row->index].tval == TV_CHEST;
+		row->prob_final = chest ? 0 : row->prob_allowed;
 		total += row->prob_final;
 	}
 	if (total <= 0) return 0;

@@ -12,6 +12,7 @@
 #include "object/object2.h"
 #include "platform/headless/main-hdl.h"
 #include "player/player.h"
+#include "player/xtra2.h"
 
 #include <gtest/gtest.h>
 
@@ -363,6 +364,37 @@ TEST_F(Generate, AllocatingNothingDrawsNothing)
 	for (int typ = ALLOC_TYP_RUBBLE; typ <= ALLOC_TYP_FOUNTAIN; typ++) alloc_object(ALLOC_SET_BOTH, typ, 0);
 	EXPECT_EQ(place, Rand_place);
 	for (int i = 0; i < RAND_DEG; i++) EXPECT_EQ(state[i], Rand_state[i]);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Generate, FatesOfTheDepthComeTrue)
+{
+	int k_idx = 0;
+	for (int k = 1; k < max_k_idx && !k_idx; k++)
+		if (k_info[k].tval == TV_POTION && k_info[k].level <= 5) k_idx = k;
+	ASSERT_GT(k_idx, 0);
+
+	fates[0] = fate_record{};
+	fates[0].fate = FATE_FIND_O;
+	fates[0].level = 5;
+	fates[0].serious = 1;
+	fates[0].o_idx = (s16b)k_idx;
+	fates[1] = fates[0];
+	fates[1].level = 6;
+
+	levelgen_result r;
+	ASSERT_TRUE(levelgen_make(1, 5, 11, 0, &r));
+	bool found = false;
+	for (int i = 1; i < o_max; i++)
+		if (o_list[i].k_idx == k_idx && !o_list[i].held_m_idx && distance(py, px, o_list[i].iy, o_list[i].ix) <= 12)
+			found = true;
+	EXPECT_TRUE(found) << "the fated object lies near the player";
+	EXPECT_EQ(fates[0].fate, 0) << "a fate that came true is used up";
+	EXPECT_EQ(fates[1].fate, FATE_FIND_O) << "a fate of another depth waits";
+	fates[0] = fates[1] = fate_record{};
 }
 
 }  // namespace
