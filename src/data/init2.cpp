@@ -6,6 +6,7 @@
 #include "magic/tables.h"
 
 #include "core/version.h"
+#include "core/z-file.h"
 #include "core/z-form.h"
 #include "core/message.h"
 #include "core/z-util.h"
@@ -16,7 +17,6 @@
 #include "monster/monster2.h"
 #include "object/object2.h"
 
-#include <cerrno>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -140,30 +140,15 @@ static void info_make_headers(const info_table *t)
 
 // ---- Reading a cache ----
 
+// Exactly n bytes of any record or buffer, through the file package.
 static bool fd_read_all(int fd, void *buf, size_t n)
 {
-	char *p = (char *)buf;
-	while (n) {
-		ssize_t got = read(fd, p, n);
-		if (got < 0 && errno == EINTR) continue;
-		if (got <= 0) return FALSE;
-		p += got;
-		n -= (size_t)got;
-	}
-	return TRUE;
+	return fd_read(fd, (char *)buf, n) == 0;
 }
 
 static bool fd_write_all(int fd, const void *buf, size_t n)
 {
-	const char *p = (const char *)buf;
-	while (n) {
-		ssize_t put = write(fd, p, n);
-		if (put < 0 && errno == EINTR) continue;
-		if (put <= 0) return FALSE;
-		p += put;
-		n -= (size_t)put;
-	}
-	return TRUE;
+	return fd_write(fd, (cptr)buf, n) == 0;
 }
 
 // Reads len bytes into a new zeroed block at where, or fails.
