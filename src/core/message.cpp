@@ -32,21 +32,14 @@ int message_column = 0;
 #define MESSAGE_KEEP_MAX 8192
 #define MESSAGE_SHOW_MAX 1000
 
-static void *message_zalloc(size_t n)
-{
-    void *p = ralloc(n);
-    std::memset(p, 0, n);
-    return p;
-}
-
 void message_init(void)
 {
     if (message__buf) return;
-    message__ptr = (u16b *)message_zalloc(sizeof(u16b) * MESSAGE_MAX);
-    message__color = (byte *)message_zalloc(MESSAGE_MAX);
-    message__type = (byte *)message_zalloc(MESSAGE_MAX);
-    message__count = (u16b *)message_zalloc(sizeof(u16b) * MESSAGE_MAX);
-    message__buf = (char *)message_zalloc(MESSAGE_BUF);
+    message__ptr = (u16b *)ralloc_zero(sizeof(u16b) * MESSAGE_MAX);
+    message__color = (byte *)ralloc_zero(MESSAGE_MAX);
+    message__type = (byte *)ralloc_zero(MESSAGE_MAX);
+    message__count = (u16b *)ralloc_zero(sizeof(u16b) * MESSAGE_MAX);
+    message__buf = (char *)ralloc_zero(MESSAGE_BUF);
     message__next = message__last = message__head = 0;
     message__tail = MESSAGE_BUF;
 }

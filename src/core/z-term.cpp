@@ -20,13 +20,6 @@ bool (*clean80_map_hook)(int row, int col, byte *ap, char *cp) = nullptr;
 // ---------------------------------------------------------------------------
 // Memory: cleared blocks; running out ends the program through ralloc.
 
-static void *term_alloc(size_t size)
-{
-    void *p = ralloc(size);
-    if (p) std::memset(p, 0, size);
-    return p;
-}
-
 static void term_free(void *p, size_t size)
 {
     if (p) rnfree(p, size);
@@ -64,22 +57,22 @@ static inline bool cell_starts_pair(const term_win *s, int x, int y, int w)
 
 static void term_win_alloc_grid(byte ***rows, byte **block, int w, int h)
 {
-    *block = (byte *)term_alloc((size_t)w * h);
-    *rows = (byte **)term_alloc(sizeof(byte *) * h);
+    *block = (byte *)ralloc_zero((size_t)w * h);
+    *rows = (byte **)ralloc_zero(sizeof(byte *) * h);
     for (int y = 0; y < h; y++) (*rows)[y] = *block + (size_t)w * y;
 }
 
 static void term_win_alloc_grid(char ***rows, char **block, int w, int h)
 {
-    *block = (char *)term_alloc((size_t)w * h);
-    *rows = (char **)term_alloc(sizeof(char *) * h);
+    *block = (char *)ralloc_zero((size_t)w * h);
+    *rows = (char **)ralloc_zero(sizeof(char *) * h);
     for (int y = 0; y < h; y++) (*rows)[y] = *block + (size_t)w * y;
 }
 
 // A new image: every byte of every layer zero, cursor fields zero.
 static term_win *term_win_make(int w, int h)
 {
-    term_win *s = (term_win *)term_alloc(sizeof(term_win));
+    term_win *s = (term_win *)ralloc_zero(sizeof(term_win));
     term_win_alloc_grid(&s->a, &s->va, w, h);
     term_win_alloc_grid(&s->c, &s->vc, w, h);
     term_win_alloc_grid(&s->ta, &s->vta, w, h);
@@ -761,8 +754,8 @@ errr Term_resize(int w, int h)
     t->screen = screen;
     t->saved = saved;
     t->spare = spare;
-    t->dirty_left = (byte *)term_alloc(h);
-    t->dirty_right = (byte *)term_alloc(h);
+    t->dirty_left = (byte *)ralloc_zero(h);
+    t->dirty_right = (byte *)ralloc_zero(h);
     t->wid = (byte)w;
     t->hgt = (byte)h;
 
@@ -861,11 +854,11 @@ errr term_init(term *t, int w, int h, int k)
     if (!t || w <= 0 || h <= 0 || w > 255 || h > 255 || k < 2 || k > 65535) return -1;
     std::memset(t, 0, sizeof(term));
     t->key_size = (u16b)k;
-    t->key_queue = (byte *)term_alloc((size_t)k);
+    t->key_queue = (byte *)ralloc_zero((size_t)k);
     t->wid = (byte)w;
     t->hgt = (byte)h;
-    t->dirty_left = (byte *)term_alloc(h);
-    t->dirty_right = (byte *)term_alloc(h);
+    t->dirty_left = (byte *)ralloc_zero(h);
+    t->dirty_right = (byte *)ralloc_zero(h);
     t->blank_attr = 0;
     t->blank_char = ' ';
     t->shown = term_win_make(w, h);

@@ -24,6 +24,13 @@ void *ralloc(size_t len)
     return mem;
 }
 
+void *ralloc_zero(size_t len)
+{
+    void *mem = ralloc(len);
+    if (mem) std::memset(mem, 0, len);
+    return mem;
+}
+
 void rnfree(void *mem, size_t len)
 {
     if (!len || !mem) return;

@@ -11,6 +11,9 @@ extern void *(*rpanic_aux)(size_t len);
 // Uncleared memory of len bytes (none for 0). Running out ends the program through rpanic.
 void *ralloc(size_t len);
 
+// The same, cleared to zero bytes.
+void *ralloc_zero(size_t len);
+
 // Called when memory runs out: the hook may find some, else the program ends.
 void *rpanic(size_t len);
 

@@ -216,19 +216,21 @@ static errr parse_d_line(char *buf, int idx)
 				d_ptr->wild_y_max = v[3];
 				return 0;
 			}
-			if (!strncmp(what, "FINAL_OBJECT_", 13) && info_scan(what + 13, "%d", v, 1) == 1) {
-				if (!info_in(v[0], 0, max_k_idx - 1)) return PARSE_ERROR_GENERIC;
-				d_ptr->final_object = v[0];
-				return 0;
-			}
-			if (!strncmp(what, "FINAL_ARTIFACT_", 15) && info_scan(what + 15, "%d", v, 1) == 1) {
-				if (!info_in(v[0], 0, max_a_idx - 1)) return PARSE_ERROR_GENERIC;
-				d_ptr->final_artifact = v[0];
-				return 0;
-			}
-			if (!strncmp(what, "FINAL_GUARDIAN_", 15) && info_scan(what + 15, "%d", v, 1) == 1) {
-				if (!info_in(v[0], 0, max_r_idx - 1)) return PARSE_ERROR_GENERIC;
-				d_ptr->final_guardian = v[0];
+			// The reward and the guardian of the last level, each below its table's limit.
+			const struct {
+				cptr prefix;
+				int limit;
+				s32b *field;
+			} finals[] = {
+				{"FINAL_OBJECT_", max_k_idx, &d_ptr->final_object},
+				{"FINAL_ARTIFACT_", max_a_idx, &d_ptr->final_artifact},
+				{"FINAL_GUARDIAN_", max_r_idx, &d_ptr->final_guardian},
+			};
+			for (const auto &f : finals) {
+				size_t n = strlen(f.prefix);
+				if (strncmp(what, f.prefix, n) || info_scan(what + n, "%d", v, 1) != 1) continue;
+				if (!info_in(v[0], 0, f.limit - 1)) return PARSE_ERROR_GENERIC;
+				*f.field = v[0];
 				return 0;
 			}
 			return grab_one_dungeon_flag(d_ptr, what) ? PARSE_ERROR_INVALID_FLAG : 0;

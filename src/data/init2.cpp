@@ -87,8 +87,7 @@ static void *info_alloc(void **where, size_t len)
 {
 	info_release(where);
 	if (len == 0) len = 1;
-	void *mem = ralloc(len);
-	memset(mem, 0, len);
+	void *mem = ralloc_zero(len);
 	for (auto &n : info_allocs) {
 		if (!n.where) {
 			n.where = where;

@@ -47,35 +47,31 @@ u16b max_d_idx;
 
 // ---- The built-in tables ----
 
+// A cleared array of n entries (room for one at least) that begins with the
+// first entries of old, an array of old_n that is freed; new entries are zero.
+template <class T>
+static T *resize_keeping(T *old, int old_n, int n)
+{
+	T *fresh = (T *)ralloc_zero(sizeof(T) * (size_t)MAX(n, 1));
+	int keep = MIN(n, old_n);
+	if (old && keep > 0) memcpy((void *)fresh, (const void *)old, sizeof(T) * (size_t)keep);
+	if (old) rnfree(old, sizeof(T) * (size_t)MAX(old_n, 1));
+	return fresh;
+}
+
 void reinit_powers_type(s16b num)
 {
 	if (num < 0) num = 0;
-	power_type *fresh = (power_type *)ralloc(sizeof(power_type) * (size_t)MAX(num, 1));
-	memset(fresh, 0, sizeof(power_type) * (size_t)MAX(num, 1));
-	int keep = MIN(num, power_max);
-	if (powers_type && keep > 0) memcpy(fresh, powers_type, sizeof(power_type) * (size_t)keep);
-	if (powers_type) rnfree(powers_type, sizeof(power_type) * (size_t)MAX(power_max, 1));
-	powers_type = fresh;
-
+	powers_type = resize_keeping(powers_type, power_max, num);
 	// The player's flags follow the table; new entries start off.
-	byte *flags = (byte *)ralloc((size_t)MAX(num, 1));
-	memset(flags, 0, (size_t)MAX(num, 1));
-	if (p_ptr->powers && keep > 0) memcpy(flags, p_ptr->powers, (size_t)keep);
-	if (p_ptr->powers) rnfree(p_ptr->powers, (size_t)MAX(power_max, 1));
-	p_ptr->powers = flags;
-
+	p_ptr->powers = resize_keeping(p_ptr->powers, power_max, num);
 	power_max = num;
 }
 
 void reinit_quests(s16b num)
 {
 	if (num < 0) num = 0;
-	quest_type *fresh = (quest_type *)ralloc(sizeof(quest_type) * (size_t)MAX(num, 1));
-	memset((void *)fresh, 0, sizeof(quest_type) * (size_t)MAX(num, 1));
-	int keep = MIN(num, max_q_idx);
-	if (quest && keep > 0) memcpy((void *)fresh, (const void *)quest, sizeof(quest_type) * (size_t)keep);
-	if (quest) rnfree(quest, sizeof(quest_type) * (size_t)MAX(max_q_idx, 1));
-	quest = fresh;
+	quest = resize_keeping(quest, max_q_idx, num);
 	max_q_idx = num;
 }
 

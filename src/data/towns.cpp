@@ -15,10 +15,7 @@ bool generate_encounter;
 // Zeroed memory that lives until the program ends.
 static void *make_zeroed(size_t len)
 {
-	if (!len) len = 1;
-	void *mem = ralloc(len);
-	memset(mem, 0, len);
-	return mem;
+	return ralloc_zero(len ? len : 1);
 }
 
 // What the last calls made, so that a second call (a test, a restart of the

@@ -15,6 +15,13 @@ TEST(Virt, StringCopies)
     EXPECT_STREQ(s, "巻物abc");
     string_free(s);
     EXPECT_EQ(ralloc(0), nullptr);
+    EXPECT_EQ(ralloc_zero(0), nullptr);
+    // Cleared even where the allocator hands back used bytes.
+    ralloc_aux = [](size_t n) -> void * { return memset(malloc(n), 0xAB, n); };
+    byte *z = static_cast<byte *>(ralloc_zero(64));
+    ralloc_aux = nullptr;
+    for (int i = 0; i < 64; i++) EXPECT_EQ(z[i], 0) << i;
+    rnfree(z, 64);
     char *d = my_strdup("menu");
     EXPECT_STREQ(d, "menu");
     free(d);
