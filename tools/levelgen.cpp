@@ -120,13 +120,18 @@ int main(int argc, char **argv)
 		// Spread a sweep's levels over all pairs.
 		auto [d, l] = plan[((size_t)i * 7919) % plan.size()];
 		levelgen_result res;
+		gen_stats before = gen_count;
 		double t0 = now_ms();
 		bool ok = levelgen_make(d, l, (u32b)(seed + i), (u32b)kept, &res);
 		times.push_back(now_ms() - t0);
 		retries += res.attempts;
 		if (!ok) {
 			failed++;
-			printf("failed: dungeon %d level %d seed %lu\n", d, l, seed + i);
+			static cptr const why[GEN_REASONS] = {"", "no spot for the player", "too many objects", "too many monsters"};
+			int worst = 0;
+			for (int k = 1; k < GEN_REASONS; k++)
+				if (gen_count.reasons[k] - before.reasons[k] > gen_count.reasons[worst] - before.reasons[worst]) worst = k;
+			printf("failed: dungeon %d level %d seed %lu (%s)\n", d, l, seed + i, worst ? why[worst] : "unknown");
 		}
 		if (res.stairs_unreached) {
 			unreached_levels++;

@@ -2,6 +2,7 @@
 // maker the developer tool uses: seeded runs repeat whole, kept levels keep
 // their layout, every dungeon type makes sound levels, and the dungeon flags
 // change what they promise.
+#include "core/hooks.h"
 #include "core/z-rand.h"
 #include "data/init2.h"
 #include "data/limits.h"
@@ -395,6 +396,73 @@ TEST_F(Generate, FatesOfTheDepthComeTrue)
 	EXPECT_EQ(fates[0].fate, 0) << "a fate that came true is used up";
 	EXPECT_EQ(fates[1].fate, FATE_FIND_O) << "a fate of another depth waits";
 	fates[0] = fates[1] = fate_record{};
+}
+
+}  // namespace
+
+namespace {
+
+int room1_calls;
+s32b room1_args[2];
+bool room1_handled(cptr fmt)
+{
+	room1_args[0] = get_next_arg(fmt);
+	room1_args[1] = get_next_arg(fmt);
+	room1_calls++;
+	return TRUE;
+}
+
+TEST_F(Generate, NormalRoomLeftToItsHookIsNotBuilt)
+{
+	levelgen_result r;
+	ASSERT_TRUE(levelgen_make(1, 5, 3, 0, &r));
+	dun_plan plan{};
+	plan.row_rooms = 6;
+	plan.col_rooms = 18;
+	dun = &plan;
+
+	build_type1(2, 7);
+	EXPECT_EQ(plan.cent_n, 1) << "without a handler the room is built";
+
+	add_hook(HOOK_BUILD_ROOM1, room1_handled, "test_room1");
+	dun_plan fresh = plan;
+	build_type1(4, 12);
+	del_hook(HOOK_BUILD_ROOM1, room1_handled);
+	EXPECT_EQ(room1_calls, 1);
+	EXPECT_EQ(room1_args[0], 4);
+	EXPECT_EQ(room1_args[1], 12);
+	EXPECT_EQ(plan.cent_n, fresh.cent_n) << "no centre recorded";
+	for (int y = 0; y < MAX_ROOMS_ROW; y++)
+		for (int x = 0; x < MAX_ROOMS_COL; x++) EXPECT_EQ(plan.room_map[y][x], fresh.room_map[y][x]);
+	dun = nullptr;
+}
+
+TEST_F(Generate, RoomAcrossTwoOpenAreasOpensItsSpace)
+{
+	levelgen_result r;
+	ASSERT_TRUE(levelgen_make(1, 5, 3, 0, &r));
+	const dungeon_kind *d_ptr = &d_info[dungeon_type];
+	auto solid = [&]() {
+		for (int y = 1; y < cur_hgt - 1; y++)
+			for (int x = 1; x < cur_wid - 1; x++) cave[y][x].feat = (byte)d_ptr->fill1;
+	};
+	auto open_inside = [&](int x1, int y1, int x2, int y2) {
+		int n = 0;
+		for (int y = y1; y <= y2; y++)
+			for (int x = x1; x <= x2; x++) n += get_is_floor(x, y);
+		return n;
+	};
+
+	// One corridor running into the ring: two changes, left alone.
+	solid();
+	for (int x = 1; x <= 10; x++) cave[10][x].feat = FEAT_FLOOR;
+	check_room_boundary(11, 8, 15, 12);
+	EXPECT_EQ(open_inside(11, 8, 15, 12), 0);
+
+	// Two corridors meeting the ring: four changes, the space is opened.
+	for (int x = 16; x <= 30; x++) cave[10][x].feat = FEAT_FLOOR;
+	check_room_boundary(11, 8, 15, 12);
+	EXPECT_EQ(open_inside(11, 8, 15, 12), 5 * 5);
 }
 
 }  // namespace
