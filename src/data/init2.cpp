@@ -272,11 +272,16 @@ static bool info_write_cache(const info_table *t, cptr path)
 
 // ---- The driver ----
 
+void info_path(char *buf, size_t max, cptr dir, cptr name)
+{
+	strnfmt(buf, max, "%s%s%s", dir ? dir : "", PATH_SEP, name);
+}
+
 errr check_modification_date(int fd, cptr template_file)
 {
 	char path[1024];
 	struct stat txt, raw;
-	strnfmt(path, sizeof(path), "%s%s%s", DURNVEL_DIR_EDIT ? DURNVEL_DIR_EDIT : "", PATH_SEP, template_file);
+	info_path(path, sizeof(path), DURNVEL_DIR_EDIT, template_file);
 	if (stat(path, &txt) != 0) return -1;
 	if (fstat(fd, &raw) != 0) return -1;
 	if (txt.st_mtim.tv_sec > raw.st_mtim.tv_sec) return -1;
@@ -290,8 +295,8 @@ static char info_line_buf[INFO_LINE_LEN];
 static info_result info_load(const info_table *t, bool loud, errr *code)
 {
 	char raw_path[1024], txt_path[1024];
-	strnfmt(raw_path, sizeof(raw_path), "%s%s%s", DURNVEL_DIR_DATA ? DURNVEL_DIR_DATA : "", PATH_SEP, t->raw);
-	strnfmt(txt_path, sizeof(txt_path), "%s%s%s", DURNVEL_DIR_EDIT ? DURNVEL_DIR_EDIT : "", PATH_SEP, t->txt);
+	info_path(raw_path, sizeof(raw_path), DURNVEL_DIR_DATA, t->raw);
+	info_path(txt_path, sizeof(txt_path), DURNVEL_DIR_EDIT, t->txt);
 	if (code) *code = 0;
 
 	// Step 1 and 2: a valid cache that is not older than its text is used.

@@ -173,6 +173,10 @@ info_result init_info_quiet(const info_table *t, errr *code);
 // error's name, and the line itself.
 void info_report_error(const info_table *t, errr code);
 
+// The path of a data file: dir, the separator and the name; an unset dir
+// counts as empty.
+void info_path(char *buf, size_t max, cptr dir, cptr name);
+
 // 0 when the text file is not newer than the open cache.
 errr check_modification_date(int fd, cptr template_file);
 

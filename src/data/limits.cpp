@@ -1,6 +1,7 @@
 // The limits file and the built-in tables installed before any data file.
 #include "data/limits.h"
 #include "data/init1.h"
+#include "data/init2.h"
 #include "magic/tables.h"
 #include "player/player.h"
 #include "town/quest.h"
@@ -146,7 +147,7 @@ static errr process_limits_file_aux(cptr name, int depth)
 {
 	char path[1024];
 	char buf[1024];
-	strnfmt(path, sizeof(path), "%s%s%s", DURNVEL_DIR_EDIT ? DURNVEL_DIR_EDIT : "", PATH_SEP, name);
+	info_path(path, sizeof(path), DURNVEL_DIR_EDIT, name);
 	FILE *fp = fopen(path, "r");
 	if (!fp) {
 		msg_format("%sにファイル%sが存在しません。", path, name);
