@@ -167,15 +167,36 @@ void alloc_object(int set, int typ, int num);
 bool new_player_spot(int branch);
 void place_new_way(int *y, int *x);
 
-// Rivers, streams, veins, destroyed levels, mazes and cellular levels, and
-// dungeon towns: called by cave_gen at their fixed places.
+// Rivers, streams, veins and destroyed levels (column first where named x
+// before y): called by cave_gen at their fixed places.
 void build_streamer(int feat, int chance);
 void build_streamer2(int feat, int killwall);
 void add_river(int feat1, int feat2);
+void recursive_river(int x1, int y1, int x2, int y2, int feat1, int feat2, int width);
 void destroy_level(void);
+
+// Maze levels: cells of two grids each way, cell (cx, cy) standing for grid
+// (2 cy, 2 cx); a cell holds the sides it is open to, 255 outside the maze.
+#define MAZE_COLS 101
+#define MAZE_ROWS 35
+extern byte maze[MAZE_COLS][MAZE_ROWS];
 void generate_maze(void);
+void dig(int cx, int cy, int dir);
+
+// Cellular levels, and the step that keeps evolving levels changing during
+// play (noise TRUE first flips a few random grids).
 void gen_life_level(void);
+void evolve_level(bool noise);
+
+// Dungeon towns.
 void town_gen(int t_idx);
+
+// Height fields in the feature bytes (column first): plasma_recursive fills
+// the rectangle whose four corners already hold heights, keeping every
+// height within 0 .. depth_max.
+void plasma_recursive(int x1, int y1, int x2, int y2, int depth_max, int rough);
+void perturb_point_mid(int h1, int h2, int h3, int h4, int x, int y, int rough, int depth_max);
+void perturb_point_end(int h1, int h2, int h3, int x, int y, int rough, int depth_max);
 
 // The generation entry: chooses the size of an ordinary level and retries
 // until one is accepted. Returns the number of rejected attempts, or -1 when
