@@ -58,5 +58,4 @@ u32b seed_flavor;                         // stand-in
 
 char player_name[32];                     // stand-in
 
-
 void apply_flags(u32b, u32b, u32b, u32b, u32b, u32b, s16b, s16b, s16b, s16b, s16b) {}   // stand-in
