@@ -16,6 +16,7 @@
 #include "object/standin.h"
 #include "player/player.h"
 #include "player/standin.h"
+#include "player/tables.h"
 
 #include <cstring>
 
@@ -124,7 +125,7 @@ static bool too_heavy(int i)
 {
 	int ind = p_ptr->stat_ind[0];   // strength
 	if (ind < 0) ind = 0;
-	if (ind > 37) ind = 37;
+	if (ind >= STAT_IND_MAX) ind = STAT_IND_MAX - 1;
 	return adj_str_hold[ind] < inventory[i].weight / 10;
 }
 

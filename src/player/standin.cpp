@@ -58,10 +58,4 @@ u32b seed_flavor;                         // stand-in
 
 char player_name[32];                     // stand-in
 
-// stand-in: the weight the strength holds, until the derived state is built
-const byte adj_str_hold[38] = {
-	4, 5, 6, 7, 8, 10, 12, 14, 16, 18, 20, 22, 24, 26, 28, 30, 30, 35, 40, 45,
-	50, 55, 60, 65, 70, 80, 80, 80, 80, 80, 90, 90, 90, 90, 90, 100, 100, 100,
-};
-
 void apply_flags(u32b, u32b, u32b, u32b, u32b, u32b, s16b, s16b, s16b, s16b, s16b) {}   // stand-in
