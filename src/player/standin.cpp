@@ -57,3 +57,5 @@ random_artifact random_artifacts[MAX_RANDARTS];   // stand-in
 u32b seed_flavor;                         // stand-in
 
 char player_name[32];                     // stand-in
+
+void apply_flags(u32b, u32b, u32b, u32b, u32b, u32b, s16b, s16b, s16b, s16b, s16b) {}   // stand-in
