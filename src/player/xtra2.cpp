@@ -1,4 +1,4 @@
-// Fates and luck.
+// Fates and luck; timed effects; food.
 #include "player/xtra2.h"
 
 #include "core/defines.h"
@@ -405,7 +405,8 @@ bool set_rush(int v)
 		set_slow(49 - r + 49 - Rand_div(lev));
 		return TRUE;
 	}
-	p_ptr->rush = (s16b)v;
+	// No turn limit, but the counter must not wrap round to a negative one.
+	p_ptr->rush = (s16b)MIN(v, 32767);
 	set_hero(p_ptr->hero + v);
 	set_tim_deadly(p_ptr->tim_deadly + v);
 	set_strike(p_ptr->strike + v);

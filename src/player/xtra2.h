@@ -1,4 +1,5 @@
-// Fates, the prophecies about the character, and luck.
+// Fates, the prophecies about the character, and luck; the timed effects
+// and food.
 #pragma once
 
 #include "core/h-basic.h"

@@ -238,6 +238,11 @@ TEST_F(Timed, RushAddsToTheFightingEffects)
 	EXPECT_EQ(p_ptr->fast, 20);
 	EXPECT_EQ(p_ptr->lightspeed, 0);
 	EXPECT_EQ(p_ptr->tim_esp, 0);
+
+	// A huge rush stays a long one.
+	EXPECT_TRUE(set_rush(100000));
+	EXPECT_EQ(p_ptr->rush, 32767);
+	EXPECT_EQ(p_ptr->hero, 10000);
 }
 
 // Messages of one change of the graded effects, with an optional extra line
