@@ -188,12 +188,7 @@ static errr parse_r_line(char *buf, int idx)
 		return 0;
 
 	case 'O':
-		if (info_scan(buf + 2, "%d:%d:%d:%ld", n, 4) != 4) return PARSE_ERROR_GENERIC;
-		PUT_NUM(r_ptr->drops.treasure, n[0]);
-		PUT_NUM(r_ptr->drops.combat, n[1]);
-		PUT_NUM(r_ptr->drops.magic, n[2]);
-		PUT_NUM(r_ptr->drops.tools, n[3]);
-		return 0;
+		return read_theme(buf + 2, &r_ptr->drops);
 
 	case 'B': {
 		int slot;

@@ -196,12 +196,7 @@ static errr parse_d_line(char *buf, int idx)
 		return set_shares(d_ptr->fill_percent1, d_ptr->fill_percent2, d_ptr->fill_percent3, n, false);
 
 	case 'O':
-		if (info_scan(buf + 2, "%d:%d:%d:%d", n, 4) != 4) return PARSE_ERROR_GENERIC;
-		PUT_NUM(d_ptr->objs.treasure, n[0]);
-		PUT_NUM(d_ptr->objs.combat, n[1]);
-		PUT_NUM(d_ptr->objs.magic, n[2]);
-		PUT_NUM(d_ptr->objs.tools, n[3]);
-		return 0;
+		return read_theme(buf + 2, &d_ptr->objs);
 
 	case 'E':
 		return add_grid_effect(buf + 2, d_ptr->effect_dice, d_ptr->effect_sides, d_ptr->effect_freq, d_ptr->effect_type);

@@ -41,27 +41,31 @@ errr grab_one_player_race_flag(u32b *f1, u32b *f2, cptr what)
 	return 1;
 }
 
+// Sets the bit of the record whose English title is what in a two-word set;
+// false when none is (or the table is not made yet).
+template <class R>
+static bool choose_titled(u32b *choice, const header *head, const R *info, cptr names, cptr what)
+{
+	for (int i = 0; head && info && i < head->record_count; i++) {
+		if (info[i].title && streq(names + info[i].title, what)) {
+			choice[i / 32] |= (1UL << (i % 32));
+			return TRUE;
+		}
+	}
+	return FALSE;
+}
+
 errr grab_one_class_flag(u32b *choice, cptr what)
 {
 	// Before the classes exist (no race file read) no name is a class.
-	for (int i = 0; c_head && class_info && i < c_head->record_count; i++) {
-		if (class_info[i].title && streq(c_name + class_info[i].title, what)) {
-			choice[i / 32] |= (1UL << (i % 32));
-			return 0;
-		}
-	}
+	if (choose_titled(choice, c_head, class_info, c_name, what)) return 0;
 	if (!unknown_shut_up) msg_format("未知の職業フラグ '%s'.", what);
 	return 1;
 }
 
 errr grab_one_race_allow_flag(u32b *choice, cptr what)
 {
-	for (int i = 0; rp_head && race_info && i < rp_head->record_count; i++) {
-		if (race_info[i].title && streq(rp_name + race_info[i].title, what)) {
-			choice[i / 32] |= (1UL << (i % 32));
-			return 0;
-		}
-	}
+	if (choose_titled(choice, rp_head, race_info, rp_name, what)) return 0;
 	if (!unknown_shut_up) msg_format("(1)未知の種族フラグ '%s'.", what);
 	return 1;
 }

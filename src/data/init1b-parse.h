@@ -71,6 +71,19 @@ inline errr spell_list(char *s, byte *freq_inate, byte *freq_spell, F &&grab)
 	});
 }
 
+// An O: line of the monster and dungeon files: the shares of treasure,
+// combat, magic and tool objects.
+inline errr read_theme(cptr s, obj_theme *t)
+{
+	s32b n[4];
+	if (info_scan(s, "%d:%d:%d:%d", n, 4) != 4) return PARSE_ERROR_GENERIC;
+	PUT_NUM(t->treasure, n[0]);
+	PUT_NUM(t->combat, n[1]);
+	PUT_NUM(t->magic, n[2]);
+	PUT_NUM(t->tools, n[3]);
+	return 0;
+}
+
 // 0 when a monster flag name was found, else 1 after the message naming it.
 inline errr monster_flag_found(bool found, cptr what)
 {

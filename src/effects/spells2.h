@@ -21,3 +21,7 @@ bool item_tester_hook_artifactable(object_type *o_ptr);
 // A free floor grid near the player, within the distance: the out values
 // are left as they were when none is found.
 void get_pos_player(int dis, int *y, int *x);
+
+// Lowers a stat (A_STR..A_CHR): mode 1 with a timed recovery, 2 the current
+// value only, 3 the maximum too. TRUE when the player notices.
+bool do_dec_stat(int stat, int mode);

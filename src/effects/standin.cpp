@@ -1,6 +1,6 @@
 // Stand-ins for effect routines not built yet: detect_objects_normal,
 // detect_objects_gold and their quiet flag (they detect nothing), and
-// get_pos_player.
+// get_pos_player, do_dec_stat.
 #include "effects/spells2.h"
 
 bool hack_no_detect_message;              // stand-in
@@ -37,3 +37,4 @@ bool item_tester_hook_artifactable(object_type *o_ptr)
 }
 
 void get_pos_player(int, int *, int *) {}  // stand-in: finds nothing, the spot stays
+bool do_dec_stat(int, int) { return FALSE; }   // stand-in: no stat is lowered yet

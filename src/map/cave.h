@@ -144,3 +144,6 @@ void disturb(int stop_search, int unused_flag);
 void health_track(int m_idx);
 void monster_race_track(int r_idx, int ego);
 void object_kind_track(int k_idx);
+
+// Overland travel: leaves the reduced surface map for the local area.
+void drop_from_wild(void);

@@ -1,6 +1,7 @@
 // Stand-ins for map services not built yet: misc_to_attr, misc_to_char;
-// for level generation town_gen.
+// for level generation town_gen; drop_from_wild.
 #include "core/util-deps.h"
+#include "map/cave.h"
 #include "map/generate.h"
 
 // stand-in: the look of each flavour code
@@ -9,3 +10,4 @@ byte misc_to_attr[256];
 char misc_to_char[256];
 
 void town_gen(int) {}                     // stand-in: no dungeon towns yet
+void drop_from_wild(void) {}              // stand-in: no overland travel yet

@@ -20,6 +20,7 @@
 #include "object/object2.h"
 #include "platform/frontend.h"
 #include "player/player.h"
+#include "object/sets.h"
 #include "player/standin.h"
 
 static const object_kind *kind_info(int k_idx)
@@ -35,7 +36,6 @@ bool object_flags_no_set;
 
 // The bonuses of an artifact's set tiers 1 to the worn count, when the
 // artifact itself is counted as worn.
-bool apply_flags_set(s16b a_idx, s16b set_idx, u32b *f1, u32b *f2, u32b *f3, u32b *f4, u32b *f5, u32b *esp);
 
 // The artifact's words replace what is there; its set, own words and the
 // ego's extra power are added.

@@ -74,3 +74,27 @@ char *object_desc_chr(char *t, char c);
 char *object_desc_str(char *t, cptr s);
 char *object_desc_num(char *t, int n);
 char *object_desc_int(char *t, int v);
+
+// ---- Slots, labels and item lists ----
+// The letter of an item number: the pack a.., the equipment a.. then { and |.
+char index_to_label(int i);
+// The pack or equipment item of a letter, or -1 when that slot is empty.
+s16b label_to_inven(int c);
+s16b label_to_equip(int c);
+// The slot the object would be worn in, -1 when it cannot be worn.
+s16b wield_slot(const object_type *o_ptr);
+// A free slot of a slot kind, else the kind's first slot; -1 when the body
+// has no part of that kind.
+s16b get_slot(int slot);
+// A slot's short label and its phrase ("...している").
+cptr mention_use(int i);
+cptr describe_use(int i);
+byte get_item_letter_color(const object_type *o_ptr);
+// The lists: mirror draws into a sub-window from its top-left corner, else
+// beside the map on the main screen.
+void show_inven(bool mirror);
+void show_equip(bool mirror);
+void display_inven(void);
+void display_equip(void);
+// Sub-windows showing the pack show the equipment and the other way round.
+void toggle_inven_equip(void);

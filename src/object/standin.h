@@ -20,6 +20,10 @@ bool identify_fully_aux(object_type *o_ptr, FILE *fff);
 #define USE_FLOOR 0x04
 extern byte item_tester_tval;
 extern bool (*item_tester_hook)(object_type *o_ptr);
+// Every slot passes, empty ones too (full inventory displays).
+extern bool item_tester_full;
+// Whether the object passes the tester.
+bool item_tester_okay(const object_type *o_ptr);
 // Asks for an item: TRUE with its item number in *cp, FALSE when there was
 // no choice (str is then shown) or the player declined.
 bool get_item(int *cp, cptr pmt, cptr str, int mode);

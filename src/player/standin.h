@@ -1,9 +1,10 @@
 // Declarations of player services that stand in until their code is built
-// (their definitions are in standin.cpp): the random artifacts of the game,
-// the experience table and the flavour seed.
+// (their definitions are in standin.cpp): the random artifacts of the game
+// and the flavour seed. The experience table comes with player/tables.h.
 #pragma once
 
 #include "core/h-basic.h"
+#include "player/tables.h"
 
 #define MAX_RANDARTS 84
 
@@ -21,11 +22,11 @@ struct random_artifact {
 
 extern random_artifact random_artifacts[MAX_RANDARTS];
 
-// Base experience for the next level, by level - 1.
-extern const s32b player_exp[50];
-
 // The seed the flavours are shuffled from; kept in the savefile.
 extern u32b seed_flavor;
 
 // The character's name.
 extern char player_name[32];
+
+// Adds one source's abilities to the derived state of the character.
+void apply_flags(u32b f1, u32b f2, u32b f3, u32b f4, u32b f5, u32b esp, s16b pval, s16b tval, s16b to_h, s16b to_d, s16b to_a);

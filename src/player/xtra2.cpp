@@ -1,4 +1,4 @@
-// Fates and luck.
+// Fates and luck; timed effects; food.
 #include "player/xtra2.h"
 
 #include "core/defines.h"
@@ -227,4 +227,365 @@ void dump_fates(FILE *fp)
 			fprintf(fp, "%s\n", buf);
 		}
 	}
+}
+
+// Timed effects.
+
+#include "effects/spells2.h"
+#include "player/tables.h"
+#include "player/xtra1.h"
+
+s16b no_breeds;
+
+// One row of the common setter: the messages and the work a start or an end
+// asks for.
+struct timed_row {
+	cptr on;
+	cptr off;
+	u32b update;
+	u32b redraw;
+	u32b window;
+	bool refresh;   // computed and drawn at once
+};
+
+static int clamp_timed(int v)
+{
+	if (v > 10000) return 10000;
+	if (v < 0) return 0;
+	return v;
+}
+
+// The work every noticed change shares.
+static void timed_notice(u32b update, u32b redraw, u32b window, bool refresh)
+{
+	if (disturb_state) disturb(0, 0);
+	p_ptr->update |= update;
+	p_ptr->redraw |= redraw;
+	p_ptr->window |= window;
+	if (refresh) handle_stuff();
+}
+
+static bool set_timed(s16b *counter, int v, const timed_row &row)
+{
+	v = clamp_timed(v);
+	bool notice = FALSE;
+	if (v && !*counter) {
+		msg_print(row.on);
+		notice = TRUE;
+	} else if (!v && *counter) {
+		msg_print(row.off);
+		notice = TRUE;
+	}
+	*counter = (s16b)v;
+	if (!notice) return FALSE;
+	timed_notice(row.update, row.redraw, row.window, row.refresh);
+	return TRUE;
+}
+
+#define TIMED_SETTER(name, field, on, off, upd, red, win, refresh)              \
+	bool name(int v)                                                             \
+	{                                                                            \
+		static const timed_row row = { on, off, upd, red, win, refresh };        \
+		return set_timed(&p_ptr->field, v, row);                                 \
+	}
+
+#define PU_SEEING (PU_VIEW | PU_LITE | PU_MONSTERS)
+
+TIMED_SETTER(set_disrupt_shield, disrupt_shield, "無敵になった気がする。", "それほど無敵ではなくなった。",
+             PU_BONUS, 0, 0, FALSE)
+TIMED_SETTER(set_prob_travel, prob_travel, "自己の存在が不安定になった気がする。", "自己の存在がより安定した。",
+             PU_BONUS, 0, 0, FALSE)
+TIMED_SETTER(set_tim_deadly, tim_deadly, "攻撃が正確無比に行えるようになった。",
+             "突然、攻撃はそれほど正確ではなくなった。", PU_BONUS, 0, 0, FALSE)
+TIMED_SETTER(set_tim_ffall, tim_ffall, "体がとても軽くなった感じだ。", "急に体が重くなった。", PU_BONUS, 0, 0, FALSE)
+TIMED_SETTER(set_meditation, meditation, "瞑想を始めた...", "瞑想を止めた。", PU_BONUS | PU_MANA, 0, 0, FALSE)
+TIMED_SETTER(set_tim_reflect, tim_reflect, "周りの世界を反射し始めた。", "もう反射しなくなった。", PU_BONUS, 0, 0, FALSE)
+TIMED_SETTER(set_tim_res_time, tim_res_time, "時空の歪みから守られている。", "もう時空の歪みから守られていない。",
+             PU_BONUS, 0, 0, FALSE)
+TIMED_SETTER(set_tim_fire_aura, tim_fire_aura, "体が炎に包まれた。", "もう炎に包まれていない。", PU_BONUS, 0, 0, FALSE)
+TIMED_SETTER(set_strike, strike, "攻撃が正確無比に行えるようになった。", "もう攻撃はそれほど正確でなくなった。",
+             PU_BONUS, 0, 0, FALSE)
+TIMED_SETTER(set_oppose_ld, oppose_ld, "明るさの変化から守られているような気がする。",
+             "もう明るさの変化から守られていない。", PU_BONUS, 0, 0, FALSE)
+TIMED_SETTER(set_oppose_cc, oppose_cc, "純粋なカオスから守られているような気がする。", "もうカオスから守られていない。",
+             PU_BONUS, 0, 0, FALSE)
+TIMED_SETTER(set_oppose_ss, oppose_ss, "轟音と破片の猛威から守られているような気がする。",
+             "もう轟音と破片の猛威から守られていない。", PU_BONUS, 0, 0, FALSE)
+TIMED_SETTER(set_oppose_nex, oppose_nex, "奇妙な因果混乱の力から守られているような気がする。",
+             "もう奇妙な因果混乱の力から守られていない。", PU_BONUS, 0, 0, FALSE)
+TIMED_SETTER(set_blind, blind, "目が見えなくなってしまった！", "やっと目が見えるようになった！",
+             PU_UN_VIEW | PU_UN_LITE | PU_SEEING, PR_BLIND | PR_MAP, PW_OVERHEAD, TRUE)
+TIMED_SETTER(set_lite, tim_lite, "自分自身が急に明るくなった！", "もうそんなに明るくない。", PU_SEEING, PR_MAP,
+             PW_OVERHEAD, TRUE)
+TIMED_SETTER(set_confused, confused, "あなたは混乱した！", "やっと混乱がおさまった。", 0, PR_CONFUSED, 0, TRUE)
+TIMED_SETTER(set_poisoned, poisoned, "毒に冒されてしまった！", "やっと毒の痛みがなくなった。", 0, PR_POISONED, 0, TRUE)
+TIMED_SETTER(set_afraid, afraid, "何もかも恐くなってきた！", "やっと恐怖を振り払った。", 0, PR_AFRAID, 0, TRUE)
+TIMED_SETTER(set_paralyzed, paralyzed, "体が麻痺してしまった！", "やっと動けるようになった。", 0, PR_STATE, 0, TRUE)
+TIMED_SETTER(set_image, image, "ワーオ！何もかも虹色に見える！", "やっとはっきりと物が見えるようになった。",
+             PU_MONSTERS, PR_MAP, PW_M_LIST | PW_OVERHEAD, TRUE)
+TIMED_SETTER(set_light_speed, lightspeed, "時が止まったようだ！", "時間の流れる速さが元に戻ったようだ。", PU_BONUS, 0,
+             0, TRUE)
+TIMED_SETTER(set_fast, fast, "素早く動けるようになった！", "動きの素早さがなくなったようだ。", PU_BONUS, 0, 0, TRUE)
+TIMED_SETTER(set_slow, slow, "体の動きが遅くなってしまった！", "動きの遅さがなくなったようだ。", PU_BONUS, 0, 0, TRUE)
+TIMED_SETTER(set_blessed, blessed, "高潔な気分になった！", "高潔な気分が消え失せた。", PU_BONUS, 0, 0, TRUE)
+TIMED_SETTER(set_hero, hero, "ヒーローになった気がする！", "ヒーローの気分が消え失せた。", PU_BONUS | PU_HP, 0, 0, TRUE)
+TIMED_SETTER(set_holy, holy, "聖なるオーラに覆われるのを感じた！", "聖なるオーラが消え失せた。", PU_BONUS | PU_LITE, 0,
+             0, TRUE)
+TIMED_SETTER(set_walk_water, walk_water, "奇妙にも水に沈まなくなったようだ！", "水に浮かなくなったようだ。", PU_BONUS,
+             0, 0, TRUE)
+TIMED_SETTER(set_shero, shero, "殺戮マシーンになった気がする！", "野蛮な気持ちが消え失せた。",
+             PU_BONUS | PU_HP | PU_MONSTERS, PR_MAP, PW_OVERHEAD, TRUE)
+TIMED_SETTER(set_protevil, protevil, "邪悪なる存在から守られているような感じがする！",
+             "邪悪なる存在から守られている感じがなくなった。", 0, 0, 0, TRUE)
+TIMED_SETTER(set_protgood, protgood, "善良なる存在から守られているような感じがする！",
+             "善良なる存在から守られている感じがなくなった。", 0, 0, 0, TRUE)
+TIMED_SETTER(set_protundead, protundead, "アンデッドから守られているような感じがする！",
+             "アンデッドから守られている感じがなくなった。", 0, 0, 0, TRUE)
+TIMED_SETTER(set_shadow, tim_wraith, "物質界を離れて幽鬼のような存在になった！", "実体化した。",
+             PU_BONUS | PU_MONSTERS, PR_MAP, PW_OVERHEAD, TRUE)
+TIMED_SETTER(set_invuln, invuln, "無敵だ！", "無敵ではなくなった。", PU_BONUS | PU_MONSTERS, PR_MAP, PW_OVERHEAD, TRUE)
+TIMED_SETTER(set_tim_esp, tim_esp, "意識が広がった気がする！", "意識は元に戻った。", PU_BONUS | PU_MONSTERS, 0, 0, TRUE)
+TIMED_SETTER(set_tim_invis, tim_invis, "目が非常に敏感になった気がする！", "目の敏感さがなくなったようだ。",
+             PU_BONUS | PU_MONSTERS, 0, 0, TRUE)
+TIMED_SETTER(set_tim_infra, tim_infra, "目がランランと輝き始めた！", "目の輝きがなくなった。", PU_BONUS | PU_MONSTERS, 0,
+             0, TRUE)
+TIMED_SETTER(set_mental_barrier, tim_mental_barrier, "意志の力が増した！", "意志の力はもう強くない。", 0, 0, 0, TRUE)
+TIMED_SETTER(set_oppose_acid, oppose_acid, "酸への耐性がついた気がする！", "酸への耐性が薄れた気がする。", 0, 0, 0, TRUE)
+TIMED_SETTER(set_oppose_elec, oppose_elec, "電撃への耐性がついた気がする！", "電撃への耐性が薄れた気がする。", 0, 0, 0,
+             TRUE)
+TIMED_SETTER(set_oppose_fire, oppose_fire, "火への耐性がついた気がする！", "火への耐性が薄れた気がする。", 0, 0, 0, TRUE)
+TIMED_SETTER(set_oppose_cold, oppose_cold, "冷気への耐性がついた気がする！", "冷気への耐性が薄れた気がする。", 0, 0, 0,
+             TRUE)
+TIMED_SETTER(set_oppose_pois, oppose_pois, "毒への耐性がついた気がする！", "毒への耐性が薄れた気がする。", 0, 0, 0, TRUE)
+
+bool set_no_breeders(int v)
+{
+	static const timed_row row = { "性欲減衰のオーラを感じた。", "性欲減衰のオーラを感じなくなった。", PU_BONUS, 0, 0,
+		                           FALSE };
+	return set_timed(&no_breeds, v, row);
+}
+
+bool set_invis(int v, int p)
+{
+	static const timed_row row = { "自分の体が消えてゆくのを感じた。", "もう体は透明でなくなった。", PU_BONUS, 0, 0,
+		                           FALSE };
+	// An ended invisibility keeps no strength behind.
+	if (clamp_timed(v) == 0 && p_ptr->tim_invisible) p = 0;
+	p_ptr->tim_inv_pow = (s16b)p;
+	return set_timed(&p_ptr->tim_invisible, v, row);
+}
+
+bool set_shield(int v, int p, s16b o)
+{
+	static const timed_row row = { "肌が石になった。", "肌が元に戻った。", PU_BONUS, 0, 0, TRUE };
+	if (clamp_timed(v) == 0 && p_ptr->shield) p = 0;
+	p_ptr->shield_power = (s16b)p;
+	p_ptr->shield_opt = o;
+	return set_timed(&p_ptr->shield, v, row);
+}
+
+bool set_mimic(int v, int p)
+{
+	static const timed_row row = { "自分の体が変わってゆくのを感じた。", "変身が解けた。",
+		                           PU_BONUS | PU_BODY | PU_SANITY, PR_TITLE, 0, FALSE };
+	v = clamp_timed(v);
+	// A form already running is kept; only a fresh start takes the new one.
+	if (v && !p_ptr->tim_mimic) p_ptr->mimic_form = (byte)p;
+	else if (!v && p_ptr->tim_mimic) p_ptr->mimic_form = 0;
+	return set_timed(&p_ptr->tim_mimic, v, row);
+}
+
+bool set_rush(int v)
+{
+	int lev = p_ptr->lev;
+	if (!v) {
+		p_ptr->rush = 0;
+		int r = Rand_div(lev);
+		set_paralyzed(49 - r);
+		set_slow(49 - r + 49 - Rand_div(lev));
+		return TRUE;
+	}
+	// No turn limit, but the counter must not wrap round to a negative one.
+	p_ptr->rush = (s16b)MIN(v, 32767);
+	set_hero(p_ptr->hero + v);
+	set_tim_deadly(p_ptr->tim_deadly + v);
+	set_strike(p_ptr->strike + v);
+	if (Rand_div(100) < lev / 2) set_light_speed(p_ptr->lightspeed + v);
+	else set_fast(p_ptr->fast + v);
+	if (Rand_div(100) < lev / 2) set_tim_esp(p_ptr->tim_esp + v);
+	return TRUE;
+}
+
+// The parasite comes out on an open floor grid near the character.
+static void parasite_birth(int r_idx)
+{
+	char name[80];
+	monster_race_desc(name, r_idx, 0);
+	for (int tries = 0; tries < 500; tries++) {
+		int y = 0, x = 0;
+		scatter(&y, &x, py, px, 10, 0);
+		if (!in_bounds_inner(y, x)) continue;
+		if (!cave_floor_grid(&cave[y][x])) continue;
+		if (!place_monster_one(y, x, r_idx, 0, FALSE, MSTATUS_ENEMY)) return;
+		cmsg_format(TERM_L_BLUE, "体が震え、体内から%sが生まれてきた。", name);
+		// The birth costs nourishment but never leaves the character fainting;
+		// one already that low loses nothing more.
+		if (p_ptr->food > 100) p_ptr->food = (s16b)MAX(100, p_ptr->food - 750);
+		return;
+	}
+}
+
+bool set_parasite(int v, int r)
+{
+	v = clamp_timed(v);
+	bool notice = FALSE;
+	if (v && !p_ptr->parasite) {
+		msg_print("何かが体の中で成長しているような気がする。");
+		notice = TRUE;
+	} else if (!v && p_ptr->parasite) {
+		if (Rand_div(100) < 80) parasite_birth(p_ptr->parasite_r_idx);
+		else cmsg_print(TERM_L_BLUE, "体内で成長していたおぞましい存在は死んでしまったようだ。");
+		notice = TRUE;
+	}
+	p_ptr->parasite = (s16b)v;
+	p_ptr->parasite_r_idx = (s16b)r;
+	if (!notice) return FALSE;
+	timed_notice(PU_BONUS, 0, 0, FALSE);
+	return TRUE;
+}
+
+// The race, race modifier and class flag words taken together.
+static u32b player_flags1(void)
+{
+	u32b f = 0;
+	if (rp_ptr) f |= rp_ptr->flags1;
+	if (rmp_ptr) f |= rmp_ptr->flags1;
+	if (cp_ptr) f |= cp_ptr->flags1;
+	return f;
+}
+
+int stun_grade(int v)
+{
+	if (v > 100) return 3;
+	if (v > 50) return 2;
+	if (v > 0) return 1;
+	return 0;
+}
+
+bool set_stun(int v)
+{
+	static cptr const worse[] = { "", "意識がもうろうとしてきた。", "意識がひどくもうろうとしてきた。",
+		                          "頭がクラクラして意識が遠のいてきた。" };
+	v = clamp_timed(v);
+	if (player_flags1() & PR1_NO_STUN) v = 0;
+	int old_aux = stun_grade(p_ptr->stun);
+	int new_aux = stun_grade(v);
+	bool notice = FALSE;
+	if (new_aux > old_aux) {
+		msg_print(worse[new_aux]);
+		if (1 + Rand_div(1000) < v || Rand_div(16) == 0) {
+			msg_print("割れるような頭痛がする。");
+			bool lose_int, lose_wis;
+			if (Rand_div(3) == 0) {
+				lose_int = lose_wis = TRUE;
+			} else {
+				lose_int = Rand_div(2) == 0;
+				lose_wis = !lose_int;
+			}
+			if (lose_int && !p_ptr->sustain_int) do_dec_stat(A_INT, 2);
+			if (lose_wis && !p_ptr->sustain_wis) do_dec_stat(A_WIS, 2);
+		}
+		notice = TRUE;
+	} else if (new_aux < old_aux) {
+		if (new_aux == 0) {
+			msg_print("やっと朦朧状態から回復した。");
+			if (disturb_state) disturb(0, 0);
+		}
+		notice = TRUE;
+	}
+	p_ptr->stun = (s16b)v;
+	if (!notice) return FALSE;
+	timed_notice(PU_BONUS, PR_STUN, 0, TRUE);
+	return TRUE;
+}
+
+int cut_grade(int v)
+{
+	if (v > 1000) return 7;
+	if (v > 200) return 6;
+	if (v > 100) return 5;
+	if (v > 50) return 4;
+	if (v > 25) return 3;
+	if (v > 10) return 2;
+	if (v > 0) return 1;
+	return 0;
+}
+
+bool set_cut(int v)
+{
+	static cptr const worse[] = { "", "かすり傷を負ってしまった。", "軽い傷を負ってしまった。",
+		                          "ひどい傷を負ってしまった。", "大変な傷を負ってしまった。",
+		                          "重大な傷を負ってしまった。", "ひどい深手を負ってしまった。",
+		                          "致命的な傷を負ってしまった。" };
+	v = clamp_timed(v);
+	if (player_flags1() & PR1_NO_CUT) v = 0;
+	int old_aux = cut_grade(p_ptr->cut);
+	int new_aux = cut_grade(v);
+	bool notice = FALSE;
+	if (new_aux > old_aux) {
+		msg_print(worse[new_aux]);
+		notice = TRUE;
+		if ((1 + Rand_div(1000) < v || Rand_div(16) == 0) && !p_ptr->sustain_chr) {
+			msg_print("ほとんど死にそうな怪我だ。");
+			do_dec_stat(A_CHR, 2);
+		}
+	} else if (new_aux < old_aux) {
+		if (new_aux == 0) {
+			msg_print("やっと出血が止まった。");
+			if (disturb_state) disturb(0, 0);
+		}
+		notice = TRUE;
+	}
+	p_ptr->cut = (s16b)v;
+	if (!notice) return FALSE;
+	timed_notice(PU_BONUS, PR_CUT, 0, TRUE);
+	return TRUE;
+}
+
+// Food.
+
+int food_grade(int v)
+{
+	if (v < 500) return 0;
+	if (v < 1000) return 1;
+	if (v < 2000) return 2;
+	if (v < 10000) return 3;
+	if (v < 15000) return 4;
+	return 5;
+}
+
+bool set_food(int v)
+{
+	static cptr const fuller[] = { "", "まだ空腹で倒れそうだ。", "まだ空腹だ。", "空腹感がおさまった。", "満腹だ！",
+		                           "食べ過ぎだ！" };
+	static cptr const emptier[] = { "あまりにも空腹で気を失ってしまった！", "お腹が空いて倒れそうだ。",
+		                            "お腹が空いてきた。", "満腹感がなくなった。", "やっとお腹がきつくなくなった。" };
+	if (v > 20000) v = 20000;
+	if (v < 0) v = 0;
+	int old_aux = food_grade(p_ptr->food);
+	int new_aux = food_grade(v);
+	bool notice = FALSE;
+	if (new_aux > old_aux) {
+		msg_print(fuller[new_aux]);
+		notice = TRUE;
+	} else if (new_aux < old_aux) {
+		msg_print(emptier[new_aux]);
+		// A character too weak to walk on cannot keep travelling overland.
+		if (new_aux <= 1) drop_from_wild();
+		notice = TRUE;
+	}
+	p_ptr->food = (s16b)v;
+	if (!notice) return FALSE;
+	timed_notice(PU_BONUS, PR_HUNGER, 0, TRUE);
+	return TRUE;
 }

@@ -1,4 +1,5 @@
-// Fates, the prophecies about the character, and luck.
+// Fates, the prophecies about the character, and luck; the timed effects
+// and food.
 #pragma once
 
 #include "core/h-basic.h"
@@ -42,3 +43,75 @@ int get_artifact_idx(int level);
 
 // The player's luck scaled into [min, max].
 int luck(int min, int max);
+
+// Timed effects. Each setter takes the new total (not an increment), keeps
+// it within 0..10000, announces the start or the end of the state and
+// returns TRUE when the change was noticeable.
+bool set_disrupt_shield(int v);
+bool set_prob_travel(int v);
+bool set_invis(int v, int p);
+bool set_no_breeders(int v);
+bool set_tim_deadly(int v);
+bool set_tim_ffall(int v);
+bool set_meditation(int v);
+bool set_tim_reflect(int v);
+bool set_tim_res_time(int v);
+bool set_tim_fire_aura(int v);
+bool set_strike(int v);
+bool set_oppose_ld(int v);
+bool set_oppose_cc(int v);
+bool set_oppose_ss(int v);
+bool set_oppose_nex(int v);
+bool set_mimic(int v, int p);
+bool set_blind(int v);
+bool set_lite(int v);
+bool set_confused(int v);
+bool set_poisoned(int v);
+bool set_afraid(int v);
+bool set_paralyzed(int v);
+bool set_image(int v);
+bool set_light_speed(int v);
+bool set_fast(int v);
+bool set_slow(int v);
+bool set_shield(int v, int p, s16b o);
+bool set_blessed(int v);
+bool set_hero(int v);
+bool set_holy(int v);
+bool set_walk_water(int v);
+bool set_shero(int v);
+bool set_protevil(int v);
+bool set_protgood(int v);
+bool set_protundead(int v);
+bool set_shadow(int v);
+bool set_invuln(int v);
+bool set_tim_esp(int v);
+bool set_tim_invis(int v);
+bool set_tim_infra(int v);
+bool set_mental_barrier(int v);
+bool set_oppose_acid(int v);
+bool set_oppose_elec(int v);
+bool set_oppose_fire(int v);
+bool set_oppose_cold(int v);
+bool set_oppose_pois(int v);
+// The blade fighter's rush: never clamped, silent itself, always TRUE.
+bool set_rush(int v);
+// A monster of race r growing inside the character; it may be born when the
+// counter runs out.
+bool set_parasite(int v, int r);
+// Grades: 0 none, 1 stun (1-50), 2 heavy stun (51-100), 3 knocked out.
+bool set_stun(int v);
+// Grades: 0 none, 1 graze (1-10), 2 light cut (11-25), 3 bad cut (26-50),
+// 4 nasty cut (51-100), 5 severe cut (101-200), 6 deep gash (201-1000),
+// 7 mortal wound.
+bool set_cut(int v);
+int stun_grade(int v);
+int cut_grade(int v);
+
+// Breeding is stopped while this counter runs (set_no_breeders).
+extern s16b no_breeds;
+
+// Nourishment, 0..20000. Grades: 0 fainting (below 500), 1 weak (below 1000),
+// 2 hungry (below 2000), 3 normal (below 10000), 4 full (below 15000),
+// 5 gorged. TRUE when the grade changed.
+bool set_food(int v);
+int food_grade(int v);

@@ -24,10 +24,8 @@ protected:
         TermTest::SetUp();
         reset_input();
         clear_keymaps();
-        screen_depth = 0;
         msg_flag = false;
-        command_cmd = command_arg = command_dir = command_new = 0;
-        repeat__cnt = repeat__idx = 0;
+        command_cmd = command_dir = command_new = 0;
         std::memset(max_menu, 0, sizeof(max_menu));
         std::memset(menu_info, 0, sizeof(menu_info));
         max_menu_sp = 0;

@@ -23,8 +23,7 @@ protected:
     }
     void TearDown() override
     {
-        macro_init();
-        option_reset_defaults();
+        reset_input();
         TermTest::TearDown();
     }
 

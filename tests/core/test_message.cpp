@@ -156,8 +156,8 @@ TEST_F(MessageTest, LongMessageIsShownInPiecesLedByABlank)
     auto tops = top_lines_at_waits();
     ASSERT_EQ(tops.size(), 2u);
     EXPECT_EQ(tops[0], msg.substr(0, 72) + " -続く-");
-    EXPECT_EQ(tops[1], " " + msg.substr(72, 71) + " -続く-");
-    EXPECT_EQ(row(0), " " + msg.substr(143));
+    EXPECT_EQ(tops[1], std::string(" ").append(msg.substr(72, 71)) + " -続く-");
+    EXPECT_EQ(row(0), std::string(" ").append(msg.substr(143)));
     EXPECT_EQ(message_num(), 1);
 }
 
@@ -174,7 +174,7 @@ TEST_F(MessageTest, SplitNeverCutsADoubleByteCharacter)
     // the next piece.
     EXPECT_EQ(tops[0].substr(0, 71), msg.substr(0, 71));
     EXPECT_EQ(tops[0].substr(71), " -続く-");
-    std::string rest = " " + msg.substr(71);
+    std::string rest = std::string(" ").append(msg.substr(71));
     EXPECT_EQ(row(0), rest);
 }
 

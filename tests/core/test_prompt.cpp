@@ -16,10 +16,7 @@ protected:
     {
         TermTest::SetUp();
         reset_input();
-        screen_depth = 0;
         msg_flag = false;
-        command_arg = 0;
-        repeat__cnt = repeat__idx = 0;
         ring_bell = true;
         hdl_noise = 0;
         Term_clear();

@@ -51,8 +51,7 @@ protected:
         mkdir((root + "/pref").c_str(), 0755);
         init_file_paths((root + "/").c_str());
 
-        option_reset_defaults();
-        macro_init();
+        reset_input();
         reset_messages();
         character_generated = true;
         auto_more = true;   // messages go to the history without waiting
@@ -79,8 +78,7 @@ protected:
         max_k_idx = old_max_k;
         max_f_idx = old_max_f;
         character_generated = false;
-        option_reset_defaults();
-        macro_init();
+        reset_input();
         clear_keymaps();
         std::string cmd = "rm -rf '" + root + "'";
         (void)std::system(cmd.c_str());

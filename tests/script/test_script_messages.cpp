@@ -56,7 +56,7 @@ TEST_F(ScriptMessages, ErrorSinkPrintsLineByLine)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.report.substr(0, 20));
-        message__next = message__last = 0;
+        reset_messages();
         vosk_errormessage(c.report.c_str());
         EXPECT_EQ(messages(), c.lines);
         for (int age = 0; age < message_num(); age++) EXPECT_EQ(message_color(age), TERM_VIOLET);
@@ -75,7 +75,7 @@ TEST_F(ScriptMessages, FailingScriptShowsItsErrorAndTheGameGoesOn)
     EXPECT_EQ(message_color(0), TERM_VIOLET);
 
     // Hook handlers that fail are shown the same way; the event goes on.
-    message__next = message__last = 0;
+    reset_messages();
     exec_lua("function bad() return nil + 1 end add_hook_script(HOOK_END_TURN, 'bad', 'bad')");
     EXPECT_FALSE(process_hooks(HOOK_END_TURN, "(d)", 0));
     m = messages();
@@ -92,12 +92,12 @@ TEST_F(ScriptMessages, MessagesFromScripts)
     bool (*c_handler)(cptr) = [](cptr) { return false; };
     add_hook(HOOK_MOVE, c_handler, "walker");
     add_hook_script(HOOK_DROP, "on_drop", "dropper");
-    message__next = message__last = 0;
+    reset_messages();
     dump_hooks();
     EXPECT_EQ(messages(), (std::vector<std::string>{"dropper(Lua)", "walker(C)"}));
 
     // A record of no known kind is named and passed over.
-    message__next = message__last = 0;
+    reset_messages();
     add_hook(HOOK_DROP, c_handler, "odd")->type = 7;
     EXPECT_FALSE(process_hooks(HOOK_DROP, "(d)", 1));
     EXPECT_EQ(messages()[0], "Unkown hook type 7, name odd");

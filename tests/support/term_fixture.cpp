@@ -66,6 +66,9 @@ void TermTest::reset_input()
     inkey_base = inkey_scan = inkey_xtra = inkey_flag = false;
     parse_macro = parse_under = false;
     character_icky = 0;
+    screen_depth = 0;
+    command_arg = 0;
+    repeat__cnt = repeat__idx = 0;
 }
 
 void TermTest::clear_keymaps()

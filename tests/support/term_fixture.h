@@ -29,7 +29,8 @@ protected:
     static char chr(int x, int y);
 
     // Key input as at start-up: default options, no macros, no keys left of
-    // a keymap action, the one-call input flags off, the screen not saved.
+    // a keymap action, the one-call input flags off, the screen not saved,
+    // no command count and nothing to repeat.
     static void reset_input();
     // No keymap in any mode.
     static void clear_keymaps();
