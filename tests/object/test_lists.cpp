@@ -222,7 +222,9 @@ TEST_F(ListScreen, WideListsMoveLeftButNeverPastColumnFive)
 		Term_clear();
 		show_inven(FALSE);
 		EXPECT_EQ(from(1, c.col).substr(0, 3), "a) ") << c.len;
-		if (c.col) EXPECT_EQ(row(1).substr(0, c.col), std::string(c.col, ' ')) << c.len;
+		if (c.col) {
+			EXPECT_EQ(row(1).substr(0, c.col), std::string(c.col, ' ')) << c.len;
+		}
 	}
 }
 
