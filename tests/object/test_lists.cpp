@@ -222,7 +222,9 @@ TEST_F(ListScreen, WideListsMoveLeftButNeverPastColumnFive)
 		Term_clear();
 		show_inven(FALSE);
 		EXPECT_EQ(from(1, c.col).substr(0, 3), "a) ") << c.len;
-		if (c.col) EXPECT_EQ(row(1).substr(0, c.col), std::string(c.col, ' ')) << c.len;
+		if (c.col) {
+			EXPECT_EQ(row(1).substr(0, c.col), std::string(c.col, ' ')) << c.len;
+		}
 	}
 }
 
@@ -252,6 +254,35 @@ TEST_F(ListScreen, EquipmentWithLabelsAndTheTwoHandedArm)
 	display_equip();
 	EXPECT_EQ(row(6), "o) " + name_of(&inventory[38]));
 	item_tester_full = FALSE;
+}
+
+TEST_F(ListScreen, SymbolColumnShowsEachObjectsLook)
+{
+	show_inven_graph = TRUE;
+	world.kinds[K_SPIKE].x_char = '~';
+	world.kinds[K_SPIKE].x_attr = TERM_UMBER;
+	world.kinds[K_SPIKE].d_char = '-';
+	world.kinds[K_SPIKE].d_attr = TERM_SLATE;
+	put(0, K_SPIKE);
+	object_type *r = put(1, K_RANDART);
+	r->sval = 3;
+	random_artifacts[3].attr = TERM_VIOLET;
+	world.kinds[K_RANDART].x_char = '|';
+	bool old_default = hack_map_info_default;
+	struct { bool dflt; char c; byte a; } looks[] = { { false, '~', TERM_UMBER }, { true, '-', TERM_SLATE } };
+	for (auto &l : looks) {
+		hack_map_info_default = l.dflt;
+		display_inven();
+		EXPECT_EQ(chr(3, 0), l.c);
+		EXPECT_EQ(attr(3, 0), l.a);
+		EXPECT_EQ(row(0).substr(5), name_of(&inventory[0]));
+	}
+	hack_map_info_default = false;
+	display_inven();
+	EXPECT_EQ(chr(3, 1), '|');
+	EXPECT_EQ(attr(3, 1), TERM_VIOLET);
+	hack_map_info_default = old_default;
+	random_artifacts[3] = random_artifact{};
 }
 
 TEST_F(ListScreen, ToggleSwapsThePackAndEquipmentWindows)
