@@ -331,8 +331,11 @@ TEST_F(Timed, AMortalWoundScarsUnlessCharismaIsSustained)
 
 TEST_F(Timed, RacesWithoutStunOrCutAreSpared)
 {
-	player_race race{};
-	player_class cls{};
+	// Static: the fixture puts the record pointers back after the test.
+	static player_race race;
+	static player_class cls;
+	race = player_race{};
+	cls = player_class{};
 	rp_ptr = &race;
 	cp_ptr = &cls;
 	cptr stun_over = "やっと朦朧状態から回復した。";
