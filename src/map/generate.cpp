@@ -322,16 +322,7 @@ static void arm_guardian(int m_idx, const dungeon_kind *d_ptr)
 		if (k_idx && o_max < max_o_idx) {
 			if (a_allow_special) a_allow_special[a_idx] = 1;
 			object_type forge;
-			object_prep(&forge, k_idx);
-			forge.name1 = (byte)a_idx;
-			forge.pval = a_ptr->pval;
-			forge.ac = a_ptr->ac;
-			forge.dd = a_ptr->dd;
-			forge.ds = a_ptr->ds;
-			forge.to_a = a_ptr->to_a;
-			forge.to_h = a_ptr->to_h;
-			forge.to_d = a_ptr->to_d;
-			forge.weight = a_ptr->weight;
+			object_prep_artifact(&forge, k_idx, a_idx);
 			if (a_ptr->flags3 & TR3_CURSED) forge.ident |= IDENT_CURSED;
 			random_artifact_resistance(&forge);
 			a_ptr->cur_num = 1;

@@ -41,6 +41,9 @@ void finalize_randart(object_type *o_ptr, int lev);
 // Lets the next generation of the object's artifact happen again: used when
 // a made artifact is destroyed before anyone saw it.
 void release_artifact(const object_type *o_ptr);
+// An object of the kind k_idx made as the artifact a_idx, with the
+// artifact's own numbers; its curse and powers are left to the caller.
+void object_prep_artifact(object_type *o_ptr, int k_idx, int a_idx);
 
 // ---- Themes and kind filters ----
 void init_match_theme(obj_theme theme);

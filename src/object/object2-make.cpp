@@ -56,6 +56,13 @@ void release_artifact(const object_type *o_ptr)
 	}
 }
 
+void object_prep_artifact(object_type *o_ptr, int k_idx, int a_idx)
+{
+	object_prep(o_ptr, k_idx);
+	o_ptr->name1 = (byte)a_idx;
+	object_take_numbers(o_ptr, &a_info[a_idx]);
+}
+
 // ---- Announcements ----
 
 void object_mention(object_type *o_ptr)
@@ -438,14 +445,7 @@ void apply_magic(object_type *o_ptr, int lev, bool okay, bool good, bool great)
 	if (o_ptr->name1) {
 		artifact_type *a_ptr = &a_info[o_ptr->name1];
 		a_ptr->cur_num = 1;
-		o_ptr->pval = a_ptr->pval;
-		o_ptr->ac = a_ptr->ac;
-		o_ptr->dd = a_ptr->dd;
-		o_ptr->ds = a_ptr->ds;
-		o_ptr->to_a = a_ptr->to_a;
-		o_ptr->to_h = a_ptr->to_h;
-		o_ptr->to_d = a_ptr->to_d;
-		o_ptr->weight = a_ptr->weight;
+		object_take_numbers(o_ptr, a_ptr);
 		o_ptr->number = 1;
 		if (a_ptr->flags3 & TR3_CURSED) o_ptr->ident |= IDENT_CURSED;
 		rating += (a_ptr->cost > 50000) ? 20 : 10;

@@ -51,14 +51,7 @@ void object_prep(object_type *o_ptr, int k_idx)
 	o_ptr->k_idx = (s16b)k_idx;
 	o_ptr->tval = k_ptr->tval;
 	o_ptr->sval = k_ptr->sval;
-	o_ptr->pval = k_ptr->pval;
-	o_ptr->weight = k_ptr->weight;
-	o_ptr->to_h = k_ptr->to_h;
-	o_ptr->to_d = k_ptr->to_d;
-	o_ptr->to_a = k_ptr->to_a;
-	o_ptr->ac = k_ptr->ac;
-	o_ptr->dd = k_ptr->dd;
-	o_ptr->ds = k_ptr->ds;
+	object_take_numbers(o_ptr, k_ptr);
 	o_ptr->number = 1;
 
 	if (k_ptr->flags3 & TR3_CURSED) o_ptr->ident |= IDENT_CURSED;

@@ -57,6 +57,18 @@ extern byte graphics_mode;
 void object_wipe(object_type *o_ptr);
 void object_copy(object_type *dst, const object_type *src);
 void object_prep(object_type *o_ptr, int k_idx);
+// The numbers an object takes from the kind or artifact it is made from.
+template <class Record> inline void object_take_numbers(object_type *o_ptr, const Record *r)
+{
+	o_ptr->pval = r->pval;
+	o_ptr->weight = r->weight;
+	o_ptr->to_h = r->to_h;
+	o_ptr->to_d = r->to_d;
+	o_ptr->to_a = r->to_a;
+	o_ptr->ac = r->ac;
+	o_ptr->dd = r->dd;
+	o_ptr->ds = r->ds;
+}
 s16b lookup_kind(int tval, int sval);
 void object_known(object_type *o_ptr);
 void object_aware(const object_type *o_ptr);

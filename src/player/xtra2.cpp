@@ -187,16 +187,7 @@ void fate_desc(char *out, int i)
 		if (f->a_idx > 0 && f->a_idx < max_a_idx) {
 			const artifact_type *a_ptr = &a_info[f->a_idx];
 			object_wipe(&forge);
-			object_prep(&forge, lookup_kind(a_ptr->tval, a_ptr->sval));
-			forge.name1 = (byte)f->a_idx;
-			forge.pval = a_ptr->pval;
-			forge.ac = a_ptr->ac;
-			forge.dd = a_ptr->dd;
-			forge.ds = a_ptr->ds;
-			forge.to_a = a_ptr->to_a;
-			forge.to_h = a_ptr->to_h;
-			forge.to_d = a_ptr->to_d;
-			forge.weight = a_ptr->weight;
+			object_prep_artifact(&forge, lookup_kind(a_ptr->tval, a_ptr->sval), f->a_idx);
 			if (a_ptr->flags3 & TR3_CURSED) forge.ident |= IDENT_CURSED;
 			random_artifact_resistance(&forge);
 			object_desc_store(buf, &forge, 1, 0);
