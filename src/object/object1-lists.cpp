@@ -129,51 +129,56 @@ static bool too_heavy(int i)
 	return adj_str_hold[ind] < inventory[i].weight / 10;
 }
 
+// What a slot is used for, the heavy wielded weapon and bow apart.
+enum {
+	USE_WIELD, USE_WIELD_HEAVY, USE_RING, USE_NECK, USE_ARM, USE_HEAD, USE_HANDS, USE_FEET,
+	USE_BOW, USE_BOW_HEAVY, USE_LITE, USE_BODY, USE_OUTER, USE_CARRY, USE_AMMO, USE_TOOL,
+	USE_PACK, USE_MAX
+};
+
+static int slot_use(int i)
+{
+	if (i >= INVEN_WIELD && i < INVEN_WIELD + 3)
+		return (i == INVEN_WIELD && too_heavy(i)) ? USE_WIELD_HEAVY : USE_WIELD;
+	if (i >= INVEN_RING && i < INVEN_RING + 6) return USE_RING;
+	if (i >= INVEN_NECK && i < INVEN_NECK + 2) return USE_NECK;
+	if (i >= INVEN_ARM && i < INVEN_ARM + 3) return USE_ARM;
+	if (i >= INVEN_HEAD && i < INVEN_HEAD + 2) return USE_HEAD;
+	if (i >= INVEN_HANDS && i < INVEN_HANDS + 3) return USE_HANDS;
+	if (i >= INVEN_FEET && i < INVEN_FEET + 2) return USE_FEET;
+	switch (i) {
+	case INVEN_BOW: return too_heavy(i) ? USE_BOW_HEAVY : USE_BOW;
+	case INVEN_LITE: return USE_LITE;
+	case INVEN_BODY: return USE_BODY;
+	case INVEN_OUTER: return USE_OUTER;
+	case INVEN_CARRY: return USE_CARRY;
+	case INVEN_AMMO: return USE_AMMO;
+	case INVEN_TOOL: return USE_TOOL;
+	}
+	return USE_PACK;
+}
+
 cptr mention_use(int i)
 {
-	if (i >= INVEN_WIELD && i < INVEN_WIELD + 3) {
-		if (i == INVEN_WIELD && too_heavy(i)) return "運搬中";
-		return "打撃用";
-	}
-	if (i >= INVEN_RING && i < INVEN_RING + 6) return "  指";
-	if (i >= INVEN_NECK && i < INVEN_NECK + 2) return "  首";
-	if (i >= INVEN_ARM && i < INVEN_ARM + 3) return "  腕";
-	if (i >= INVEN_HEAD && i < INVEN_HEAD + 2) return "  頭";
-	if (i >= INVEN_HANDS && i < INVEN_HANDS + 3) return "  手";
-	if (i >= INVEN_FEET && i < INVEN_FEET + 2) return "  足";
-	switch (i) {
-	case INVEN_BOW: return too_heavy(i) ? "運搬中" : "射撃用";
-	case INVEN_LITE: return " 光源";
-	case INVEN_BODY: return "  体";
-	case INVEN_OUTER: return "体の上";
-	case INVEN_CARRY: return "運搬中";
-	case INVEN_AMMO: return " 矢筒";
-	case INVEN_TOOL: return " 道具";
-	}
-	return "ザック";
+	static constexpr cptr mention[USE_MAX] = {
+		"打撃用", "運搬中", "  指", "  首", "  腕", "  頭", "  手", "  足",
+		"射撃用", "運搬中", " 光源", "  体", "体の上", "運搬中", " 矢筒", " 道具",
+		"ザック",
+	};
+	return mention[slot_use(i)];
 }
 
 cptr describe_use(int i)
 {
-	if (i >= INVEN_WIELD && i < INVEN_WIELD + 3) {
-		if (i == INVEN_WIELD && too_heavy(i)) return "運搬中の";
-		return "打撃用に装備している";
-	}
-	if (i >= INVEN_RING && i < INVEN_RING + 6) return "指にはめている";
-	if (i >= INVEN_NECK && i < INVEN_NECK + 2) return "首にかけている";
-	if (i >= INVEN_ARM && i < INVEN_ARM + 3) return "腕につけている";
-	if (i >= INVEN_HEAD && i < INVEN_HEAD + 2) return "頭にかぶっている";
-	if (i >= INVEN_HANDS && i < INVEN_HANDS + 3) return "手につけている";
-	if (i >= INVEN_FEET && i < INVEN_FEET + 2) return "足にはいている";
-	switch (i) {
-	case INVEN_BOW: return too_heavy(i) ? "持つだけで精一杯の" : "射撃用に装備している";
-	case INVEN_LITE: return "光源にしている";
-	case INVEN_BODY: return "体に着ている";
-	case INVEN_OUTER: return "身にまとっている";
-	case INVEN_CARRY: return "運搬中の";
-	}
 	// The quiver and the tool read as carried in the pack.
-	return "ザックに入っている";
+	static constexpr cptr describe[USE_MAX] = {
+		"打撃用に装備している", "運搬中の", "指にはめている", "首にかけている",
+		"腕につけている", "頭にかぶっている", "手につけている", "足にはいている",
+		"射撃用に装備している", "持つだけで精一杯の", "光源にしている", "体に着ている",
+		"身にまとっている", "運搬中の", "ザックに入っている", "ザックに入っている",
+		"ザックに入っている",
+	};
+	return describe[slot_use(i)];
 }
 
 byte get_item_letter_color(const object_type *o_ptr)
