@@ -36,6 +36,22 @@ static void store_height(int x, int y, int val)
 	g.feat = (byte)val;
 }
 
+// A grid not set yet gets its height: while the steps are coarse a fresh
+// one, later the mean of its neighbours moved by a random offset (the
+// centre of a square scales its offset its own way).
+static void step_height(int x, int y, bool fresh, int maxsize, int mean, int step2, int hstep2, int roug, bool centre)
+{
+	if (hgrid(x, y).feat != 255) return;
+	int v;
+	if (fresh) {
+		v = randint(maxsize);
+	} else {
+		int r = randint(step2);
+		v = mean + (centre ? ((r - hstep2) * 22 / 256) * roug : (r - hstep2) * roug / 16);
+	}
+	store_height(x, y, v & 0xFF);
+}
+
 void generate_hmap(int y0, int x0, int xsiz, int ysiz, int grd, int roug, int cutoff)
 {
 	if (xsiz > 254) xsiz = 254;
@@ -88,48 +104,26 @@ void generate_hmap(int y0, int x0, int xsiz, int ysiz, int grd, int roug, int cu
 
 		for (int i = xhstep; i <= xxsize - xhstep; i += xstep) {
 			for (int j = 0; j <= yysize; j += ystep) {
-				int ii = i / 256, jj = j / 256;
-				if (hgrid(ii, jj).feat != 255) continue;
-				int v;
-				if (xhstep2 > grd) {
-					v = randint(maxsize);
-				} else {
-					int r = randint(xstep2);
-					v = (h((i - xhstep) / 256, jj) + h((i + xhstep) / 256, jj)) / 2 + (r - xhstep2) * roug / 16;
-				}
-				store_height(ii, jj, v & 0xFF);
+				int jj = j / 256;
+				int mean = (h((i - xhstep) / 256, jj) + h((i + xhstep) / 256, jj)) / 2;
+				step_height(i / 256, jj, xhstep2 > grd, maxsize, mean, xstep2, xhstep2, roug, FALSE);
 			}
 		}
 
 		for (int j = yhstep; j <= yysize - yhstep; j += ystep) {
 			for (int i = 0; i <= xxsize; i += xstep) {
-				int ii = i / 256, jj = j / 256;
-				if (hgrid(ii, jj).feat != 255) continue;
-				int v;
-				if (xhstep2 > grd) {
-					v = randint(maxsize);
-				} else {
-					int r = randint(ystep2);
-					v = (h(ii, (j - yhstep) / 256) + h(ii, (j + yhstep) / 256)) / 2 + (r - yhstep2) * roug / 16;
-				}
-				store_height(ii, jj, v & 0xFF);
+				int ii = i / 256;
+				int mean = (h(ii, (j - yhstep) / 256) + h(ii, (j + yhstep) / 256)) / 2;
+				step_height(ii, j / 256, xhstep2 > grd, maxsize, mean, ystep2, yhstep2, roug, FALSE);
 			}
 		}
 
 		for (int i = xhstep; i <= xxsize - xhstep; i += xstep) {
 			for (int j = yhstep; j <= yysize - yhstep; j += ystep) {
-				int ii = i / 256, jj = j / 256;
-				if (hgrid(ii, jj).feat != 255) continue;
-				int v;
-				if (xhstep2 > grd) {
-					v = randint(maxsize);
-				} else {
-					int xm = (i - xhstep) / 256, xp = (i + xhstep) / 256;
-					int ym = (j - yhstep) / 256, yp = (j + yhstep) / 256;
-					int r = randint(xstep2);
-					v = (h(xm, ym) + h(xp, ym) + h(xm, yp) + h(xp, yp)) / 4 + ((r - xhstep2) * 22 / 256) * roug;
-				}
-				store_height(ii, jj, v & 0xFF);
+				int xm = (i - xhstep) / 256, xp = (i + xhstep) / 256;
+				int ym = (j - yhstep) / 256, yp = (j + yhstep) / 256;
+				int mean = (h(xm, ym) + h(xp, ym) + h(xm, yp) + h(xp, yp)) / 4;
+				step_height(i / 256, j / 256, xhstep2 > grd, maxsize, mean, xstep2, xhstep2, roug, TRUE);
 			}
 		}
 	}
