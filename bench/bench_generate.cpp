@@ -4,13 +4,13 @@
 #include <benchmark/benchmark.h>
 
 #include "data/paths.h"
+#include "debug/tool-args.h"
 #include "game/options.h"
 #include "map/generate.h"
 #include "platform/headless/main-hdl.h"
 
 #include <cstdlib>
 #include <string>
-#include <unistd.h>
 
 // The shipped tables, loaded once; FALSE when they are not beside us.
 static bool generate_ready(void)
@@ -19,13 +19,7 @@ static bool generate_ready(void)
 	if (state) return state > 0;
 	state = -1;
 
-	char buf[4096];
-	ssize_t n = readlink("/proc/self/exe", buf, sizeof(buf) - 1);
-	if (n <= 0) return FALSE;
-	buf[n] = '\0';
-	std::string dir(buf);
-	dir = dir.substr(0, dir.rfind('/'));
-	static std::string lib = dir + "/lib/";
+	static std::string lib = tool_lib_dir();
 
 	init_hdl(80, 24);
 	auto_more = TRUE;

@@ -3,27 +3,19 @@
 #include <benchmark/benchmark.h>
 
 #include "data/paths.h"
+#include "debug/tool-args.h"
 #include "game/options.h"
 #include "object/objgen.h"
 #include "platform/headless/main-hdl.h"
 
 #include <cstdlib>
 #include <string>
-#include <unistd.h>
 
 static bool objgen_ready(void)
 {
 	static int state = 0;
 	if (state) return state > 0;
-	char buf[4096];
-	ssize_t n = readlink("/proc/self/exe", buf, sizeof(buf) - 1);
-	std::string dir = ".";
-	if (n > 0) {
-		buf[n] = '\0';
-		dir = buf;
-		dir = dir.substr(0, dir.rfind('/'));
-	}
-	static std::string lib = dir + "/lib/";
+	static std::string lib = tool_lib_dir();
 	init_hdl(80, 24);
 	auto_more = TRUE;
 	init_file_paths(lib.c_str());

@@ -37,12 +37,7 @@ static double startup_peak_mb(void)
 static void startup_tree(void)
 {
 	if (!startup_root.empty()) return;
-	char exe[1024];
-	ssize_t n = readlink("/proc/self/exe", exe, sizeof(exe) - 1);
-	if (n <= 0) abort();
-	exe[n] = '\0';
-	std::string dir = exe;
-	dir = dir.substr(0, dir.rfind('/') + 1);
+	std::string dir = init_program_dir(nullptr);
 	char tmpl[] = "/tmp/durnvel-bench-start-XXXXXX";
 	if (!mkdtemp(tmpl)) abort();
 	std::string tmp = tmpl;

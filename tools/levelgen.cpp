@@ -12,6 +12,7 @@
 #include "data/init2.h"
 #include "data/limits.h"
 #include "data/paths.h"
+#include "debug/tool-args.h"
 #include "game/options.h"
 #include "map/generate.h"
 #include "platform/headless/main-hdl.h"
@@ -22,7 +23,6 @@
 #include <cstring>
 #include <ctime>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 static double now_ms()
@@ -30,17 +30,6 @@ static double now_ms()
 	struct timespec ts;
 	clock_gettime(CLOCK_MONOTONIC, &ts);
 	return ts.tv_sec * 1000.0 + ts.tv_nsec / 1e6;
-}
-
-static std::string exe_dir()
-{
-	char buf[4096];
-	ssize_t n = readlink("/proc/self/exe", buf, sizeof(buf) - 1);
-	if (n <= 0) return ".";
-	buf[n] = '\0';
-	std::string s(buf);
-	size_t p = s.rfind('/');
-	return p == std::string::npos ? "." : s.substr(0, p);
 }
 
 [[noreturn]] static void usage()
@@ -51,23 +40,19 @@ static std::string exe_dir()
 
 int main(int argc, char **argv)
 {
-	std::string lib = exe_dir() + "/lib/";
+	std::string lib = tool_lib_dir();
 	int dungeon = 1, level = 1, count = 0;
 	unsigned long seed = 1, kept = 0;
 
-	for (int i = 1; i < argc; i++) {
-		auto val = [&]() -> const char * {
-			if (i + 1 >= argc) usage();
-			return argv[++i];
-		};
-		if (!strcmp(argv[i], "-L")) lib = val();
-		else if (!strcmp(argv[i], "-d")) dungeon = atoi(val());
-		else if (!strcmp(argv[i], "-l")) level = atoi(val());
-		else if (!strcmp(argv[i], "-s")) seed = strtoul(val(), nullptr, 0);
-		else if (!strcmp(argv[i], "-k")) kept = strtoul(val(), nullptr, 0);
-		else if (!strcmp(argv[i], "-n")) count = atoi(val());
-		else usage();
-	}
+	const tool_option opts[] = {
+		{"-L", &lib, nullptr, nullptr},
+		{"-d", nullptr, &dungeon, nullptr},
+		{"-l", nullptr, &level, nullptr},
+		{"-s", nullptr, nullptr, &seed},
+		{"-k", nullptr, nullptr, &kept},
+		{"-n", nullptr, &count, nullptr},
+	};
+	if (!tool_read_args(argc, argv, opts, (int)(sizeof(opts) / sizeof(opts[0])))) usage();
 	if (!lib.empty() && lib.back() != '/') lib += '/';
 
 	init_hdl(80, 24);

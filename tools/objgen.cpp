@@ -8,6 +8,7 @@
 #include "core/z-util.h"
 #include "core/z-virt.h"
 #include "data/paths.h"
+#include "debug/tool-args.h"
 #include "game/options.h"
 #include "object/objgen.h"
 #include "platform/headless/main-hdl.h"
@@ -16,18 +17,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
-#include <unistd.h>
-
-static std::string exe_dir()
-{
-	char buf[4096];
-	ssize_t n = readlink("/proc/self/exe", buf, sizeof(buf) - 1);
-	if (n <= 0) return ".";
-	buf[n] = '\0';
-	std::string s(buf);
-	size_t p = s.rfind('/');
-	return p == std::string::npos ? "." : s.substr(0, p);
-}
 
 [[noreturn]] static void usage()
 {
@@ -37,23 +26,19 @@ static std::string exe_dir()
 
 int main(int argc, char **argv)
 {
-	std::string lib = exe_dir() + "/lib/";
+	std::string lib = tool_lib_dir();
 	std::string cache;
 	int level = 1, count = 1000;
 	unsigned long seed = 1;
 
-	for (int i = 1; i < argc; i++) {
-		auto val = [&]() -> const char * {
-			if (i + 1 >= argc) usage();
-			return argv[++i];
-		};
-		if (!strcmp(argv[i], "-L")) lib = val();
-		else if (!strcmp(argv[i], "-c")) cache = val();
-		else if (!strcmp(argv[i], "-l")) level = atoi(val());
-		else if (!strcmp(argv[i], "-s")) seed = strtoul(val(), nullptr, 0);
-		else if (!strcmp(argv[i], "-n")) count = atoi(val());
-		else usage();
-	}
+	const tool_option opts[] = {
+		{"-L", &lib, nullptr, nullptr},
+		{"-c", &cache, nullptr, nullptr},
+		{"-l", nullptr, &level, nullptr},
+		{"-s", nullptr, nullptr, &seed},
+		{"-n", nullptr, &count, nullptr},
+	};
+	if (!tool_read_args(argc, argv, opts, (int)(sizeof(opts) / sizeof(opts[0])))) usage();
 	if (level < 0 || level > 127 || count < 0) usage();
 	if (!lib.empty() && lib.back() != '/') lib += '/';
 

@@ -58,8 +58,7 @@ void init_stuff_root(cptr root)
 	init_stuff_check();
 }
 
-// The directory the program file lives in, with its separator.
-static std::string init_program_dir(cptr argv0)
+std::string init_program_dir(cptr argv0)
 {
 	char exe[1024];
 	ssize_t n = readlink("/proc/self/exe", exe, sizeof(exe) - 1);

@@ -4,10 +4,16 @@
 
 #include "core/h-basic.h"
 
+#include <string>
+
 // Finds lib/ beside the program (from its own path), builds the library
 // paths, and checks the directories and news.txt: a missing one ends the
 // program with its name.
 void init_stuff(cptr argv0);
+
+// The directory the program file lives in, with its separator (from argv0
+// where the system cannot tell; "." when neither can).
+std::string init_program_dir(cptr argv0);
 
 // The same for a library tree whose root is given.
 void init_stuff_root(cptr root);
