@@ -2,7 +2,7 @@
 // maps, overland map, level descriptions and preference files: every table
 // loads, its cache reads back, and the records the game's code names by
 // number or by name are what that code needs.
-#include "../data/data_fixture.h"
+#include "shipped_fixture.h"
 
 #include "core/defines.h"
 #include "core/util.h"
@@ -27,47 +27,17 @@
 
 namespace {
 
-class Beings : public ::testing::Test {
+class Beings : public ShippedTables<Beings> {
 protected:
-	static inline std::string scratch;
-	static inline bool loaded = false;
-	static inline std::string failure;
-
-	static void load(const info_table &t)
-	{
-		errr code = 0;
-		info_result r = init_info_quiet(&t, &code);
-		if (r != INFO_REBUILT) {
-			failure += std::string(t.txt) + ": result " + std::to_string(r) + " code " + std::to_string(code) +
-			           " line " + std::to_string(error_line) + " record " + std::to_string(error_idx) + "\n";
-			return;
-		}
-		if (init_info_quiet(&t, &code) != INFO_FROM_CACHE)
-			failure += std::string(t.txt) + ": cache not used on the second load\n";
-	}
-
 	static void SetUpTestSuite()
 	{
-		char tmpl[] = "/tmp/durnvel-beings-XXXXXX";
-		ASSERT_NE(mkdtemp(tmpl), nullptr);
-		scratch = tmpl;
-		DURNVEL_DIR_EDIT = "lib/edit/jp";
-		DURNVEL_DIR_DATA = scratch.c_str();
-		init_misc();
+		ASSERT_TRUE(open_scratch("beings"));
 		// In the start-up's order: the races name classes, the stores name objects.
 		for (const info_table *t : {&p_info_table, &f_info_table, &k_info_table, &r_info_table, &re_info_table,
 		                            &d_info_table, &ba_info_table, &ow_info_table, &st_info_table, &wf_info_table})
 			load(*t);
 		loaded = true;
 	}
-
-	static void TearDownTestSuite()
-	{
-		std::string cmd = "rm -rf '" + scratch + "'";
-		(void)!system(cmd.c_str());
-	}
-
-	void SetUp() override { ASSERT_TRUE(loaded && failure.empty()) << failure; }
 
 	static std::string rname(int i) { return r_info[i].name ? r_name + r_info[i].name : ""; }
 	static std::string cname(int i) { return c_name + class_info[i].title; }

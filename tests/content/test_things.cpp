@@ -1,7 +1,7 @@
 // The shipped library's terrain, objects, artifacts, egos, traps, vaults,
 // wilderness terrain and text files: every table loads, its cache reads
 // back, and the records the game's code names by number are what it needs.
-#include "../data/data_fixture.h"
+#include "shipped_fixture.h"
 
 #include "core/defines.h"
 
@@ -16,36 +16,12 @@
 
 namespace {
 
-// Loads every table of this volume from the built library tree once; the
-// caches go to a scratch directory that is dropped afterwards.
-class Things : public ::testing::Test {
+// Every table of this volume, loaded once.
+class Things : public ShippedTables<Things> {
 protected:
-	static inline std::string scratch;
-	static inline bool loaded = false;
-	static inline std::string failure;
-
-	static void load(const info_table &t)
-	{
-		errr code = 0;
-		info_result r = init_info_quiet(&t, &code);
-		if (r != INFO_REBUILT) {
-			failure += std::string(t.txt) + ": result " + std::to_string(r) + " code " + std::to_string(code) +
-			           " line " + std::to_string(error_line) + " record " + std::to_string(error_idx) + "\n";
-			return;
-		}
-		// A second load must come from the cache just written, unchanged.
-		if (init_info_quiet(&t, &code) != INFO_FROM_CACHE)
-			failure += std::string(t.txt) + ": cache not used on the second load\n";
-	}
-
 	static void SetUpTestSuite()
 	{
-		char tmpl[] = "/tmp/durnvel-things-XXXXXX";
-		ASSERT_NE(mkdtemp(tmpl), nullptr);
-		scratch = tmpl;
-		DURNVEL_DIR_EDIT = "lib/edit/jp";
-		DURNVEL_DIR_DATA = scratch.c_str();
-		init_misc();
+		ASSERT_TRUE(open_scratch("things"));
 		load(f_info_table);
 		load(k_info_table);
 		load(a_info_table);
@@ -61,14 +37,6 @@ protected:
 			           std::to_string(error_line) + "\n";
 		loaded = true;
 	}
-
-	static void TearDownTestSuite()
-	{
-		std::string cmd = "rm -rf '" + scratch + "'";
-		(void)!system(cmd.c_str());
-	}
-
-	void SetUp() override { ASSERT_TRUE(loaded && failure.empty()) << failure; }
 
 	static int kind(int tval, int sval)
 	{

@@ -1,6 +1,6 @@
 // Every shipped kind and artifact named in both languages and every mode:
 // no template marker is left, no name passes 79 bytes, no character is split.
-#include "../data/data_fixture.h"
+#include "../content/shipped_fixture.h"
 
 #include "core/defines.h"
 #include "core/japanese.h"
@@ -13,31 +13,17 @@
 
 namespace {
 
-class ShippedNames : public ::testing::Test {
+class ShippedNames : public ShippedTables<ShippedNames> {
 protected:
-	static inline std::string scratch;
-	static inline std::string failure;
-
 	static void SetUpTestSuite()
 	{
-		char tmpl[] = "/tmp/durnvel-names-XXXXXX";
-		ASSERT_NE(mkdtemp(tmpl), nullptr);
-		scratch = tmpl;
-		DURNVEL_DIR_EDIT = "lib/edit/jp";
-		DURNVEL_DIR_DATA = scratch.c_str();
-		init_misc();
+		ASSERT_TRUE(open_scratch("names"));
 		for (const info_table *t : { &k_info_table, &a_info_table, &e_info_table }) {
 			errr code = 0;
 			info_result r = init_info_quiet(t, &code);
 			if (r != INFO_REBUILT && r != INFO_FROM_CACHE && r != INFO_PARSED_ONLY)
 				failure += std::string(t->txt) + " did not load\n";
 		}
-	}
-
-	static void TearDownTestSuite()
-	{
-		std::string cmd = "rm -rf '" + scratch + "'";
-		(void)!system(cmd.c_str());
 	}
 
 	void SetUp() override { ASSERT_TRUE(failure.empty()) << failure; }
