@@ -252,6 +252,37 @@ static void put_weight(const object_type *o_ptr, int row)
 	put_str(buf, row, 71);
 }
 
+// The start of a list row: cleared, the slot's letter and, with symbols
+// shown, the symbol of what the slot holds; returns where the text starts.
+static int put_list_head(const list_line &ln, int row, int col, bool graph)
+{
+	clear_list_row(row, col);
+	char tmp[8];
+	strnfmt(tmp, sizeof(tmp), "%c)", index_to_label(ln.slot));
+	c_put_str(ln.letter_attr, tmp, row, col);
+	int text_col = col + 3;
+	if (graph) {
+		byte a;
+		char c;
+		list_symbol(&inventory[ln.slot], &a, &c);
+		Term_draw(col + 3, row, a, c);
+		text_col += 2;
+	}
+	return text_col;
+}
+
+// Below a list of k rows: the rest of a mirror window wiped, or on the main
+// screen the one row under the list.
+static void clear_below_list(bool mirror, int k, int col)
+{
+	if (mirror) {
+		int hgt = Term ? Term->hgt : 24;
+		for (int row = k; row < hgt; row++) Term_erase(0, row, 255);
+	} else if (k > 0 && k < 23) {
+		clear_list_row(k + 1, col);
+	}
+}
+
 void show_inven(bool mirror)
 {
 	if (!inventory) return;
@@ -290,28 +321,12 @@ void show_inven(bool mirror)
 		const list_line &ln = lines[j];
 		const object_type *o_ptr = &inventory[ln.slot];
 		int row = mirror ? j : j + 1;
-		clear_list_row(row, col);
-		char tmp[8];
-		strnfmt(tmp, sizeof(tmp), "%c)", index_to_label(ln.slot));
-		c_put_str(ln.letter_attr, tmp, row, col);
-		int text_col = col + 3;
-		if (show_inven_graph) {
-			byte a;
-			char c;
-			list_symbol(o_ptr, &a, &c);
-			Term_draw(col + 3, row, a, c);
-			text_col += 2;
-		}
+		int text_col = put_list_head(ln, row, col, show_inven_graph);
 		c_put_str(ln.attr, ln.text, row, text_col);
 		if (show_weights) put_weight(o_ptr, row);
 	}
 
-	if (mirror) {
-		int hgt = Term ? Term->hgt : 24;
-		for (int row = k; row < hgt; row++) Term_erase(0, row, 255);
-	} else if (k > 0 && k < 23) {
-		clear_list_row(k + 1, col);
-	}
+	clear_below_list(mirror, k, col);
 }
 
 void show_equip(bool mirror)
@@ -373,18 +388,7 @@ void show_equip(bool mirror)
 		const list_line &ln = lines[j];
 		const object_type *o_ptr = &inventory[ln.slot];
 		int row = mirror ? j : j + 1;
-		clear_list_row(row, col);
-		char tmp[16];
-		strnfmt(tmp, sizeof(tmp), "%c)", index_to_label(ln.slot));
-		c_put_str(ln.letter_attr, tmp, row, col);
-		int text_col = col + 3;
-		if (show_equip_graph) {
-			byte a;
-			char c;
-			list_symbol(o_ptr, &a, &c);
-			Term_draw(col + 3, row, a, c);
-			text_col += 2;
-		}
+		int text_col = put_list_head(ln, row, col, show_equip_graph);
 		if (show_labels) {
 			char label[32];
 			strnfmt(label, sizeof(label), "%-7s: ", mention_use(ln.slot));
@@ -395,12 +399,7 @@ void show_equip(bool mirror)
 		if (show_weights && !ln.two_handed) put_weight(o_ptr, row);
 	}
 
-	if (mirror) {
-		int hgt = Term ? Term->hgt : 24;
-		for (int row = k; row < hgt; row++) Term_erase(0, row, 255);
-	} else if (k > 0 && k < 23) {
-		clear_list_row(k + 1, col);
-	}
+	clear_below_list(mirror, k, col);
 }
 
 void display_inven(void)
