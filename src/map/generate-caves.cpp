@@ -273,6 +273,21 @@ void build_cavern(void)
 	}
 }
 
+// One try at a cave room in its box, with the grid step grd: the roughness
+// and the water line are drawn for it.
+static bool try_room_cave(int y0, int x0, int xsize, int ysize, int grd, bool light, bool room)
+{
+	int r1 = randint(8);
+	int r2 = randint(4);
+	int c1 = rand_int(xsize / 4);
+	int c2 = rand_int(ysize / 4);
+	int c3 = rand_int(xsize / 4);
+	int c4 = rand_int(ysize / 4);
+	int cutoff = c1 + c2 + c3 + c4 + 4;
+	generate_hmap(y0, x0, xsize, ysize, grd, r1 * r2, cutoff);
+	return generate_fracave(y0, x0, xsize, ysize, cutoff, light, room);
+}
+
 void build_type10(int by0, int bx0)
 {
 	int xsize = 2 * rand_int(22) + 8;
@@ -285,15 +300,7 @@ void build_type10(int by0, int bx0)
 	bool done = FALSE;
 	for (int tries = 0; !done && tries < CAVE_TRIES; tries++) {
 		int grd = randint(4) ^ 2;
-		int r1 = randint(8);
-		int r2 = randint(4);
-		int c1 = rand_int(xsize / 4);
-		int c2 = rand_int(ysize / 4);
-		int c3 = rand_int(xsize / 4);
-		int c4 = rand_int(ysize / 4);
-		int cutoff = c1 + c2 + c3 + c4 + 4;
-		generate_hmap(y0, x0, xsize, ysize, grd, r1 * r2, cutoff);
-		done = generate_fracave(y0, x0, xsize, ysize, cutoff, light, TRUE);
+		done = try_room_cave(y0, x0, xsize, ysize, grd, light, TRUE);
 	}
 }
 
@@ -568,15 +575,7 @@ void build_cave_vault(int x0, int y0, int xsiz, int ysiz)
 	bool done = FALSE;
 	for (int tries = 0; !done && tries < CAVE_TRIES; tries++) {
 		int grd = 1 << rand_int(4);
-		int r1 = randint(8);
-		int r2 = randint(4);
-		int c1 = rand_int(xsize / 4);
-		int c2 = rand_int(ysize / 4);
-		int c3 = rand_int(xsize / 4);
-		int c4 = rand_int(ysize / 4);
-		int cutoff = c1 + c2 + c3 + c4 + 4;
-		generate_hmap(y0, x0, xsize, ysize, grd, r1 * r2, cutoff);
-		done = generate_fracave(y0, x0, xsize, ysize, cutoff, light, room);
+		done = try_room_cave(y0, x0, xsize, ysize, grd, light, room);
 	}
 	if (!done) return;
 
