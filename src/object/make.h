@@ -71,3 +71,5 @@ s16b drop_near(object_type *j_ptr, int chance, int y, int x);
 // Onto one grid without search or messages: the index that holds it, 0
 // when the object list is full.
 s16b floor_carry(int y, int x, object_type *j_ptr);
+// A floor grid with nothing on it whose feature is not permanent.
+bool clean_floor_grid(int y, int x);

@@ -18,7 +18,7 @@ static bool artifact_refuge(int feat)
 	return feat == 1 || feat == 84 || feat == 86 || feat == 88 || feat == 89;
 }
 
-static bool clean_refuge(int y, int x)
+bool clean_floor_grid(int y, int x)
 {
 	const cave_grid *c_ptr = &cave[y][x];
 	if (!cave_floor_grid(c_ptr)) return FALSE;
@@ -143,7 +143,7 @@ s16b drop_near(object_type *j_ptr, int chance, int y, int x)
 			if (!artifact_refuge(cave[ty][tx].feat)) continue;
 			by = ty;
 			bx = tx;
-			if (clean_refuge(by, bx)) flag = TRUE;
+			if (clean_floor_grid(by, bx)) flag = TRUE;
 		}
 		if (!flag) {
 			msg_format("%sは消えた。", o_name);

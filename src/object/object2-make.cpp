@@ -645,33 +645,6 @@ bool make_object(object_type *j_ptr, bool good, bool great, obj_theme theme)
 }
 
 // A grid an object may be put on: inside, open floor, empty and not permanent.
-static bool clean_grid(int y, int x)
-{
-	if (!in_bounds_inner(y, x)) return FALSE;
-	const cave_grid *c_ptr = &cave[y][x];
-	if (!cave_floor_grid(c_ptr)) return FALSE;
-	if (c_ptr->o_idx) return FALSE;
-	if (f_info[c_ptr->feat].flags1 & FF1_PERMANENT) return FALSE;
-	return TRUE;
-}
-
-// Copies a new object into the list on a grid; 0 when the list is full.
-static s16b put_on_grid(int y, int x, const object_type *src)
-{
-	s16b o_idx = o_pop();
-	if (!o_idx) return 0;
-	object_type *o_ptr = &o_list[o_idx];
-	object_copy(o_ptr, src);
-	o_ptr->iy = (byte)y;
-	o_ptr->ix = (byte)x;
-	o_ptr->held_m_idx = 0;
-	o_ptr->next_o_idx = cave[y][x].o_idx;
-	cave[y][x].o_idx = o_idx;
-	note_spot(y, x);
-	lite_spot(y, x);
-	return o_idx;
-}
-
 static obj_theme dungeon_theme(void)
 {
 	obj_theme none = { 0, 0, 0, 0 };
@@ -681,11 +654,11 @@ static obj_theme dungeon_theme(void)
 
 bool place_object(int y, int x, bool good, bool great)
 {
-	if (!clean_grid(y, x)) return FALSE;
+	if (!in_bounds_inner(y, x) || !clean_floor_grid(y, x)) return FALSE;
 	object_type forge;
 	object_wipe(&forge);
 	if (!make_object(&forge, good, great, dungeon_theme())) return FALSE;
-	if (!put_on_grid(y, x, &forge)) {
+	if (!floor_carry(y, x, &forge)) {
 		release_artifact(&forge);
 		return FALSE;
 	}
@@ -714,11 +687,11 @@ bool make_gold(object_type *j_ptr)
 
 bool place_gold(int y, int x)
 {
-	if (!clean_grid(y, x)) return FALSE;
+	if (!in_bounds_inner(y, x) || !clean_floor_grid(y, x)) return FALSE;
 	object_type forge;
 	object_wipe(&forge);
 	if (!make_gold(&forge)) return FALSE;
-	return put_on_grid(y, x, &forge) != 0;
+	return floor_carry(y, x, &forge) != 0;
 }
 
 void acquirement(int y1, int x1, int num, bool great, bool known)
