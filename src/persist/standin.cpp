@@ -1,4 +1,4 @@
-// Stand-ins for savefile services not built yet: character_saved.
+// Stand-ins for savefile services not built yet: character_saved, player_base, add_note.
 #include "core/h-basic.h"
 
 // stand-in: a savefile write succeeded since the program started
@@ -6,3 +6,6 @@ bool character_saved = false;
 
 // stand-in: the character's base name
 char player_base[32] = "PLAYER";
+
+// stand-in: the notes file is not kept yet
+void add_note(cptr, char) {}

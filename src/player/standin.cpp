@@ -1,5 +1,6 @@
 // Stand-ins for player services not built yet: the derived-state
-// calculations and the character sheet.
+// calculations, the character sheet, the chaos patron's level-up reward and
+// the corruption of corrupt characters.
 // Each does nothing until its own code replaces it here.
 #include "player/xtra1.h"
 
@@ -23,3 +24,13 @@ u32b seed_flavor;                         // stand-in
 char player_name[32];                     // stand-in
 
 void apply_flags(u32b, u32b, u32b, u32b, u32b, u32b, s16b, s16b, s16b, s16b, s16b) {}   // stand-in
+
+bool multi_rew;                           // stand-in
+
+// stand-in: a level-up draw only marks the reward as given
+void gain_level_reward(int chosen_reward)
+{
+	if (chosen_reward == 0) multi_rew = true;
+}
+
+void corrupt_corrupted(void) {}           // stand-in

@@ -1,6 +1,7 @@
 // Declarations of player services that stand in until their code is built
-// (their definitions are in standin.cpp): the random artifacts of the game
-// and the flavour seed. The experience table comes with player/tables.h.
+// (their definitions are in standin.cpp): the random artifacts of the game,
+// the flavour seed, the chaos patron's level-up reward and the corruption
+// of corrupt characters. The experience table comes with player/tables.h.
 #pragma once
 
 #include "core/h-basic.h"
@@ -33,3 +34,12 @@ void apply_flags(u32b f1, u32b f2, u32b f3, u32b f4, u32b f5, u32b esp, s16b pva
 
 // Draws the character sheet in the given mode on the current term.
 void display_player(int mode);
+
+// Chaos patrons: set when a level-up reward has been given; the world update
+// clears it.
+extern bool multi_rew;
+// The patron's answer to a new level (code 0) or one reward by its code.
+void gain_level_reward(int chosen_reward);
+
+// A corrupt character's body changes: a corruption lost or gained.
+void corrupt_corrupted(void);

@@ -580,3 +580,128 @@ bool set_food(int v)
 	timed_notice(PU_BONUS, PR_HUNGER, 0, TRUE);
 	return TRUE;
 }
+
+// ---- Experience and levels ----
+
+#include "core/hooks.h"
+#include "core/util.h"
+#include "object/levelling.h"
+#include "persist/standin.h"
+#include "player/standin.h"
+
+// The corruption that draws a chaos patron's attention.
+#define MUT2_PATRON_ATTENTION 0x02000000L
+// The sound event of a new level.
+#define SOUND_LEVEL 6
+
+// Experience needed to be at level lev (2..50). Worked in 64 bits, so that a
+// large experience factor cannot turn a threshold negative.
+static s64b exp_for_level(int lev)
+{
+	return (s64b)player_exp[lev - 2] * p_ptr->expfact / 100;
+}
+
+static s32b clamp_exp(s64b v)
+{
+	if (v < 0) return 0;
+	if (v > MAX_OBJ_EXP) return MAX_OBJ_EXP;
+	return (s32b)v;
+}
+
+void gain_exp(s32b amount)
+{
+	// Worn objects that feed on experience take a share of every gain.
+	object_type *sharing[INVEN_TOTAL - INVEN_WIELD];
+	int n_share = 0;
+	for (int i = INVEN_WIELD; i < INVEN_TOTAL && inventory; i++) {
+		object_type *o_ptr = &inventory[i];
+		if (!o_ptr->k_idx) continue;
+		u32b f1, f2, f3, f4, f5, esp;
+		object_flags(o_ptr, &f1, &f2, &f3, &f4, &f5, &esp);
+		if (f4 & TR4_ART_EXP) sharing[n_share++] = o_ptr;
+	}
+	s64b n = 1 + n_share;
+	for (int i = 0; i < n_share; i++)
+		sharing[i]->exp = clamp_exp(sharing[i]->exp + (2 * (s64b)amount) / (3 * n));
+
+	if (p_ptr->max_exp > 0 && (player_flags1() & PR1_CORRUPT)) {
+		if (1 + Rand_div(p_ptr->max_exp) < amount || 1 + Rand_div(12000000) < amount) {
+			msg_print("何かが変わった気がする...");
+			corrupt_corrupted();
+		}
+	}
+
+	p_ptr->exp = clamp_exp(p_ptr->exp + amount / n);
+	// Drained experience comes back faster than it was first earned.
+	if (p_ptr->exp < p_ptr->max_exp) p_ptr->max_exp = clamp_exp(p_ptr->max_exp + (s64b)amount / 5);
+	check_experience();
+}
+
+void lose_exp(s32b amount)
+{
+	if (amount > p_ptr->exp) amount = p_ptr->exp;
+	p_ptr->exp = clamp_exp((s64b)p_ptr->exp - amount);
+	check_experience();
+}
+
+void check_experience(void)
+{
+	p_ptr->exp = clamp_exp(p_ptr->exp);
+	p_ptr->max_exp = clamp_exp(p_ptr->max_exp);
+	if (p_ptr->exp > p_ptr->max_exp) p_ptr->max_exp = p_ptr->exp;
+	// The ladder has rungs for levels 1 to 50 only.
+	if (p_ptr->lev < 1) p_ptr->lev = 1;
+	if (p_ptr->lev > PY_MAX_LEVEL) p_ptr->lev = PY_MAX_LEVEL;
+
+	p_ptr->redraw |= PR_EXP;
+	handle_stuff();
+
+	const u32b changed_update = PU_BONUS | PU_HP | PU_MANA | PU_SPELLS | PU_SANITY;
+	const u32b changed_redraw = PR_TITLE | PR_LEV | PR_EXP;
+
+	// Lost levels go quietly.
+	while (p_ptr->lev > 1 && p_ptr->exp < exp_for_level(p_ptr->lev)) {
+		p_ptr->lev--;
+		lite_spot(py, px);
+		p_ptr->update |= changed_update;
+		p_ptr->redraw |= changed_redraw;
+		p_ptr->window |= PW_PLAYER;
+		handle_stuff();
+	}
+
+	while (p_ptr->lev < PY_MAX_LEVEL && p_ptr->exp >= exp_for_level(p_ptr->lev + 1)) {
+		bool reward = false, corrupt = false;
+		p_ptr->lev++;
+		lite_spot(py, px);
+
+		// Only a level never reached before interests a patron or the
+		// forces of corruption.
+		if (p_ptr->lev > p_ptr->max_plv) {
+			p_ptr->max_plv = p_ptr->lev;
+			u32b f = player_flags1();
+			if ((f & PR1_CHAOS_GOD) || (p_ptr->muta2 & MUT2_PATRON_ATTENTION)) reward = true;
+			if ((f & PR1_CORRUPT) && Rand_div(3) == 0) corrupt = true;
+		}
+
+		sound(SOUND_LEVEL);
+		cmsg_format(TERM_L_GREEN, "レベル %d にようこそ。", p_ptr->lev);
+		if (take_notes && auto_notes) {
+			char note[80];
+			strnfmt(note, sizeof(note), "レベルが %d にあがった。", p_ptr->lev);
+			add_note(note, 'L');
+		}
+
+		p_ptr->update |= changed_update;
+		p_ptr->redraw |= changed_redraw;
+		p_ptr->window |= PW_PLAYER | PW_SPELL;
+		handle_stuff();
+
+		if (reward) gain_level_reward(0);
+		if (corrupt) {
+			msg_print("何かが変わった気がする...");
+			corrupt_corrupted();
+		}
+	}
+
+	process_hooks(HOOK_PLAYER_LEVEL, "()");
+}

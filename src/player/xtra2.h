@@ -115,3 +115,11 @@ extern s16b no_breeds;
 // 5 gorged. TRUE when the grade changed.
 bool set_food(int v);
 int food_grade(int v);
+
+// Experience and character level. Every change of exp or max_exp is
+// followed by check_experience, which alone moves the level; the level
+// thresholds are player_exp scaled by expfact.
+void gain_exp(s32b amount);
+// Loses at most what the character has; max_exp keeps the loss to regain.
+void lose_exp(s32b amount);
+void check_experience(void);
