@@ -11,7 +11,9 @@
 #include "data/levels.h"
 #include "data/limits.h"
 #include "data/towns.h"
+#include "game/standin.h"
 #include "monster/monster2.h"
+#include "object/object2.h"
 #include "player/tables.h"
 #include "player/xtra1.h"
 
@@ -431,6 +433,167 @@ TEST_F(Status, MessageWindowShowsTheNewestAtTheBottom)
 	EXPECT_EQ(row(23), "second line");
 	EXPECT_EQ(row(22), "first line");
 	window_flag[0] = old_flag;
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Status, TitleFollowsFormDebugAndWinning)
+{
+	char texts[64] = "\0Novice\0Veteran\0";
+	char *old_text = c_text;
+	c_text = texts;
+	player_class cls{};
+	for (int i = 0; i < PY_MAX_TITLES; i++) cls.titles[i] = 8;
+	cls.titles[0] = 1;
+	cp_ptr = &cls;
+	bool old_wizard = wizard, old_eng = english_others;
+
+	struct Case {
+		s16b lev;
+		bool wiz, winner, eng;
+		cptr text;
+	};
+	const Case cases[] = {
+		{ 1, false, false, false, "Novice" },
+		{ 10, false, false, false, "Novice" },
+		{ 11, false, false, false, "Veteran" },
+		{ 11, true, false, false, "[ウィザード]" },
+		{ 11, true, false, true, "[=-WIZARD-=]" },
+		{ 11, false, true, false, "***勝利者***" },
+		{ 11, false, true, true, "***WINNER***" },
+	};
+	for (const Case &c : cases) {
+		p_ptr->lev = c.lev;
+		wizard = c.wiz;
+		total_winner = c.winner;
+		english_others = c.eng;
+		put_str("xxxxxxxxxxxxxxx", 3, 0);
+		draw(PR_TITLE);
+		std::string want = c.text;
+		EXPECT_EQ(cells(3, 0, 13), want + std::string(13 - want.size(), ' ')) << c.text;
+		EXPECT_EQ(colour(0, 3), TERM_L_BLUE);
+		EXPECT_EQ(chr(13, 3), 'x');
+	}
+	wizard = old_wizard;
+	english_others = old_eng;
+	total_winner = FALSE;
+
+	p_ptr->mimic_form = 2;
+	p_ptr->mimic_title_jp = "狼";
+	draw(PR_TITLE);
+	EXPECT_EQ(rtrim_cells(cells(3, 0, 13)), "狼");
+	p_ptr->mimic_form = 0;
+	p_ptr->mimic_title_jp = nullptr;
+	cp_ptr = nullptr;
+	c_text = old_text;
+}
+
+TEST_F(Status, MonsterWindowCountsRacesAndFlowsIntoColumns)
+{
+	const int races_n = 30;
+	std::vector<monster_race> races(races_n);
+	std::vector<monster_type> mons(races_n);
+	std::vector<char> names(races_n * 8, '\0');
+	for (int i = 1; i < races_n; i++) {
+		races[i] = monster_race{};
+		races[i].jname = (u32b)(i * 8);
+		snprintf(&names[(size_t)i * 8], 8, "m%02d", i);
+		mons[i] = monster_type{};
+		mons[i].r_idx = (s16b)i;
+		mons[i].hp = 5;
+		mons[i].ml = i <= 25;
+	}
+	// Race 1 seen twice; race 2 unique and never killed; race 3 killed and
+	// deeper than here; race 4 killed and shallow.
+	mons[26].r_idx = 1;
+	mons[26].hp = 5;
+	mons[26].ml = true;
+	races[2].flags1 = RF1_UNIQUE;
+	races[3].r_tkills = 1;
+	races[3].level = 20;
+	races[4].r_tkills = 1;
+	races[4].level = 1;
+	// A dead one does not count.
+	mons[27].r_idx = 5;
+	mons[27].hp = -1;
+	mons[27].ml = true;
+
+	monster_race *old_r = r_info;
+	u16b old_max = max_r_idx;
+	char *old_name = r_name;
+	r_info = races.data();
+	max_r_idx = races_n;
+	r_name = names.data();
+	m_list = mons.data();
+	m_max = 28;
+	dun_level = 5;
+	u32b old_flag = window_flag[0];
+	window_flag[0] = PW_M_LIST;
+
+	p_ptr->window |= PW_M_LIST;
+	handle_stuff();
+	EXPECT_EQ(row(0), "26 体のモンスターが見える。");
+	EXPECT_EQ(cells(1, 0, 8), "m01 (x2)");
+	EXPECT_EQ(colour(0, 1), TERM_GREEN);
+	EXPECT_EQ(colour(0, 2), TERM_L_BLUE);
+	EXPECT_EQ(colour(0, 3), TERM_VIOLET);
+	EXPECT_EQ(colour(0, 4), TERM_SLATE);
+	EXPECT_EQ(row(5), "m05");
+	EXPECT_EQ(row(23), "m23");
+	// The 24th and 25th races go to the second column.
+	EXPECT_EQ(row(1), "m01 (x2)" + std::string(18, ' ') + "m24");
+	EXPECT_EQ(row(2), "m02" + std::string(23, ' ') + "m25");
+
+	p_ptr->image = 5;
+	p_ptr->window |= PW_M_LIST;
+	handle_stuff();
+	EXPECT_EQ(row(0), "何か奇妙なものが見える。");
+	EXPECT_EQ(row(1), "");
+	p_ptr->image = 0;
+
+	for (auto &m : mons) m.ml = false;
+	p_ptr->window |= PW_M_LIST;
+	handle_stuff();
+	EXPECT_EQ(row(0), "視界内にモンスターはいない。");
+
+	window_flag[0] = old_flag;
+	r_info = old_r;
+	max_r_idx = old_max;
+	r_name = old_name;
+	m_list = monsters.data();
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Status, CarriedMonsterRowShowsItsHitPointsOrBlanks)
+{
+	std::vector<object_type> pack(INVEN_TOTAL);
+	object_type *old_inv = inventory;
+	inventory = pack.data();
+	r_info[1].hdice = 4;
+	r_info[1].hside = 10;
+
+	put_str("xxxxxxxxxxxxxxx", 19, 0);
+	draw(PR_MH);
+	EXPECT_EQ(row(19), "             xx");
+
+	pack[INVEN_CARRY].pval = 1;
+	pack[INVEN_CARRY].pval2 = 40;
+	draw(PR_MH);
+	EXPECT_EQ(row(19), "MH   40/  40 xx");
+	EXPECT_EQ(colour(3, 19), TERM_L_GREEN);
+	pack[INVEN_CARRY].pval2 = 13;
+	draw(PR_MH);
+	EXPECT_EQ(colour(3, 19), TERM_YELLOW);
+	pack[INVEN_CARRY].pval2 = 12;
+	draw(PR_MH);
+	EXPECT_EQ(colour(3, 19), TERM_RED);
+
+	inventory = old_inv;
 }
 
 } // namespace
