@@ -376,10 +376,15 @@ void prt_study(void)
 	put_str(p_ptr->new_spells ? "学習 " : "     ", 23, 60);
 }
 
-void prt_frame_basic(void)
+void prt_misc(void)
 {
 	if (rp_ptr) prt_field(rp_name + (english_others ? rp_ptr->title : rp_ptr->jname), 1, 0);
 	if (cp_ptr) prt_field(c_name + (english_others ? cp_ptr->title : cp_ptr->jname), 2, 0);
+}
+
+void prt_frame_basic(void)
+{
+	prt_misc();
 	prt_title();
 	prt_level();
 	prt_exp();
