@@ -80,3 +80,5 @@ const activation_type activation_info[MAX_ACTIVATIONS] = {
 };
 
 s32b portable_hole_weight(void) { return 0; }   // stand-in
+
+bool total_winner;                        // stand-in

@@ -21,3 +21,6 @@ extern const activation_type activation_info[MAX_ACTIVATIONS];
 
 // What a portable hole weighs for the class that carries things in it.
 s32b portable_hole_weight(void);
+
+// The character has won the game.
+extern bool total_winner;

@@ -5,3 +5,6 @@ cptr spell_names[17][MAX_REALM_SPELLS][2];     // stand-in: no spell texts yet
 cptr J_spell_names[17][MAX_REALM_SPELLS][2];   // stand-in: no spell texts yet
 
 music_type music_info[MAX_MUSICS];            // stand-in: no songs yet
+
+void display_koff(int) {}                     // stand-in
+void display_spell_list(void) {}              // stand-in

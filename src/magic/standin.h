@@ -19,3 +19,8 @@ struct music_type {
 	s16b rarity;
 };
 extern music_type music_info[MAX_MUSICS];
+
+// Draws the kind's name and its spells on the current term (0: erase only).
+void display_koff(int k_idx);
+// Draws the character's spell list on the current term.
+void display_spell_list(void);

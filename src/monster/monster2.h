@@ -67,4 +67,6 @@ void set_mon_num_hook(void);
 bool alloc_monster(int dis, bool slp);
 s16b place_monster_one(int y, int x, int r_idx, int ego, bool slp, int status);
 void wipe_m_list(void);
+// Erases the current term and draws the race's recall text in it.
+void display_roff(int r_idx, int ego);
 void delete_monster(int y, int x);

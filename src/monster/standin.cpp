@@ -51,3 +51,5 @@ void monster_race_desc(char *buf, int r_idx, int)
 	buf[0] = '\0';
 	if (r_info && r_idx > 0 && r_idx < max_r_idx) strnfmt(buf, 80, "%s", r_name + r_info[r_idx].jname);
 }
+
+void display_roff(int, int) {}            // stand-in

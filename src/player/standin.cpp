@@ -1,6 +1,6 @@
 // Stand-ins for player services not built yet: the derived-state
-// calculations, the status-area printers, the sub-window refreshers, the
-// chaos patron's level-up reward and the corruption of corrupt characters.
+// calculations, the character sheet, the chaos patron's level-up reward and
+// the corruption of corrupt characters.
 // Each does nothing until its own code replaces it here.
 #include "player/xtra1.h"
 
@@ -13,43 +13,7 @@ void calc_sanity(void) {}                 // stand-in
 void calc_mana(void) {}                   // stand-in
 void calc_spells(void) {}                 // stand-in
 
-void prt_frame_basic(void) {}             // stand-in
-void prt_frame_extra(void) {}             // stand-in
-void prt_field(cptr, int, int) {}         // stand-in
-void prt_title(void) {}                   // stand-in
-void prt_level(void) {}                   // stand-in
-void prt_exp(void) {}                     // stand-in
-void prt_stat(int) {}                     // stand-in
-void prt_ac(void) {}                      // stand-in
-void prt_hp(void) {}                      // stand-in
-void prt_sp(void) {}                      // stand-in
-void prt_tp(void) {}                      // stand-in
-void prt_mh(void) {}                      // stand-in
-void prt_gold(void) {}                    // stand-in
-void prt_depth(void) {}                   // stand-in
-void health_redraw(void) {}               // stand-in
-void prt_cut(void) {}                     // stand-in
-void prt_stun(void) {}                    // stand-in
-void prt_hunger(void) {}                  // stand-in
-void prt_blind(void) {}                   // stand-in
-void prt_confused(void) {}                // stand-in
-void prt_afraid(void) {}                  // stand-in
-void prt_poisoned(void) {}                // stand-in
-void prt_state(void) {}                   // stand-in
-void prt_speed(void) {}                   // stand-in
-void prt_study(void) {}                   // stand-in
-void prt_sane(void) {}                    // stand-in
-
-void fix_inven(void) {}                   // stand-in
-void fix_equip(void) {}                   // stand-in
-void fix_spell(void) {}                   // stand-in
-void fix_player(void) {}                  // stand-in
-void fix_m_list(void) {}                  // stand-in
-void fix_message(void) {}                 // stand-in
-void fix_irc_message(void) {}             // stand-in
-void fix_overhead(void) {}                // stand-in
-void fix_monster(void) {}                 // stand-in
-void fix_object(void) {}                  // stand-in
+void display_player(int) {}               // stand-in
 
 #include "player/standin.h"
 

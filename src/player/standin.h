@@ -32,6 +32,9 @@ extern char player_name[32];
 // Adds one source's abilities to the derived state of the character.
 void apply_flags(u32b f1, u32b f2, u32b f3, u32b f4, u32b f5, u32b esp, s16b pval, s16b tval, s16b to_h, s16b to_d, s16b to_a);
 
+// Draws the character sheet in the given mode on the current term.
+void display_player(int mode);
+
 // Chaos patrons: set when a level-up reward has been given; the world update
 // clears it.
 extern bool multi_rew;

@@ -89,16 +89,7 @@ void redraw_stuff(void)
 		                   PR_GOLD | PR_DEPTH | PR_HEALTH | PR_TANK | PR_BASIC | PR_MH);
 		prt_frame_basic();
 	}
-	if (p_ptr->redraw & PR_MISC) {
-		p_ptr->redraw &= ~PR_MISC;
-		if (english_others) {
-			prt_field(rp_name + rp_ptr->title, 1, 0);
-			prt_field(c_name + cp_ptr->title, 2, 0);
-		} else {
-			prt_field(rp_name + rp_ptr->jname, 1, 0);
-			prt_field(c_name + cp_ptr->jname, 2, 0);
-		}
-	}
+	SERVE(redraw, PR_MISC, prt_misc());
 	SERVE(redraw, PR_TITLE, prt_title());
 	SERVE(redraw, PR_LEV, prt_level());
 	SERVE(redraw, PR_EXP, prt_exp());

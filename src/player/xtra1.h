@@ -22,9 +22,16 @@ void calc_mana(void);
 void calc_spells(void);
 
 // The status area of the main window.
+// Stat labels of the status column: normal, and while the stat is drained.
+extern cptr const J_stat_names[6];
+extern cptr const J_stat_names_reduced[6];
+// A stat value as shown: "    18", " 18/07", "18/100", "18/***" (buffer of 32).
+void cnv_stat(int val, char *out_val);
+
 void prt_frame_basic(void);
 void prt_frame_extra(void);
 void prt_field(cptr info, int row, int col);
+void prt_misc(void);                  // race and class names
 void prt_title(void);
 void prt_level(void);
 void prt_exp(void);
