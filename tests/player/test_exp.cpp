@@ -5,6 +5,7 @@
 
 #include "core/hooks.h"
 #include "core/util.h"
+#include "core/z-term.h"
 #include "object/levelling.h"
 #include "player/tables.h"
 
@@ -117,7 +118,169 @@ TEST_F(Exp, TheLevelFollowsTheScaledLadder)
 		EXPECT_EQ(p_ptr->max_exp, c.expect_exp);
 		EXPECT_EQ(p_ptr->max_plv, c.expect_level);
 		EXPECT_EQ(said(), welcomes(start + 1, c.expect_level));
+		if (message_num()) EXPECT_EQ(message_color(0), TERM_L_GREEN);
 		// Once per check, whether the level moved or not.
 		EXPECT_EQ(level_hook_calls, 1);
+	}
+}
+
+TEST_F(Exp, DrainedLevelsGoQuietlyAndComeBackWithoutRewards)
+{
+	race.flags1 = PR1_CHAOS_GOD | PR1_CORRUPT;
+	be(30);
+	s32b top = p_ptr->max_exp;
+	reset_messages();
+	p_ptr->redraw = 0;
+
+	// Down to level 27's threshold less one: three levels lost, nothing said.
+	lose_exp(top - (player_exp[25] - 1));
+	EXPECT_EQ(p_ptr->lev, 26);
+	EXPECT_EQ(p_ptr->exp, player_exp[25] - 1);
+	EXPECT_EQ(p_ptr->max_exp, top);
+	EXPECT_EQ(p_ptr->max_plv, 30);
+	EXPECT_TRUE(said().empty());
+	EXPECT_EQ(p_ptr->redraw & (PR_TITLE | PR_LEV | PR_EXP), (u32b)(PR_TITLE | PR_LEV | PR_EXP));
+	EXPECT_EQ(level_hook_calls, 1);
+
+	// Back up to 30: welcomed again, but neither patron nor corruption.
+	p_ptr->lev = 26;
+	p_ptr->exp = top;
+	check_experience();
+	EXPECT_EQ(p_ptr->lev, 30);
+	EXPECT_EQ(said(), welcomes(27, 30));
+	EXPECT_FALSE(multi_rew);
+
+	// A level never reached before draws the patron.
+	reset_messages();
+	p_ptr->exp = player_exp[29];
+	check_experience();
+	EXPECT_EQ(p_ptr->lev, 31);
+	EXPECT_EQ(p_ptr->max_plv, 31);
+	EXPECT_TRUE(multi_rew);
+}
+
+TEST_F(Exp, ThePatronsAttentionComesFromTheRecordsOrTheCorruption)
+{
+	struct Case {
+		u32b race_flags;
+		u32b muta2;
+		bool reward;
+	} cases[] = {
+		{ 0, 0, false },
+		{ PR1_CHAOS_GOD, 0, true },
+		{ 0, 0x02000000L, true },
+		{ 0, 0x01000000L, false },
+		{ PR1_CORRUPT, 0, false },
+	};
+	for (const Case &c : cases) {
+		SCOPED_TRACE(testing::Message() << std::hex << c.race_flags << " " << c.muta2);
+		race.flags1 = c.race_flags;
+		p_ptr->muta2 = c.muta2;
+		multi_rew = false;
+		be(5);
+		p_ptr->exp = player_exp[4];
+		check_experience();
+		EXPECT_EQ(p_ptr->lev, 6);
+		EXPECT_EQ(multi_rew, c.reward);
+	}
+}
+
+TEST_F(Exp, CorruptCharactersChangeAsTheyGrow)
+{
+	// A new level is a chance in three; thirty of them bring some.
+	race.flags1 = PR1_CORRUPT;
+	gain_exp(100000);
+	EXPECT_EQ(p_ptr->lev, 31);
+	size_t at_levels = changes();
+	EXPECT_GE(at_levels, 1u);
+	EXPECT_LE(at_levels, 30u);
+
+	// A gain larger than all experience so far is one more change, and at
+	// most one however large; at the top there are no levels to draw for.
+	be(50);
+	reset_messages();
+	gain_exp(p_ptr->max_exp + 1000);
+	EXPECT_EQ(changes(), 1u);
+
+	// Nothing for a character without experience yet, or not corrupt.
+	be(50);
+	p_ptr->exp = p_ptr->max_exp = 0;
+	p_ptr->lev = 50;
+	reset_messages();
+	gain_exp(1000);
+	EXPECT_EQ(changes(), 0u);
+	race.flags1 = 0;
+	be(1);
+	gain_exp(100000);
+	be(50);
+	gain_exp(p_ptr->max_exp + 1000);
+	EXPECT_EQ(changes(), 0u);
+}
+
+TEST_F(Exp, WornObjectsThatFeedOnExperienceTakeAShare)
+{
+	world.kinds[K_RING].flags4 = TR4_ART_EXP;
+	struct Case {
+		int rings;
+		s32b gain;
+		s32b each;
+		s32b own;
+	} cases[] = {
+		{ 0, 30, 0, 30 },
+		{ 1, 30, 10, 15 },
+		{ 2, 30, 6, 10 },
+		{ 2, 2, 0, 0 },
+	};
+	for (const Case &c : cases) {
+		SCOPED_TRACE(testing::Message() << c.rings << " +" << c.gain);
+		inventory[INVEN_RING] = object_type{};
+		inventory[INVEN_RING + 1] = object_type{};
+		for (int i = 0; i < c.rings; i++) {
+			object_type *o = put(INVEN_RING + i, K_RING);
+			o->elevel = 1;
+		}
+		// In the pack it takes nothing.
+		put(0, K_RING);
+		be(1);
+		gain_exp(c.gain);
+		EXPECT_EQ(p_ptr->exp, c.own);
+		for (int i = 0; i < c.rings; i++) {
+			EXPECT_EQ(inventory[INVEN_RING + i].exp, c.each);
+			EXPECT_EQ(inventory[INVEN_RING + i].elevel, 1);
+		}
+		EXPECT_EQ(inventory[0].exp, 0);
+	}
+
+	// The share stops at the cap.
+	inventory[INVEN_RING].exp = 99999990;
+	gain_exp(3000);
+	EXPECT_EQ(inventory[INVEN_RING].exp, 99999999);
+}
+
+TEST_F(Exp, LossesAndRecovery)
+{
+	struct Case {
+		s32b exp, max_exp;
+		bool gain;
+		s32b amount;
+		s32b expect_exp, expect_max;
+	} cases[] = {
+		{ 200, 200, false, 500, 0, 200 },     // no more than there is
+		{ 200, 900, false, 50, 150, 900 },
+		{ 100, 1000, true, 50, 150, 1010 },   // recovering: a fifth of the gain too
+		{ 990, 1000, true, 50, 1040, 1040 },  // past the old top
+		{ 500, 500, true, 50, 550, 550 },
+		{ 0, 0, false, 0, 0, 0 },
+		{ 2000000000, 2000000000, true, 2000000000, 99999999, 99999999 },
+	};
+	for (const Case &c : cases) {
+		SCOPED_TRACE(testing::Message() << c.exp << "/" << c.max_exp << (c.gain ? " +" : " -") << c.amount);
+		p_ptr->lev = p_ptr->max_plv = 1;
+		p_ptr->exp = c.exp;
+		p_ptr->max_exp = c.max_exp;
+		if (c.gain) gain_exp(c.amount);
+		else lose_exp(c.amount);
+		EXPECT_EQ(p_ptr->exp, c.expect_exp);
+		EXPECT_EQ(p_ptr->max_exp, c.expect_max);
 	}
 }
