@@ -23,7 +23,7 @@ struct flags_group {
 
 extern const flags_group flags_groups[MAX_FLAG_GROUP];
 
-// Highest experience an object (or the character) can hold.
+// Highest experience an object can hold.
 #define MAX_OBJ_EXP 99999999L
 
 // One level's improvement of a weapon of a levelling class.

@@ -585,7 +585,6 @@ bool set_food(int v)
 
 #include "core/hooks.h"
 #include "core/util.h"
-#include "object/levelling.h"
 #include "persist/standin.h"
 #include "player/standin.h"
 
@@ -601,10 +600,11 @@ static s64b exp_for_level(int lev)
 	return (s64b)player_exp[lev - 2] * p_ptr->expfact / 100;
 }
 
+// Objects that share the experience keep it within the same bounds.
 static s32b clamp_exp(s64b v)
 {
 	if (v < 0) return 0;
-	if (v > MAX_OBJ_EXP) return MAX_OBJ_EXP;
+	if (v > PY_MAX_EXP) return PY_MAX_EXP;
 	return (s32b)v;
 }
 

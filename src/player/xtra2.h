@@ -119,6 +119,7 @@ int food_grade(int v);
 // Experience and character level. Every change of exp or max_exp is
 // followed by check_experience, which alone moves the level; the level
 // thresholds are player_exp scaled by expfact.
+#define PY_MAX_EXP 99999999L
 void gain_exp(s32b amount);
 // Loses at most what the character has; max_exp keeps the loss to regain.
 void lose_exp(s32b amount);
