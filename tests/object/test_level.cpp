@@ -88,7 +88,9 @@ TEST_F(Level, ExperienceRaisesTheLevelAsFarAsTheLadderAllows)
 		EXPECT_EQ(o.exp, c.expect_exp);
 		EXPECT_EQ(said(grown(&o)).size(), (size_t)(c.expect_level - c.elevel));
 		for (int age = 0; age < message_num(); age++)
-			if (std::string(message_str(age)).rfind(grown(&o), 0) == 0) EXPECT_EQ(message_color(age), TERM_L_BLUE);
+			if (std::string(message_str(age)).rfind(grown(&o), 0) == 0) {
+				EXPECT_EQ(message_color(age), TERM_L_BLUE);
+			}
 	}
 }
 

@@ -118,7 +118,9 @@ TEST_F(Exp, TheLevelFollowsTheScaledLadder)
 		EXPECT_EQ(p_ptr->max_exp, c.expect_exp);
 		EXPECT_EQ(p_ptr->max_plv, c.expect_level);
 		EXPECT_EQ(said(), welcomes(start + 1, c.expect_level));
-		if (message_num()) EXPECT_EQ(message_color(0), TERM_L_GREEN);
+		if (message_num()) {
+			EXPECT_EQ(message_color(0), TERM_L_GREEN);
+		}
 		// Once per check, whether the level moved or not.
 		EXPECT_EQ(level_hook_calls, 1);
 	}
