@@ -102,7 +102,8 @@ void prt_exp(void)
 		strnfmt(buf, sizeof(buf), "********");
 	} else {
 		int l = p_ptr->lev < 1 ? 1 : p_ptr->lev;
-		long need = (long)(player_exp[l - 1] * p_ptr->expfact / 100) - (long)p_ptr->exp;
+		// In 64 bits: a large experience factor overflows 32.
+		long need = (long)((s64b)player_exp[l - 1] * p_ptr->expfact / 100) - (long)p_ptr->exp;
 		strnfmt(buf, sizeof(buf), "%7ld", need);
 	}
 	put_str(low ? "x経験" : "経験 ", 5, 0);
