@@ -212,15 +212,19 @@ static bool kind_listed(int k, int cat)
 	return squeltch_category(k_ptr->tval) == cat;
 }
 
-// Brings a level into the range that makes sense for the kind's class.
+// Brings a level into the range that makes sense for the kind's class; one
+// step a draw, so a level the class lacks shows as the next one up first.
 static byte normalise_level(int level, int tval)
 {
-	if (level > SQUELTCH_ALL) level = SQUELTCH_NONE;
-	if (level == SQUELTCH_CURSED && !can_be_cursed(tval)) level = SQUELTCH_AVERAGE;
-	if (level == SQUELTCH_AVERAGE && !is_weapon(tval) && !is_armour(tval) && tval != TV_INSTRUMENT)
-		level = SQUELTCH_ALL;
-	if (level == SQUELTCH_GOOD && !is_weapon(tval) && !is_armour(tval)) level = SQUELTCH_ALL;
-	return (byte)level;
+	switch (level) {
+	case SQUELTCH_NONE: return SQUELTCH_NONE;
+	case SQUELTCH_CURSED: return can_be_cursed(tval) ? SQUELTCH_CURSED : SQUELTCH_AVERAGE;
+	case SQUELTCH_AVERAGE:
+		return (is_weapon(tval) || is_armour(tval) || tval == TV_INSTRUMENT) ? SQUELTCH_AVERAGE : SQUELTCH_ALL;
+	case SQUELTCH_GOOD: return (is_weapon(tval) || is_armour(tval)) ? SQUELTCH_GOOD : SQUELTCH_ALL;
+	case SQUELTCH_ALL: return SQUELTCH_ALL;
+	default: return SQUELTCH_NONE;
+	}
 }
 
 static const byte level_colour[5] = { TERM_WHITE, TERM_GREEN, TERM_UMBER, TERM_BLUE, TERM_RED };

@@ -2,6 +2,7 @@
 // underfoot and from the pack, and the names the options screen lists.
 #include "pack_fixture.h"
 
+#include "core/util.h"
 #include "core/z-util.h"
 #include "object/squeltch.h"
 
@@ -179,6 +180,63 @@ TEST_F(Squeltch, ClassCategories)
 	for (const auto &c : cases) EXPECT_EQ(c.cat, squeltch_category(c.tval)) << c.tval;
 	EXPECT_STREQ("死体", J_categories[42]);
 	EXPECT_STREQ("Corpses", categories[42]);
+}
+
+} // namespace
+
+namespace {
+
+// The options screen with only a dagger, a potion and water known: the
+// categories are a) swords and b) potions; the potions a) and b).
+struct SqueltchScreen : public Squeltch {
+	void SetUp() override
+	{
+		Squeltch::SetUp();
+		for (auto &k : world.kinds) k.aware = false;
+		world.kinds[K_DAGGER].aware = world.kinds[K_POTION].aware = world.kinds[K_WATER].aware = true;
+		reset_input();
+	}
+
+	void run(cptr keys)
+	{
+		feed(keys);
+		do_cmd_squeltch_options();
+	}
+
+	byte level(int k) const { return world.kinds[k].squeltch; }
+};
+
+TEST_F(SqueltchScreen, RaisingStepsThroughTheLevelsTheClassHas)
+{
+	set_level(K_POTION, SQUELTCH_CURSED);
+	run("b\033\033");
+	EXPECT_EQ(SQUELTCH_AVERAGE, level(K_POTION)) << "a potion cannot be cursed";
+	run("b\033\033");
+	EXPECT_EQ(SQUELTCH_ALL, level(K_POTION)) << "nor kept when average";
+	run("ba\033\033");
+	EXPECT_EQ(SQUELTCH_NONE, level(K_POTION)) << "raising the top level wraps to keep";
+	run("ba\033\033");
+	EXPECT_EQ(SQUELTCH_AVERAGE, level(K_POTION));
+
+	set_level(K_DAGGER, SQUELTCH_CURSED);
+	run("aa\033\033");
+	EXPECT_EQ(SQUELTCH_AVERAGE, level(K_DAGGER)) << "a weapon keeps each level";
+}
+
+TEST_F(SqueltchScreen, WholeCategoryCommands)
+{
+	run("b\001\033\033");
+	EXPECT_EQ(SQUELTCH_ALL, level(K_POTION));
+	EXPECT_EQ(SQUELTCH_ALL, level(K_WATER));
+	EXPECT_EQ(SQUELTCH_NONE, level(K_DAGGER));
+	run("b\016\033\033");
+	EXPECT_EQ(SQUELTCH_NONE, level(K_POTION));
+	EXPECT_EQ(SQUELTCH_NONE, level(K_WATER));
+	run("b\023\033\033");
+	EXPECT_EQ(SQUELTCH_AVERAGE, level(K_POTION)) << "1 shows as the next level a potion has";
+	run("z");
+	EXPECT_EQ(SQUELTCH_AVERAGE, level(K_WATER)) << "a letter naming no category leaves";
+	EXPECT_FALSE(character_icky);
 }
 
 } // namespace
