@@ -45,6 +45,10 @@ extern monster_type *km_list;
 
 const monster_race *race_info_idx(int r_idx, int ego);
 
+// 1 for a monster on the character's side (status 1 to 4), -1 for a hostile
+// or hostile-leaning one (-2, -1), 0 for a neutral one.
+s32b is_friend(const monster_type *m_ptr);
+
 // The race's name (with its ego's when ego is not 0) into buf.
 void monster_race_desc(char *buf, int r_idx, int ego);
 void update_mon(int m_idx, bool full);

@@ -1,7 +1,6 @@
 // Stand-ins for player services not built yet: the derived-state
 // calculations, the character sheet, the chaos patron's level-up reward and
-// the corruption of corrupt characters, and the check and choice of the
-// current target.
+// the corruption of corrupt characters, and the choice of the current target.
 // Each does nothing until its own code replaces it here.
 #include "player/xtra1.h"
 
@@ -37,9 +36,6 @@ void gain_level_reward(int chosen_reward)
 void corrupt_corrupted(void) {}           // stand-in
 
 #include "player/target.h"
-
-// stand-in: only a grid target can be aimed at until monsters can be checked
-bool target_okay(void) { return target_who < 0; }
 
 // stand-in: no target can be chosen yet
 bool target_set(int) { return FALSE; }

@@ -9,6 +9,7 @@
 #include "core/z-term.h"
 #include "game/options.h"
 #include "map/cave.h"
+#include "monster/monster2.h"
 #include "player/panel.h"
 #include "player/player.h"
 
@@ -23,6 +24,29 @@ const s16b ddy_ddd[9] = { 1, -1, 0, 0, 1, 1, -1, -1, 0 };
 s16b target_who;
 s16b target_row;
 s16b target_col;
+
+bool target_able(int m_idx)
+{
+	// The index may come from a savefile or a script.
+	if (m_idx <= 0 || m_idx >= m_max || !m_list) return FALSE;
+	monster_type *m_ptr = &m_list[m_idx];
+	if (!m_ptr->r_idx || !m_ptr->ml) return FALSE;
+	if (!projectable(py, px, m_ptr->fy, m_ptr->fx)) return FALSE;
+	if (p_ptr->image) return FALSE;
+	if (is_friend(m_ptr) > 0) return FALSE;
+	return TRUE;
+}
+
+bool target_okay(void)
+{
+	if (target_who < 0) return TRUE;
+	if (target_who > 0 && target_able(target_who)) {
+		target_row = m_list[target_who].fy;
+		target_col = m_list[target_who].fx;
+		return TRUE;
+	}
+	return FALSE;
+}
 
 static cptr aim_prompt(void)
 {

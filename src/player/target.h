@@ -26,6 +26,9 @@ extern s16b target_who;
 extern s16b target_row;
 extern s16b target_col;
 
+// Whether the monster can be aimed at: alive, seen, in line of fire, not
+// on the character's side, and the character sees true.
+bool target_able(int m_idx);
 // Whether the current target can be aimed at; a monster target refreshes the
 // target grid from the monster.
 bool target_okay(void);

@@ -8,6 +8,7 @@
 #include "core/util.h"
 #include "core/z-rand.h"
 #include "game/options.h"
+#include "monster/monster2.h"
 #include "platform/headless/main-hdl.h"
 #include "player/target.h"
 
@@ -19,9 +20,18 @@ const std::string REP_PROMPT = "方向 (ESCで中断)?";
 const std::string CONFUSED = "あなたは混乱している。";
 
 struct DirTest : public MapFixture {
+	std::vector<monster_type> monsters;
+	monster_type *old_m = nullptr;
+	s16b old_m_max = 0;
+
 	void SetUp() override
 	{
 		MapFixture::SetUp();
+		old_m = m_list;
+		old_m_max = m_max;
+		monsters.assign(4, monster_type{});
+		m_list = monsters.data();
+		m_max = 4;
 		reset_input();
 		clear_keymaps();
 		reset_messages();
@@ -37,6 +47,8 @@ struct DirTest : public MapFixture {
 	{
 		command_dir = 0;
 		target_who = 0;
+		m_list = old_m;
+		m_max = old_m_max;
 		MapFixture::TearDown();
 	}
 	// The top row the last time the game waited with no key fed.
@@ -310,6 +322,82 @@ TEST_F(DirTest, PointStaysInsidePanelAndLevel)
 	EXPECT_TRUE(tgt_pt(&x, &y));
 	EXPECT_EQ(x, 10);
 	EXPECT_EQ(y, 6);
+}
+
+// A seen hostile monster four columns east of the character.
+static void put_monster(monster_type &m)
+{
+	m = monster_type{};
+	m.r_idx = 1;
+	m.fy = 10;
+	m.fx = 14;
+	m.ml = TRUE;
+	m.status = MSTATUS_ENEMY;
+}
+
+TEST_F(DirTest, WhichMonstersCanBeAimedAt)
+{
+	struct {
+		cptr what;
+		int m_idx;
+		void (*change)(monster_type &);
+		bool able;
+	} cases[] = {
+		{ "seen enemy", 1, [](monster_type &) {}, true },
+		{ "neutral leaning hostile", 1, [](monster_type &m) { m.status = MSTATUS_NEUTRAL_M; }, true },
+		{ "neutral", 1, [](monster_type &m) { m.status = MSTATUS_NEUTRAL; }, true },
+		{ "neutral leaning friendly", 1, [](monster_type &m) { m.status = MSTATUS_NEUTRAL_P; }, false },
+		{ "pet", 1, [](monster_type &m) { m.status = MSTATUS_PET; }, false },
+		{ "dead", 1, [](monster_type &m) { m.r_idx = 0; }, false },
+		{ "unseen", 1, [](monster_type &m) { m.ml = FALSE; }, false },
+		{ "slot 0", 0, [](monster_type &) {}, false },
+		{ "past the list", 4, [](monster_type &) {}, false },
+		{ "negative", -3, [](monster_type &) {}, false },
+	};
+	for (const auto &c : cases) {
+		SCOPED_TRACE(c.what);
+		put_monster(monsters[0]);
+		put_monster(monsters[1]);
+		c.change(monsters[1]);
+		EXPECT_EQ(target_able(c.m_idx), c.able);
+	}
+
+	put_monster(monsters[1]);
+	p_ptr->image = 5;
+	EXPECT_FALSE(target_able(1));
+	p_ptr->image = 0;
+	fill(9, 12, 11, 12, TF_GRANITE);
+	EXPECT_FALSE(target_able(1));
+}
+
+TEST_F(DirTest, MonsterTargetFollowsTheMonster)
+{
+	put_monster(monsters[1]);
+	EXPECT_FALSE(target_okay());
+	target_who = 1;
+	ASSERT_TRUE(target_okay());
+	EXPECT_EQ(target_row, 10);
+	EXPECT_EQ(target_col, 14);
+	monsters[1].fy = 12;
+	monsters[1].fx = 13;
+	ASSERT_TRUE(target_okay());
+	EXPECT_EQ(target_row, 12);
+	EXPECT_EQ(target_col, 13);
+
+	// Aim at it, then replay the command after it died: the dialog asks again.
+	feed("5");
+	int dir = 0;
+	ASSERT_TRUE(get_aim_dir(&dir));
+	EXPECT_EQ(dir, 5);
+	monsters[1].r_idx = 0;
+	EXPECT_FALSE(target_okay());
+	reset_input();
+	repeat_push(5);
+	repeat__idx = 0;
+	command_dir = 0;
+	feed("4");
+	ASSERT_TRUE(get_aim_dir(&dir));
+	EXPECT_EQ(dir, 4);
 }
 
 TEST_F(DirTest, TablesAgree)
