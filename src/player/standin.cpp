@@ -7,10 +7,6 @@
 void calc_body(void) {}                   // stand-in
 void calc_bonuses(void) {}                // stand-in
 void calc_powers(void) {}                 // stand-in
-void calc_torch(void) {}                  // stand-in
-void calc_hitpoints(void) {}              // stand-in
-void calc_sanity(void) {}                 // stand-in
-void calc_mana(void) {}                   // stand-in
 void calc_spells(void) {}                 // stand-in
 
 void display_player(int) {}               // stand-in
