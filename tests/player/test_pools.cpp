@@ -172,7 +172,9 @@ TEST_F(Pools, ManaByLevelStatClassAndRace)
 		p_ptr->csp = 9999;
 		calc_mana();
 		EXPECT_EQ(p_ptr->msp, c.msp) << c.lev << "/" << c.int_ind;
-		if (c.msp >= 0) EXPECT_EQ(p_ptr->csp, c.msp);
+		if (c.msp >= 0) {
+			EXPECT_EQ(p_ptr->csp, c.msp);
+		}
 	}
 	EXPECT_TRUE(said().empty());
 }
