@@ -3,7 +3,10 @@
 // for the redraws itself.
 #include "player/xtra1.h"
 
+#include <vector>
+
 #include "core/message.h"
+#include "core/z-term.h"
 #include "core/z-rand.h"
 #include "data/init2.h"
 #include "game/options.h"
@@ -202,4 +205,74 @@ void calc_mana(void)
 		else msg_print("ぐっと楽に体を動かせるようになった。");
 		p_ptr->old_cumber_armor = p_ptr->cumber_armor;
 	}
+}
+
+bool calc_powers_silent = false;
+
+// The powers a shape grants in place of the race's own.
+static int mimic_power(int form)
+{
+	switch (form) {
+	case 7: return 40;
+	case 8: return 7;
+	case 10: return 4;
+	case 11: return 1;
+	case 12: return 41;
+	case 13: return 42;
+	case 15: return 38;
+	case 16: return 43;
+	case 17: return 1;
+	case 19: return 47;
+	case 23: return 44;
+	case 26: return 1;
+	default: return -1;
+	}
+}
+
+static void set_power(int n)
+{
+	if (n >= 0 && n < power_max) p_ptr->powers[n] = TRUE;
+}
+
+void calc_powers(void)
+{
+	if (!character_generated || character_xtra) return;
+	if (!p_ptr->powers || power_max <= 0) return;
+
+	std::vector<byte> old(p_ptr->powers, p_ptr->powers + power_max);
+
+	for (int i = 0; i < power_max; i++)
+		p_ptr->powers[i] = (i < PLAYER_POWERS_MOD) ? (byte)p_ptr->powers_mod[i] : 0;
+
+	for (int n = 0; n < 32; n++)
+		if (p_ptr->muta1 & (1UL << n)) set_power(n);
+
+	for (int i = INVEN_WIELD; i < INVEN_TOTAL && inventory; i++) {
+		if (!inventory[i].k_idx) continue;
+		set_power(object_power(&inventory[i]));
+	}
+
+	if (!p_ptr->tim_mimic && !p_ptr->body_monster) {
+		for (int i = 0; i < PY_MAX_POWERS; i++) {
+			if (rp_ptr) set_power(rp_ptr->powers[i]);
+			if (rmp_ptr) set_power(rmp_ptr->powers[i]);
+		}
+	} else {
+		set_power(mimic_power(p_ptr->mimic_form));
+	}
+
+	if (cp_ptr)
+		for (int i = 0; i < PY_MAX_POWERS; i++) set_power(cp_ptr->powers[i]);
+	set_power(52);
+	set_power(53);
+	if (p_ptr->disembodied) set_power(54);
+
+	if (!calc_powers_silent) {
+		for (int i = 0; i < power_max; i++) {
+			const power_type *pw = &powers_type[i];
+			if (p_ptr->powers[i] > old[i] && pw->gain_text) cmsg_print(TERM_GREEN, pw->gain_text);
+			else if (p_ptr->powers[i] < old[i] && pw->lose_text) cmsg_print(TERM_RED, pw->lose_text);
+		}
+	}
+	calc_powers_silent = false;
 }

@@ -20,6 +20,9 @@ void calc_hitpoints(void);
 void calc_sanity(void);
 void calc_mana(void);
 void calc_spells(void);
+// While set, the next power recomputation gains and loses powers quietly
+// (a game just begun or loaded); that recomputation clears it.
+extern bool calc_powers_silent;
 
 // The status area of the main window.
 // Stat labels of the status column: normal, and while the stat is drained.

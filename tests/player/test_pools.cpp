@@ -3,6 +3,7 @@
 #include "../object/level_fixture.h"
 
 #include "game/options.h"
+#include "magic/tables.h"
 #include "player/tables.h"
 #include "player/xtra1.h"
 
@@ -275,6 +276,62 @@ TEST_F(Pools, LightRadiusByWornLights)
 		calc_torch();
 		EXPECT_EQ(p_ptr->update, 0u);   // unchanged: no new view work
 	}
+}
+
+TEST_F(Pools, PowersComeAndGoWithTheirTexts)
+{
+	std::vector<power_type> table(64);
+	std::vector<std::string> texts;
+	for (int i = 0; i < 64; i++) texts.push_back("power " + std::to_string(i));
+	for (int i = 0; i < 64; i++) {
+		table[i].gain_text = texts[i].c_str();
+		table[i].lose_text = texts[i].c_str();
+	}
+	std::vector<byte> have(64, 0);
+	power_type *old_table = powers_type;
+	s16b old_max = power_max;
+	byte *old_powers = p_ptr->powers;
+	bool old_generated = character_generated;
+	powers_type = table.data();
+	power_max = 64;
+	p_ptr->powers = have.data();
+	character_generated = true;
+	std::memset(p_ptr->powers_mod, 0, sizeof(p_ptr->powers_mod));
+	for (int i = 0; i < PY_MAX_POWERS; i++) race.powers[i] = rmod.powers[i] = cls.powers[i] = -1;
+	race.powers[0] = 9;
+	cls.powers[1] = 20;
+	p_ptr->muta1 = 1UL << 3;
+	p_ptr->tim_mimic = 0;
+	p_ptr->body_monster = 0;
+	p_ptr->disembodied = 0;
+	have[62] = 1;   // a scripted power beyond the built-in ones is dropped
+
+	calc_powers_silent = true;
+	calc_powers();
+	EXPECT_FALSE(calc_powers_silent);
+	EXPECT_TRUE(said().empty());
+	std::vector<int> on;
+	for (int i = 0; i < 64; i++)
+		if (have[i]) on.push_back(i);
+	EXPECT_EQ(on, (std::vector<int>{ 3, 9, 20, 52, 53 }));
+
+	// A shape replaces the race's power with its own; the mutation stays.
+	p_ptr->tim_mimic = 10;
+	p_ptr->mimic_form = 12;
+	p_ptr->disembodied = 1;
+	calc_powers();
+	EXPECT_EQ(said(), (std::vector<std::string>{ "power 9", "power 41", "power 54" }));
+	EXPECT_FALSE(have[9]);
+	EXPECT_TRUE(have[41] && have[54] && have[3]);
+
+	reset_messages();
+	calc_powers();   // nothing changed, nothing said
+	EXPECT_TRUE(said().empty());
+
+	character_generated = old_generated;
+	p_ptr->powers = old_powers;
+	power_max = old_max;
+	powers_type = old_table;
 }
 
 }  // namespace
