@@ -24,3 +24,25 @@ extern music_type music_info[MAX_MUSICS];
 void display_koff(int k_idx);
 // Draws the character's spell list on the current term.
 void display_spell_list(void);
+
+// The four numbers of one realm spell.
+struct realm_spell_stats {
+	byte level;
+	byte mana;
+	byte fail;
+	byte exp;
+};
+// The spell table in use, by realm and spell.
+extern realm_spell_stats realm_info[17][MAX_REALM_SPELLS];
+
+// What the character knows, by realm: word 1 spells 0..31, word 0 spells 32..63.
+extern u32b spell_learned[17][2];
+extern u32b spell_forgotten[17][2];
+// The level each spell was raised to by study (0 never studied).
+extern byte spell_level[17][MAX_REALM_SPELLS];
+// Spells and realms in the order first learned; 99 marks a free slot.
+extern byte spell_order[MAX_REALM_SPELLS];
+extern byte realm_order[MAX_REALM_SPELLS];
+// Random spells made so far (at most 100), and the maker of one more.
+extern s16b spell_num;
+void generate_spell(int plev);

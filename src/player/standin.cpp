@@ -6,7 +6,6 @@
 
 void calc_body(void) {}                   // stand-in
 void calc_bonuses(void) {}                // stand-in
-void calc_spells(void) {}                 // stand-in
 
 void display_player(int) {}               // stand-in
 

@@ -10,6 +10,7 @@
 #include "core/z-rand.h"
 #include "data/init2.h"
 #include "game/options.h"
+#include "magic/standin.h"
 #include "magic/tables.h"
 #include "object/object1.h"
 #include "object/object2.h"
@@ -275,4 +276,125 @@ void calc_powers(void)
 		}
 	}
 	calc_powers_silent = false;
+}
+
+// A spell's bit in its realm's pair of words: word 1 holds spells 0..31.
+static u32b *spell_word(u32b (*set)[2], int realm, int spell)
+{
+	return &set[realm][spell < 32 ? 1 : 0];
+}
+
+static u32b spell_bit(int spell)
+{
+	return 1UL << (spell % 32);
+}
+
+static bool spell_in(u32b (*set)[2], int realm, int spell)
+{
+	return (*spell_word(set, realm, spell) & spell_bit(spell)) != 0;
+}
+
+static cptr spell_name(int realm, int spell)
+{
+	cptr name = english_object ? spell_names[realm][spell][0] : J_spell_names[realm][spell][0];
+	return name ? name : "";
+}
+
+static cptr count_word(int n)
+{
+	return (n < 10) ? "つ" : "個";
+}
+
+// Moves one spell of the study order from learned to forgotten.
+static void forget_spell(int j, cptr p)
+{
+	int realm = realm_order[j], spell = spell_order[j];
+	*spell_word(spell_forgotten, realm, spell) |= spell_bit(spell);
+	*spell_word(spell_learned, realm, spell) &= ~spell_bit(spell);
+	msg_format("%sの%sを忘れてしまった。", spell_name(realm, spell), p);
+	p_ptr->new_spells++;
+}
+
+void calc_spells(void)
+{
+	if (!cp_ptr) return;
+	cptr p = (cp_ptr->spell_book == 111 || cp_ptr->spell_book == 121) ? "祈り" : "呪文";
+	int stat = cp_ptr->spell_stat;
+	if (stat < 0 || stat > 5) stat = A_INT;
+	int lev = p_ptr->lev;
+
+	if (any_flag1(PR1_INNATE_SPELLS)) {
+		p_ptr->new_spells = 0;
+		return;
+	}
+
+	if (cp_ptr->magic_key == 8) {
+		if (spell_num > 99) return;
+		int n = adj_mag_study[p_ptr->stat_ind[stat]] * lev / 2 - spell_num;
+		if (n > 0) {
+			// The maker stops by itself at the limit; the bound only guards it.
+			for (int i = 0; i < n && i < 100; i++) generate_spell(lev);
+			msg_format("%d %sの新しい力を得た。", n, count_word(n));
+		}
+		return;
+	}
+
+	if (!cp_ptr->spell_book || !character_generated || character_xtra) return;
+
+	int levels = lev - cp_ptr->spell_first + 1;
+	if (levels < 0) levels = 0;
+	int allowed = adj_mag_study[p_ptr->stat_ind[stat]] * levels / 2;
+	if (allowed > cp_ptr->magic_max_spell) allowed = cp_ptr->magic_max_spell;
+
+	int known = 0;
+	for (int r = 0; r < 17; r++)
+		for (int s = 0; s < MAX_REALM_SPELLS; s++)
+			if (!spell_in(spell_forgotten, r, s)) known += spell_level[r][s];
+
+	p_ptr->new_spells = (s16b)(allowed - (known - p_ptr->xtra_spells));
+
+	// Spells now beyond the character's level slip away, latest first.
+	for (int j = MAX_REALM_SPELLS - 1; j >= 0; j--) {
+		int realm = realm_order[j], spell = spell_order[j];
+		if (spell >= 99 || realm >= 17 || spell >= MAX_REALM_SPELLS) continue;
+		if (realm_info[realm][spell].level <= lev) continue;
+		if (!spell_in(spell_learned, realm, spell)) continue;
+		forget_spell(j, p);
+	}
+
+	// Too many known for the mind that holds them.
+	for (int j = MAX_REALM_SPELLS - 1; j >= 0 && p_ptr->new_spells < 0; j--) {
+		int realm = realm_order[j], spell = spell_order[j];
+		if (spell >= 99 || realm >= 17 || spell >= MAX_REALM_SPELLS) continue;
+		if (!spell_in(spell_learned, realm, spell)) continue;
+		forget_spell(j, p);
+	}
+
+	// Room again: forgotten spells come back in the order first learned.
+	for (int j = 0; j < MAX_REALM_SPELLS && p_ptr->new_spells > 0; j++) {
+		int realm = realm_order[j], spell = spell_order[j];
+		if (spell >= 99) break;
+		if (realm >= 17 || spell >= MAX_REALM_SPELLS) continue;
+		if (realm_info[realm][spell].level > lev) continue;
+		if (!spell_in(spell_forgotten, realm, spell)) continue;
+		*spell_word(spell_forgotten, realm, spell) &= ~spell_bit(spell);
+		*spell_word(spell_learned, realm, spell) |= spell_bit(spell);
+		msg_format("%sの%sを思い出した。", spell_name(realm, spell), p);
+		p_ptr->new_spells--;
+	}
+
+	int learnable = 0;
+	for (int r = 0; r < 17; r++)
+		for (int s = 0; s < MAX_REALM_SPELLS; s++)
+			if (realm_info[r][s].level <= lev && !spell_in(spell_learned, r, s)) learnable++;
+	if (learnable > cp_ptr->magic_max_spell) learnable = cp_ptr->magic_max_spell;
+	if (p_ptr->new_spells > learnable) p_ptr->new_spells = (s16b)learnable;
+	if (p_ptr->new_spells < 0) p_ptr->new_spells = 0;
+
+	if (p_ptr->new_spells != p_ptr->old_spells) {
+		if (p_ptr->new_spells)
+			msg_format("あと %d %sの%sを学べる。", p_ptr->new_spells, count_word(p_ptr->new_spells), p);
+		p_ptr->old_spells = p_ptr->new_spells;
+		p_ptr->redraw |= PR_STUDY;
+	}
 }

@@ -3,6 +3,7 @@
 #include "../object/level_fixture.h"
 
 #include "game/options.h"
+#include "magic/standin.h"
 #include "magic/tables.h"
 #include "player/tables.h"
 #include "player/xtra1.h"
@@ -332,6 +333,126 @@ TEST_F(Pools, PowersComeAndGoWithTheirTexts)
 	p_ptr->powers = old_powers;
 	power_max = old_max;
 	powers_type = old_table;
+}
+
+struct Study : public Pools {
+	realm_spell_stats old_info[17][MAX_REALM_SPELLS];
+	u32b old_learned[17][2], old_forgotten[17][2];
+	byte old_level[17][MAX_REALM_SPELLS], old_sorder[MAX_REALM_SPELLS], old_rorder[MAX_REALM_SPELLS];
+	cptr old_names[17][MAX_REALM_SPELLS][2];
+	s16b old_num = 0;
+	bool old_generated = false;
+	std::vector<std::string> names;
+
+	void SetUp() override
+	{
+		Pools::SetUp();
+		std::memcpy(old_info, realm_info, sizeof(old_info));
+		std::memcpy(old_learned, spell_learned, sizeof(old_learned));
+		std::memcpy(old_forgotten, spell_forgotten, sizeof(old_forgotten));
+		std::memcpy(old_level, spell_level, sizeof(old_level));
+		std::memcpy(old_sorder, spell_order, sizeof(old_sorder));
+		std::memcpy(old_rorder, realm_order, sizeof(old_rorder));
+		std::memcpy(old_names, J_spell_names, sizeof(old_names));
+		old_num = spell_num;
+		old_generated = character_generated;
+		character_generated = true;
+		for (auto &r : realm_info)
+			for (auto &sp : r) sp = realm_spell_stats{ 99, 1, 50, 1 };
+		for (int i = 0; i < 10; i++) {
+			realm_info[2][i].level = (byte)(i + 1);
+			names.push_back("術" + std::to_string(i));
+		}
+		for (int i = 0; i < 10; i++) J_spell_names[2][i][0] = names[i].c_str();
+		std::memset(spell_learned, 0, sizeof(old_learned));
+		std::memset(spell_forgotten, 0, sizeof(old_forgotten));
+		std::memset(spell_level, 0, sizeof(old_level));
+		std::memset(spell_order, 99, sizeof(old_sorder));
+		std::memset(realm_order, 99, sizeof(old_rorder));
+		// Spells 0..3 of realm 2 learned in that order.
+		for (int i = 0; i < 4; i++) {
+			spell_learned[2][1] |= 1UL << i;
+			spell_level[2][i] = 1;
+			spell_order[i] = (byte)i;
+			realm_order[i] = 2;
+		}
+		spell_num = 0;
+		cls.magic_max_spell = 50;
+		p_ptr->stat_ind[A_INT] = 10;   // one study a level
+		p_ptr->new_spells = p_ptr->old_spells = p_ptr->xtra_spells = 0;
+		english_object = false;
+	}
+
+	void TearDown() override
+	{
+		character_generated = old_generated;
+		spell_num = old_num;
+		std::memcpy(J_spell_names, old_names, sizeof(old_names));
+		std::memcpy(realm_order, old_rorder, sizeof(old_rorder));
+		std::memcpy(spell_order, old_sorder, sizeof(old_sorder));
+		std::memcpy(spell_level, old_level, sizeof(old_level));
+		std::memcpy(spell_forgotten, old_forgotten, sizeof(old_forgotten));
+		std::memcpy(spell_learned, old_learned, sizeof(old_learned));
+		std::memcpy(realm_info, old_info, sizeof(old_info));
+		Pools::TearDown();
+	}
+
+	static bool learned(int s) { return spell_learned[2][1] & (1UL << s); }
+	static bool forgotten(int s) { return spell_forgotten[2][1] & (1UL << s); }
+};
+
+TEST_F(Study, SpellsAreForgottenAndRememberedWithTheLevel)
+{
+	struct Step {
+		int lev, int_ind;
+		int new_spells;
+		std::vector<std::string> said;
+		std::vector<int> known;
+	} steps[] = {
+		{ 5, 10, 1, { "あと 1 つの呪文を学べる。" }, { 0, 1, 2, 3 } },
+		{ 5, 10, 1, {}, { 0, 1, 2, 3 } },   // unchanged: said once only
+		{ 2, 10, 0, { "術3の呪文を忘れてしまった。", "術2の呪文を忘れてしまった。" }, { 0, 1 } },
+		{ 5, 10, 1, { "術2の呪文を思い出した。", "術3の呪文を思い出した。", "あと 1 つの呪文を学べる。" }, { 0, 1, 2, 3 } },
+		// A weaker mind holds fewer: the latest learned go first.
+		{ 5, 5, 0, { "術3の呪文を忘れてしまった。", "術2の呪文を忘れてしまった。" }, { 0, 1 } },
+	};
+	for (const Step &st : steps) {
+		reset_messages();
+		p_ptr->lev = (s16b)st.lev;
+		p_ptr->stat_ind[A_INT] = (s16b)st.int_ind;
+		calc_spells();
+		EXPECT_EQ(p_ptr->new_spells, st.new_spells) << "level " << st.lev;
+		EXPECT_EQ(said(), st.said) << "level " << st.lev;
+		std::vector<int> known;
+		for (int i = 0; i < 10; i++) {
+			if (learned(i)) known.push_back(i);
+			EXPECT_FALSE(learned(i) && forgotten(i)) << i;
+		}
+		EXPECT_EQ(known, st.known) << "level " << st.lev;
+	}
+}
+
+TEST_F(Study, RandomSpellsAndInnateMagic)
+{
+	cls.magic_key = 8;
+	p_ptr->lev = 10;
+	calc_spells();
+	EXPECT_EQ(spell_num, 10);
+	EXPECT_EQ(said(), std::vector<std::string>{ "10 個の新しい力を得た。" });
+	p_ptr->lev = 13;
+	calc_spells();
+	EXPECT_EQ(spell_num, 13);
+	EXPECT_EQ(said().back(), "3 つの新しい力を得た。");
+	spell_num = 100;
+	p_ptr->lev = 50;
+	calc_spells();
+	EXPECT_EQ(spell_num, 100);
+
+	cls.magic_key = 0;
+	race.flags1 = PR1_INNATE_SPELLS;
+	p_ptr->new_spells = 7;
+	calc_spells();
+	EXPECT_EQ(p_ptr->new_spells, 0);
 }
 
 }  // namespace
