@@ -398,3 +398,8 @@ void calc_spells(void)
 		p_ptr->redraw |= PR_STUDY;
 	}
 }
+
+s32b weight_limit(void)
+{
+	return (s32b)adj_str_wgt[p_ptr->stat_ind[A_STR]] * 100;
+}

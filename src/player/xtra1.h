@@ -23,6 +23,8 @@ void calc_spells(void);
 // While set, the next power recomputation gains and loses powers quietly
 // (a game just begun or loaded); that recomputation clears it.
 extern bool calc_powers_silent;
+// The weight the character carries without slowing, in tenths of a pound.
+s32b weight_limit(void);
 
 // The status area of the main window.
 // Stat labels of the status column: normal, and while the stat is drained.

@@ -335,6 +335,16 @@ TEST_F(Pools, PowersComeAndGoWithTheirTexts)
 	powers_type = old_table;
 }
 
+TEST_F(Pools, WeightLimitFollowsStrength)
+{
+	p_ptr->stat_ind[A_STR] = 0;
+	s32b weak = weight_limit();
+	EXPECT_GT(weak, 0);
+	EXPECT_EQ(weak % 100, 0);   // whole hundreds of the strength table
+	p_ptr->stat_ind[A_STR] = 37;
+	EXPECT_GT(weight_limit(), weak);
+}
+
 struct Study : public Pools {
 	realm_spell_stats old_info[17][MAX_REALM_SPELLS];
 	u32b old_learned[17][2], old_forgotten[17][2];
