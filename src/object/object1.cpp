@@ -496,15 +496,23 @@ static void flavor_shuffle(const flavor_set &s, int first)
 	for (int i = first; i < s.n; i++) flavor_swap(s, i, first + Rand_div(s.n - first));
 }
 
+// The length of the longest start of text within `limit` bytes that ends on
+// a character boundary.
+static size_t boundary_within(cptr text, size_t limit)
+{
+	size_t n = 0;
+	while (text[n]) {
+		size_t w = (size_t)jchar_len(text + n);
+		if (n + w > limit) break;
+		n += w;
+	}
+	return n;
+}
+
 // Copies text into a row of `size` bytes, cut on a character boundary.
 static void copy_bounded(char *dst, cptr src, size_t size)
 {
-	size_t n = 0;
-	while (src[n]) {
-		size_t w = (iskanji(src[n]) && src[n + 1]) ? 2 : 1;
-		if (n + w > size - 1) break;
-		n += w;
-	}
+	size_t n = boundary_within(src, size - 1);
 	std::memcpy(dst, src, n);
 	dst[n] = '\0';
 }
@@ -753,18 +761,6 @@ struct desc_text {
 	char last() const { return len ? buf[len - 1] : '\0'; }
 };
 
-// The length of the longest start of text within `limit` bytes that ends on
-// a character boundary.
-static size_t boundary_within(cptr text, size_t limit)
-{
-	size_t n = 0;
-	while (text[n]) {
-		size_t w = (iskanji(text[n]) && text[n + 1]) ? 2 : 1;
-		if (n + w > limit) break;
-		n += w;
-	}
-	return n;
-}
 
 static cptr name_of(cptr names, u32b name, u32b jname, bool english)
 {

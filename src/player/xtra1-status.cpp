@@ -23,6 +23,7 @@
 #include "player/player.h"
 #include "player/standin.h"
 #include "player/tables.h"
+#include "player/xtra2.h"
 
 extern s16b command_rep;
 extern s16b resting;
@@ -102,8 +103,7 @@ void prt_exp(void)
 		strnfmt(buf, sizeof(buf), "********");
 	} else {
 		int l = p_ptr->lev < 1 ? 1 : p_ptr->lev;
-		// In 64 bits: a large experience factor overflows 32.
-		long need = (long)((s64b)player_exp[l - 1] * p_ptr->expfact / 100) - (long)p_ptr->exp;
+		long need = (long)exp_for_level(l + 1) - (long)p_ptr->exp;
 		strnfmt(buf, sizeof(buf), "%7ld", need);
 	}
 	put_str(low ? "x経験" : "経験 ", 5, 0);

@@ -593,9 +593,9 @@ bool set_food(int v)
 // The sound event of a new level.
 #define SOUND_LEVEL 6
 
-// Experience needed to be at level lev (2..50). Worked in 64 bits, so that a
-// large experience factor cannot turn a threshold negative.
-static s64b exp_for_level(int lev)
+// Worked in 64 bits, so that a large experience factor cannot turn a
+// threshold negative.
+s64b exp_for_level(int lev)
 {
 	return (s64b)player_exp[lev - 2] * p_ptr->expfact / 100;
 }

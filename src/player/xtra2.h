@@ -124,3 +124,5 @@ void gain_exp(s32b amount);
 // Loses at most what the character has; max_exp keeps the loss to regain.
 void lose_exp(s32b amount);
 void check_experience(void);
+// Experience needed to be at level lev (2..50), scaled by the experience factor.
+s64b exp_for_level(int lev);
