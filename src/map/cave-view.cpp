@@ -14,6 +14,7 @@
 #include "object/object2.h"
 #include "player/panel.h"
 #include "player/player.h"
+#include "player/target.h"
 
 static inline bool grid_no_vision(int y, int x)
 {
@@ -340,9 +341,7 @@ void map_area(void)
 			if (!cave_plain_floor_grid(c_ptr)) c_ptr->info |= CAVE_MEMORISED;
 
 			for (int i = 0; i < 8; i++) {
-				static const int dy8[8] = { 1, -1, 0, 0, 1, 1, -1, -1 };
-				static const int dx8[8] = { 0, 0, 1, -1, 1, -1, 1, -1 };
-				cave_grid *n_ptr = &cave[y + dy8[i]][x + dx8[i]];
+				cave_grid *n_ptr = &cave[y + ddy_ddd[i]][x + ddx_ddd[i]];
 				if (is_wall(n_ptr)) n_ptr->info |= CAVE_MEMORISED;
 			}
 		}

@@ -10,6 +10,7 @@
 #include "monster/monster2.h"
 #include "object/object2.h"
 #include "player/player.h"
+#include "player/target.h"
 #include "player/xtra1.h"
 
 // The rows live in static storage for the whole run; a new level
@@ -323,16 +324,13 @@ void update_flow(void)
 	update_flow_aux(py, px, 0);
 
 	// Down, up, right, left, then the diagonals.
-	static const int dy8[8] = { 1, -1, 0, 0, 1, 1, -1, -1 };
-	static const int dx8[8] = { 0, 0, 1, -1, 1, -1, 1, -1 };
-
 	while (flow_head != flow_tail) {
 		int y = temp_y[flow_tail];
 		int x = temp_x[flow_tail];
 		if (++flow_tail == TEMP_MAX) flow_tail = 0;
 
 		int n = cave[y][x].flow_cost + 1;
-		for (int d = 0; d < 8; d++) update_flow_aux(y + dy8[d], x + dx8[d], n);
+		for (int d = 0; d < 8; d++) update_flow_aux(y + ddy_ddd[d], x + ddx_ddd[d], n);
 	}
 
 	flow_head = flow_tail = 0;
