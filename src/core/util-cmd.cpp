@@ -8,6 +8,7 @@
 #include "core/japanese.h"
 #include "core/message.h"
 #include "core/util-deps.h"
+#include "object/object2.h"
 #include "core/z-form.h"
 #include "core/z-term.h"
 #include "core/z-util.h"

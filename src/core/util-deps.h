@@ -11,10 +11,6 @@ extern s16b signal_count;
 
 extern byte misc_to_attr[256];
 extern char misc_to_char[256];
-extern byte tval_to_attr[128];
 extern byte durnvel_color_table[256][4];
 extern char player_base[32];
 
-// The pack and equipment (INVEN_TOTAL records); none before start-up.
-struct object_type;
-extern object_type *inventory;

@@ -9,6 +9,8 @@
 #include "core/japanese.h"
 #include "core/message.h"
 #include "core/util-deps.h"
+#include "object/object1.h"
+#include "object/object2.h"
 #include "core/util.h"
 #include "core/z-file.h"
 #include "core/z-form.h"

@@ -7,6 +7,7 @@
 #include "core/message.h"
 #include "core/types.h"
 #include "core/util-deps.h"
+#include "object/object2.h"
 #include "core/z-util.h"
 #include "core/util.h"
 #include "core/z-virt.h"
