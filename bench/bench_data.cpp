@@ -97,12 +97,12 @@ struct bench_table {
 };
 
 static bench_table bench_tables[] = {
-	{&f_info_table, gen_features, &max_f_idx, 256},
-	{&k_info_table, gen_kinds, &max_k_idx, BENCH_RECORDS + 1},
-	{&a_info_table, gen_artifacts, &max_a_idx, BENCH_RECORDS + 1},
-	{&set_info_table, gen_sets, &max_set_idx, BENCH_RECORDS + 1},
-	{&e_info_table, gen_egos, &max_e_idx, BENCH_RECORDS + 1},
-	{&ra_info_table, gen_randart, &max_ra_idx, BENCH_RECORDS + 1},
+	{ &f_info_table, gen_features, &max_f_idx, 256 },
+	{ &k_info_table, gen_kinds, &max_k_idx, BENCH_RECORDS + 1 },
+	{ &a_info_table, gen_artifacts, &max_a_idx, BENCH_RECORDS + 1 },
+	{ &set_info_table, gen_sets, &max_set_idx, BENCH_RECORDS + 1 },
+	{ &e_info_table, gen_egos, &max_e_idx, BENCH_RECORDS + 1 },
+	{ &ra_info_table, gen_randart, &max_ra_idx, BENCH_RECORDS + 1 },
 };
 
 // Points the paths at the generated files; the kinds come first (artifacts need them).
@@ -200,9 +200,9 @@ static void BM_content_all(benchmark::State &state, bool cache)
 	DURNVEL_DIR_EDIT = "lib/edit/jp";
 	DURNVEL_DIR_DATA = bench_data.c_str();
 	process_limits_file("misc.txt");
-	const info_table *all[] = {&p_info_table, &f_info_table, &k_info_table, &a_info_table, &set_info_table,
-	                           &e_info_table, &ra_info_table, &r_info_table, &re_info_table, &d_info_table,
-	                           &ba_info_table, &ow_info_table, &st_info_table, &wf_info_table, &t_info_table};
+	const info_table *all[] = { &p_info_table, &f_info_table, &k_info_table, &a_info_table, &set_info_table,
+		&e_info_table, &ra_info_table, &r_info_table, &re_info_table, &d_info_table,
+		&ba_info_table, &ow_info_table, &st_info_table, &wf_info_table, &t_info_table };
 	errr code;
 	int usable = 0;
 	for (auto t : all) {

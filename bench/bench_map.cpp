@@ -14,7 +14,9 @@
 
 namespace {
 
-enum { B_FLOOR = 1, B_GRANITE = 56, B_PERM = 63 };
+enum { B_FLOOR = 1,
+	B_GRANITE = 56,
+	B_PERM = 63 };
 
 std::vector<feature_kind> bench_feats(256);
 std::vector<monster_race> bench_races(2);
@@ -54,7 +56,8 @@ void build_level()
 			bool border = (y == 0 || x == 0 || y == MAX_HGT - 1 || x == MAX_WID - 1);
 			bool room = (y >= 2 && y <= 30 && x >= 2 && x <= 80);
 			bool corridor = (y == 45 && x >= 2 && x <= 190);
-			cave[y][x].feat = border ? B_PERM : (room || corridor) ? B_FLOOR : B_GRANITE;
+			cave[y][x].feat = border ? B_PERM : (room || corridor) ? B_FLOOR
+			                                                       : B_GRANITE;
 			if (room) cave[y][x].info |= CAVE_LIT | CAVE_IN_ROOM;
 		}
 	}

@@ -45,12 +45,12 @@ int main(int argc, char **argv)
 	unsigned long seed = 1, kept = 0;
 
 	const tool_option opts[] = {
-		{"-L", &lib, nullptr, nullptr},
-		{"-d", nullptr, &dungeon, nullptr},
-		{"-l", nullptr, &level, nullptr},
-		{"-s", nullptr, nullptr, &seed},
-		{"-k", nullptr, nullptr, &kept},
-		{"-n", nullptr, &count, nullptr},
+		{ "-L", &lib, nullptr, nullptr },
+		{ "-d", nullptr, &dungeon, nullptr },
+		{ "-l", nullptr, &level, nullptr },
+		{ "-s", nullptr, nullptr, &seed },
+		{ "-k", nullptr, nullptr, &kept },
+		{ "-n", nullptr, &count, nullptr },
 	};
 	if (!tool_read_args(argc, argv, opts, (int)(sizeof(opts) / sizeof(opts[0])))) usage();
 	if (!lib.empty() && lib.back() != '/') lib += '/';
@@ -78,8 +78,8 @@ int main(int argc, char **argv)
 		fputs(text, stdout);
 		printf("dungeon %d level %d seed %lu: %s after %d rejected; %d up, %d down, %d unreachable stairs; "
 		       "%d of %d open grids reachable\n",
-		       dungeon, level, seed, ok ? "made" : "FAILED", res.attempts, res.up, res.down, res.stairs_unreached,
-		       res.open_reached, res.open);
+		    dungeon, level, seed, ok ? "made" : "FAILED", res.attempts, res.up, res.down, res.stairs_unreached,
+		    res.open_reached, res.open);
 		for (int i = 0; i < res.stairs_unreached && i < LEVELGEN_SHOWN; i++)
 			printf("unreachable staircase at row %d column %d\n", res.unreached[i].y, res.unreached[i].x);
 		return ok ? 0 : 1;
@@ -91,10 +91,10 @@ int main(int argc, char **argv)
 		for (int d = 1; d < max_d_idx; d++) {
 			if (!d_info[d].name) continue;
 			int lo = std::max<int>(1, d_info[d].mindepth), hi = std::max<int>(lo, d_info[d].maxdepth);
-			for (int l = lo; l <= hi; l++) plan.push_back({d, l});
+			for (int l = lo; l <= hi; l++) plan.push_back({ d, l });
 		}
 	} else {
-		plan.push_back({dungeon, level});
+		plan.push_back({ dungeon, level });
 	}
 
 	gen_count = gen_stats{};
@@ -112,7 +112,7 @@ int main(int argc, char **argv)
 		retries += res.attempts;
 		if (!ok) {
 			failed++;
-			static cptr const why[GEN_REASONS] = {"", "no spot for the player", "too many objects", "too many monsters"};
+			static cptr const why[GEN_REASONS] = { "", "no spot for the player", "too many objects", "too many monsters" };
 			int worst = 0;
 			for (int k = 1; k < GEN_REASONS; k++)
 				if (gen_count.reasons[k] - before.reasons[k] > gen_count.reasons[worst] - before.reasons[worst]) worst = k;
@@ -123,7 +123,7 @@ int main(int argc, char **argv)
 			unreached += res.stairs_unreached;
 			if (sweep)
 				printf("unreachable stairs: dungeon %d level %d seed %lu (%d, %d in vaults)\n", d, l, seed + i,
-				       res.stairs_unreached, res.stairs_unreached_vault);
+				    res.stairs_unreached, res.stairs_unreached_vault);
 		}
 	}
 
@@ -132,21 +132,39 @@ int main(int argc, char **argv)
 	double sum = 0;
 	for (double t : times) sum += t;
 	printf("levels %d: time per level mean %.3f ms, median %.3f ms, max %.3f ms\n", count, sum / count,
-	       sorted[sorted.size() / 2], sorted.back());
+	    sorted[sorted.size() / 2], sorted.back());
 	printf("rejected attempts %d (no spot for the player %d, too many objects %d, too many monsters %d)\n", retries,
-	       gen_count.reasons[GEN_REASON_NO_SPOT], gen_count.reasons[GEN_REASON_OBJECTS],
-	       gen_count.reasons[GEN_REASON_MONSTERS]);
+	    gen_count.reasons[GEN_REASON_NO_SPOT], gen_count.reasons[GEN_REASON_OBJECTS],
+	    gen_count.reasons[GEN_REASON_MONSTERS]);
 	printf("failed levels %d; levels with unreachable stairs %d (%ld stairs)\n", failed, unreached_levels, unreached);
 	printf("caverns %d; tunnels out of steps %d\n", gen_count.caverns, gen_count.tunnels_unfinished);
 	static cptr const room_names[GEN_ROOM_TYPES] = {
-		"", "normal", "overlapping", "cross", "inner room", "nest", "pit", "lesser vault", "greater vault",
-		"circular", "fractal cave", "random vault", "blob",
+		"",
+		"normal",
+		"overlapping",
+		"cross",
+		"inner room",
+		"nest",
+		"pit",
+		"lesser vault",
+		"greater vault",
+		"circular",
+		"fractal cave",
+		"random vault",
+		"blob",
 	};
 	printf("rooms:");
 	for (int t = 1; t < GEN_ROOM_TYPES; t++)
 		printf(" %s %d%s", room_names[t], gen_count.rooms[t], t + 1 < GEN_ROOM_TYPES ? "," : "\n");
 	static cptr const shape_names[GEN_RVAULT_SHAPES] = {
-		"bubble", "rooms", "cave", "maze", "checkerboard", "castle", "target", "empty",
+		"bubble",
+		"rooms",
+		"cave",
+		"maze",
+		"checkerboard",
+		"castle",
+		"target",
+		"empty",
 	};
 	printf("random vaults:");
 	for (int s = 0; s < GEN_RVAULT_SHAPES; s++)

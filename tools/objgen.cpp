@@ -32,11 +32,11 @@ int main(int argc, char **argv)
 	unsigned long seed = 1;
 
 	const tool_option opts[] = {
-		{"-L", &lib, nullptr, nullptr},
-		{"-c", &cache, nullptr, nullptr},
-		{"-l", nullptr, &level, nullptr},
-		{"-s", nullptr, nullptr, &seed},
-		{"-n", nullptr, &count, nullptr},
+		{ "-L", &lib, nullptr, nullptr },
+		{ "-c", &cache, nullptr, nullptr },
+		{ "-l", nullptr, &level, nullptr },
+		{ "-s", nullptr, nullptr, &seed },
+		{ "-n", nullptr, &count, nullptr },
 	};
 	if (!tool_read_args(argc, argv, opts, (int)(sizeof(opts) / sizeof(opts[0])))) usage();
 	if (level < 0 || level > 127 || count < 0) usage();

@@ -6,9 +6,9 @@
 
 // Units for bst: the turns of each unit divided by 10.
 #define TIME_MINUTE 8
-#define TIME_HOUR   480
-#define TIME_DAY    11520
-#define TIME_YEAR   4204800
+#define TIME_HOUR 480
+#define TIME_DAY 11520
+#define TIME_YEAR 4204800
 
 // The clock runs six hours ahead of the turn counter.
 #define CLOCK_OFFSET 28800

@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 
-typedef int errr;                // 0 success, -1 failure, small positive parser codes
+typedef int errr; // 0 success, -1 failure, small positive parser codes
 
 typedef unsigned char byte;
 typedef signed char s8b;
@@ -15,7 +15,7 @@ typedef int32_t s32b;
 typedef uint64_t u64b;
 typedef int64_t s64b;
 
-typedef const char *cptr;        // a read-only text
+typedef const char *cptr; // a read-only text
 
 #ifndef TRUE
 #define TRUE true

@@ -64,10 +64,10 @@ struct object_type;
 #define HOOK_TYPE_C 0
 #define HOOK_TYPE_LUA 1
 
-#define HOOK_NAME_LEN 40        // handler and script names, terminator included
-#define MAX_HOOK_ARGS 52        // argument cells of one call
-#define MAX_HOOK_RETURN 12      // extra results of script handlers
-#define HOOK_RETURN_TEXT 1024   // room for one text result, terminator included
+#define HOOK_NAME_LEN 40 // handler and script names, terminator included
+#define MAX_HOOK_ARGS 52 // argument cells of one call
+#define MAX_HOOK_RETURN 12 // extra results of script handlers
+#define HOOK_RETURN_TEXT 1024 // room for one text result, terminator included
 
 // One argument or result: a number, a text or an object record, each
 // widened to a pointer-sized cell.
@@ -77,12 +77,12 @@ typedef intptr_t hook_cell;
 typedef bool (*hook_func)(cptr fmt);
 
 struct hook_record {
-    hook_func fn;                  // none for a script handler
-    char name[HOOK_NAME_LEN];      // unique within its hook type
-    char script[HOOK_NAME_LEN];    // global script function (script handlers)
-    byte type;                     // HOOK_TYPE_C or HOOK_TYPE_LUA
-    hook_record *next;             // the next older record of the same type
-    u64b serial;                   // registration order; lists run from high to low
+	hook_func fn; // none for a script handler
+	char name[HOOK_NAME_LEN]; // unique within its hook type
+	char script[HOOK_NAME_LEN]; // global script function (script handlers)
+	byte type; // HOOK_TYPE_C or HOOK_TYPE_LUA
+	hook_record *next; // the next older record of the same type
+	u64b serial; // registration order; lists run from high to low
 };
 
 extern hook_record *hooks_heads[MAX_HOOKS];

@@ -10,15 +10,15 @@ struct object_type;
 // Half-width katakana (0xA0-0xDF) are single bytes.
 constexpr bool iskanji(int c)
 {
-    byte b = static_cast<byte>(c);
-    return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC);
+	byte b = static_cast<byte>(c);
+	return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC);
 }
 
 // Bytes of the character at s: 2 for a lead byte with its partner, else 1
 // (a lead byte the end of the text cut off counts alone).
 constexpr int jchar_len(cptr s)
 {
-    return (iskanji(s[0]) && s[1]) ? 2 : 1;
+	return (iskanji(s[0]) && s[1]) ? 2 : 1;
 }
 
 // The first place at a character boundary where key occurs in text, or none.

@@ -4,8 +4,8 @@
 
 #include "core/h-basic.h"
 
-#define MESSAGE_MAX 2048     // ring slots (one always free)
-#define MESSAGE_BUF 32768    // bytes of message text, written in a circle
+#define MESSAGE_MAX 2048 // ring slots (one always free)
+#define MESSAGE_BUF 32768 // bytes of message text, written in a circle
 
 // Message kinds.
 #define MESSAGE_GAME 1
@@ -15,22 +15,22 @@
 #define MESSAGE_LINE 72
 
 // The history. Made (zeroed) at start-up, or by the first message_add.
-extern u16b *message__ptr;     // where each slot's text starts in message__buf
+extern u16b *message__ptr; // where each slot's text starts in message__buf
 extern byte *message__color;
 extern byte *message__type;
-extern u16b *message__count;   // repeats of an identical message in a row
+extern u16b *message__count; // repeats of an identical message in a row
 extern char *message__buf;
-extern u16b message__next;     // the slot the next message takes
-extern u16b message__last;     // the oldest slot in use
-extern u16b message__head;     // where the next text is written
-extern u16b message__tail;     // the first byte that may not be overwritten
+extern u16b message__next; // the slot the next message takes
+extern u16b message__last; // the oldest slot in use
+extern u16b message__head; // where the next text is written
+extern u16b message__tail; // the first byte that may not be overwritten
 
 // Makes the history if it is not made yet.
 void message_init(void);
 
 // The top line.
-extern bool msg_flag;          // a message is showing
-extern int message_column;     // where the next message would start
+extern bool msg_flag; // a message is showing
+extern int message_column; // where the next message would start
 
 // Age 0 is the newest message.
 s16b message_num(void);

@@ -18,12 +18,12 @@ struct header {
 	byte version_minor;
 	byte version_patch;
 	byte version_extra;
-	u16b record_count;   // the table's limit from misc.txt, record 0 included
-	u16b record_size;    // sizeof one record in this build
-	u32b header_size;    // 24
-	u32b records_size;   // record_count * record_size
-	u32b names_size;     // bytes used in the name buffer
-	u32b texts_size;     // bytes used in the text buffer
+	u16b record_count; // the table's limit from misc.txt, record 0 included
+	u16b record_size; // sizeof one record in this build
+	u32b header_size; // 24
+	u32b records_size; // record_count * record_size
+	u32b names_size; // bytes used in the name buffer
+	u32b texts_size; // bytes used in the text buffer
 };
 static_assert(sizeof(header) == 24, "the cache header is 24 bytes on disk");
 
@@ -31,20 +31,20 @@ static_assert(sizeof(header) == 24, "the cache header is 24 bytes on disk");
 struct feature_kind {
 	u32b name;
 	u32b jname;
-	u32b text;           // shown when the feature blocks (D:0:)
-	u32b tunnel;         // shown when digging fails (D:1:)
-	u32b block;          // shown when walking into it (D:2:)
-	byte mimic;          // feature shown instead of this one
-	u32b flags1;         // FF1_ flags
+	u32b text; // shown when the feature blocks (D:0:)
+	u32b tunnel; // shown when digging fails (D:1:)
+	u32b block; // shown when walking into it (D:2:)
+	byte mimic; // feature shown instead of this one
+	u32b flags1; // FF1_ flags
 	byte d_attr;
 	char d_char;
 	byte x_attr;
 	char x_char;
 	byte shimmer[7];
-	s32b effect_dice[4];   // -1 stands for the character's level
+	s32b effect_dice[4]; // -1 stands for the character's level
 	s32b effect_sides[4];
-	s32b effect_freq[4];   // game turns between two applications; 0 = none
-	s32b effect_type[4];   // GF_ projection type
+	s32b effect_freq[4]; // game turns between two applications; 0 = none
+	s32b effect_type[4]; // GF_ projection type
 };
 
 // One object kind (k_info.txt).
@@ -69,8 +69,8 @@ struct object_kind {
 	u32b flags3;
 	u32b flags4;
 	u32b flags5;
-	byte locale[4];      // allocation depths
-	byte chance[4];      // allocation rarities (weight is 100 / chance)
+	byte locale[4]; // allocation depths
+	byte chance[4]; // allocation rarities (weight is 100 / chance)
 	byte level;
 	byte extra;
 	byte d_attr;
@@ -86,8 +86,8 @@ struct object_kind {
 	u32b esp;
 	byte btval;
 	byte bsval;
-	bool artifact;       // a NORM_ART kind already made as an artifact
-	s16b power;          // activation power (powers_type index), -1 none
+	bool artifact; // a NORM_ART kind already made as an artifact
+	s16b power; // activation power (powers_type index), -1 none
 };
 
 // One fixed artifact (a_info.txt).
@@ -117,7 +117,7 @@ struct artifact_type {
 	byte max_num;
 	u32b esp;
 	s16b power;
-	s16b set;            // artifact set index, -1 none
+	s16b set; // artifact set index, -1 none
 };
 
 #define MAX_SET_PARTS 6
@@ -140,21 +140,21 @@ struct artifact_set {
 	u32b name;
 	u32b jname;
 	u32b text;
-	byte num;            // parts defined
-	byte num_use;        // parts worn
+	byte num; // parts defined
+	byte num_use; // parts worn
 	set_part arts[MAX_SET_PARTS];
 };
 
-#define MAX_EGO_TVALS  6
-#define MAX_EGO_SLOTS  5
+#define MAX_EGO_TVALS 6
+#define MAX_EGO_SLOTS 5
 
 // One ego kind (e_info.txt).
 struct ego_item_type {
 	u32b name;
 	u32b jname;
-	u32b text;           // always 0
-	bool before;         // the ego's name goes before the object's
-	byte tval[MAX_EGO_TVALS];    // 255 = empty slot
+	u32b text; // always 0
+	bool before; // the ego's name goes before the object's
+	byte tval[MAX_EGO_TVALS]; // 255 = empty slot
 	byte min_sval[MAX_EGO_TVALS];
 	byte max_sval[MAX_EGO_TVALS];
 	byte rating;
@@ -166,23 +166,23 @@ struct ego_item_type {
 	s16b max_to_a;
 	s32b max_pval;
 	s32b cost;
-	byte rar[MAX_EGO_SLOTS];     // chance in percent of each power slot
+	byte rar[MAX_EGO_SLOTS]; // chance in percent of each power slot
 	u32b flags1[MAX_EGO_SLOTS];
 	u32b flags2[MAX_EGO_SLOTS];
 	u32b flags3[MAX_EGO_SLOTS];
 	u32b flags4[MAX_EGO_SLOTS];
 	u32b flags5[MAX_EGO_SLOTS];
 	u32b esp[MAX_EGO_SLOTS];
-	u32b fego[MAX_EGO_SLOTS];    // ETR_ random extra powers
+	u32b fego[MAX_EGO_SLOTS]; // ETR_ random extra powers
 	s16b power;
 };
 
-#define MAX_RA_TVALS   20
-#define MAX_RA_GEN     30
+#define MAX_RA_TVALS 20
+#define MAX_RA_GEN 30
 
 // One part of a random artifact (ra_info.txt).
 struct randart_part {
-	byte tval[MAX_RA_TVALS];     // 255 = empty slot
+	byte tval[MAX_RA_TVALS]; // 255 = empty slot
 	byte min_sval[MAX_RA_TVALS];
 	byte max_sval[MAX_RA_TVALS];
 	byte level;
@@ -192,8 +192,8 @@ struct randart_part {
 	s16b max_to_d;
 	s16b max_to_a;
 	s32b max_pval;
-	s32b value;          // above 0 a good part, else a bad one
-	s16b max;            // uses allowed on one artifact
+	s32b value; // above 0 a good part, else a bad one
+	s16b max; // uses allowed on one artifact
 	u32b flags1;
 	u32b flags2;
 	u32b flags3;
@@ -201,7 +201,7 @@ struct randart_part {
 	u32b flags5;
 	u32b esp;
 	u32b fego;
-	u32b aflags1;        // flags that exclude the part
+	u32b aflags1; // flags that exclude the part
 	u32b aflags2;
 	u32b aflags3;
 	u32b aflags4;
@@ -212,7 +212,7 @@ struct randart_part {
 
 // One row of the dice deciding how many parts a random artifact gets.
 struct randart_gen {
-	s32b active;         // the list ends at the first 0
+	s32b active; // the list ends at the first 0
 	s32b dd;
 	s32b ds;
 	s32b plus;
@@ -250,8 +250,8 @@ struct obj_theme {
 };
 
 struct player_race {
-	u32b jname;                 // shown name: the J: line, else the N: name
-	u32b title;                 // English name, what map and owner files compare
+	u32b jname; // shown name: the J: line, else the N: name
+	u32b title; // English name, what map and owner files compare
 	u32b desc;
 	s16b r_adj[6];
 	s8b r_luck;
@@ -262,11 +262,11 @@ struct player_race {
 	byte male_height_base, male_height_mod, male_weight_base, male_weight_mod;
 	byte female_height_base, female_height_mod, female_weight_base, female_weight_mod;
 	byte r_infra;
-	u32b choice[2];             // allowed classes, bit i of word i / 32
+	u32b choice[2]; // allowed classes, bit i of word i / 32
 	s16b powers[PY_MAX_POWERS]; // -1 = none
 	byte body_parts[BODY_PART_KINDS];
 	s16b chart;
-	u32b flags1, flags2;        // PR1_, PR2_
+	u32b flags1, flags2; // PR1_, PR2_
 	// Object flags and their value granted from each character level on.
 	u32b oflags1[PY_LEVEL_SLOTS], oflags2[PY_LEVEL_SLOTS], oflags3[PY_LEVEL_SLOTS];
 	u32b oflags4[PY_LEVEL_SLOTS], oflags5[PY_LEVEL_SLOTS], oesp[PY_LEVEL_SLOTS];
@@ -275,7 +275,7 @@ struct player_race {
 
 struct player_race_mod {
 	u32b jname, title, desc;
-	s8b place;                  // the modifier's name follows the race's
+	s8b place; // the modifier's name follows the race's
 	s16b r_adj[6];
 	s8b r_luck;
 	s16b r_mana;
@@ -286,9 +286,9 @@ struct player_race_mod {
 	byte male_height_base, male_height_mod, male_weight_base, male_weight_mod;
 	byte female_height_base, female_height_mod, female_weight_base, female_weight_mod;
 	s8b r_infra;
-	u32b choice[2];             // races this modifier combines with
-	u32b pclass[2];             // classes added to the race's
-	u32b mclass[2];             // classes taken from the race's
+	u32b choice[2]; // races this modifier combines with
+	u32b pclass[2]; // classes added to the race's
+	u32b mclass[2]; // classes taken from the race's
 	s16b powers[PY_MAX_POWERS];
 	s8b body_parts[BODY_PART_KINDS]; // added to the race's counts
 	u32b flags1, flags2;
@@ -317,8 +317,8 @@ struct player_class {
 	s16b blow_num, blow_wgt, blow_mul;
 	s16b extra_blows;
 	s16b max_companion, max_companion_plus;
-	u32b Mrealm_choices[2];     // major realms, bit r - 1 = realm r
-	u32b mrealm_choices[2];     // minor realms
+	u32b Mrealm_choices[2]; // major realms, bit r - 1 = realm r
+	u32b mrealm_choices[2]; // minor realms
 	s32b sense_base, sense_pl, sense_plus;
 	bool sense_heavy, sense_heavy_magic;
 	s32b magic_key;
@@ -339,11 +339,11 @@ struct player_class {
 struct meta_class {
 	char name[80];
 	byte color;
-	s16b *classes;              // max_c_idx entries, -1 ends the list
+	s16b *classes; // max_c_idx entries, -1 ends the list
 };
 
 struct history_entry {
-	u32b text;                  // position in rp_text
+	u32b text; // position in rp_text
 	byte roll;
 	s16b chart;
 	s16b next;
@@ -400,11 +400,11 @@ struct monster_ego_kind {
 	u32b forbid_flags1, forbid_flags2, forbid_flags3, forbid_flags7, forbid_flags8, forbid_flags9;
 	u32b add_flags1, add_flags2, add_flags3, add_flags4, add_flags5, add_flags6, add_flags7, add_flags8, add_flags9;
 	u32b remove_flags1, remove_flags2, remove_flags3, remove_flags4, remove_flags5, remove_flags6,
-	     remove_flags7, remove_flags8, remove_flags9;
+	    remove_flags7, remove_flags8, remove_flags9;
 	s16b level;
 	s16b rarity;
-	byte d_attr;                // 127 keeps the race's
-	char d_char;                // 127 keeps the race's
+	byte d_attr; // 127 keeps the race's
+	char d_char; // 127 keeps the race's
 	byte g_attr;
 	char g_char;
 	char need_char[MEGO_CHARS];
@@ -422,7 +422,7 @@ struct dungeon_kind {
 	u32b name, jname, text;
 	char short_name[3];
 	s16b floor1;
-	byte floor_percent1[2];     // [0] at mindepth, [1] at maxdepth
+	byte floor_percent1[2]; // [0] at mindepth, [1] at maxdepth
 	s16b floor2;
 	byte floor_percent2[2];
 	s16b floor3;
@@ -439,7 +439,7 @@ struct dungeon_kind {
 	byte min_plev;
 	s32b base_monster_count;
 	s32b monster_chance;
-	u32b flags1;                // DF1_
+	u32b flags1; // DF1_
 	byte rule_percents[100];
 	dungeon_rule rules[MAX_DUNGEON_RULES];
 	s32b final_object;
@@ -455,7 +455,7 @@ struct dungeon_kind {
 };
 
 struct store_table_entry {
-	s16b kind;                  // k_info index, 0, or 10000 + tval
+	s16b kind; // k_info index, 0, or 10000 + tval
 	s16b chance;
 };
 
@@ -470,12 +470,12 @@ struct store_kind {
 	char d_char;
 	byte x_attr;
 	char x_char;
-	u32b flags1;                // SF1_
+	u32b flags1; // SF1_
 };
 
 struct store_action {
 	u32b name, jname;
-	s16b costs[3];              // by store state: 0 hated, 1 liked, 2 neither
+	s16b costs[3]; // by store state: 0 hated, 1 liked, 2 neither
 	char letter;
 	s16b action;
 	s16b restriction;
@@ -488,7 +488,7 @@ struct store_owner {
 	byte inflate_last;
 	byte haggle_step;
 	byte insult_limit;
-	u32b races[2][2];           // [0] hated, [1] liked
+	u32b races[2][2]; // [0] hated, [1] liked
 	u32b classes[2][2];
 	u32b realms[2][2];
 	s16b costs[3];
@@ -511,10 +511,10 @@ struct trap_kind {
 	byte difficulty;
 	byte minlevel;
 	byte color;
-	u32b flags;                 // FTRAP_
+	u32b flags; // FTRAP_
 	bool ident;
 	s16b known;
-	u16b name;                  // trap files keep names and texts below 64 KiB
+	u16b name; // trap files keep names and texts below 64 KiB
 	u16b jname;
 	s16b dd, ds;
 	u16b text;
@@ -524,11 +524,11 @@ struct trap_kind {
 
 struct vault_kind {
 	u32b name;
-	u32b text;                  // the map: height rows of width characters
+	u32b text; // the map: height rows of width characters
 	byte type;
 	byte rating;
 	byte height, width;
-	s16b y_values1[10];         // the Y: line, kept for the generator
+	s16b y_values1[10]; // the Y: line, kept for the generator
 	s32b y_values2[3];
 	s16b y_value14;
 	byte y_value15;
@@ -538,7 +538,7 @@ struct vault_kind {
 struct wilderness_cell {
 	s32b feat;
 	u32b seed;
-	u16b entrance;              // 0 none, 1-999 a town, 1000 + dungeon type
+	u16b entrance; // 0 none, 1-999 a town, 1000 + dungeon type
 	bool known;
 };
 
@@ -601,7 +601,7 @@ struct town_store {
 
 struct town_record {
 	u32b seed;
-	town_store *stores;         // max_st_idx stores, store j of kind j
+	town_store *stores; // max_st_idx stores, store j of kind j
 	byte store_count;
 	bool real;
 	bool stocked;
@@ -610,15 +610,15 @@ struct town_record {
 
 // The records of the cached tables must stay plain memory images.
 static_assert(std::is_trivially_copyable_v<player_race> && std::is_trivially_copyable_v<player_race_mod> &&
-              std::is_trivially_copyable_v<player_class> && std::is_trivially_copyable_v<history_entry> &&
-              std::is_trivially_copyable_v<monster_race> && std::is_trivially_copyable_v<monster_ego_kind> &&
-              std::is_trivially_copyable_v<dungeon_kind> && std::is_trivially_copyable_v<store_kind> &&
-              std::is_trivially_copyable_v<store_action> && std::is_trivially_copyable_v<store_owner> &&
-              std::is_trivially_copyable_v<wilderness_terrain> && std::is_trivially_copyable_v<trap_kind> &&
-              std::is_trivially_copyable_v<vault_kind>,
-              "cached records must be plain memory images");
+        std::is_trivially_copyable_v<player_class> && std::is_trivially_copyable_v<history_entry> &&
+        std::is_trivially_copyable_v<monster_race> && std::is_trivially_copyable_v<monster_ego_kind> &&
+        std::is_trivially_copyable_v<dungeon_kind> && std::is_trivially_copyable_v<store_kind> &&
+        std::is_trivially_copyable_v<store_action> && std::is_trivially_copyable_v<store_owner> &&
+        std::is_trivially_copyable_v<wilderness_terrain> && std::is_trivially_copyable_v<trap_kind> &&
+        std::is_trivially_copyable_v<vault_kind>,
+    "cached records must be plain memory images");
 static_assert(std::is_trivially_copyable_v<feature_kind> && std::is_trivially_copyable_v<object_kind> &&
-              std::is_trivially_copyable_v<artifact_type> && std::is_trivially_copyable_v<artifact_set> &&
-              std::is_trivially_copyable_v<ego_item_type> && std::is_trivially_copyable_v<randart_part> &&
-              std::is_trivially_copyable_v<randart_gen>,
-              "cached records must be plain memory images");
+        std::is_trivially_copyable_v<artifact_type> && std::is_trivially_copyable_v<artifact_set> &&
+        std::is_trivially_copyable_v<ego_item_type> && std::is_trivially_copyable_v<randart_part> &&
+        std::is_trivially_copyable_v<randart_gen>,
+    "cached records must be plain memory images");

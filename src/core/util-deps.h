@@ -13,4 +13,3 @@ extern byte misc_to_attr[256];
 extern char misc_to_char[256];
 extern byte durnvel_color_table[256][4];
 extern char player_base[32];
-

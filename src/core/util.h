@@ -7,14 +7,14 @@
 // ---------------------------------------------------------------------------
 // Key input, macros and keymaps
 
-#define MACRO_MAX 256        // entries of the macro table
-#define MACRO_BUF_SIZE 1024  // macro__buf, and the longest key sequence matched
-#define KEYMAP_MODES 2       // 0 normal keyset, 1 roguelike keyset
+#define MACRO_MAX 256 // entries of the macro table
+#define MACRO_BUF_SIZE 1024 // macro__buf, and the longest key sequence matched
+#define KEYMAP_MODES 2 // 0 normal keyset, 1 roguelike keyset
 
 // Keys with a meaning of their own inside the input stream.
-#define KEY_IGNORED 29       // dropped by inkey
-#define KEY_MACRO_END 30     // ends an expanded macro action; never returned
-#define KEY_SPECIAL_OPEN 31  // opens a special-key trigger sequence
+#define KEY_IGNORED 29 // dropped by inkey
+#define KEY_MACRO_END 30 // ends an expanded macro action; never returned
+#define KEY_SPECIAL_OPEN 31 // opens a special-key trigger sequence
 
 // The macro table: entry i of macro__pat (trigger) and macro__act (action)
 // belong together; both are heap copies.  Entries 0..macro__num-1 are used,
@@ -23,20 +23,20 @@ extern char *macro__pat[MACRO_MAX];
 extern char *macro__act[MACRO_MAX];
 extern byte macro__cmd[MACRO_MAX];
 extern s16b macro__num;
-extern bool macro__use[256];             // some trigger begins with this byte
-extern char macro__buf[MACRO_BUF_SIZE];  // action waiting for its P: or C: line
+extern bool macro__use[256]; // some trigger begins with this byte
+extern char macro__buf[MACRO_BUF_SIZE]; // action waiting for its P: or C: line
 
 // Keymap actions by keyset and key byte; none or empty: the key stands for itself.
 extern char *keymap_act[KEYMAP_MODES][256];
 
 // Input state.  The four inkey_ flags other than inkey_next apply to one call.
-extern char *inkey_next;   // rest of a keymap action still to be handed out
-extern bool inkey_base;    // next inkey reads raw keys, no macros
-extern bool inkey_scan;    // next inkey does not wait; 0 when nothing is ready
-extern bool inkey_xtra;    // next inkey drops pending input first
-extern bool inkey_flag;    // the game is waiting for a command
-extern bool parse_macro;   // keys now coming from the queue are a macro action
-extern bool parse_under;   // a special-key sequence is being swallowed
+extern char *inkey_next; // rest of a keymap action still to be handed out
+extern bool inkey_base; // next inkey reads raw keys, no macros
+extern bool inkey_scan; // next inkey does not wait; 0 when nothing is ready
+extern bool inkey_xtra; // next inkey drops pending input first
+extern bool inkey_flag; // the game is waiting for a command
+extern bool parse_macro; // keys now coming from the queue are a macro action
+extern bool parse_under; // a special-key sequence is being swallowed
 
 // Decodes key text into raw keys (NUL-terminated).  `buf` must hold as many
 // bytes as the text plus one.
@@ -85,10 +85,10 @@ void pause_line(int row);
 
 // One row of the command-word table that the line editor completes from.
 struct cli_comm {
-    cptr comm;           // short word; null ends the table
-    cptr alias;          // long word
-    cptr descrip;        // description
-    void (*func)();      // what the word runs
+	cptr comm; // short word; null ends the table
+	cptr alias; // long word
+	cptr descrip; // description
+	void (*func)(); // what the word runs
 };
 extern cli_comm *cli_info;
 
@@ -97,9 +97,9 @@ extern cli_comm *cli_info;
 
 #define REQUEST_BUF_SIZE 256
 #define REPEAT_MAX 20
-#define MAX_MENU_NUM 13      // menus of the command-menu file
-#define MAX_MENU_ENTRY 12    // entries in each menu
-#define MAX_MENU_SP 256      // alternative labels
+#define MAX_MENU_NUM 13 // menus of the command-menu file
+#define MAX_MENU_ENTRY 12 // entries in each menu
+#define MAX_MENU_SP 256 // alternative labels
 
 extern s16b command_cmd;
 extern s16b command_arg;
@@ -112,17 +112,17 @@ extern int repeat__cnt;
 extern int repeat__idx;
 
 struct menu_entry {
-    char *label;
-    byte key;            // command key, or the number of a sub-menu
-    byte is_command;     // non-zero: key is a command; zero: key opens sub-menu key
+	char *label;
+	byte key; // command key, or the number of a sub-menu
+	byte is_command; // non-zero: key is a command; zero: key opens sub-menu key
 };
 
 struct special_menu_entry {
-    char *label;
-    byte menu_no;
-    byte entry_no;
-    byte cond_kind;      // 1 class, 2 place, other: constant
-    byte cond_value;
+	char *label;
+	byte menu_no;
+	byte entry_no;
+	byte cond_kind; // 1 class, 2 place, other: constant
+	byte cond_value;
 };
 
 extern menu_entry menu_info[MAX_MENU_NUM][MAX_MENU_ENTRY];

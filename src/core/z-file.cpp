@@ -11,77 +11,77 @@
 
 errr path_parse(char *buf, size_t max, cptr file)
 {
-    strnfmt(buf, max, "%s", file);
-    return 0;
+	strnfmt(buf, max, "%s", file);
+	return 0;
 }
 
 errr path_build(char *buf, size_t max, cptr dir, cptr file)
 {
-    if (!file) file = "";
-    // A library directory not set yet joins nothing.
-    if (file[0] == '~' || file[0] == PATH_SEPC || !dir || !dir[0]) {
-        strnfmt(buf, max, "%s", file);
-    } else {
-        strnfmt(buf, max, "%s%s%s", dir, PATH_SEP, file);
-    }
-    return 0;
+	if (!file) file = "";
+	// A library directory not set yet joins nothing.
+	if (file[0] == '~' || file[0] == PATH_SEPC || !dir || !dir[0]) {
+		strnfmt(buf, max, "%s", file);
+	} else {
+		strnfmt(buf, max, "%s%s%s", dir, PATH_SEP, file);
+	}
+	return 0;
 }
 
 cptr path_refusal(cptr file)
 {
-    if (!file || !file[0]) return "ファイル名が空です。";
-    if (file[0] == PATH_SEPC || file[0] == '~') return "絶対パスのファイル名は使えません。";
+	if (!file || !file[0]) return "ファイル名が空です。";
+	if (file[0] == PATH_SEPC || file[0] == '~') return "絶対パスのファイル名は使えません。";
 
-    // Any ".." component climbs out of the directory.
-    for (cptr s = file; *s;) {
-        cptr end = std::strchr(s, PATH_SEPC);
-        size_t len = end ? static_cast<size_t>(end - s) : std::strlen(s);
-        if (len == 2 && s[0] == '.' && s[1] == '.') return "「..」を含むファイル名は使えません。";
-        s += len;
-        if (*s) s++;
-    }
-    return nullptr;
+	// Any ".." component climbs out of the directory.
+	for (cptr s = file; *s;) {
+		cptr end = std::strchr(s, PATH_SEPC);
+		size_t len = end ? static_cast<size_t>(end - s) : std::strlen(s);
+		if (len == 2 && s[0] == '.' && s[1] == '.') return "「..」を含むファイル名は使えません。";
+		s += len;
+		if (*s) s++;
+	}
+	return nullptr;
 }
 
 errr path_build_lib(char *buf, size_t max, cptr dir, cptr file)
 {
-    if (path_refusal(file)) {
-        if (max) buf[0] = '\0';
-        return -1;
-    }
-    return path_build(buf, max, dir, file);
+	if (path_refusal(file)) {
+		if (max) buf[0] = '\0';
+		return -1;
+	}
+	return path_build(buf, max, dir, file);
 }
 
 errr path_temp(char *buf, size_t max)
 {
-    cptr dir = std::getenv("TMPDIR");
-    if (!dir || !dir[0]) dir = "/tmp";
+	cptr dir = std::getenv("TMPDIR");
+	if (!dir || !dir[0]) dir = "/tmp";
 
-    char name[1024];
-    strnfmt(name, sizeof(name), "%s/durnvelXXXXXX", dir);
-    int fd = mkstemp(name);
-    if (fd < 0) return -1;
-    close(fd);
+	char name[1024];
+	strnfmt(name, sizeof(name), "%s/durnvelXXXXXX", dir);
+	int fd = mkstemp(name);
+	if (fd < 0) return -1;
+	close(fd);
 
-    if (std::strlen(name) >= max) {
-        unlink(name);
-        return -1;
-    }
-    strnfmt(buf, max, "%s", name);
-    return 0;
+	if (std::strlen(name) >= max) {
+		unlink(name);
+		return -1;
+	}
+	strnfmt(buf, max, "%s", name);
+	return 0;
 }
 
 FILE *my_fopen(cptr file, cptr mode)
 {
-    char buf[1024];
-    path_parse(buf, sizeof(buf), file);
-    return std::fopen(buf, mode);
+	char buf[1024];
+	path_parse(buf, sizeof(buf), file);
+	return std::fopen(buf, mode);
 }
 
 errr my_fclose(FILE *fff)
 {
-    if (!fff) return -1;
-    return std::fclose(fff) ? 1 : 0;
+	if (!fff) return -1;
+	return std::fclose(fff) ? 1 : 0;
 }
 
 // Longest line read at once, newline included.
@@ -89,110 +89,110 @@ errr my_fclose(FILE *fff)
 
 errr my_fgets(FILE *fff, char *buf, size_t n)
 {
-    char tmp[FGETS_LINE];
+	char tmp[FGETS_LINE];
 
-    if (n) buf[0] = '\0';
+	if (n) buf[0] = '\0';
 
-    if (!std::fgets(tmp, sizeof(tmp), fff)) return 1;
+	if (!std::fgets(tmp, sizeof(tmp), fff)) return 1;
 
-    if (!std::strchr(tmp, '\n')) {
-        int c = std::getc(fff);
-        if (c != EOF) {
-            // Longer than a line may be: pass over its rest.
-            while (c != EOF && c != '\n') c = std::getc(fff);
-            return -1;
-        }
-        // Otherwise this is the last line of a file without a final newline.
-    }
+	if (!std::strchr(tmp, '\n')) {
+		int c = std::getc(fff);
+		if (c != EOF) {
+			// Longer than a line may be: pass over its rest.
+			while (c != EOF && c != '\n') c = std::getc(fff);
+			return -1;
+		}
+		// Otherwise this is the last line of a file without a final newline.
+	}
 
-    if (!n) return -1;
+	if (!n) return -1;
 
-    codeconv(tmp);
+	codeconv(tmp);
 
-    size_t i = 0;
-    for (cptr s = tmp; *s && *s != '\n'; s++) {
-        byte c = static_cast<byte>(*s);
+	size_t i = 0;
+	for (cptr s = tmp; *s && *s != '\n'; s++) {
+		byte c = static_cast<byte>(*s);
 
-        if (c == '\t') {
-            if (i + 8 >= n) goto damaged;
-            do {
-                buf[i++] = ' ';
-            } while (i % 8);
-        } else if (iskanji(c)) {
-            byte d = static_cast<byte>(s[1]);
-            if (!d || d == '\n' || d == '\r') goto damaged;
-            if (i + 2 > n - 1) goto damaged;
-            buf[i++] = *s++;
-            buf[i++] = *s;
-        } else if ((c >= 0xA0 && c <= 0xDF) || (c >= 0x20 && c < 0x7F)) {
-            if (i + 1 > n - 1) goto damaged;
-            buf[i++] = *s;
-        }
-        // Carriage returns and other control bytes are dropped.
-    }
+		if (c == '\t') {
+			if (i + 8 >= n) goto damaged;
+			do {
+				buf[i++] = ' ';
+			} while (i % 8);
+		} else if (iskanji(c)) {
+			byte d = static_cast<byte>(s[1]);
+			if (!d || d == '\n' || d == '\r') goto damaged;
+			if (i + 2 > n - 1) goto damaged;
+			buf[i++] = *s++;
+			buf[i++] = *s;
+		} else if ((c >= 0xA0 && c <= 0xDF) || (c >= 0x20 && c < 0x7F)) {
+			if (i + 1 > n - 1) goto damaged;
+			buf[i++] = *s;
+		}
+		// Carriage returns and other control bytes are dropped.
+	}
 
-    buf[i] = '\0';
-    return 0;
+	buf[i] = '\0';
+	return 0;
 
 damaged:
-    buf[0] = '\0';
-    return -1;
+	buf[0] = '\0';
+	return -1;
 }
 
 errr my_fputs(FILE *fff, cptr buf, size_t)
 {
-    return (std::fprintf(fff, "%s\n", buf) < 0) ? 1 : 0;
+	return (std::fprintf(fff, "%s\n", buf) < 0) ? 1 : 0;
 }
 
 errr fd_kill(cptr file)
 {
-    char buf[1024];
-    path_parse(buf, sizeof(buf), file);
-    return std::remove(buf) ? -1 : 0;
+	char buf[1024];
+	path_parse(buf, sizeof(buf), file);
+	return std::remove(buf) ? -1 : 0;
 }
 
 errr fd_move(cptr file, cptr what)
 {
-    char from[1024], to[1024];
-    path_parse(from, sizeof(from), file);
-    path_parse(to, sizeof(to), what);
-    return std::rename(from, to) ? -1 : 0;
+	char from[1024], to[1024];
+	path_parse(from, sizeof(from), file);
+	path_parse(to, sizeof(to), what);
+	return std::rename(from, to) ? -1 : 0;
 }
 
 errr fd_copy(cptr, cptr)
 {
-    return 1;
+	return 1;
 }
 
 int fd_make(cptr file, int mode)
 {
-    char buf[1024];
-    path_parse(buf, sizeof(buf), file);
-    return open(buf, O_CREAT | O_EXCL | O_WRONLY, mode);
+	char buf[1024];
+	path_parse(buf, sizeof(buf), file);
+	return open(buf, O_CREAT | O_EXCL | O_WRONLY, mode);
 }
 
 int fd_open(cptr file, int flags)
 {
-    char buf[1024];
-    path_parse(buf, sizeof(buf), file);
-    return open(buf, flags, 0);
+	char buf[1024];
+	path_parse(buf, sizeof(buf), file);
+	return open(buf, flags, 0);
 }
 
 errr fd_lock(int fd, int)
 {
-    return (fd < 0) ? -1 : 0;
+	return (fd < 0) ? -1 : 0;
 }
 
 errr fd_chop(int fd, long)
 {
-    return (fd < 0) ? -1 : 0;
+	return (fd < 0) ? -1 : 0;
 }
 
 errr fd_seek(int fd, long where)
 {
-    if (fd < 0) return -1;
-    off_t p = lseek(fd, static_cast<off_t>(where), SEEK_SET);
-    return (p == static_cast<off_t>(where)) ? 0 : 1;
+	if (fd < 0) return -1;
+	off_t p = lseek(fd, static_cast<off_t>(where), SEEK_SET);
+	return (p == static_cast<off_t>(where)) ? 0 : 1;
 }
 
 // Large transfers go in pieces of this size, then the rest.
@@ -201,52 +201,52 @@ errr fd_seek(int fd, long where)
 // Moves exactly len bytes unless the file ends or fails first.
 static bool fd_read_all(int fd, char *buf, size_t len)
 {
-    while (len) {
-        ssize_t got = read(fd, buf, len);
-        if (got < 0 && errno == EINTR) continue;
-        if (got <= 0) return false;
-        buf += got;
-        len -= static_cast<size_t>(got);
-    }
-    return true;
+	while (len) {
+		ssize_t got = read(fd, buf, len);
+		if (got < 0 && errno == EINTR) continue;
+		if (got <= 0) return false;
+		buf += got;
+		len -= static_cast<size_t>(got);
+	}
+	return true;
 }
 
 static bool fd_write_all(int fd, cptr buf, size_t len)
 {
-    while (len) {
-        ssize_t put = write(fd, buf, len);
-        if (put < 0 && errno == EINTR) continue;
-        if (put <= 0) return false;
-        buf += put;
-        len -= static_cast<size_t>(put);
-    }
-    return true;
+	while (len) {
+		ssize_t put = write(fd, buf, len);
+		if (put < 0 && errno == EINTR) continue;
+		if (put <= 0) return false;
+		buf += put;
+		len -= static_cast<size_t>(put);
+	}
+	return true;
 }
 
 errr fd_read(int fd, char *buf, size_t n)
 {
-    if (fd < 0) return -1;
-    while (n >= FD_PIECE) {
-        if (!fd_read_all(fd, buf, FD_PIECE)) return 1;
-        buf += FD_PIECE;
-        n -= FD_PIECE;
-    }
-    return fd_read_all(fd, buf, n) ? 0 : 1;
+	if (fd < 0) return -1;
+	while (n >= FD_PIECE) {
+		if (!fd_read_all(fd, buf, FD_PIECE)) return 1;
+		buf += FD_PIECE;
+		n -= FD_PIECE;
+	}
+	return fd_read_all(fd, buf, n) ? 0 : 1;
 }
 
 errr fd_write(int fd, cptr buf, size_t n)
 {
-    if (fd < 0) return -1;
-    while (n >= FD_PIECE) {
-        if (!fd_write_all(fd, buf, FD_PIECE)) return 1;
-        buf += FD_PIECE;
-        n -= FD_PIECE;
-    }
-    return fd_write_all(fd, buf, n) ? 0 : 1;
+	if (fd < 0) return -1;
+	while (n >= FD_PIECE) {
+		if (!fd_write_all(fd, buf, FD_PIECE)) return 1;
+		buf += FD_PIECE;
+		n -= FD_PIECE;
+	}
+	return fd_write_all(fd, buf, n) ? 0 : 1;
 }
 
 errr fd_close(int fd)
 {
-    if (fd < 0) return -1;
-    return close(fd) ? -1 : 0;
+	if (fd < 0) return -1;
+	return close(fd) ? -1 : 0;
 }

@@ -8,10 +8,10 @@
 
 #define RAND_DEG 63
 
-extern u16b Rand_place;              // current index into Rand_state (0..62)
-extern u32b Rand_state[RAND_DEG];    // the main generator's state
-extern bool Rand_quick;              // the quick generator is in use (true at start-up)
-extern u32b Rand_value;              // the quick generator's state
+extern u16b Rand_place; // current index into Rand_state (0..62)
+extern u32b Rand_state[RAND_DEG]; // the main generator's state
+extern bool Rand_quick; // the quick generator is in use (true at start-up)
+extern u32b Rand_value; // the quick generator's state
 
 // Probability, scaled to 32768, that a normal value lies within (i + 0.5) / 64 standard
 // deviations of its mean.
@@ -34,8 +34,8 @@ s16b randnor(s32b mean, s32b stand);
 s16b damroll(s32b num, s32b sides);
 s16b maxroll(s32b num, s32b sides);
 
-s32b rand_int(s32b m);                // 0..m-1
-s32b randint(s32b m);                 // 1..m
-s32b rand_range(s32b a, s32b b);      // a..b
-s32b rand_spread(s32b a, s32b d);     // a-d..a+d
-bool magik(s32b p);                   // true p per cent of the time
+s32b rand_int(s32b m); // 0..m-1
+s32b randint(s32b m); // 1..m
+s32b rand_range(s32b a, s32b b); // a..b
+s32b rand_spread(s32b a, s32b d); // a-d..a+d
+bool magik(s32b p); // true p per cent of the time

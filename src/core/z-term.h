@@ -18,42 +18,42 @@
 #include "core/h-basic.h"
 
 // The sixteen colours; the letters of conv_color name them in this order.
-#define TERM_DARK     0
-#define TERM_WHITE    1
-#define TERM_SLATE    2
-#define TERM_ORANGE   3
-#define TERM_RED      4
-#define TERM_GREEN    5
-#define TERM_BLUE     6
-#define TERM_UMBER    7
-#define TERM_L_DARK   8
-#define TERM_L_WHITE  9
-#define TERM_VIOLET   10
-#define TERM_YELLOW   11
-#define TERM_L_RED    12
-#define TERM_L_GREEN  13
-#define TERM_L_BLUE   14
-#define TERM_L_UMBER  15
+#define TERM_DARK 0
+#define TERM_WHITE 1
+#define TERM_SLATE 2
+#define TERM_ORANGE 3
+#define TERM_RED 4
+#define TERM_GREEN 5
+#define TERM_BLUE 6
+#define TERM_UMBER 7
+#define TERM_L_DARK 8
+#define TERM_L_WHITE 9
+#define TERM_VIOLET 10
+#define TERM_YELLOW 11
+#define TERM_L_RED 12
+#define TERM_L_GREEN 13
+#define TERM_L_BLUE 14
+#define TERM_L_UMBER 15
 
 // Attribute bits of the two cells of a double-byte character, and of a tile.
 #define TERM_ATTR_KANJI1 0x10
 #define TERM_ATTR_KANJI2 0x20
-#define TERM_ATTR_PICT   0x80
+#define TERM_ATTR_PICT 0x80
 
 // Requests a front end answers through its xtra hook (value in comments).
-#define TERM_XTRA_EVENT  1   // 1 wait for an event, 0 only check
-#define TERM_XTRA_FLUSH  2   // drop pending events
-#define TERM_XTRA_CLEAR  3   // clear the whole window
-#define TERM_XTRA_SHAPE  4   // 0 hide, 1 show the front end's cursor
-#define TERM_XTRA_FROSH  5   // a row has been drawn (row number)
-#define TERM_XTRA_FRESH  6   // a refresh has ended
-#define TERM_XTRA_NOISE  7   // the bell
-#define TERM_XTRA_SOUND  8   // play a sound (event number)
-#define TERM_XTRA_BORED  9   // the game is idle for a moment
-#define TERM_XTRA_REACT  10  // visual settings have changed
-#define TERM_XTRA_ALIVE  11  // not sent by the game
-#define TERM_XTRA_LEVEL  12  // 0 leaving, 1 becoming the active term
-#define TERM_XTRA_DELAY  13  // pause for this many milliseconds
+#define TERM_XTRA_EVENT 1 // 1 wait for an event, 0 only check
+#define TERM_XTRA_FLUSH 2 // drop pending events
+#define TERM_XTRA_CLEAR 3 // clear the whole window
+#define TERM_XTRA_SHAPE 4 // 0 hide, 1 show the front end's cursor
+#define TERM_XTRA_FROSH 5 // a row has been drawn (row number)
+#define TERM_XTRA_FRESH 6 // a refresh has ended
+#define TERM_XTRA_NOISE 7 // the bell
+#define TERM_XTRA_SOUND 8 // play a sound (event number)
+#define TERM_XTRA_BORED 9 // the game is idle for a moment
+#define TERM_XTRA_REACT 10 // visual settings have changed
+#define TERM_XTRA_ALIVE 11 // not sent by the game
+#define TERM_XTRA_LEVEL 12 // 0 leaving, 1 becoming the active term
+#define TERM_XTRA_DELAY 13 // pause for this many milliseconds
 
 // How many terms exist: entry 0 is the main window.
 #define DURNVEL_TERM_MAX 8
@@ -61,25 +61,25 @@
 // One screen image: cursor and three layers of attribute and character
 // grids, each grid a table of row pointers into one block.
 struct term_win {
-    bool cursor_useless;   // ran past the right edge; text output refused
-    bool cursor_visible;
-    byte cursor_x;
-    byte cursor_y;
+	bool cursor_useless; // ran past the right edge; text output refused
+	bool cursor_visible;
+	byte cursor_x;
+	byte cursor_y;
 
-    byte **a;              // top layer: what the cell shows
-    char **c;
-    byte *va;
-    char *vc;
+	byte **a; // top layer: what the cell shows
+	char **c;
+	byte *va;
+	char *vc;
 
-    byte **ta;             // terrain layer: the tile beneath a transparent top tile
-    char **tc;
-    byte *vta;
-    char *vtc;
+	byte **ta; // terrain layer: the tile beneath a transparent top tile
+	char **tc;
+	byte *vta;
+	char *vtc;
 
-    byte **oa;             // overlay layer: a tile drawn over the top tile
-    char **oc;
-    byte *voa;
-    char *voc;
+	byte **oa; // overlay layer: a tile drawn over the top tile
+	char **oc;
+	byte *voa;
+	char *voc;
 };
 
 struct term;
@@ -93,56 +93,56 @@ typedef errr (*term_wipe_hook_fn)(int x, int y, int n);
 typedef errr (*term_text_hook_fn)(int x, int y, int n, byte a, cptr s);
 typedef void (*term_resize_hook_fn)(void);
 typedef errr (*term_pict_hook_fn)(int x, int y, int n,
-                                  const byte *ap, const char *cp,
-                                  const byte *tap, const char *tcp,
-                                  const byte *oap, const char *ocp);
+    const byte *ap, const char *cp,
+    const byte *tap, const char *tcp,
+    const byte *oap, const char *ocp);
 
 struct term {
-    void *user_ptr;        // free for the owner's use
-    void *front_ptr;       // the front end's own record for this window
+	void *user_ptr; // free for the owner's use
+	void *front_ptr; // the front end's own record for this window
 
-    bool active;           // the init hook has run
-    bool mapped;           // the window is shown; Term_fresh does nothing while false
-    bool erase_all;        // the next refresh first clears the whole window
-    bool fixed_size;       // Term_resize is refused
-    bool avoid_corner;     // the bottom-right cell is never drawn
-    bool hook_cursor;      // the cursor is drawn by curs_hook, not by the front end
-    bool pict_all;         // every changed cell goes through pict_hook
-    bool pict_high;        // tiles through pict_hook one at a time, text through text_hook
-    bool text_blank;       // colour 0 is drawn by text_hook instead of wipe_hook
-    bool quiet_bored;      // Term_inkey sends no TERM_XTRA_BORED
-    bool quiet_rows;       // Term_fresh sends no TERM_XTRA_FROSH
+	bool active; // the init hook has run
+	bool mapped; // the window is shown; Term_fresh does nothing while false
+	bool erase_all; // the next refresh first clears the whole window
+	bool fixed_size; // Term_resize is refused
+	bool avoid_corner; // the bottom-right cell is never drawn
+	bool hook_cursor; // the cursor is drawn by curs_hook, not by the front end
+	bool pict_all; // every changed cell goes through pict_hook
+	bool pict_high; // tiles through pict_hook one at a time, text through text_hook
+	bool text_blank; // colour 0 is drawn by text_hook instead of wipe_hook
+	bool quiet_bored; // Term_inkey sends no TERM_XTRA_BORED
+	bool quiet_rows; // Term_fresh sends no TERM_XTRA_FROSH
 
-    byte blank_attr;       // what an erased cell holds
-    char blank_char;
+	byte blank_attr; // what an erased cell holds
+	char blank_char;
 
-    byte *key_queue;       // empty when head == tail: holds key_size - 1 keys
-    u16b key_head;         // where the next key is stored
-    u16b key_tail;         // where the next key is read
-    u16b key_size;
+	byte *key_queue; // empty when head == tail: holds key_size - 1 keys
+	u16b key_head; // where the next key is stored
+	u16b key_tail; // where the next key is read
+	u16b key_size;
 
-    byte wid;
-    byte hgt;
+	byte wid;
+	byte hgt;
 
-    byte dirty_top;        // rows that may hold changes (none when top > bottom)
-    byte dirty_bottom;
-    byte *dirty_left;      // per row: columns that may hold changes (none when left > right)
-    byte *dirty_right;
+	byte dirty_top; // rows that may hold changes (none when top > bottom)
+	byte dirty_bottom;
+	byte *dirty_left; // per row: columns that may hold changes (none when left > right)
+	byte *dirty_right;
 
-    term_win *shown;       // what the window shows now
-    term_win *screen;      // what the game wants shown
-    term_win *spare;       // the other screen of Term_exchange (made on first use)
-    term_win *saved;       // the copy kept by Term_save (made on first use)
+	term_win *shown; // what the window shows now
+	term_win *screen; // what the game wants shown
+	term_win *spare; // the other screen of Term_exchange (made on first use)
+	term_win *saved; // the copy kept by Term_save (made on first use)
 
-    term_init_hook_fn init_hook;
-    term_nuke_hook_fn nuke_hook;
-    term_user_hook_fn user_hook;
-    term_xtra_hook_fn xtra_hook;
-    term_curs_hook_fn curs_hook;
-    term_wipe_hook_fn wipe_hook;
-    term_text_hook_fn text_hook;
-    term_resize_hook_fn resize_hook;
-    term_pict_hook_fn pict_hook;
+	term_init_hook_fn init_hook;
+	term_nuke_hook_fn nuke_hook;
+	term_user_hook_fn user_hook;
+	term_xtra_hook_fn xtra_hook;
+	term_curs_hook_fn curs_hook;
+	term_wipe_hook_fn wipe_hook;
+	term_text_hook_fn text_hook;
+	term_resize_hook_fn resize_hook;
+	term_pict_hook_fn pict_hook;
 };
 
 // The active term; every operation below works on it.
@@ -181,7 +181,7 @@ errr Term_erase(int x, int y, int n);
 errr Term_clear(void);
 void Term_queue_char(int x, int y, byte a, char c, byte ta, char tc, byte oa, char oc);
 void Term_queue_line(int x, int y, int n, const byte *a, const char *c,
-                     const byte *ta, const char *tc, const byte *oa, const char *oc);
+    const byte *ta, const char *tc, const byte *oa, const char *oc);
 void Term_queue_chars(int x, int y, int n, byte a, cptr s);
 
 // Refresh.

@@ -23,8 +23,8 @@ void plog(cptr str);
 
 // Interned strings: records keep a 16-bit index instead of a text. Index 0 is "no text".
 #define QUARK_MAX 768
-extern cptr *quark__str;   // QUARK_MAX entries, made at start-up (or on first use)
-extern u16b quark__num;    // the next free index
+extern cptr *quark__str; // QUARK_MAX entries, made at start-up (or on first use)
+extern u16b quark__num; // the next free index
 
 // The index of the text, added when new; 0 when the table is full.
 s16b quark_add(cptr str);
@@ -41,8 +41,8 @@ bool func_true();
 bool func_false();
 
 bool streq(cptr a, cptr b);
-bool prefix(cptr s, cptr t);   // s begins with t
-bool suffix(cptr s, cptr t);   // s ends with t
+bool prefix(cptr s, cptr t); // s begins with t
+bool suffix(cptr s, cptr t); // s ends with t
 
 // Case-blind comparison of ASCII letters: -1, 0 or 1.
 int stricmp(cptr a, cptr b);

@@ -104,17 +104,17 @@ static errr map_define_letter(char *line)
 	if (num > 2) l->cave_info = map_num(zz[2]) & 0xFFFF;
 	if (num > 3) {
 		ok &= map_letter_field(zz[3], &l->monster, &l->random, LETTER_RANDOM_MONSTER,
-		                       zz[3][0] == '*' ? -1 : max_r_idx);
+		    zz[3][0] == '*' ? -1 : max_r_idx);
 	}
 	if (num > 4) {
 		ok &= map_letter_field(zz[4], &l->object, &l->random, LETTER_RANDOM_OBJECT,
-		                       zz[4][0] == '*' ? -1 : max_k_idx);
+		    zz[4][0] == '*' ? -1 : max_k_idx);
 	}
 	if (num > 5) ok &= map_letter_field(zz[5], &l->ego, &l->random, LETTER_RANDOM_EGO, max_e_idx);
 	// An artifact's index is kept in a byte of the object record.
 	if (num > 6) {
 		ok &= map_letter_field(zz[6], &l->artifact, &l->random, LETTER_RANDOM_ARTIFACT,
-		                       MIN((s32b)max_a_idx, 256));
+		    MIN((s32b)max_a_idx, 256));
 	}
 	if (num > 7) ok &= map_letter_field(zz[7], &l->trap, &l->random, LETTER_RANDOM_TRAP, max_t_idx);
 	if (num > 8) {

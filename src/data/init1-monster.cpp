@@ -14,80 +14,386 @@
 // ---- name tables ----
 
 cptr const r_info_blow_method[] = {
-	"*", "HIT", "TOUCH", "PUNCH", "KICK", "CLAW", "BITE", "STING", "XXX1", "BUTT",
-	"CRUSH", "ENGULF", "CHARGE", "CRAWL", "DROOL", "SPIT", "EXPLODE", "GAZE", "WAIL", "SPORE",
-	"XXX4", "BEG", "INSULT", "MOAN", "SHOW", nullptr,
+	"*",
+	"HIT",
+	"TOUCH",
+	"PUNCH",
+	"KICK",
+	"CLAW",
+	"BITE",
+	"STING",
+	"XXX1",
+	"BUTT",
+	"CRUSH",
+	"ENGULF",
+	"CHARGE",
+	"CRAWL",
+	"DROOL",
+	"SPIT",
+	"EXPLODE",
+	"GAZE",
+	"WAIL",
+	"SPORE",
+	"XXX4",
+	"BEG",
+	"INSULT",
+	"MOAN",
+	"SHOW",
+	nullptr,
 };
 
 cptr const r_info_blow_effect[] = {
-	"*", "HURT", "POISON", "UN_BONUS", "UN_POWER", "EAT_GOLD", "EAT_ITEM", "EAT_FOOD", "EAT_LITE", "ACID",
-	"ELEC", "FIRE", "COLD", "BLIND", "CONFUSE", "TERRIFY", "PARALYZE", "LOSE_STR", "LOSE_INT", "LOSE_WIS",
-	"LOSE_DEX", "LOSE_CON", "LOSE_CHR", "LOSE_ALL", "SHATTER", "EXP_10", "EXP_20", "EXP_40", "EXP_80", "DISEASE",
-	"TIME", "INSANITY", "HALLU", "PARASITE", nullptr,
+	"*",
+	"HURT",
+	"POISON",
+	"UN_BONUS",
+	"UN_POWER",
+	"EAT_GOLD",
+	"EAT_ITEM",
+	"EAT_FOOD",
+	"EAT_LITE",
+	"ACID",
+	"ELEC",
+	"FIRE",
+	"COLD",
+	"BLIND",
+	"CONFUSE",
+	"TERRIFY",
+	"PARALYZE",
+	"LOSE_STR",
+	"LOSE_INT",
+	"LOSE_WIS",
+	"LOSE_DEX",
+	"LOSE_CON",
+	"LOSE_CHR",
+	"LOSE_ALL",
+	"SHATTER",
+	"EXP_10",
+	"EXP_20",
+	"EXP_40",
+	"EXP_80",
+	"DISEASE",
+	"TIME",
+	"INSANITY",
+	"HALLU",
+	"PARASITE",
+	nullptr,
 };
 
 cptr const r_info_flags1[32] = {
-	"UNIQUE", "QUESTOR", "MALE", "FEMALE", "CHAR_CLEAR", "CHAR_MULTI", "ATTR_CLEAR", "ATTR_MULTI",
-	"FORCE_DEPTH", "FORCE_MAXHP", "FORCE_SLEEP", "FORCE_EXTRA", "FRIEND", "FRIENDS", "ESCORT", "ESCORTS",
-	"NEVER_BLOW", "NEVER_MOVE", "RAND_25", "RAND_50", "ONLY_GOLD", "ONLY_ITEM", "DROP_60", "DROP_90",
-	"DROP_1D2", "DROP_2D2", "DROP_3D2", "DROP_4D2", "DROP_GOOD", "DROP_GREAT", "DROP_USEFUL", "DROP_CHOSEN",
+	"UNIQUE",
+	"QUESTOR",
+	"MALE",
+	"FEMALE",
+	"CHAR_CLEAR",
+	"CHAR_MULTI",
+	"ATTR_CLEAR",
+	"ATTR_MULTI",
+	"FORCE_DEPTH",
+	"FORCE_MAXHP",
+	"FORCE_SLEEP",
+	"FORCE_EXTRA",
+	"FRIEND",
+	"FRIENDS",
+	"ESCORT",
+	"ESCORTS",
+	"NEVER_BLOW",
+	"NEVER_MOVE",
+	"RAND_25",
+	"RAND_50",
+	"ONLY_GOLD",
+	"ONLY_ITEM",
+	"DROP_60",
+	"DROP_90",
+	"DROP_1D2",
+	"DROP_2D2",
+	"DROP_3D2",
+	"DROP_4D2",
+	"DROP_GOOD",
+	"DROP_GREAT",
+	"DROP_USEFUL",
+	"DROP_CHOSEN",
 };
 
 cptr const r_info_flags2[32] = {
-	"STUPID", "SMART", "CAN_SPEAK", "REFLECTING", "INVISIBLE", "COLD_BLOOD", "EMPTY_MIND", "WEIRD_MIND",
-	"DEATH_ORB", "REGENERATE", "SHAPECHANGER", "ATTR_ANY", "POWERFUL", "ELDRITCH_HORROR", "AURA_FIRE", "AURA_ELEC",
-	"OPEN_DOOR", "BASH_DOOR", "PASS_WALL", "KILL_WALL", "MOVE_BODY", "KILL_BODY", "TAKE_ITEM", "KILL_ITEM",
-	"BRAIN_1", "BRAIN_2", "BRAIN_3", "BRAIN_4", "BRAIN_5", "BRAIN_6", "BRAIN_7", "BRAIN_8",
+	"STUPID",
+	"SMART",
+	"CAN_SPEAK",
+	"REFLECTING",
+	"INVISIBLE",
+	"COLD_BLOOD",
+	"EMPTY_MIND",
+	"WEIRD_MIND",
+	"DEATH_ORB",
+	"REGENERATE",
+	"SHAPECHANGER",
+	"ATTR_ANY",
+	"POWERFUL",
+	"ELDRITCH_HORROR",
+	"AURA_FIRE",
+	"AURA_ELEC",
+	"OPEN_DOOR",
+	"BASH_DOOR",
+	"PASS_WALL",
+	"KILL_WALL",
+	"MOVE_BODY",
+	"KILL_BODY",
+	"TAKE_ITEM",
+	"KILL_ITEM",
+	"BRAIN_1",
+	"BRAIN_2",
+	"BRAIN_3",
+	"BRAIN_4",
+	"BRAIN_5",
+	"BRAIN_6",
+	"BRAIN_7",
+	"BRAIN_8",
 };
 
 cptr const r_info_flags3[32] = {
-	"ORC", "TROLL", "GIANT", "DRAGON", "DEMON", "UNDEAD", "EVIL", "ANIMAL",
-	"DRAGONRIDER", "GOOD", "AURA_COLD", "NONLIVING", "HURT_LITE", "HURT_ROCK", "SUSCEP_FIRE", "SUSCEP_COLD",
-	"IM_ACID", "IM_ELEC", "IM_FIRE", "IM_COLD", "IM_POIS", "RES_TELE", "RES_NETH", "RES_WATE",
-	"RES_PLAS", "RES_NEXU", "RES_DISE", "UNIQUE_4", "NO_FEAR", "NO_STUN", "NO_CONF", "NO_SLEEP",
+	"ORC",
+	"TROLL",
+	"GIANT",
+	"DRAGON",
+	"DEMON",
+	"UNDEAD",
+	"EVIL",
+	"ANIMAL",
+	"DRAGONRIDER",
+	"GOOD",
+	"AURA_COLD",
+	"NONLIVING",
+	"HURT_LITE",
+	"HURT_ROCK",
+	"SUSCEP_FIRE",
+	"SUSCEP_COLD",
+	"IM_ACID",
+	"IM_ELEC",
+	"IM_FIRE",
+	"IM_COLD",
+	"IM_POIS",
+	"RES_TELE",
+	"RES_NETH",
+	"RES_WATE",
+	"RES_PLAS",
+	"RES_NEXU",
+	"RES_DISE",
+	"UNIQUE_4",
+	"NO_FEAR",
+	"NO_STUN",
+	"NO_CONF",
+	"NO_SLEEP",
 };
 
 cptr const r_info_flags4[32] = {
-	"SHRIEK", "MULTIPLY", "S_ANIMAL", "ROCKET", "ARROW_1", "ARROW_2", "ARROW_3", "ARROW_4",
-	"BR_ACID", "BR_ELEC", "BR_FIRE", "BR_COLD", "BR_POIS", "BR_NETH", "BR_LITE", "BR_DARK",
-	"BR_CONF", "BR_SOUN", "BR_CHAO", "BR_DISE", "BR_NEXU", "BR_TIME", "BR_INER", "BR_GRAV",
-	"BR_SHAR", "BR_PLAS", "BR_WALL", "BR_MANA", "BA_NUKE", "BR_NUKE", "BA_CHAO", "BR_DISI",
+	"SHRIEK",
+	"MULTIPLY",
+	"S_ANIMAL",
+	"ROCKET",
+	"ARROW_1",
+	"ARROW_2",
+	"ARROW_3",
+	"ARROW_4",
+	"BR_ACID",
+	"BR_ELEC",
+	"BR_FIRE",
+	"BR_COLD",
+	"BR_POIS",
+	"BR_NETH",
+	"BR_LITE",
+	"BR_DARK",
+	"BR_CONF",
+	"BR_SOUN",
+	"BR_CHAO",
+	"BR_DISE",
+	"BR_NEXU",
+	"BR_TIME",
+	"BR_INER",
+	"BR_GRAV",
+	"BR_SHAR",
+	"BR_PLAS",
+	"BR_WALL",
+	"BR_MANA",
+	"BA_NUKE",
+	"BR_NUKE",
+	"BA_CHAO",
+	"BR_DISI",
 };
 
 cptr const r_info_flags5[32] = {
-	"BA_ACID", "BA_ELEC", "BA_FIRE", "BA_COLD", "BA_POIS", "BA_NETH", "BA_WATE", "BA_MANA",
-	"BA_DARK", "DRAIN_MANA", "MIND_BLAST", "BRAIN_SMASH", "CAUSE_1", "CAUSE_2", "CAUSE_3", "CAUSE_4",
-	"BO_ACID", "BO_ELEC", "BO_FIRE", "BO_COLD", "BO_POIS", "BO_NETH", "BO_WATE", "BO_MANA",
-	"BO_PLAS", "BO_ICEE", "MISSILE", "SCARE", "BLIND", "CONF", "SLOW", "HOLD",
+	"BA_ACID",
+	"BA_ELEC",
+	"BA_FIRE",
+	"BA_COLD",
+	"BA_POIS",
+	"BA_NETH",
+	"BA_WATE",
+	"BA_MANA",
+	"BA_DARK",
+	"DRAIN_MANA",
+	"MIND_BLAST",
+	"BRAIN_SMASH",
+	"CAUSE_1",
+	"CAUSE_2",
+	"CAUSE_3",
+	"CAUSE_4",
+	"BO_ACID",
+	"BO_ELEC",
+	"BO_FIRE",
+	"BO_COLD",
+	"BO_POIS",
+	"BO_NETH",
+	"BO_WATE",
+	"BO_MANA",
+	"BO_PLAS",
+	"BO_ICEE",
+	"MISSILE",
+	"SCARE",
+	"BLIND",
+	"CONF",
+	"SLOW",
+	"HOLD",
 };
 
 cptr const r_info_flags6[32] = {
-	"HASTE", "HAND_DOOM", "HEAL", "S_ANIMALS", "BLINK", "TPORT", "TELE_TO", "TELE_AWAY",
-	"TELE_LEVEL", "DARKNESS", "TRAPS", "FORGET", "ANIM_DEAD", "S_BUG", "S_RNG", "S_DRAGONRIDER",
-	"S_KIN", "S_HI_DEMON", "S_MONSTER", "S_MONSTERS", "S_ANT", "S_SPIDER", "S_HOUND", "S_HYDRA",
-	"S_ANGEL", "S_DEMON", "S_UNDEAD", "S_DRAGON", "S_HI_UNDEAD", "S_HI_DRAGON", "S_WRAITH", "S_UNIQUE",
+	"HASTE",
+	"HAND_DOOM",
+	"HEAL",
+	"S_ANIMALS",
+	"BLINK",
+	"TPORT",
+	"TELE_TO",
+	"TELE_AWAY",
+	"TELE_LEVEL",
+	"DARKNESS",
+	"TRAPS",
+	"FORGET",
+	"ANIM_DEAD",
+	"S_BUG",
+	"S_RNG",
+	"S_DRAGONRIDER",
+	"S_KIN",
+	"S_HI_DEMON",
+	"S_MONSTER",
+	"S_MONSTERS",
+	"S_ANT",
+	"S_SPIDER",
+	"S_HOUND",
+	"S_HYDRA",
+	"S_ANGEL",
+	"S_DEMON",
+	"S_UNDEAD",
+	"S_DRAGON",
+	"S_HI_UNDEAD",
+	"S_HI_DRAGON",
+	"S_WRAITH",
+	"S_UNIQUE",
 };
 
 cptr const r_info_flags7[32] = {
-	"AQUATIC", "CAN_SWIM", "CAN_FLY", "FRIENDLY", "PET", "MORTAL", "SPIDER", "NAZGUL",
-	"VAEL_CURSE", "POSSESSOR", "NO_DEATH", "NO_TARGET", "AI_ANNOY", "AI_SPECIAL", "NEUTRAL", "XXX7X15",
-	"XXX7X16", "XXX7X17", "XXX7X18", "XXX7X19", "XXX7X20", "XXX7X21", "XXX7X22", "XXX7X23",
-	"XXX7X24", "XXX7X25", "XXX7X26", "XXX7X27", "XXX7X28", "XXX7X29", "XXX7X30", "XXX7X31",
+	"AQUATIC",
+	"CAN_SWIM",
+	"CAN_FLY",
+	"FRIENDLY",
+	"PET",
+	"MORTAL",
+	"SPIDER",
+	"NAZGUL",
+	"VAEL_CURSE",
+	"POSSESSOR",
+	"NO_DEATH",
+	"NO_TARGET",
+	"AI_ANNOY",
+	"AI_SPECIAL",
+	"NEUTRAL",
+	"XXX7X15",
+	"XXX7X16",
+	"XXX7X17",
+	"XXX7X18",
+	"XXX7X19",
+	"XXX7X20",
+	"XXX7X21",
+	"XXX7X22",
+	"XXX7X23",
+	"XXX7X24",
+	"XXX7X25",
+	"XXX7X26",
+	"XXX7X27",
+	"XXX7X28",
+	"XXX7X29",
+	"XXX7X30",
+	"XXX7X31",
 };
 
 // As written in the race file: bit 0 is inverted once the file is read.
 cptr const r_info_flags8[32] = {
-	"WILD_ONLY", "WILD_TOWN", "XXX8X02", "WILD_SHORE", "WILD_OCEAN", "WILD_WASTE", "WILD_WOOD", "WILD_VOLCANO",
-	"XXX8X08", "WILD_MOUNTAIN", "WILD_GRASS", "NO_CUT", "Wexmire", "VOSKDURNVEL", "Orlimar", "Mirthwyn",
-	"Granveld", "XXX8X17", "XXX8X18", "XXX8X19", "XXX8X20", "XXX8X21", "XXX8X22", "XXX8X23",
-	"XXX8X24", "XXX8X25", "XXX8X26", "XXX8X27", "XXX8X28", "XXX8X29", "WILD_SWAMP", "WILD_TOO",
+	"WILD_ONLY",
+	"WILD_TOWN",
+	"XXX8X02",
+	"WILD_SHORE",
+	"WILD_OCEAN",
+	"WILD_WASTE",
+	"WILD_WOOD",
+	"WILD_VOLCANO",
+	"XXX8X08",
+	"WILD_MOUNTAIN",
+	"WILD_GRASS",
+	"NO_CUT",
+	"Wexmire",
+	"VOSKDURNVEL",
+	"Orlimar",
+	"Mirthwyn",
+	"Granveld",
+	"XXX8X17",
+	"XXX8X18",
+	"XXX8X19",
+	"XXX8X20",
+	"XXX8X21",
+	"XXX8X22",
+	"XXX8X23",
+	"XXX8X24",
+	"XXX8X25",
+	"XXX8X26",
+	"XXX8X27",
+	"XXX8X28",
+	"XXX8X29",
+	"WILD_SWAMP",
+	"WILD_TOO",
 };
 
 cptr const r_info_flags9[32] = {
-	"DROP_CORPSE", "DROP_SKELETON", "HAS_LITE", "MIMIC", "HAS_EGG", "IMPRESED", "SUSCEP_ACID", "SUSCEP_ELEC",
-	"SUSCEP_POIS", "KILL_TREES", "WYRM_PROTECT", "DOPPLEGANGER", "ONLY_DEPTH", "SPECIAL_GENE", "NEVER_GENE", "XXX9X15",
-	"XXX9X16", "XXX9X17", "XXX9X18", "XXX9X19", "XXX9X20", "XXX9X21", "XXX9X22", "XXX9X23",
-	"XXX9X24", "XXX9X25", "XXX9X26", "XXX9X27", "XXX9X28", "XXX9X29", "XXX9X30", "XXX9X31",
+	"DROP_CORPSE",
+	"DROP_SKELETON",
+	"HAS_LITE",
+	"MIMIC",
+	"HAS_EGG",
+	"IMPRESED",
+	"SUSCEP_ACID",
+	"SUSCEP_ELEC",
+	"SUSCEP_POIS",
+	"KILL_TREES",
+	"WYRM_PROTECT",
+	"DOPPLEGANGER",
+	"ONLY_DEPTH",
+	"SPECIAL_GENE",
+	"NEVER_GENE",
+	"XXX9X15",
+	"XXX9X16",
+	"XXX9X17",
+	"XXX9X18",
+	"XXX9X19",
+	"XXX9X20",
+	"XXX9X21",
+	"XXX9X22",
+	"XXX9X23",
+	"XXX9X24",
+	"XXX9X25",
+	"XXX9X26",
+	"XXX9X27",
+	"XXX9X28",
+	"XXX9X29",
+	"XXX9X30",
+	"XXX9X31",
 };
 
 // ---- lookups shared with the ego and dungeon files ----
@@ -95,14 +401,14 @@ cptr const r_info_flags9[32] = {
 bool grab_basic_monster_flag(u32b *f1, u32b *f2, u32b *f3, u32b *f7, u32b *f8, u32b *f9, cptr what)
 {
 	return grab_one_flag(f1, r_info_flags1, what) || grab_one_flag(f2, r_info_flags2, what) ||
-	       grab_one_flag(f3, r_info_flags3, what) || grab_one_flag(f7, r_info_flags7, what) ||
-	       grab_one_flag(f8, r_info_flags8, what) || grab_one_flag(f9, r_info_flags9, what);
+	    grab_one_flag(f3, r_info_flags3, what) || grab_one_flag(f7, r_info_flags7, what) ||
+	    grab_one_flag(f8, r_info_flags8, what) || grab_one_flag(f9, r_info_flags9, what);
 }
 
 bool grab_spell_monster_flag(u32b *f4, u32b *f5, u32b *f6, cptr what)
 {
 	return grab_one_flag(f4, r_info_flags4, what) || grab_one_flag(f5, r_info_flags5, what) ||
-	       grab_one_flag(f6, r_info_flags6, what);
+	    grab_one_flag(f6, r_info_flags6, what);
 }
 
 // ---- monster races ----
@@ -110,8 +416,8 @@ bool grab_spell_monster_flag(u32b *f4, u32b *f5, u32b *f6, cptr what)
 errr grab_one_basic_flag(monster_race *r_ptr, cptr what)
 {
 	return monster_flag_found(grab_basic_monster_flag(&r_ptr->flags1, &r_ptr->flags2, &r_ptr->flags3,
-	                                                  &r_ptr->flags7, &r_ptr->flags8, &r_ptr->flags9, what),
-	                          what);
+	                              &r_ptr->flags7, &r_ptr->flags8, &r_ptr->flags9, what),
+	    what);
 }
 
 errr grab_one_spell_flag(monster_race *r_ptr, cptr what)
@@ -221,7 +527,7 @@ static errr parse_r_line(char *buf, int idx)
 
 	case 'S':
 		return spell_list(buf + 2, &r_ptr->freq_inate, &r_ptr->freq_spell,
-		                  [&](cptr what) { return grab_one_spell_flag(r_ptr, what); });
+		    [&](cptr what) { return grab_one_spell_flag(r_ptr, what); });
 
 	default:
 		return PARSE_ERROR_UNDEFINED_DIRECTIVE;
@@ -311,23 +617,26 @@ static bool put_mod(T &field, s32b c, s32b v)
 	return true;
 }
 
-#define PUT_MOD(field, c, v) do { if (!put_mod((field), (c), (v))) return PARSE_ERROR_GENERIC; } while (0)
+#define PUT_MOD(field, c, v) \
+	do { \
+		if (!put_mod((field), (c), (v))) return PARSE_ERROR_GENERIC; \
+	} while (0)
 
 static errr grab_one_ego_flag(monster_ego_kind *re_ptr, cptr what, bool need)
 {
 	bool ok = need ? grab_basic_monster_flag(&re_ptr->need_flags1, &re_ptr->need_flags2, &re_ptr->need_flags3,
-	                                         &re_ptr->need_flags7, &re_ptr->need_flags8, &re_ptr->need_flags9, what)
+	                     &re_ptr->need_flags7, &re_ptr->need_flags8, &re_ptr->need_flags9, what)
 	               : grab_basic_monster_flag(&re_ptr->forbid_flags1, &re_ptr->forbid_flags2, &re_ptr->forbid_flags3,
-	                                         &re_ptr->forbid_flags7, &re_ptr->forbid_flags8, &re_ptr->forbid_flags9, what);
+	                     &re_ptr->forbid_flags7, &re_ptr->forbid_flags8, &re_ptr->forbid_flags9, what);
 	return monster_flag_found(ok, what);
 }
 
 static errr grab_one_basic_ego_flag(monster_ego_kind *re_ptr, cptr what, bool add)
 {
 	bool ok = add ? grab_basic_monster_flag(&re_ptr->add_flags1, &re_ptr->add_flags2, &re_ptr->add_flags3,
-	                                        &re_ptr->add_flags7, &re_ptr->add_flags8, &re_ptr->add_flags9, what)
+	                    &re_ptr->add_flags7, &re_ptr->add_flags8, &re_ptr->add_flags9, what)
 	              : grab_basic_monster_flag(&re_ptr->remove_flags1, &re_ptr->remove_flags2, &re_ptr->remove_flags3,
-	                                        &re_ptr->remove_flags7, &re_ptr->remove_flags8, &re_ptr->remove_flags9, what);
+	                    &re_ptr->remove_flags7, &re_ptr->remove_flags8, &re_ptr->remove_flags9, what);
 	return monster_flag_found(ok, what);
 }
 
@@ -447,7 +756,7 @@ static errr parse_re_line(char *buf, int idx)
 
 	case 'S':
 		return spell_list(buf + 2, &re_ptr->freq_inate, &re_ptr->freq_spell,
-		                  [&](cptr what) { return grab_one_spell_ego_flag(re_ptr, what, true); });
+		    [&](cptr what) { return grab_one_spell_ego_flag(re_ptr, what, true); });
 
 	case 'T':
 		return info_flag_list(buf + 2, [&](cptr what) -> errr {
@@ -468,7 +777,7 @@ errr init_re_info_txt(FILE *fp, char *buf)
 	info_parser p = {};
 	p.head = re_head;
 	p.name_buf = re_name;
-	p.text_buf = nullptr;   // the egos keep names only
+	p.text_buf = nullptr; // the egos keep names only
 	p.strict = false;
 	p.open = open_re_record;
 	p.line = parse_re_line;
@@ -519,7 +828,7 @@ const info_table r_info_table = {
 	"r_info.txt",
 	"r_info.raw",
 	1,
-	{{(header **)&r_head, &max_r_idx, (u16b)sizeof(monster_race), (void **)&r_info, &r_name, &r_text, FALSE}},
+	{ { (header **)&r_head, &max_r_idx, (u16b)sizeof(monster_race), (void **)&r_info, &r_name, &r_text, FALSE } },
 	0,
 	{},
 	init_r_info_txt,
@@ -537,7 +846,7 @@ const info_table re_info_table = {
 	"re_info.txt",
 	"re_info.raw",
 	1,
-	{{(header **)&re_head, &max_re_idx, (u16b)sizeof(monster_ego_kind), (void **)&re_info, &re_name, nullptr, TRUE}},
+	{ { (header **)&re_head, &max_re_idx, (u16b)sizeof(monster_ego_kind), (void **)&re_info, &re_name, nullptr, TRUE } },
 	0,
 	{},
 	init_re_info_txt,

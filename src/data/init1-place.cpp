@@ -15,31 +15,143 @@
 // ---- name tables ----
 
 cptr const d_info_flags1[32] = {
-	"PRINCIPAL", "MAZE", "SMALLEST", "SMALL", "BIG", "NO_DOORS", "WATER_RIVER", "LAVA_RIVER",
-	"WATER_RIVERS", "LAVA_RIVERS", "CAVE", "CAVERN", "NO_UP", "HOT", "COLD", "FORCE_DOWN",
-	"FORGET", "NO_DESTROY", "SAND_VEIN", "CIRCULAR_ROOMS", "EMPTY", "DAMAGE_FEAT", "FLAT", "TOWER",
-	"RANDOM_TOWNS", "DOUBLE", "LIFE_LEVEL", "EVOLVE", "ADJUST_LEVEL_1", "ADJUST_LEVEL_2", "NO_RECALL", "XXX1",
+	"PRINCIPAL",
+	"MAZE",
+	"SMALLEST",
+	"SMALL",
+	"BIG",
+	"NO_DOORS",
+	"WATER_RIVER",
+	"LAVA_RIVER",
+	"WATER_RIVERS",
+	"LAVA_RIVERS",
+	"CAVE",
+	"CAVERN",
+	"NO_UP",
+	"HOT",
+	"COLD",
+	"FORCE_DOWN",
+	"FORGET",
+	"NO_DESTROY",
+	"SAND_VEIN",
+	"CIRCULAR_ROOMS",
+	"EMPTY",
+	"DAMAGE_FEAT",
+	"FLAT",
+	"TOWER",
+	"RANDOM_TOWNS",
+	"DOUBLE",
+	"LIFE_LEVEL",
+	"EVOLVE",
+	"ADJUST_LEVEL_1",
+	"ADJUST_LEVEL_2",
+	"NO_RECALL",
+	"XXX1",
 };
 
 cptr const st_info_flags1[32] = {
-	"DEPEND_LEVEL", "SHALLOW_LEVEL", "MEDIUM_LEVEL", "DEEP_LEVEL", "RARE", "VERY_RARE", "COMMON", "ALL_ITEM",
-	"RANDOM", "FORCE_LEVEL", "MUSEUM", "XXX1", "XXX1", "XXX1", "XXX1", "XXX1",
-	"XXX1", "XXX1", "XXX1", "XXX1", "XXX1", "XXX1", "XXX1", "XXX1",
-	"XXX1", "XXX1", "XXX1", "XXX1", "XXX1", "XXX1", "XXX1", "XXX1",
+	"DEPEND_LEVEL",
+	"SHALLOW_LEVEL",
+	"MEDIUM_LEVEL",
+	"DEEP_LEVEL",
+	"RARE",
+	"VERY_RARE",
+	"COMMON",
+	"ALL_ITEM",
+	"RANDOM",
+	"FORCE_LEVEL",
+	"MUSEUM",
+	"XXX1",
+	"XXX1",
+	"XXX1",
+	"XXX1",
+	"XXX1",
+	"XXX1",
+	"XXX1",
+	"XXX1",
+	"XXX1",
+	"XXX1",
+	"XXX1",
+	"XXX1",
+	"XXX1",
+	"XXX1",
+	"XXX1",
+	"XXX1",
+	"XXX1",
+	"XXX1",
+	"XXX1",
+	"XXX1",
+	"XXX1",
 };
 
 cptr const wf_info_flags1[32] = {
-	"XXX1", "XXX1", "XXX1", "XXX1", "XXX1", "XXX1", "XXX1", "XXX1",
-	"XXX1", "XXX1", "XXX1", "XXX1", "XXX1", "XXX1", "XXX1", "XXX1",
-	"XXX1", "XXX1", "XXX1", "XXX1", "XXX1", "XXX1", "XXX1", "XXX1",
-	"XXX1", "XXX1", "XXX1", "XXX1", "XXX1", "XXX1", "XXX1", "XXX1",
+	"XXX1",
+	"XXX1",
+	"XXX1",
+	"XXX1",
+	"XXX1",
+	"XXX1",
+	"XXX1",
+	"XXX1",
+	"XXX1",
+	"XXX1",
+	"XXX1",
+	"XXX1",
+	"XXX1",
+	"XXX1",
+	"XXX1",
+	"XXX1",
+	"XXX1",
+	"XXX1",
+	"XXX1",
+	"XXX1",
+	"XXX1",
+	"XXX1",
+	"XXX1",
+	"XXX1",
+	"XXX1",
+	"XXX1",
+	"XXX1",
+	"XXX1",
+	"XXX1",
+	"XXX1",
+	"XXX1",
+	"XXX1",
 };
 
 cptr const t_info_flags[32] = {
-	"CHEST", "DOOR", "FLOOR", "XXX4", "XXX5", "XXX6", "XXX7", "XXX8",
-	"XXX9", "XXX10", "XXX11", "XXX12", "XXX13", "XXX14", "XXX15", "XXX16",
-	"LEVEL1", "LEVEL2", "LEVEL3", "LEVEL4", "XXX21", "XXX22", "XXX23", "XXX24",
-	"XXX25", "XXX26", "XXX27", "XXX28", "XXX29", "XXX30", "XXX31", "XXX32",
+	"CHEST",
+	"DOOR",
+	"FLOOR",
+	"XXX4",
+	"XXX5",
+	"XXX6",
+	"XXX7",
+	"XXX8",
+	"XXX9",
+	"XXX10",
+	"XXX11",
+	"XXX12",
+	"XXX13",
+	"XXX14",
+	"XXX15",
+	"XXX16",
+	"LEVEL1",
+	"LEVEL2",
+	"LEVEL3",
+	"LEVEL4",
+	"XXX21",
+	"XXX22",
+	"XXX23",
+	"XXX24",
+	"XXX25",
+	"XXX26",
+	"XXX27",
+	"XXX28",
+	"XXX29",
+	"XXX30",
+	"XXX31",
+	"XXX32",
 };
 
 // ---- dungeon types ----
@@ -136,7 +248,7 @@ static errr add_grid_effect(cptr s, s32b *dice, s32b *sides, s32b *freq, s32b *t
 // A floor or filler share at both depths, or only at the deepest.
 static errr set_shares(byte *p1, byte *p2, byte *p3, const s32b *v, bool both)
 {
-	byte *p[3] = {p1, p2, p3};
+	byte *p[3] = { p1, p2, p3 };
 	for (int i = 0; i < 3; i++) {
 		if (both) PUT_NUM(p[i][0], v[i]);
 		PUT_NUM(p[i][1], v[i]);
@@ -174,7 +286,7 @@ static errr parse_d_line(char *buf, int idx)
 			PUT_NUM(d_ptr->floor1, n[0]);
 			PUT_NUM(d_ptr->floor2, n[2]);
 			PUT_NUM(d_ptr->floor3, n[4]);
-			s32b v[3] = {n[1], n[3], n[5]};
+			s32b v[3] = { n[1], n[3], n[5] };
 			return set_shares(d_ptr->floor_percent1, d_ptr->floor_percent2, d_ptr->floor_percent3, v, true);
 		}
 		if (info_scan(buf + 2, "%d:%d:%d", n, 3) != 3) return PARSE_ERROR_GENERIC;
@@ -189,7 +301,7 @@ static errr parse_d_line(char *buf, int idx)
 			PUT_NUM(d_ptr->fill3, n[4]);
 			PUT_NUM(d_ptr->outer_wall, n[6]);
 			PUT_NUM(d_ptr->inner_wall, n[7]);
-			s32b v[3] = {n[1], n[3], n[5]};
+			s32b v[3] = { n[1], n[3], n[5] };
 			return set_shares(d_ptr->fill_percent1, d_ptr->fill_percent2, d_ptr->fill_percent3, v, true);
 		}
 		if (info_scan(buf + 2, "%d:%d:%d", n, 3) != 3) return PARSE_ERROR_GENERIC;
@@ -217,9 +329,9 @@ static errr parse_d_line(char *buf, int idx)
 				int limit;
 				s32b *field;
 			} finals[] = {
-				{"FINAL_OBJECT_", max_k_idx, &d_ptr->final_object},
-				{"FINAL_ARTIFACT_", max_a_idx, &d_ptr->final_artifact},
-				{"FINAL_GUARDIAN_", max_r_idx, &d_ptr->final_guardian},
+				{ "FINAL_OBJECT_", max_k_idx, &d_ptr->final_object },
+				{ "FINAL_ARTIFACT_", max_a_idx, &d_ptr->final_artifact },
+				{ "FINAL_GUARDIAN_", max_r_idx, &d_ptr->final_guardian },
 			};
 			for (const auto &f : finals) {
 				size_t n = strlen(f.prefix);
@@ -431,7 +543,7 @@ errr grab_one_race_flag(store_owner *ow_ptr, int which, cptr what)
 	// no class, so only the joint failure is reported.
 	unknown_shut_up = TRUE;
 	bool ok = !grab_one_race_allow_flag(ow_ptr->races[which], what) || !grab_one_class_flag(ow_ptr->classes[which], what) ||
-	          !grab_one_player_realm_flag(ow_ptr->realms[which], what);
+	    !grab_one_player_realm_flag(ow_ptr->realms[which], what);
 	unknown_shut_up = FALSE;
 	if (ok) return 0;
 	msg_format("未知の種族/職業/領域フラグ '%s'.", what);
@@ -883,38 +995,103 @@ static size_t wildc2i_size(void)
 }
 
 #define ONE_SECTION(prefix, limit, type, info, name, text, unread) \
-	1, {{(header **)&prefix##_head, &limit, (u16b)sizeof(type), (void **)&info, name, text, unread}}
+	1, \
+	{ \
+		{ \
+			(header **)&prefix##_head, &limit, (u16b)sizeof(type), (void **)&info, name, text, unread \
+		} \
+	}
 
 const info_table d_info_table = {
-	"d_info.txt", "d_info.raw", ONE_SECTION(d, max_d_idx, dungeon_kind, d_info, &d_name, &d_text, FALSE),
-	0, {}, init_d_info_txt, d_check, TRUE, nullptr, nullptr, nullptr, FALSE,
+	"d_info.txt",
+	"d_info.raw",
+	ONE_SECTION(d, max_d_idx, dungeon_kind, d_info, &d_name, &d_text, FALSE),
+	0,
+	{},
+	init_d_info_txt,
+	d_check,
+	TRUE,
+	nullptr,
+	nullptr,
+	nullptr,
+	FALSE,
 };
 
 // The stores, actions and owners keep no texts: the one terminator the frame
 // counts is written as padding and skipped on reading.
 const info_table st_info_table = {
-	"st_info.txt", "st_info.raw", ONE_SECTION(st, max_st_idx, store_kind, st_info, &st_name, nullptr, TRUE),
-	0, {}, init_st_info_txt, st_check, TRUE, nullptr, nullptr, nullptr, FALSE,
+	"st_info.txt",
+	"st_info.raw",
+	ONE_SECTION(st, max_st_idx, store_kind, st_info, &st_name, nullptr, TRUE),
+	0,
+	{},
+	init_st_info_txt,
+	st_check,
+	TRUE,
+	nullptr,
+	nullptr,
+	nullptr,
+	FALSE,
 };
 
 const info_table ba_info_table = {
-	"ba_info.txt", "ba_info.raw", ONE_SECTION(ba, max_ba_idx, store_action, ba_info, &ba_name, nullptr, TRUE),
-	0, {}, init_ba_info_txt, ba_check, TRUE, nullptr, nullptr, nullptr, FALSE,
+	"ba_info.txt",
+	"ba_info.raw",
+	ONE_SECTION(ba, max_ba_idx, store_action, ba_info, &ba_name, nullptr, TRUE),
+	0,
+	{},
+	init_ba_info_txt,
+	ba_check,
+	TRUE,
+	nullptr,
+	nullptr,
+	nullptr,
+	FALSE,
 };
 
 const info_table ow_info_table = {
-	"ow_info.txt", "ow_info.raw", ONE_SECTION(ow, max_ow_idx, store_owner, ow_info, &ow_name, nullptr, TRUE),
-	0, {}, init_ow_info_txt, ow_check, TRUE, nullptr, nullptr, nullptr, FALSE,
+	"ow_info.txt",
+	"ow_info.raw",
+	ONE_SECTION(ow, max_ow_idx, store_owner, ow_info, &ow_name, nullptr, TRUE),
+	0,
+	{},
+	init_ow_info_txt,
+	ow_check,
+	TRUE,
+	nullptr,
+	nullptr,
+	nullptr,
+	FALSE,
 };
 
 const info_table wf_info_table = {
-	"wf_info.txt", "wf_info.raw", ONE_SECTION(wf, max_wf_idx, wilderness_terrain, wf_info, &wf_name, &wf_text, FALSE),
-	1, {{wildc2i, nullptr, wildc2i_size}}, init_wf_info_txt, wf_check, TRUE, nullptr, nullptr, nullptr, FALSE,
+	"wf_info.txt",
+	"wf_info.raw",
+	ONE_SECTION(wf, max_wf_idx, wilderness_terrain, wf_info, &wf_name, &wf_text, FALSE),
+	1,
+	{ { wildc2i, nullptr, wildc2i_size } },
+	init_wf_info_txt,
+	wf_check,
+	TRUE,
+	nullptr,
+	nullptr,
+	nullptr,
+	FALSE,
 };
 
 const info_table t_info_table = {
-	"tr_info.txt", "tr_info.raw", ONE_SECTION(t, max_t_idx, trap_kind, t_info, &t_name, &t_text, FALSE),
-	0, {}, init_t_info_txt, t_check, TRUE, nullptr, nullptr, nullptr, FALSE,
+	"tr_info.txt",
+	"tr_info.raw",
+	ONE_SECTION(t, max_t_idx, trap_kind, t_info, &t_name, &t_text, FALSE),
+	0,
+	{},
+	init_t_info_txt,
+	t_check,
+	TRUE,
+	nullptr,
+	nullptr,
+	nullptr,
+	FALSE,
 };
 
 static errr init_v_info_txt_start(FILE *fp, char *buf)
@@ -923,8 +1100,18 @@ static errr init_v_info_txt_start(FILE *fp, char *buf)
 }
 
 const info_table v_info_table = {
-	"v_info.txt", "v_info.raw", ONE_SECTION(v, max_v_idx, vault_kind, v_info, &v_name, &v_text, FALSE),
-	0, {}, init_v_info_txt_start, v_check, FALSE, nullptr, nullptr, nullptr, TRUE,
+	"v_info.txt",
+	"v_info.raw",
+	ONE_SECTION(v, max_v_idx, vault_kind, v_info, &v_name, &v_text, FALSE),
+	0,
+	{},
+	init_v_info_txt_start,
+	v_check,
+	FALSE,
+	nullptr,
+	nullptr,
+	nullptr,
+	TRUE,
 };
 
 errr init_d_info(void) { return init_info(&d_info_table); }

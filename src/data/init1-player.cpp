@@ -15,22 +15,77 @@
 // ---- name tables ----
 
 cptr const player_race_flags1[32] = {
-	"TP", "PASS_TREE", "RESIST_BLACK_BREATH", "NO_STUN", "XTRA_MIGHT_BOW", "XTRA_MIGHT_XBOW", "XTRA_MIGHT_SLING",
-	"AC_LEVEL", "HURT_LITE", "VAMPIRE", "UNDEAD", "NO_CUT", "CORRUPT", "NO_FOOD", "NO_GOD", "ZERO_FAIL",
-	"NO_GLOVES", "BLESS_WEAPON", "BEAM", "MONK_SPECIAL", "ANTIMAGIC", "MOLD_FRIEND", "GOD_FRIEND", "HACK_MIMIC",
-	"INNATE_SPELLS", "ANTAGONIC_REALMS", "HACK_WEAPON", "BACKSTAB", "SPREAD_BLOWS", "CHAOS_GOD", "FULL_ILLUSION",
+	"TP",
+	"PASS_TREE",
+	"RESIST_BLACK_BREATH",
+	"NO_STUN",
+	"XTRA_MIGHT_BOW",
+	"XTRA_MIGHT_XBOW",
+	"XTRA_MIGHT_SLING",
+	"AC_LEVEL",
+	"HURT_LITE",
+	"VAMPIRE",
+	"UNDEAD",
+	"NO_CUT",
+	"CORRUPT",
+	"NO_FOOD",
+	"NO_GOD",
+	"ZERO_FAIL",
+	"NO_GLOVES",
+	"BLESS_WEAPON",
+	"BEAM",
+	"MONK_SPECIAL",
+	"ANTIMAGIC",
+	"MOLD_FRIEND",
+	"GOD_FRIEND",
+	"HACK_MIMIC",
+	"INNATE_SPELLS",
+	"ANTAGONIC_REALMS",
+	"HACK_WEAPON",
+	"BACKSTAB",
+	"SPREAD_BLOWS",
+	"CHAOS_GOD",
+	"FULL_ILLUSION",
 	"HAS_MANA",
 };
 
 cptr const player_race_flags2[32] = {
-	"PET_EXP", "ASTRAL", "BLADE_SPECIAL", "XXX1", "XXX1", "XXX1", "XXX1", "XXX1",
-	"XXX1", "XXX1", "XXX1", "XXX1", "XXX1", "XXX1", "XXX1", "XXX1",
-	"XXX1", "XXX1", "XXX1", "XXX1", "XXX1", "XXX1", "XXX1", "XXX1",
-	"XXX1", "XXX1", "XXX1", "XXX1", "XXX1", "XXX1", "XXX1", "XXX1",
+	"PET_EXP",
+	"ASTRAL",
+	"BLADE_SPECIAL",
+	"XXX1",
+	"XXX1",
+	"XXX1",
+	"XXX1",
+	"XXX1",
+	"XXX1",
+	"XXX1",
+	"XXX1",
+	"XXX1",
+	"XXX1",
+	"XXX1",
+	"XXX1",
+	"XXX1",
+	"XXX1",
+	"XXX1",
+	"XXX1",
+	"XXX1",
+	"XXX1",
+	"XXX1",
+	"XXX1",
+	"XXX1",
+	"XXX1",
+	"XXX1",
+	"XXX1",
+	"XXX1",
+	"XXX1",
+	"XXX1",
+	"XXX1",
+	"XXX1",
 };
 
 // The casting-stat letters of the A:3: line, in stat order.
-static cptr const info_stat_names[6] = {"STR", "INT", "WIS", "DEX", "CON", "CHR"};
+static cptr const info_stat_names[6] = { "STR", "INT", "WIS", "DEX", "CON", "CHR" };
 
 // ---- lookups ----
 
@@ -192,7 +247,7 @@ static errr set_level_flags(R *r, int level, char *s)
 {
 	return info_flag_list(s, [&](cptr what) {
 		return grab_one_race_kind_flag(&r->oflags1[level], &r->oflags2[level], &r->oflags3[level], &r->oflags4[level],
-		                               &r->oflags5[level], &r->oesp[level], what);
+		    &r->oflags5[level], &r->oesp[level], what);
 	});
 }
 
@@ -279,7 +334,7 @@ static errr parse_p_line(char *buf, int)
 		case 'Z': return add_power(rp->powers, &race_powers, s);
 		case 'K':
 			return set_skills(s, &rp->r_dis, &rp->r_dev, &rp->r_sav, &rp->r_stl, &rp->r_srh, &rp->r_fos, &rp->r_thn,
-			                  &rp->r_thb);
+			    &rp->r_thb);
 		case 'M': return set_body_sizes(rp, s);
 		case 'P':
 			if (info_scan(s, "%d:%d:%d:%d", n, 4) != 4) return PARSE_ERROR_GENERIC;
@@ -318,7 +373,7 @@ static errr parse_p_line(char *buf, int)
 		case 'Z': return add_power(rmp->powers, &rmod_powers, s);
 		case 'K':
 			return set_skills(s, &rmp->r_dis, &rmp->r_dev, &rmp->r_sav, &rmp->r_stl, &rmp->r_srh, &rmp->r_fos,
-			                  &rmp->r_thn, &rmp->r_thb);
+			    &rmp->r_thn, &rmp->r_thb);
 		case 'M': return set_body_sizes(rmp, s);
 		case 'P':
 			if (info_scan(s, "%d:%d:%d", n, 3) != 3) return PARSE_ERROR_GENERIC;
@@ -333,7 +388,7 @@ static errr parse_p_line(char *buf, int)
 		case 'C': {
 			if (!long_enough(buf)) return PARSE_ERROR_GENERIC;
 			// Gather first, so that a bad name leaves both words as they were.
-			u32b got[2] = {0, 0};
+			u32b got[2] = { 0, 0 };
 			errr e = info_flag_list(buf + 6, [&](cptr what) { return grab_one_class_flag(got, what); });
 			if (e) return e;
 			u32b *dst = (buf[4] == 'A') ? rmp->pclass : rmp->mclass;
@@ -388,10 +443,10 @@ static errr parse_p_line(char *buf, int)
 		case 'Z': return add_power(cp->powers, &class_powers, s);
 		case 'K':
 			return set_skills(s, &cp->c_dis, &cp->c_dev, &cp->c_sav, &cp->c_stl, &cp->c_srh, &cp->c_fos, &cp->c_thn,
-			                  &cp->c_thb);
+			    &cp->c_thb);
 		case 'X':
 			return set_skills(s, &cp->x_dis, &cp->x_dev, &cp->x_sav, &cp->x_stl, &cp->x_srh, &cp->x_fos, &cp->x_thn,
-			                  &cp->x_thb);
+			    &cp->x_thb);
 		case 'Y':
 			if (info_scan(s, "%d:%d", n, 2) != 2) return PARSE_ERROR_GENERIC;
 			PUT_NUM(cp->max_companion, n[0]);
@@ -433,7 +488,7 @@ static errr parse_p_line(char *buf, int)
 				return info_flag_list(buf + 6, [&](cptr what) { return grab_one_player_realm_flag(cp->mrealm_choices, what); });
 			case '3': {
 				if (info_scan(buf + 6, "%d:%c%c%c:%d:%d:%d:%d:%d:%d:%d", n, 11) != 11) return PARSE_ERROR_GENERIC;
-				char stat[4] = {(char)n[1], (char)n[2], (char)n[3], '\0'};
+				char stat[4] = { (char)n[1], (char)n[2], (char)n[3], '\0' };
 				int st = -1;
 				for (int i = 0; i < 6; i++) {
 					if (!stricmp(stat, info_stat_names[i])) {
@@ -610,16 +665,16 @@ const info_table p_info_table = {
 	"p_info.raw",
 	3,
 	{
-		{(header **)&rp_head, &max_rp_idx, (u16b)sizeof(player_race), (void **)&race_info, &rp_name, &rp_text, FALSE},
-		{(header **)&rmp_head, &max_rmp_idx, (u16b)sizeof(player_race_mod), (void **)&race_mod_info, &rmp_name,
-		 &rmp_text, FALSE},
-		{(header **)&c_head, &max_c_idx, (u16b)sizeof(player_class), (void **)&class_info, &c_name, &c_text, FALSE},
+	    { (header **)&rp_head, &max_rp_idx, (u16b)sizeof(player_race), (void **)&race_info, &rp_name, &rp_text, FALSE },
+	    { (header **)&rmp_head, &max_rmp_idx, (u16b)sizeof(player_race_mod), (void **)&race_mod_info, &rmp_name,
+	        &rmp_text, FALSE },
+	    { (header **)&c_head, &max_c_idx, (u16b)sizeof(player_class), (void **)&class_info, &c_name, &c_text, FALSE },
 	},
 	3,
 	{
-		{nullptr, (void **)&bg, bg_size},
-		{nullptr, (void **)&meta_class_info, meta_class_size},
-		{nullptr, (void **)&meta_class_lists, meta_class_lists_size},
+	    { nullptr, (void **)&bg, bg_size },
+	    { nullptr, (void **)&meta_class_info, meta_class_size },
+	    { nullptr, (void **)&meta_class_lists, meta_class_lists_size },
 	},
 	init_player_info_txt,
 	p_check,

@@ -39,118 +39,356 @@ u32b fake_text_size = 0;
 // ---- Flag names ----
 
 cptr const k_info_flags1[32] = {
-	"STR", "INT", "WIS", "DEX",
-	"CON", "CHR", "MANA", "SPELL",
-	"STEALTH", "SEARCH", "INFRA", "TUNNEL",
-	"SPEED", "BLOWS", "CHAOTIC", "VAMPIRIC",
-	"SLAY_ANIMAL", "SLAY_EVIL", "SLAY_UNDEAD", "SLAY_DEMON",
-	"SLAY_ORC", "SLAY_TROLL", "SLAY_GIANT", "SLAY_DRAGON",
-	"KILL_DRAGON", "VORPAL", "IMPACT", "BRAND_POIS",
-	"BRAND_ACID", "BRAND_ELEC", "BRAND_FIRE", "BRAND_COLD",
+	"STR",
+	"INT",
+	"WIS",
+	"DEX",
+	"CON",
+	"CHR",
+	"MANA",
+	"SPELL",
+	"STEALTH",
+	"SEARCH",
+	"INFRA",
+	"TUNNEL",
+	"SPEED",
+	"BLOWS",
+	"CHAOTIC",
+	"VAMPIRIC",
+	"SLAY_ANIMAL",
+	"SLAY_EVIL",
+	"SLAY_UNDEAD",
+	"SLAY_DEMON",
+	"SLAY_ORC",
+	"SLAY_TROLL",
+	"SLAY_GIANT",
+	"SLAY_DRAGON",
+	"KILL_DRAGON",
+	"VORPAL",
+	"IMPACT",
+	"BRAND_POIS",
+	"BRAND_ACID",
+	"BRAND_ELEC",
+	"BRAND_FIRE",
+	"BRAND_COLD",
 };
 
 cptr const k_info_flags2[32] = {
-	"SUST_STR", "SUST_INT", "SUST_WIS", "SUST_DEX",
-	"SUST_CON", "SUST_CHR", "INVIS", "LIFE",
-	"IM_ACID", "IM_ELEC", "IM_FIRE", "IM_COLD",
-	"SENS_FIRE", "REFLECT", "FREE_ACT", "HOLD_LIFE",
-	"RES_ACID", "RES_ELEC", "RES_FIRE", "RES_COLD",
-	"RES_POIS", "RES_FEAR", "RES_LITE", "RES_DARK",
-	"RES_BLIND", "RES_CONF", "RES_SOUND", "RES_SHARDS",
-	"RES_NETHER", "RES_NEXUS", "RES_CHAOS", "RES_DISEN",
+	"SUST_STR",
+	"SUST_INT",
+	"SUST_WIS",
+	"SUST_DEX",
+	"SUST_CON",
+	"SUST_CHR",
+	"INVIS",
+	"LIFE",
+	"IM_ACID",
+	"IM_ELEC",
+	"IM_FIRE",
+	"IM_COLD",
+	"SENS_FIRE",
+	"REFLECT",
+	"FREE_ACT",
+	"HOLD_LIFE",
+	"RES_ACID",
+	"RES_ELEC",
+	"RES_FIRE",
+	"RES_COLD",
+	"RES_POIS",
+	"RES_FEAR",
+	"RES_LITE",
+	"RES_DARK",
+	"RES_BLIND",
+	"RES_CONF",
+	"RES_SOUND",
+	"RES_SHARDS",
+	"RES_NETHER",
+	"RES_NEXUS",
+	"RES_CHAOS",
+	"RES_DISEN",
 };
 
 cptr const k_info_flags2_trap[32] = {
-	"AUTOMATIC_5", "AUTOMATIC_99", "KILL_GHOST", "TELEPORT_TO",
-	"ONLY_DRAGON", "ONLY_DEMON", "XXX3", "XXX3",
-	"ONLY_ANIMAL", "ONLY_UNDEAD", "ONLY_EVIL", "XXX3",
-	"XXX3", "XXX3", "XXX3", "XXX3",
-	"XXX3", "XXX3", "XXX3", "XXX3",
-	"XXX3", "XXX3", "XXX3", "XXX3",
-	"XXX3", "XXX3", "XXX3", "XXX3",
-	"XXX3", "XXX3", "XXX3", "XXX3",
+	"AUTOMATIC_5",
+	"AUTOMATIC_99",
+	"KILL_GHOST",
+	"TELEPORT_TO",
+	"ONLY_DRAGON",
+	"ONLY_DEMON",
+	"XXX3",
+	"XXX3",
+	"ONLY_ANIMAL",
+	"ONLY_UNDEAD",
+	"ONLY_EVIL",
+	"XXX3",
+	"XXX3",
+	"XXX3",
+	"XXX3",
+	"XXX3",
+	"XXX3",
+	"XXX3",
+	"XXX3",
+	"XXX3",
+	"XXX3",
+	"XXX3",
+	"XXX3",
+	"XXX3",
+	"XXX3",
+	"XXX3",
+	"XXX3",
+	"XXX3",
+	"XXX3",
+	"XXX3",
+	"XXX3",
+	"XXX3",
 };
 
 cptr const k_info_flags3[32] = {
-	"SH_FIRE", "SH_ELEC", "AUTO_CURSE", "DECAY",
-	"NO_TELE", "NO_MAGIC", "WRAITH", "TY_CURSE",
-	"EASY_KNOW", "HIDE_TYPE", "SHOW_MODS", "INSTA_ART",
-	"FEATHER", "LITE1", "SEE_INVIS", "NORM_ART",
-	"SLOW_DIGEST", "REGEN", "XTRA_MIGHT", "XTRA_SHOTS",
-	"IGNORE_ACID", "IGNORE_ELEC", "IGNORE_FIRE", "IGNORE_COLD",
-	"ACTIVATE", "DRAIN_EXP", "TELEPORT", "AGGRAVATE",
-	"BLESSED", "CURSED", "HEAVY_CURSE", "PERMA_CURSE",
+	"SH_FIRE",
+	"SH_ELEC",
+	"AUTO_CURSE",
+	"DECAY",
+	"NO_TELE",
+	"NO_MAGIC",
+	"WRAITH",
+	"TY_CURSE",
+	"EASY_KNOW",
+	"HIDE_TYPE",
+	"SHOW_MODS",
+	"INSTA_ART",
+	"FEATHER",
+	"LITE1",
+	"SEE_INVIS",
+	"NORM_ART",
+	"SLOW_DIGEST",
+	"REGEN",
+	"XTRA_MIGHT",
+	"XTRA_SHOTS",
+	"IGNORE_ACID",
+	"IGNORE_ELEC",
+	"IGNORE_FIRE",
+	"IGNORE_COLD",
+	"ACTIVATE",
+	"DRAIN_EXP",
+	"TELEPORT",
+	"AGGRAVATE",
+	"BLESSED",
+	"CURSED",
+	"HEAVY_CURSE",
+	"PERMA_CURSE",
 };
 
 cptr const k_info_flags4[32] = {
-	"NEVER_BLOW", "PRECOGNITION", "BLACK_BREATH", "RECHARGE",
-	"FLY", "VAEL_CURSE", "COULD2H", "MUST2H",
-	"LEVELS", "CLONE", "SPECIAL_GENE", "CLIMB",
-	"FAST_CAST", "CAPACITY", "CHARGING", "CHEAPNESS",
-	"FOUNTAIN", "ANTIMAGIC_50", "ANTIMAGIC_30", "ANTIMAGIC_20",
-	"ANTIMAGIC_10", "EASY_USE", "IM_NETHER", "RECHARGED",
-	"ULTIMATE", "AUTO_ID", "LITE2", "LITE3",
-	"FUEL_LITE", "ART_EXP", "CURSE_NO_DROP", "NO_RECHARGE",
+	"NEVER_BLOW",
+	"PRECOGNITION",
+	"BLACK_BREATH",
+	"RECHARGE",
+	"FLY",
+	"VAEL_CURSE",
+	"COULD2H",
+	"MUST2H",
+	"LEVELS",
+	"CLONE",
+	"SPECIAL_GENE",
+	"CLIMB",
+	"FAST_CAST",
+	"CAPACITY",
+	"CHARGING",
+	"CHEAPNESS",
+	"FOUNTAIN",
+	"ANTIMAGIC_50",
+	"ANTIMAGIC_30",
+	"ANTIMAGIC_20",
+	"ANTIMAGIC_10",
+	"EASY_USE",
+	"IM_NETHER",
+	"RECHARGED",
+	"ULTIMATE",
+	"AUTO_ID",
+	"LITE2",
+	"LITE3",
+	"FUEL_LITE",
+	"ART_EXP",
+	"CURSE_NO_DROP",
+	"NO_RECHARGE",
 };
 
 cptr const k_info_flags5[32] = {
-	"TEMPORARY", "DRAIN_MANA", "DRAIN_HP", "KILL_DEMON",
-	"KILL_UNDEAD", "CRIT", "ATTR_MULTI", "WOUNDING",
-	"FULL_NAME", "LUCK", "IMMOVABLE", "XXX8X22",
-	"XXX8X22", "XXX8X02", "XXX8X02", "XXX8X02",
-	"XXX8X02", "XXX8X17", "XXX8X18", "XXX8X19",
-	"XXX8X20", "XXX8X21", "XXX8X22", "XXX8X23",
-	"XXX8X24", "XXX8X25", "XXX8X26", "XXX8X27",
-	"XXX8X28", "XXX8X29", "XXX8X02", "XXX8X22",
+	"TEMPORARY",
+	"DRAIN_MANA",
+	"DRAIN_HP",
+	"KILL_DEMON",
+	"KILL_UNDEAD",
+	"CRIT",
+	"ATTR_MULTI",
+	"WOUNDING",
+	"FULL_NAME",
+	"LUCK",
+	"IMMOVABLE",
+	"XXX8X22",
+	"XXX8X22",
+	"XXX8X02",
+	"XXX8X02",
+	"XXX8X02",
+	"XXX8X02",
+	"XXX8X17",
+	"XXX8X18",
+	"XXX8X19",
+	"XXX8X20",
+	"XXX8X21",
+	"XXX8X22",
+	"XXX8X23",
+	"XXX8X24",
+	"XXX8X25",
+	"XXX8X26",
+	"XXX8X27",
+	"XXX8X28",
+	"XXX8X29",
+	"XXX8X02",
+	"XXX8X22",
 };
 
 cptr const esp_flags[32] = {
-	"ESP_ORC", "ESP_TROLL", "ESP_DRAGON", "ESP_GIANT",
-	"ESP_DEMON", "ESP_UNDEAD", "ESP_EVIL", "ESP_ANIMAL",
-	"ESP_DRAGONRIDER", "ESP_GOOD", "ESP_NONLIVING", "ESP_UNIQUE",
-	"ESP_SPIDER", "XXX8X02", "XXX8X02", "XXX8X02",
-	"XXX8X02", "XXX8X17", "XXX8X18", "XXX8X19",
-	"XXX8X20", "XXX8X21", "XXX8X22", "XXX8X23",
-	"XXX8X24", "XXX8X25", "XXX8X26", "XXX8X27",
-	"XXX8X28", "XXX8X29", "XXX8X02", "ESP_ALL",
+	"ESP_ORC",
+	"ESP_TROLL",
+	"ESP_DRAGON",
+	"ESP_GIANT",
+	"ESP_DEMON",
+	"ESP_UNDEAD",
+	"ESP_EVIL",
+	"ESP_ANIMAL",
+	"ESP_DRAGONRIDER",
+	"ESP_GOOD",
+	"ESP_NONLIVING",
+	"ESP_UNIQUE",
+	"ESP_SPIDER",
+	"XXX8X02",
+	"XXX8X02",
+	"XXX8X02",
+	"XXX8X02",
+	"XXX8X17",
+	"XXX8X18",
+	"XXX8X19",
+	"XXX8X20",
+	"XXX8X21",
+	"XXX8X22",
+	"XXX8X23",
+	"XXX8X24",
+	"XXX8X25",
+	"XXX8X26",
+	"XXX8X27",
+	"XXX8X28",
+	"XXX8X29",
+	"XXX8X02",
+	"ESP_ALL",
 };
 
 cptr const ego_flags[32] = {
-	"SUSTAIN", "OLD_RESIST", "ABILITY", "R_ELEM",
-	"R_LOW", "R_HIGH", "R_ANY", "R_DRAGON",
-	"SLAY_WEAP", "DAM_DIE", "DAM_SIZE", "PVAL_M1",
-	"PVAL_M2", "PVAL_M3", "PVAL_M5", "AC_M1",
-	"AC_M2", "AC_M3", "AC_M5", "TH_M1",
-	"TH_M2", "TH_M3", "TH_M5", "TD_M1",
-	"TD_M2", "TD_M3", "TD_M5", "R_P_ABILITY",
-	"R_STAT", "R_STAT_SUST", "R_IMMUNITY", "LIMIT_BLOWS",
+	"SUSTAIN",
+	"OLD_RESIST",
+	"ABILITY",
+	"R_ELEM",
+	"R_LOW",
+	"R_HIGH",
+	"R_ANY",
+	"R_DRAGON",
+	"SLAY_WEAP",
+	"DAM_DIE",
+	"DAM_SIZE",
+	"PVAL_M1",
+	"PVAL_M2",
+	"PVAL_M3",
+	"PVAL_M5",
+	"AC_M1",
+	"AC_M2",
+	"AC_M3",
+	"AC_M5",
+	"TH_M1",
+	"TH_M2",
+	"TH_M3",
+	"TH_M5",
+	"TD_M1",
+	"TD_M2",
+	"TD_M3",
+	"TD_M5",
+	"R_P_ABILITY",
+	"R_STAT",
+	"R_STAT_SUST",
+	"R_IMMUNITY",
+	"LIMIT_BLOWS",
 };
 
 cptr const f_info_flags1[32] = {
-	"NO_WALK", "NO_VISION", "CAN_LEVITATE", "CAN_PASS",
-	"FLOOR", "WALL", "PERMANENT", "CAN_FLY",
-	"REMEMBER", "NOTICE", "DONT_NOTICE_RUNNING", "CAN_RUN",
-	"DOOR", "SUPPORT_LIGHT", "CAN_CLIMB", "TUNNELABLE",
-	"WEB", "ATTR_MULTI", "XXX1", "XXX1",
-	"XXX1", "XXX1", "XXX1", "XXX1",
-	"XXX1", "XXX1", "XXX1", "XXX1",
-	"XXX1", "XXX1", "XXX1", "XXX1",
+	"NO_WALK",
+	"NO_VISION",
+	"CAN_LEVITATE",
+	"CAN_PASS",
+	"FLOOR",
+	"WALL",
+	"PERMANENT",
+	"CAN_FLY",
+	"REMEMBER",
+	"NOTICE",
+	"DONT_NOTICE_RUNNING",
+	"CAN_RUN",
+	"DOOR",
+	"SUPPORT_LIGHT",
+	"CAN_CLIMB",
+	"TUNNELABLE",
+	"WEB",
+	"ATTR_MULTI",
+	"XXX1",
+	"XXX1",
+	"XXX1",
+	"XXX1",
+	"XXX1",
+	"XXX1",
+	"XXX1",
+	"XXX1",
+	"XXX1",
+	"XXX1",
+	"XXX1",
+	"XXX1",
+	"XXX1",
+	"XXX1",
 };
 
 const dtype_name d_info_dtypes[] = {
-	{"ELEC", GF_ELEC}, {"POISON", GF_POIS}, {"ACID", GF_ACID},
-	{"COLD", GF_COLD}, {"FIRE", GF_FIRE}, {"MISSILE", GF_MISSILE},
-	{"ARROW", GF_ARROW}, {"PLASMA", GF_PLASMA}, {"WATER", GF_WATER},
-	{"LITE", GF_LITE}, {"DARK", GF_DARK}, {"LITE_WEAK", GF_LITE_WEAK},
-	{"LITE_DARK", GF_DARK_WEAK}, {"SHARDS", GF_SHARDS}, {"SOUND", GF_SOUND},
-	{"CONFUSION", GF_CONFUSION}, {"FORCE", GF_FORCE}, {"INERTIA", GF_INERTIA},
-	{"MANA", GF_MANA}, {"METEOR", GF_METEOR}, {"ICE", GF_ICE},
-	{"CHAOS", GF_CHAOS}, {"NETHER", GF_NETHER}, {"DISENCHANT", GF_DISENCHANT},
-	{"NEXUS", GF_NEXUS}, {"TIME", GF_TIME}, {"GRAVITY", GF_GRAVITY},
-	{"ROCKET", GF_ROCKET}, {"NUKE", GF_NUKE}, {"HOLY_FIRE", GF_HOLY_FIRE},
-	{"HELL_FIRE", GF_HELL_FIRE}, {"DISINTEGRATE", GF_DISINTEGRATE}, {"DESTRUCTION", GF_DESTRUCTION},
-	{"RAISE", GF_RAISE},
-	{nullptr, 0},
+	{ "ELEC", GF_ELEC },
+	{ "POISON", GF_POIS },
+	{ "ACID", GF_ACID },
+	{ "COLD", GF_COLD },
+	{ "FIRE", GF_FIRE },
+	{ "MISSILE", GF_MISSILE },
+	{ "ARROW", GF_ARROW },
+	{ "PLASMA", GF_PLASMA },
+	{ "WATER", GF_WATER },
+	{ "LITE", GF_LITE },
+	{ "DARK", GF_DARK },
+	{ "LITE_WEAK", GF_LITE_WEAK },
+	{ "LITE_DARK", GF_DARK_WEAK },
+	{ "SHARDS", GF_SHARDS },
+	{ "SOUND", GF_SOUND },
+	{ "CONFUSION", GF_CONFUSION },
+	{ "FORCE", GF_FORCE },
+	{ "INERTIA", GF_INERTIA },
+	{ "MANA", GF_MANA },
+	{ "METEOR", GF_METEOR },
+	{ "ICE", GF_ICE },
+	{ "CHAOS", GF_CHAOS },
+	{ "NETHER", GF_NETHER },
+	{ "DISENCHANT", GF_DISENCHANT },
+	{ "NEXUS", GF_NEXUS },
+	{ "TIME", GF_TIME },
+	{ "GRAVITY", GF_GRAVITY },
+	{ "ROCKET", GF_ROCKET },
+	{ "NUKE", GF_NUKE },
+	{ "HOLY_FIRE", GF_HOLY_FIRE },
+	{ "HELL_FIRE", GF_HELL_FIRE },
+	{ "DISINTEGRATE", GF_DISINTEGRATE },
+	{ "DESTRUCTION", GF_DESTRUCTION },
+	{ "RAISE", GF_RAISE },
+	{ nullptr, 0 },
 };
 
 // ---- Small helpers ----
@@ -235,7 +473,7 @@ bool info_version_ok(cptr s, const header *head)
 {
 	s32b v[3];
 	return info_scan(s, "%d.%d.%d", v, 3) == 3 && v[0] == head->version_major && v[1] == head->version_minor &&
-	       v[2] == head->version_patch;
+	    v[2] == head->version_patch;
 }
 
 errr info_store_name(header *head, char *buf, cptr s, u32b *pos)
@@ -283,9 +521,9 @@ bool grab_one_flag(u32b *flags, cptr const names[32], cptr what)
 bool grab_object_flag(u32b *f1, u32b *f2, u32b *f3, u32b *f4, u32b *f5, u32b *esp, cptr what)
 {
 	return grab_one_flag(f1, k_info_flags1, what) || grab_one_flag(f2, k_info_flags2, what) ||
-	       grab_one_flag(f2, k_info_flags2_trap, what) || grab_one_flag(f3, k_info_flags3, what) ||
-	       grab_one_flag(f4, k_info_flags4, what) || grab_one_flag(f5, k_info_flags5, what) ||
-	       grab_one_flag(esp, esp_flags, what);
+	    grab_one_flag(f2, k_info_flags2_trap, what) || grab_one_flag(f3, k_info_flags3, what) ||
+	    grab_one_flag(f4, k_info_flags4, what) || grab_one_flag(f5, k_info_flags5, what) ||
+	    grab_one_flag(esp, esp_flags, what);
 }
 
 // 0 when an object or feature flag name was found, else 1 after the message naming it.
@@ -325,7 +563,8 @@ int info_find_dtype(cptr name)
 static int info_getline(FILE *fp, char *buf)
 {
 	errr got = my_fgets(fp, buf, INFO_LINE_LEN);
-	return (got == 0) ? 0 : (got == 1) ? 1 : -1;
+	return (got == 0) ? 0 : (got == 1) ? 1
+	                                   : -1;
 }
 
 errr init_info_txt(FILE *fp, char *buf, const info_parser *p)
@@ -612,7 +851,7 @@ errr init_f_info_txt(FILE *fp, char *buf)
 errr grab_one_kind_flag(object_kind *k_ptr, cptr what)
 {
 	return grab_one_race_kind_flag(&k_ptr->flags1, &k_ptr->flags2, &k_ptr->flags3, &k_ptr->flags4, &k_ptr->flags5,
-	                               &k_ptr->esp, what);
+	    &k_ptr->esp, what);
 }
 
 static bool k_has_kind, k_has_look;
@@ -732,7 +971,7 @@ errr init_k_info_txt(FILE *fp, char *buf)
 errr grab_one_artifact_flag(artifact_type *a_ptr, cptr what)
 {
 	if (grab_object_flag(&a_ptr->flags1, &a_ptr->flags2, &a_ptr->flags3, &a_ptr->flags4, &a_ptr->flags5,
-	                     &a_ptr->esp, what))
+	        &a_ptr->esp, what))
 		return 0;
 	msg_format("未知のアーティファクト・フラグ '%s'。", what);
 	return 1;
@@ -878,7 +1117,7 @@ static errr set_line(char *buf, int idx)
 		int c = set_cur_count - 1;
 		return info_flag_list(buf + 2, [&](cptr s) {
 			return grab_one_race_kind_flag(&p->flags1[c], &p->flags2[c], &p->flags3[c], &p->flags4[c],
-			                               &p->flags5[c], &p->esp[c], s);
+			    &p->flags5[c], &p->esp[c], s);
 		});
 	}
 	default:
@@ -903,7 +1142,7 @@ errr init_set_info_txt(FILE *fp, char *buf)
 bool grab_one_ego_item_flag(ego_item_type *e_ptr, cptr what, int slot)
 {
 	if (grab_object_flag(&e_ptr->flags1[slot], &e_ptr->flags2[slot], &e_ptr->flags3[slot], &e_ptr->flags4[slot],
-	                     &e_ptr->flags5[slot], &e_ptr->esp[slot], what) ||
+	        &e_ptr->flags5[slot], &e_ptr->esp[slot], what) ||
 	    grab_one_flag(&e_ptr->fego[slot], ego_flags, what))
 		return FALSE;
 	msg_format("未知の名のあるアイテム・フラグ '%s'。", what);
@@ -990,11 +1229,11 @@ bool grab_one_randart_item_flag(randart_part *ra_ptr, cptr what, char kind)
 {
 	if (kind == 'A') {
 		if (grab_object_flag(&ra_ptr->aflags1, &ra_ptr->aflags2, &ra_ptr->aflags3, &ra_ptr->aflags4,
-		                     &ra_ptr->aflags5, &ra_ptr->aesp, what))
+		        &ra_ptr->aflags5, &ra_ptr->aesp, what))
 			return FALSE;
 	} else {
 		if (grab_object_flag(&ra_ptr->flags1, &ra_ptr->flags2, &ra_ptr->flags3, &ra_ptr->flags4,
-		                     &ra_ptr->flags5, &ra_ptr->esp, what) ||
+		        &ra_ptr->flags5, &ra_ptr->esp, what) ||
 		    grab_one_flag(&ra_ptr->fego, ego_flags, what))
 			return FALSE;
 	}

@@ -14,14 +14,14 @@
 #include <cstdio>
 
 // Parser error codes (0 is success).
-#define PARSE_ERROR_GENERIC          1   // syntax, a number out of range, a full array
-#define PARSE_ERROR_OBSOLETE_FILE    2   // no or a wrong V: line, an index past the limit
+#define PARSE_ERROR_GENERIC 1 // syntax, a number out of range, a full array
+#define PARSE_ERROR_OBSOLETE_FILE 2 // no or a wrong V: line, an index past the limit
 #define PARSE_ERROR_MISSING_RECORD_HEADER 3
 #define PARSE_ERROR_NON_SEQUENTIAL_RECORDS 4
-#define PARSE_ERROR_INVALID_FLAG     5
+#define PARSE_ERROR_INVALID_FLAG 5
 #define PARSE_ERROR_UNDEFINED_DIRECTIVE 6
-#define PARSE_ERROR_OUT_OF_MEMORY    7
-#define PARSE_ERROR_MAX              8
+#define PARSE_ERROR_OUT_OF_MEMORY 7
+#define PARSE_ERROR_MAX 8
 
 // The longest line a data file may hold, terminator included.
 #define INFO_LINE_LEN 1024
@@ -74,12 +74,12 @@ extern const dtype_name d_info_dtypes[];
 // ---- The line frame ----
 
 struct info_parser {
-	header *head;         // version and record_count checked against it; sizes kept in it
-	char *name_buf;       // null when the file keeps no names
-	char *text_buf;       // null when the file keeps no texts
-	bool strict;          // N: indices must rise strictly (else an equal index reopens)
-	bool index_only;      // N:index with nothing after it taken as a name
-	cptr early_tags;      // tags allowed before the first N: line (null: none)
+	header *head; // version and record_count checked against it; sizes kept in it
+	char *name_buf; // null when the file keeps no names
+	char *text_buf; // null when the file keeps no texts
+	bool strict; // N: indices must rise strictly (else an equal index reopens)
+	bool index_only; // N:index with nothing after it taken as a name
+	cptr early_tags; // tags allowed before the first N: line (null: none)
 	// Before the first line, after the sizes are reset (may be null).
 	errr (*start)(void);
 	// An N: line opened record idx; name is its stored position, 0 on a reopen.

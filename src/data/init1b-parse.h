@@ -35,7 +35,10 @@ inline bool put_num(T &field, s64b v)
 }
 
 // Stores v, making the caller return PARSE_ERROR_GENERIC when it does not fit.
-#define PUT_NUM(field, v) do { if (!put_num((field), (s64b)(v))) return PARSE_ERROR_GENERIC; } while (0)
+#define PUT_NUM(field, v) \
+	do { \
+		if (!put_num((field), (s64b)(v))) return PARSE_ERROR_GENERIC; \
+	} while (0)
 
 // A decimal number as N: indices and dice are read: leading blanks and a
 // sign, no digits reads 0, and a number too large for 32 bits saturates.

@@ -23,7 +23,6 @@
 #include <unistd.h>
 
 
-
 header *f_head;
 feature_kind *f_info;
 char *f_name;
@@ -253,7 +252,7 @@ static bool info_write_cache(const info_table *t, cptr path)
 			ok = fd_write_all(fd, *s->text, h->texts_size);
 		} else if (ok && h->texts_size) {
 			// The texts of a table that keeps none are all empty.
-			static const char zeros[256] = {0};
+			static const char zeros[256] = { 0 };
 			for (u32b left = h->texts_size; ok && left;) {
 				u32b n = MIN(left, (u32b)sizeof(zeros));
 				ok = fd_write_all(fd, zeros, n);
@@ -416,7 +415,7 @@ static errr f_check(void)
 		const feature_kind *f = &f_info[i];
 		INFO_CHECK(info_offset_ok(f->name, f_head->names_size) && info_offset_ok(f->jname, f_head->names_size));
 		INFO_CHECK(info_offset_ok(f->text, f_head->texts_size) && info_offset_ok(f->tunnel, f_head->texts_size) &&
-		      info_offset_ok(f->block, f_head->texts_size));
+		    info_offset_ok(f->block, f_head->texts_size));
 		INFO_CHECK(f->mimic < f_head->record_count);
 		for (int j = 0; j < 4; j++) INFO_CHECK(f->effect_type[j] >= 0 && f->effect_type[j] < MAX_GF);
 	}
@@ -483,36 +482,104 @@ static size_t ra_gen_size(void)
 }
 
 #define SECTION(prefix, limit, type, name, text, unread) \
-	{(header **)&prefix##_head, &limit, (u16b)sizeof(type), (void **)&prefix##_info, name, text, unread}
+	{ \
+		(header **)&prefix##_head, &limit, (u16b)sizeof(type), (void **)&prefix##_info, name, text, unread \
+	}
 
 const info_table f_info_table = {
-	"f_info.txt", "f_info.raw", 1, {SECTION(f, max_f_idx, feature_kind, &f_name, &f_text, FALSE)},
-	0, {}, init_f_info_txt, f_check, FALSE, "Cannot open 'f_info.txt' file.", nullptr, nullptr, FALSE,
+	"f_info.txt",
+	"f_info.raw",
+	1,
+	{ SECTION(f, max_f_idx, feature_kind, &f_name, &f_text, FALSE) },
+	0,
+	{},
+	init_f_info_txt,
+	f_check,
+	FALSE,
+	"Cannot open 'f_info.txt' file.",
+	nullptr,
+	nullptr,
+	FALSE,
 };
 
 const info_table k_info_table = {
-	"k_info.txt", "k_info.raw", 1, {SECTION(k, max_k_idx, object_kind, &k_name, &k_text, FALSE)},
-	0, {}, init_k_info_txt, k_check, FALSE, nullptr, nullptr, nullptr, FALSE,
+	"k_info.txt",
+	"k_info.raw",
+	1,
+	{ SECTION(k, max_k_idx, object_kind, &k_name, &k_text, FALSE) },
+	0,
+	{},
+	init_k_info_txt,
+	k_check,
+	FALSE,
+	nullptr,
+	nullptr,
+	nullptr,
+	FALSE,
 };
 
 const info_table a_info_table = {
-	"a_info.txt", "a_info.raw", 1, {SECTION(a, max_a_idx, artifact_type, &a_name, &a_text, FALSE)},
-	0, {}, init_a_info_txt, a_check, TRUE, nullptr, nullptr, nullptr, FALSE,
+	"a_info.txt",
+	"a_info.raw",
+	1,
+	{ SECTION(a, max_a_idx, artifact_type, &a_name, &a_text, FALSE) },
+	0,
+	{},
+	init_a_info_txt,
+	a_check,
+	TRUE,
+	nullptr,
+	nullptr,
+	nullptr,
+	FALSE,
 };
 
 const info_table set_info_table = {
-	"set_info.txt", "set_info.raw", 1, {SECTION(set, max_set_idx, artifact_set, &set_name, &set_text, FALSE)},
-	0, {}, init_set_info_txt, set_check, TRUE, "Cannot open 'set_info.txt' file.", nullptr, nullptr, FALSE,
+	"set_info.txt",
+	"set_info.raw",
+	1,
+	{ SECTION(set, max_set_idx, artifact_set, &set_name, &set_text, FALSE) },
+	0,
+	{},
+	init_set_info_txt,
+	set_check,
+	TRUE,
+	"Cannot open 'set_info.txt' file.",
+	nullptr,
+	nullptr,
+	FALSE,
 };
 
 const info_table e_info_table = {
-	"e_info.txt", "e_info.raw", 1, {SECTION(e, max_e_idx, ego_item_type, &e_name, nullptr, TRUE)},
-	0, {}, init_e_info_txt, e_check, FALSE, nullptr, nullptr, nullptr, FALSE,
+	"e_info.txt",
+	"e_info.raw",
+	1,
+	{ SECTION(e, max_e_idx, ego_item_type, &e_name, nullptr, TRUE) },
+	0,
+	{},
+	init_e_info_txt,
+	e_check,
+	FALSE,
+	nullptr,
+	nullptr,
+	nullptr,
+	FALSE,
 };
 
 const info_table ra_info_table = {
-	"ra_info.txt", "ra_info.raw", 1, {SECTION(ra, max_ra_idx, randart_part, nullptr, nullptr, FALSE)},
-	1, {{ra_gen, nullptr, ra_gen_size}}, init_ra_info_txt, ra_check, FALSE, nullptr, nullptr, nullptr, FALSE,
+	"ra_info.txt",
+	"ra_info.raw",
+	1,
+	{ SECTION(ra, max_ra_idx, randart_part, nullptr, nullptr, FALSE) },
+	1,
+	{ { ra_gen, nullptr, ra_gen_size } },
+	init_ra_info_txt,
+	ra_check,
+	FALSE,
+	nullptr,
+	nullptr,
+	nullptr,
+	FALSE,
 };
 
 errr init_f_info(void) { return init_info(&f_info_table); }
@@ -547,8 +614,8 @@ void init_sets_aux(void)
 
 errr init_alloc(void)
 {
-	s16b num[ALLOC_LEVELS] = {0};
-	s16b aux[ALLOC_LEVELS] = {0};
+	s16b num[ALLOC_LEVELS] = { 0 };
+	s16b aux[ALLOC_LEVELS] = { 0 };
 
 	alloc_kind_size = 0;
 	for (int i = 1; i < max_k_idx; i++) {
@@ -629,7 +696,16 @@ errr init_other(void)
 
 	// The words of the feelings and the sale mark always get numbers 1 to 10.
 	static cptr const first_quarks[10] = {
-		"呪われている", "壊れている", "並", "上質", "高級品", "無価値", "特別製", "恐ろしい", "呪いなし", "売出中",
+		"呪われている",
+		"壊れている",
+		"並",
+		"上質",
+		"高級品",
+		"無価値",
+		"特別製",
+		"恐ろしい",
+		"呪いなし",
+		"売出中",
 	};
 	for (cptr q : first_quarks) quark_add(q);
 

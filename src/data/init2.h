@@ -63,9 +63,9 @@ extern player_class *class_info;
 extern char *c_name;
 extern char *c_text;
 
-extern history_entry *bg;               // max_bg_idx history lines, texts in rp_text
-extern meta_class *meta_class_info;     // max_mc_idx meta classes
-extern s16b *meta_class_lists;          // their class lists, max_c_idx entries each
+extern history_entry *bg; // max_bg_idx history lines, texts in rp_text
+extern meta_class *meta_class_info; // max_mc_idx meta classes
+extern s16b *meta_class_lists; // their class lists, max_c_idx entries each
 
 extern header *r_head;
 extern monster_race *r_info;
@@ -97,7 +97,7 @@ extern header *wf_head;
 extern wilderness_terrain *wf_info;
 extern char *wf_name;
 extern char *wf_text;
-extern s32b wildc2i[256];               // wilderness-map letter -> wf_info index
+extern s32b wildc2i[256]; // wilderness-map letter -> wf_info index
 
 extern header *t_head;
 extern trap_kind *t_info;
@@ -114,19 +114,19 @@ extern char *v_text;
 
 // One header-plus-blocks section of a cache.
 struct info_section {
-	header **head;        // the table's header global, made by the loader
-	const u16b *limit;    // its record count
+	header **head; // the table's header global, made by the loader
+	const u16b *limit; // its record count
 	u16b record_size;
-	void **info;          // the record array global
-	char **name;          // the name buffer global, null when none
-	char **text;          // the text buffer global, null when none
-	bool text_unread;     // the texts are written to the cache but not kept
+	void **info; // the record array global
+	char **name; // the name buffer global, null when none
+	char **text; // the text buffer global, null when none
+	bool text_unread; // the texts are written to the cache but not kept
 };
 
 // A block after the sections: a fixed array, or one allocated on reading.
 struct info_block {
-	void *fixed;          // a fixed array, or null
-	void **alloc;         // else the global that receives a new array
+	void *fixed; // a fixed array, or null
+	void **alloc; // else the global that receives a new array
 	size_t (*size)(void); // its size in bytes, from the current limits
 };
 
@@ -134,8 +134,8 @@ struct info_block {
 #define INFO_MAX_BLOCKS 4
 
 struct info_table {
-	cptr txt;             // text file in the edit directory ("k_info.txt")
-	cptr raw;             // cache in the data directory ("k_info.raw")
+	cptr txt; // text file in the edit directory ("k_info.txt")
+	cptr raw; // cache in the data directory ("k_info.raw")
 	int sections;
 	info_section sect[INFO_MAX_SECTIONS];
 	int blocks;
@@ -145,21 +145,21 @@ struct info_table {
 	// buffer, every index field inside its table. 0 when sound.
 	errr (*check)(void);
 	bool code_in_message; // the parse-error line message carries the code
-	cptr open_msg;        // null: the common text
+	cptr open_msg; // null: the common text
 	cptr load_msg;
 	cptr parse_msg;
-	bool always_parse;    // the vault table: parsed at every call
+	bool always_parse; // the vault table: parsed at every call
 };
 
 // Result of init_info_quiet, for the loaders' messages and for tests.
 enum info_result {
-	INFO_FROM_CACHE = 0,  // a valid cache was used
-	INFO_REBUILT,         // parsed, cache written and read back
-	INFO_PARSED_ONLY,     // parsed; the cache could not be written
-	INFO_NO_TEXT,         // the text file does not open
-	INFO_PARSE_FAILED,    // the parser returned an error code
-	INFO_NO_CACHE,        // the new cache does not open
-	INFO_BAD_CACHE,       // the new cache does not read back
+	INFO_FROM_CACHE = 0, // a valid cache was used
+	INFO_REBUILT, // parsed, cache written and read back
+	INFO_PARSED_ONLY, // parsed; the cache could not be written
+	INFO_NO_TEXT, // the text file does not open
+	INFO_PARSE_FAILED, // the parser returned an error code
+	INFO_NO_CACHE, // the new cache does not open
+	INFO_BAD_CACHE, // the new cache does not read back
 };
 
 // Loads one table; shows the messages and ends the program on any failure.

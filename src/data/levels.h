@@ -11,13 +11,13 @@
 #define LEVEL_TEXT_LEN 80
 
 // Level flags, the bits of dungeon_flags1 (the generator clears it before a level).
-#define LF1_NO_TELEPORT    0x00000001L
-#define LF1_ASK_LEAVE      0x00000002L
-#define LF1_NO_STAIR       0x00000004L
-#define LF1_SPECIAL        0x00000008L
+#define LF1_NO_TELEPORT 0x00000001L
+#define LF1_ASK_LEAVE 0x00000002L
+#define LF1_NO_STAIR 0x00000004L
+#define LF1_SPECIAL 0x00000008L
 #define LF1_NO_NEW_MONSTER 0x00000010L
-#define LF1_DESC           0x00000020L
-#define LF1_NO_GENO        0x00000040L
+#define LF1_DESC 0x00000020L
+#define LF1_NO_GENO 0x00000040L
 
 extern cptr const level_flags1[32];
 extern s32b dungeon_flags1;

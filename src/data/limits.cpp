@@ -18,7 +18,6 @@
 #include <cstring>
 
 
-
 u16b max_towns;
 u16b max_real_towns;
 u16b max_r_idx;
@@ -85,19 +84,37 @@ struct limit_row {
 };
 
 static const limit_row limit_rows[] = {
-	{'T', &max_towns, nullptr}, {'t', &max_real_towns, nullptr}, {'R', &max_r_idx, nullptr},
-	{'r', &max_re_idx, nullptr}, {'K', &max_k_idx, nullptr}, {'V', &max_v_idx, nullptr},
-	{'F', &max_f_idx, nullptr}, {'A', &max_a_idx, nullptr}, {'E', &max_e_idx, nullptr},
-	{'Z', &max_ra_idx, nullptr}, {'O', &max_o_idx, nullptr}, {'M', &max_m_idx, nullptr},
-	{'U', &max_t_idx, nullptr}, {'W', &max_wf_idx, nullptr}, {'B', &max_ba_idx, nullptr},
-	{'S', &max_st_idx, nullptr}, {'s', &max_set_idx, nullptr}, {'N', &max_ow_idx, nullptr},
-	{'X', &max_wild_x, nullptr}, {'Y', &max_wild_y, nullptr}, {'D', &max_d_idx, nullptr},
-	{0, nullptr, nullptr},
+	{ 'T', &max_towns, nullptr },
+	{ 't', &max_real_towns, nullptr },
+	{ 'R', &max_r_idx, nullptr },
+	{ 'r', &max_re_idx, nullptr },
+	{ 'K', &max_k_idx, nullptr },
+	{ 'V', &max_v_idx, nullptr },
+	{ 'F', &max_f_idx, nullptr },
+	{ 'A', &max_a_idx, nullptr },
+	{ 'E', &max_e_idx, nullptr },
+	{ 'Z', &max_ra_idx, nullptr },
+	{ 'O', &max_o_idx, nullptr },
+	{ 'M', &max_m_idx, nullptr },
+	{ 'U', &max_t_idx, nullptr },
+	{ 'W', &max_wf_idx, nullptr },
+	{ 'B', &max_ba_idx, nullptr },
+	{ 'S', &max_st_idx, nullptr },
+	{ 's', &max_set_idx, nullptr },
+	{ 'N', &max_ow_idx, nullptr },
+	{ 'X', &max_wild_x, nullptr },
+	{ 'Y', &max_wild_y, nullptr },
+	{ 'D', &max_d_idx, nullptr },
+	{ 0, nullptr, nullptr },
 };
 
 static const limit_row limit_rows_p[] = {
-	{'R', &max_rp_idx, nullptr}, {'S', &max_rmp_idx, nullptr}, {'C', &max_c_idx, nullptr},
-	{'M', &max_mc_idx, nullptr}, {'H', nullptr, &max_bg_idx}, {0, nullptr, nullptr},
+	{ 'R', &max_rp_idx, nullptr },
+	{ 'S', &max_rmp_idx, nullptr },
+	{ 'C', &max_c_idx, nullptr },
+	{ 'M', &max_mc_idx, nullptr },
+	{ 'H', nullptr, &max_bg_idx },
+	{ 0, nullptr, nullptr },
 };
 
 // Splits s in place at ":" or "/" into at most num fields; the last takes the rest.

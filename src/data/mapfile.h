@@ -10,38 +10,38 @@
 // What one map character places.
 struct map_letter {
 	s32b feature;
-	s32b monster;     // a race; with the monster bit of random, a level bonus
-	s32b object;      // a kind; with the object bit of random, a level bonus
-	s32b ego;         // kept, not placed
+	s32b monster; // a race; with the monster bit of random, a level bonus
+	s32b object; // a kind; with the object bit of random, a level bonus
+	s32b ego; // kept, not placed
 	s32b artifact;
-	s32b trap;        // kept; only the trap bit of random is placed
-	s32b cave_info;   // the grid's info word (low 16 bits)
-	s32b special;     // the grid's special; -1 makes a gate pair
-	s32b random;      // LETTER_RANDOM_ bits
-	s32b gate_x;      // the first grid drawn of a gate pair (0: none yet)
+	s32b trap; // kept; only the trap bit of random is placed
+	s32b cave_info; // the grid's info word (low 16 bits)
+	s32b special; // the grid's special; -1 makes a gate pair
+	s32b random; // LETTER_RANDOM_ bits
+	s32b gate_x; // the first grid drawn of a gate pair (0: none yet)
 	s32b gate_y;
 	s32b mimic;
-	bool defined;     // since the last reset (the space always is)
-	bool explicit_;   // by an F: line since the last reset
+	bool defined; // since the last reset (the space always is)
+	bool explicit_; // by an F: line since the last reset
 };
 
-#define LETTER_RANDOM_FEATURE   1
-#define LETTER_RANDOM_MONSTER   2
-#define LETTER_RANDOM_OBJECT    4
-#define LETTER_RANDOM_EGO       8
-#define LETTER_RANDOM_ARTIFACT  16
-#define LETTER_RANDOM_TRAP      32
+#define LETTER_RANDOM_FEATURE 1
+#define LETTER_RANDOM_MONSTER 2
+#define LETTER_RANDOM_OBJECT 4
+#define LETTER_RANDOM_EGO 8
+#define LETTER_RANDOM_ARTIFACT 16
+#define LETTER_RANDOM_TRAP 32
 
 // Indexed by character code; the maps are written in ASCII.
 #define MAX_LETTER 255
 extern map_letter letter[MAX_LETTER];
 
 // Bits of init_flags, set by the caller.
-#define INIT_SHOW_TEXT      1
-#define INIT_ASSIGN         2
-#define INIT_CREATE_DUNGEON 4   // P: lines set the player's position
-#define INIT_GET_SIZE       8   // the file is read for its size; nothing is placed
-#define INIT_POSITION       16  // P: lines set the position outside quests too
+#define INIT_SHOW_TEXT 1
+#define INIT_ASSIGN 2
+#define INIT_CREATE_DUNGEON 4 // P: lines set the player's position
+#define INIT_GET_SIZE 8 // the file is read for its size; nothing is placed
+#define INIT_POSITION 16 // P: lines set the position outside quests too
 extern int init_flags;
 
 // Monsters drawn by map rows are placed asleep; true again at each top-level file.
@@ -67,4 +67,3 @@ errr process_dungeon_file_aux(char *buf, int *yval, int *xval, int xmin, int yma
 // Evaluates one expression at *sp (the text is cut in place), moves *sp past
 // it and stores the character that ended it in *fp.
 cptr process_dungeon_file_expr(char **sp, char *fp);
-

@@ -15,128 +15,128 @@
 // A file of a library directory, closed however the reader leaves; fff is
 // null when the path does not fit or the file does not open.
 struct randline_file {
-    FILE *fff = nullptr;
-    randline_file(cptr dir, cptr name)
-    {
-        char path[1024];
-        if (!path_build_lib(path, sizeof(path), dir, name)) fff = my_fopen(path, "r");
-    }
-    ~randline_file()
-    {
-        if (fff) my_fclose(fff);
-    }
+	FILE *fff = nullptr;
+	randline_file(cptr dir, cptr name)
+	{
+		char path[1024];
+		if (!path_build_lib(path, sizeof(path), dir, name)) fff = my_fopen(path, "r");
+	}
+	~randline_file()
+	{
+		if (fff) my_fclose(fff);
+	}
 };
 
 // The next line that is not a comment: 0, or nonzero at the end (or a damaged line).
 static errr read_entry(FILE *fff, char *buf, size_t n)
 {
-    while (true) {
-        errr err = my_fgets(fff, buf, n);
-        if (err) return err;
-        if (buf[0] != '#') return 0;
-    }
+	while (true) {
+		errr err = my_fgets(fff, buf, n);
+		if (err) return err;
+		if (buf[0] != '#') return 0;
+	}
 }
 
 // A count line: a whole decimal number.
 static bool read_count(cptr buf, s32b *count)
 {
-    char *end;
-    long v = std::strtol(buf, &end, 10);
-    if (end == buf) return false;
-    while (*end == ' ') end++;
-    if (*end) return false;
-    if (v < -0x7FFFFFFFL || v > 0x7FFFFFFFL) return false;
-    *count = static_cast<s32b>(v);
-    return true;
+	char *end;
+	long v = std::strtol(buf, &end, 10);
+	if (end == buf) return false;
+	while (*end == ' ') end++;
+	if (*end) return false;
+	if (v < -0x7FFFFFFFL || v > 0x7FFFFFFFL) return false;
+	*count = static_cast<s32b>(v);
+	return true;
 }
 
 static void randline_cheat(cptr file_name)
 {
-    if (wizard && cheat_xtra) msg_print(file_name);
+	if (wizard && cheat_xtra) msg_print(file_name);
 }
 
 errr get_rnd_line(cptr file_name, char *output)
 {
-    char buf[1024];
+	char buf[1024];
 
-    output[0] = '\0';
-    randline_cheat(file_name);
+	output[0] = '\0';
+	randline_cheat(file_name);
 
-    randline_file f(DURNVEL_DIR_FILE, file_name);
-    if (!f.fff) return -1;
+	randline_file f(DURNVEL_DIR_FILE, file_name);
+	if (!f.fff) return -1;
 
-    s32b count;
-    if (read_entry(f.fff, buf, 80) || !read_count(buf, &count) || count <= 0) return -1;
+	s32b count;
+	if (read_entry(f.fff, buf, 80) || !read_count(buf, &count) || count <= 0) return -1;
 
-    // Entries are numbered from 0, so the first can come up as well as the last.
-    s32b k = Rand_div(count);
-    for (s32b i = 0; i <= k; i++) {
-        if (read_entry(f.fff, buf, sizeof(buf))) return -1;
-    }
+	// Entries are numbered from 0, so the first can come up as well as the last.
+	s32b k = Rand_div(count);
+	for (s32b i = 0; i <= k; i++) {
+		if (read_entry(f.fff, buf, sizeof(buf))) return -1;
+	}
 
-    std::strcpy(output, buf);
-    return 0;
+	std::strcpy(output, buf);
+	return 0;
 }
 
 errr get_xtra_line_race(cptr file_name, s32b r_idx, bool afraid, char *output)
 {
-    char buf[1024];
+	char buf[1024];
 
-    output[0] = '\0';
-    randline_cheat(file_name);
+	output[0] = '\0';
+	randline_cheat(file_name);
 
-    randline_file f(DURNVEL_DIR_FILE, file_name);
-    if (!f.fff) return -1;
+	randline_file f(DURNVEL_DIR_FILE, file_name);
+	if (!f.fff) return -1;
 
-    // Find the section: one or more "N:" lines name the races it serves.
-    while (true) {
-        if (read_entry(f.fff, buf, sizeof(buf))) return -1;
-        if (buf[0] == 'N' && buf[1] == ':' && std::atoi(buf + 2) == r_idx) break;
-    }
-    do {
-        if (read_entry(f.fff, buf, sizeof(buf))) return 1;
-    } while (buf[0] == 'N' && buf[1] == ':');
+	// Find the section: one or more "N:" lines name the races it serves.
+	while (true) {
+		if (read_entry(f.fff, buf, sizeof(buf))) return -1;
+		if (buf[0] == 'N' && buf[1] == ':' && std::atoi(buf + 2) == r_idx) break;
+	}
+	do {
+		if (read_entry(f.fff, buf, sizeof(buf))) return 1;
+	} while (buf[0] == 'N' && buf[1] == ':');
 
-    s32b count;
-    if (!read_count(buf, &count) || count < 0) return 1;
+	s32b count;
+	if (!read_count(buf, &count) || count < 0) return 1;
 
-    // The afraid speech follows the normal lines, with its own count.
-    if (afraid) {
-        for (s32b i = 0; i <= count; i++) {
-            if (read_entry(f.fff, buf, sizeof(buf))) return 1;
-        }
-        if (!read_count(buf, &count) || count < 0) return 1;
-    }
+	// The afraid speech follows the normal lines, with its own count.
+	if (afraid) {
+		for (s32b i = 0; i <= count; i++) {
+			if (read_entry(f.fff, buf, sizeof(buf))) return 1;
+		}
+		if (!read_count(buf, &count) || count < 0) return 1;
+	}
 
-    if (count == 0) return 1;
+	if (count == 0) return 1;
 
-    s32b k = Rand_div(count);
-    if (wizard && cheat_xtra) msg_format("Line number %d", k);
+	s32b k = Rand_div(count);
+	if (wizard && cheat_xtra) msg_format("Line number %d", k);
 
-    for (s32b i = 0; i <= k; i++) {
-        if (read_entry(f.fff, buf, sizeof(buf))) return 1;
-    }
+	for (s32b i = 0; i <= k; i++) {
+		if (read_entry(f.fff, buf, sizeof(buf))) return 1;
+	}
 
-    std::strcpy(output, buf);
-    return 0;
+	std::strcpy(output, buf);
+	return 0;
 }
 
 errr get_xtra_line(cptr file_name, monster_type *m_ptr, char *output)
 {
-    return get_xtra_line_race(file_name, m_ptr->r_idx, m_ptr->monfear != 0, output);
+	return get_xtra_line_race(file_name, m_ptr->r_idx, m_ptr->monfear != 0, output);
 }
 
 cptr get_line(cptr fname, cptr fdir, int line)
 {
-    static char buf[1024];
+	static char buf[1024];
 
-    if (line < -1) return nullptr;
+	if (line < -1) return nullptr;
 
-    randline_file f(fdir, fname);
-    if (!f.fff) return nullptr;
+	randline_file f(fdir, fname);
+	if (!f.fff) return nullptr;
 
-    for (int i = -1; i <= line; i++) {
-        if (read_entry(f.fff, buf, 80)) return nullptr;
-    }
-    return buf;
+	for (int i = -1; i <= line; i++) {
+		if (read_entry(f.fff, buf, 80)) return nullptr;
+	}
+	return buf;
 }

@@ -37,10 +37,20 @@ void init_stuff_check(void)
 	// The directories the program cannot run without; dngn and scpt are
 	// looked for only when a file in them is wanted.
 	cptr dirs[] = {
-		DURNVEL_DIR,      DURNVEL_DIR_APEX, DURNVEL_DIR_BONE, DURNVEL_DIR_DATA,
-		DURNVEL_DIR_EDIT, DURNVEL_DIR_FILE, DURNVEL_DIR_HELP, DURNVEL_DIR_INFO,
-		DURNVEL_DIR_NOTE, DURNVEL_DIR_SAVE, DURNVEL_DIR_PREF, DURNVEL_DIR_USER,
-		DURNVEL_DIR_XTRA, DURNVEL_DIR_CMOV,
+		DURNVEL_DIR,
+		DURNVEL_DIR_APEX,
+		DURNVEL_DIR_BONE,
+		DURNVEL_DIR_DATA,
+		DURNVEL_DIR_EDIT,
+		DURNVEL_DIR_FILE,
+		DURNVEL_DIR_HELP,
+		DURNVEL_DIR_INFO,
+		DURNVEL_DIR_NOTE,
+		DURNVEL_DIR_SAVE,
+		DURNVEL_DIR_PREF,
+		DURNVEL_DIR_USER,
+		DURNVEL_DIR_XTRA,
+		DURNVEL_DIR_CMOV,
 	};
 	for (cptr d : dirs) {
 		if (!init_is_dir(d)) quit_fmt("必要なディレクトリ[%s]が見あたりません。", d ? d : "");
@@ -123,25 +133,25 @@ static errr init_sets(void)
 }
 
 static const init_step init_steps[] = {
-	{"[データの初期化中... (プレイヤー)]", init_player_info, "プレイヤーを初期化できません"},
-	{"[データの初期化中... (地形)]", init_f_info, "地形を初期化できません"},
-	{"[データの初期化中... (アイテム)]", init_k_info, "アイテムを初期化できません"},
-	{"[データの初期化中... (アーティファクト)]", init_a_info, "アーティファクトを初期化できません"},
-	{"[データの初期化中... (セット)]", init_sets, "セットを初期化できません"},
-	{"[データの初期化中... (名のあるアイテム)]", init_e_info, "名のあるアイテムを初期化できません"},
-	{"[データの初期化中... (ランダムアーティファクト)]", init_ra_info, "ランダムアーティファクトを初期化できません"},
-	{"[データの初期化中... (モンスター)]", init_r_info, "モンスターを初期化できません"},
-	{"[データの初期化中... (エゴ・モンスター)]", init_re_info, "エゴ・モンスターを初期化できません"},
-	{"[データの初期化中... (ダンジョン種別)]", init_d_info, "ダンジョン種別を初期化できません"},
-	{"[データの初期化中... (行動種別)]", init_ba_info, "行動種別を初期化できません"},
-	{"[データの初期化中... (店主)]", init_ow_info, "店主を初期化できません"},
-	{"[データの初期化中... (店)]", init_st_info, "店を初期化できません"},
-	{"[データの初期化中... (荒野の地形)]", init_wf_info, "荒野の地形を初期化できません"},
-	{"[データの初期化中... (荒野の地図)]", init_wilderness, "荒野の地図を初期化できません"},
-	{"[データの初期化中... (街)]", init_towns, "街を初期化できません"},
-	{"[データの初期化中... (トラップ)]", init_t_info, "トラップを初期化できません"},
-	{"[データの初期化中... (その他)]", init_other, "その他のデータを初期化できません"},
-	{"[データの初期化中... (アロケーション)]", init_alloc, "アロケーション・スタッフ初期化不能"},
+	{ "[データの初期化中... (プレイヤー)]", init_player_info, "プレイヤーを初期化できません" },
+	{ "[データの初期化中... (地形)]", init_f_info, "地形を初期化できません" },
+	{ "[データの初期化中... (アイテム)]", init_k_info, "アイテムを初期化できません" },
+	{ "[データの初期化中... (アーティファクト)]", init_a_info, "アーティファクトを初期化できません" },
+	{ "[データの初期化中... (セット)]", init_sets, "セットを初期化できません" },
+	{ "[データの初期化中... (名のあるアイテム)]", init_e_info, "名のあるアイテムを初期化できません" },
+	{ "[データの初期化中... (ランダムアーティファクト)]", init_ra_info, "ランダムアーティファクトを初期化できません" },
+	{ "[データの初期化中... (モンスター)]", init_r_info, "モンスターを初期化できません" },
+	{ "[データの初期化中... (エゴ・モンスター)]", init_re_info, "エゴ・モンスターを初期化できません" },
+	{ "[データの初期化中... (ダンジョン種別)]", init_d_info, "ダンジョン種別を初期化できません" },
+	{ "[データの初期化中... (行動種別)]", init_ba_info, "行動種別を初期化できません" },
+	{ "[データの初期化中... (店主)]", init_ow_info, "店主を初期化できません" },
+	{ "[データの初期化中... (店)]", init_st_info, "店を初期化できません" },
+	{ "[データの初期化中... (荒野の地形)]", init_wf_info, "荒野の地形を初期化できません" },
+	{ "[データの初期化中... (荒野の地図)]", init_wilderness, "荒野の地図を初期化できません" },
+	{ "[データの初期化中... (街)]", init_towns, "街を初期化できません" },
+	{ "[データの初期化中... (トラップ)]", init_t_info, "トラップを初期化できません" },
+	{ "[データの初期化中... (その他)]", init_other, "その他のデータを初期化できません" },
+	{ "[データの初期化中... (アロケーション)]", init_alloc, "アロケーション・スタッフ初期化不能" },
 };
 
 static void init_show_news(cptr path)

@@ -8,10 +8,10 @@
 
 // One option and where its value goes: exactly one of the three is set.
 struct tool_option {
-	cptr flag;              // "-L"
+	cptr flag; // "-L"
 	std::string *text;
-	int *number;            // read with atoi
-	unsigned long *big;     // read with strtoul, base from the prefix
+	int *number; // read with atoi
+	unsigned long *big; // read with strtoul, base from the prefix
 };
 
 // Reads argv[1..] against the options; FALSE on an unknown option or one

@@ -7,15 +7,15 @@
 // One row of an option table.  A table ends with a row whose variable, key
 // and description are all null.
 struct option_row {
-    bool *var;       // the option itself; null for a row that only reserves a bit
-    byte norm;       // default: 1 on, 0 off
-    byte page;       // 0-7: the options screen, and the word of option_flag/option_mask
-    byte bit;        // 0-31: the bit of that word
-    cptr key;        // name in preference files ("Y:"/"X:") and on screen
-    cptr desc;       // label shown on screen and in option dumps
+	bool *var; // the option itself; null for a row that only reserves a bit
+	byte norm; // default: 1 on, 0 off
+	byte page; // 0-7: the options screen, and the word of option_flag/option_mask
+	byte bit; // 0-31: the bit of that word
+	cptr key; // name in preference files ("Y:"/"X:") and on screen
+	cptr desc; // label shown on screen and in option dumps
 };
 
-#define OPT_PAGE_MAX 8   // pages, and words of option_flag/option_mask
+#define OPT_PAGE_MAX 8 // pages, and words of option_flag/option_mask
 #define OPT_WINDOW_MAX 8 // terminals, and words of window_flag/window_mask
 
 // The option table: 105 rows and the terminator.  Pages 1-7 come first in
@@ -45,7 +45,7 @@ extern bool english_object;
 extern bool english_monster;
 extern bool english_others;
 extern bool old_way_of_jod;
-extern bool &old_way_of_kaz;  // the same switch under its older name
+extern bool &old_way_of_kaz; // the same switch under its older name
 extern bool use_command_menu;
 
 // Page 1: interface.
@@ -86,7 +86,7 @@ extern bool alert_failure;
 extern bool last_words;
 extern bool speak_unique;
 extern bool auto_destroy;
-extern bool wear_confirm;        // key "confirm_wear"
+extern bool wear_confirm; // key "confirm_wear"
 extern bool confirm_stairs;
 extern bool disturb_pets;
 extern bool easy_open;
@@ -154,7 +154,7 @@ extern bool fast_autoroller;
 extern bool wexmire_monsters;
 extern bool orlimar_monsters;
 extern bool mirthwyn_monsters;
-extern bool always_small_level;  // key "always_small_levels"
+extern bool always_small_level; // key "always_small_levels"
 extern bool fate_option;
 
 // Page 7: stacking.
@@ -172,12 +172,12 @@ extern bool autosave_l;
 extern bool autosave_t;
 
 // Other settings kept beside the options.
-extern bool wizard;          // debug mode
-extern bool use_sound;       // the front end plays sound events
-extern u16b noscore;         // 0x000F debug use, 0x00F0 special mode, 0xFF00 cheating
-extern s16b autosave_freq;   // turns between timed autosaves, 0 never
-extern byte delay_factor;    // 0-9: animations wait its cube in milliseconds
-extern byte hitpoint_warn;   // 0-9: warn below that many tenths of the maximum
+extern bool wizard; // debug mode
+extern bool use_sound; // the front end plays sound events
+extern u16b noscore; // 0x000F debug use, 0x00F0 special mode, 0xFF00 cheating
+extern s16b autosave_freq; // turns between timed autosaves, 0 never
+extern byte delay_factor; // 0-9: animations wait its cube in milliseconds
+extern byte hitpoint_warn; // 0-9: warn below that many tenths of the maximum
 
 // Points the "ingame_help" row at the flag that really holds it (the player
 // record's help_enabled), carrying the current value over.

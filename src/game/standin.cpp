@@ -19,9 +19,9 @@ s16b running;
 
 #include "game/standin.h"
 
-s32b turn;                                // stand-in
-s16b leaving_quest;                       // stand-in
-bool vanilla_town;                        // stand-in
+s32b turn; // stand-in
+s16b leaving_quest; // stand-in
+bool vanilla_town; // stand-in
 
 // stand-in: the activation table with its numbers
 const activation_type activation_info[MAX_ACTIVATIONS] = {
@@ -79,6 +79,6 @@ const activation_type activation_info[MAX_ACTIVATIONS] = {
 	{ "光吸収", 800, 169 },
 };
 
-s32b portable_hole_weight(void) { return 0; }   // stand-in
+s32b portable_hole_weight(void) { return 0; } // stand-in
 
-bool total_winner;                        // stand-in
+bool total_winner; // stand-in

@@ -15,7 +15,7 @@ extern bool vanilla_town;
 struct activation_type {
 	char desc[80];
 	s32b cost;
-	s16b spell;      // the activation number
+	s16b spell; // the activation number
 };
 extern const activation_type activation_info[MAX_ACTIVATIONS];
 

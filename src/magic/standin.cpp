@@ -3,21 +3,21 @@
 // generate_spell.
 #include "magic/standin.h"
 
-cptr spell_names[17][MAX_REALM_SPELLS][2];     // stand-in: no spell texts yet
-cptr J_spell_names[17][MAX_REALM_SPELLS][2];   // stand-in: no spell texts yet
+cptr spell_names[17][MAX_REALM_SPELLS][2]; // stand-in: no spell texts yet
+cptr J_spell_names[17][MAX_REALM_SPELLS][2]; // stand-in: no spell texts yet
 
-music_type music_info[MAX_MUSICS];            // stand-in: no songs yet
+music_type music_info[MAX_MUSICS]; // stand-in: no songs yet
 
-void display_koff(int) {}                     // stand-in
-void display_spell_list(void) {}              // stand-in
+void display_koff(int) {} // stand-in
+void display_spell_list(void) {} // stand-in
 
-realm_spell_stats realm_info[17][MAX_REALM_SPELLS];   // stand-in: no spell table yet
-u32b spell_learned[17][2];                     // stand-in
-u32b spell_forgotten[17][2];                   // stand-in
-byte spell_level[17][MAX_REALM_SPELLS];        // stand-in
-byte spell_order[MAX_REALM_SPELLS];            // stand-in
-byte realm_order[MAX_REALM_SPELLS];            // stand-in
-s16b spell_num;                                // stand-in
+realm_spell_stats realm_info[17][MAX_REALM_SPELLS]; // stand-in: no spell table yet
+u32b spell_learned[17][2]; // stand-in
+u32b spell_forgotten[17][2]; // stand-in
+byte spell_level[17][MAX_REALM_SPELLS]; // stand-in
+byte spell_order[MAX_REALM_SPELLS]; // stand-in
+byte realm_order[MAX_REALM_SPELLS]; // stand-in
+s16b spell_num; // stand-in
 
 // stand-in: only counts the spell it would make
 void generate_spell(int)

@@ -6,8 +6,8 @@
 #include "core/types.h"
 
 #define POWER_MAX_INIT 61
-#define MAX_REALM      17   // realms 0 (none) to 16
-#define REALM_ROWS     20   // rows of the realm name tables
+#define MAX_REALM 17 // realms 0 (none) to 16
+#define REALM_ROWS 20 // rows of the realm name tables
 
 // The built-in powers, copied into powers_type at start-up.
 extern const power_type powers_type_init[POWER_MAX_INIT];

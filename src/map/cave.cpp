@@ -201,8 +201,10 @@ bool player_can_see_bold(int y, int x)
 	if (!blocks_sight(y, x)) return TRUE;
 
 	// A lit wall is seen as lit only from its lit side.
-	int yy = (y < py) ? (y + 1) : (y > py) ? (y - 1) : y;
-	int xx = (x < px) ? (x + 1) : (x > px) ? (x - 1) : x;
+	int yy = (y < py) ? (y + 1) : (y > py) ? (y - 1)
+	                                       : y;
+	int xx = (x < px) ? (x + 1) : (x > px) ? (x - 1)
+	                                       : x;
 	return (cave[yy][xx].info & CAVE_LIT) != 0;
 }
 

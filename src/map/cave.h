@@ -11,22 +11,22 @@
 #define MAX_WID 198
 
 // Bits of cave_grid.info.
-#define CAVE_MEMORISED      0x0001
-#define CAVE_LIT            0x0002
-#define CAVE_VAULT          0x0004
-#define CAVE_IN_ROOM        0x0008
-#define CAVE_PLAYER_LIT     0x0010
-#define CAVE_IN_VIEW        0x0020
-#define CAVE_TEMP_MARK      0x0040
-#define CAVE_VIEW_DIRECT    0x0080
-#define CAVE_TRAP_FOUND     0x0100
+#define CAVE_MEMORISED 0x0001
+#define CAVE_LIT 0x0002
+#define CAVE_VAULT 0x0004
+#define CAVE_IN_ROOM 0x0008
+#define CAVE_PLAYER_LIT 0x0010
+#define CAVE_IN_VIEW 0x0020
+#define CAVE_TEMP_MARK 0x0040
+#define CAVE_VIEW_DIRECT 0x0080
+#define CAVE_TRAP_FOUND 0x0100
 #define CAVE_FOUNTAIN_KNOWN 0x0200
-#define CAVE_QUEST_MARK     0x0400
-#define CAVE_FREE           0x0800
+#define CAVE_QUEST_MARK 0x0400
+#define CAVE_FREE 0x0800
 
 // Sound passes only through features numbered up to this.
-#define FLOW_MAX_FEAT       48
-#define FLOW_MAX_COST       32
+#define FLOW_MAX_FEAT 48
+#define FLOW_MAX_COST 32
 
 #define VIEW_MAX 1536
 #define LITE_MAX 128

@@ -161,7 +161,7 @@ static void fill_hack(int x0, int y0, int *amount)
 	};
 	std::vector<frame> stack;
 	stack.reserve(512);
-	stack.push_back({(byte)x0, (byte)y0, -1, -1});
+	stack.push_back({ (byte)x0, (byte)y0, -1, -1 });
 	while (!stack.empty()) {
 		frame &f = stack.back();
 		if (f.i > 1) {
@@ -177,7 +177,7 @@ static void fill_hack(int x0, int y0, int *amount)
 			fgrid(x, y).info |= CAVE_VAULT;
 		} else if (hack_isnt_wall(x, y)) {
 			(*amount)++;
-			stack.push_back({(byte)x, (byte)y, -1, -1});
+			stack.push_back({ (byte)x, (byte)y, -1, -1 });
 		}
 	}
 }
@@ -410,7 +410,7 @@ void add_outer_wall(int x, int y, int light, int x1, int y1, int x2, int y2)
 		byte x, y;
 	};
 	std::vector<spot> stack;
-	stack.push_back({(byte)x, (byte)y});
+	stack.push_back({ (byte)x, (byte)y });
 	while (!stack.empty()) {
 		spot s = stack.back();
 		stack.pop_back();
@@ -424,7 +424,7 @@ void add_outer_wall(int x, int y, int light, int x1, int y1, int x2, int y2)
 			for (int i = -1; i <= 1; i++) {
 				for (int j = -1; j <= 1; j++) {
 					int nx = sx + i, ny = sy + j;
-					if (nx >= x1 && nx <= x2 && ny >= y1 && ny <= y2) stack.push_back({(byte)nx, (byte)ny});
+					if (nx >= x1 && nx <= x2 && ny >= y1 && ny <= y2) stack.push_back({ (byte)nx, (byte)ny });
 				}
 			}
 			if (light) c_ptr->info |= CAVE_LIT;
@@ -461,7 +461,7 @@ void build_bubble_vault(int x0, int y0, int xsize, int ysize)
 	}
 
 	build_rectangle(y0 - yhsize, x0 - xhsize, y0 - yhsize + ysize - 1, x0 - xhsize + xsize - 1, feat_wall_outer,
-	                CAVE_IN_ROOM | CAVE_VAULT);
+	    CAVE_IN_ROOM | CAVE_VAULT);
 
 	for (int x = 1; x < xsize - 1; x++) {
 		for (int y = 1; y < ysize - 1; y++) {
@@ -608,7 +608,7 @@ void r_visit(int y1, int x1, int y2, int x2, int node, int dir, int *visited)
 		int y = y1 + 2 * (nd / m), x = x1 + 2 * (nd % m);
 		cave[y][x].feat = (byte)rand_floor();
 
-		frame f{nd, d, {0, 1, 2, 3}, 0};
+		frame f{ nd, d, { 0, 1, 2, 3 }, 0 };
 		// Usually the walk keeps its heading; the cell below is then tried
 		// only when that heading is downward.
 		if (rand_int(3)) {
@@ -643,10 +643,18 @@ void r_visit(int y1, int x1, int y2, int x2, int node, int dir, int *visited)
 		int row = nd / m, col = nd % m;
 		int to = -1;
 		switch (d) {
-		case 0: if (row < n - 1) to = nd + m; break;
-		case 1: if (row > 0) to = nd - m; break;
-		case 2: if (col < m - 1) to = nd + 1; break;
-		case 3: if (col > 0) to = nd - 1; break;
+		case 0:
+			if (row < n - 1) to = nd + m;
+			break;
+		case 1:
+			if (row > 0) to = nd - m;
+			break;
+		case 2:
+			if (col < m - 1) to = nd + 1;
+			break;
+		case 3:
+			if (col > 0) to = nd - 1;
+			break;
 		}
 		if (to < 0 || visited[to]) continue;
 		int ay = y1 + 2 * row, ax = x1 + 2 * col;
@@ -944,7 +952,7 @@ void build_type11(int by0, int bx0)
 	case 4: build_mini_c_vault(x0, y0, xsize, ysize); break;
 	case 5: build_castle_vault(x0, y0, xsize, ysize); break;
 	case 6: build_target_vault(x0, y0, xsize, ysize); break;
-	default: break;  // the space and the rating stay, empty
+	default: break; // the space and the rating stay, empty
 	}
 }
 

@@ -15,7 +15,7 @@
 #include "player/player.h"
 
 // The rarity tier of each deity an altar may honour, by deity number 0..10.
-static constexpr byte deity_rarity_tier[11] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1};
+static constexpr byte deity_rarity_tier[11] = { 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1 };
 
 // Bounds on searches the level may not be able to satisfy.
 #define ALTAR_DRAWS 1000
@@ -24,7 +24,10 @@ static constexpr byte deity_rarity_tier[11] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1};
 #define WAY_STEPS (MAX_HGT + MAX_WID)
 #define STAIR_SERIES 20
 
-static inline bool flat_dungeon() { return (d_info[dungeon_type].flags1 & DF1_FLAT) != 0; }
+static inline bool flat_dungeon()
+{
+	return (d_info[dungeon_type].flags1 & DF1_FLAT) != 0;
+}
 
 // Open floor that is not permanent, with nothing on it.
 static bool empty_grid(int y, int x)
@@ -97,7 +100,7 @@ void place_secret_door(int y, int x)
 		c_ptr->mimic = (byte)fill_type[rand_int(100)];
 	} else {
 		bool inner = TRUE;
-		static constexpr int dy[4] = {1, -1, 0, 0}, dx[4] = {0, 0, 1, -1};
+		static constexpr int dy[4] = { 1, -1, 0, 0 }, dx[4] = { 0, 0, 1, -1 };
 		for (int i = 0; i < 4; i++) {
 			int yy = y + dy[i], xx = x + dx[i];
 			if (!in_bounds_full(yy, xx) || !(cave[yy][xx].info & CAVE_IN_ROOM)) inner = FALSE;
@@ -214,9 +217,11 @@ void alloc_stairs(int feat, int num, int walls, int branch)
 
 				int f;
 				if (!dun_level) {
-					f = flat ? FEAT_WAY_MORE : (rand_int(3) == 0) ? FEAT_SHAFT_DOWN : FEAT_MORE;
+					f = flat ? FEAT_WAY_MORE : (rand_int(3) == 0) ? FEAT_SHAFT_DOWN
+					                                              : FEAT_MORE;
 				} else if (is_quest(dun_level)) {
-					f = flat ? FEAT_WAY_LESS : (rand_int(3) == 0) ? FEAT_SHAFT_UP : FEAT_LESS;
+					f = flat ? FEAT_WAY_LESS : (rand_int(3) == 0) ? FEAT_SHAFT_UP
+					                                              : FEAT_LESS;
 				} else {
 					f = feat;
 				}

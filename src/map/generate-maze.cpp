@@ -14,9 +14,9 @@ static inline int rand_fill() { return fill_type[rand_int(100)]; }
 // ---- The maze ----
 
 // Open sides of a cell; 255 marks a cell outside the maze.
-#define MAZE_EAST  1
+#define MAZE_EAST 1
 #define MAZE_NORTH 2
-#define MAZE_WEST  4
+#define MAZE_WEST 4
 #define MAZE_SOUTH 8
 #define MAZE_OUTSIDE 255
 
@@ -24,10 +24,10 @@ byte maze[MAZE_COLS][MAZE_ROWS];
 
 // By walk direction 0 east, 1 north, 2 west, 3 south: the step, the side a
 // cell is left through and the side the next one is entered through.
-static constexpr int walk_dx[4] = {1, 0, -1, 0};
-static constexpr int walk_dy[4] = {0, -1, 0, 1};
-static constexpr byte side_out[4] = {MAZE_EAST, MAZE_NORTH, MAZE_WEST, MAZE_SOUTH};
-static constexpr byte side_in[4] = {MAZE_WEST, MAZE_SOUTH, MAZE_EAST, MAZE_NORTH};
+static constexpr int walk_dx[4] = { 1, 0, -1, 0 };
+static constexpr int walk_dy[4] = { 0, -1, 0, 1 };
+static constexpr byte side_out[4] = { MAZE_EAST, MAZE_NORTH, MAZE_WEST, MAZE_SOUTH };
+static constexpr byte side_in[4] = { MAZE_WEST, MAZE_SOUTH, MAZE_EAST, MAZE_NORTH };
 
 // The walk goes one cell deeper per cell carved, over three thousand deep on
 // the largest level, so it keeps its own stack. Each frame is a cell still
@@ -45,7 +45,7 @@ static bool dig_enter(int *top, int cx, int cy, int dir)
 	if (randint(100) < 50) dir = rand_int(4);
 	// Every cell is entered once, so the stack never outgrows the maze.
 	if (*top >= (int)(sizeof(dig_stack) / sizeof(dig_stack[0]))) return FALSE;
-	dig_stack[(*top)++] = {(byte)cx, (byte)cy, (byte)dir, 0};
+	dig_stack[(*top)++] = { (byte)cx, (byte)cy, (byte)dir, 0 };
 	return TRUE;
 }
 

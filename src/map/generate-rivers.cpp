@@ -16,8 +16,8 @@
 static inline int rand_floor() { return floor_type[rand_int(100)]; }
 
 // The eight directions 2, 8, 6, 4, 3, 1, 9, 7 as row and column steps.
-static constexpr int dir_y[8] = {1, -1, 0, 0, 1, 1, -1, -1};
-static constexpr int dir_x[8] = {0, 0, 1, -1, 1, -1, 1, -1};
+static constexpr int dir_y[8] = { 1, -1, 0, 0, 1, 1, -1, -1 };
+static constexpr int dir_x[8] = { 0, 0, 1, -1, 1, -1, 1, -1 };
 
 static inline bool is_staircase(int feat)
 {
@@ -76,7 +76,7 @@ static void river_part(int x1, int y1, int x2, int y2, int feat1, int feat2, int
 		river_part(xm, ym, x2, y2, feat1, feat2, width, depth + 1);
 		if (!rand_int(50) && width > 0)
 			river_part(xm, ym, x1 + 8 * (dx + change_x), y1 + 8 * (dy + change_y), feat1, feat2, width - 1,
-			           depth + 1);
+			    depth + 1);
 		return;
 	}
 	draw_river_section(x1, y1, x2, y2, feat1, feat2, width);

@@ -21,7 +21,7 @@ s16b template_race;
 u32b vault_aux_dragon_mask4;
 
 // The shallowest level of each room type; entry 0 has no room.
-static constexpr s16b roomdep[GEN_ROOM_TYPES] = {0, 1, 1, 3, 3, 5, 5, 5, 10, 1, 3, 10, 10};
+static constexpr s16b roomdep[GEN_ROOM_TYPES] = { 0, 1, 1, 3, 3, 5, 5, 5, 10, 1, 3, 10, 10 };
 
 static inline int rand_floor() { return floor_type[rand_int(100)]; }
 
@@ -452,15 +452,18 @@ static const monster_race *race_of(int r_idx)
 	return (r_idx > 0 && r_idx < max_r_idx) ? &r_info[r_idx] : nullptr;
 }
 
-#define NEST_FILTER(name, test)                                      \
-	bool name(int r_idx)                                             \
-	{                                                                \
-		const monster_race *r_ptr = race_of(r_idx);                  \
-		if (!r_ptr || (r_ptr->flags1 & RF1_UNIQUE)) return FALSE;   \
-		return (test);                                               \
+#define NEST_FILTER(name, test) \
+	bool name(int r_idx) \
+	{ \
+		const monster_race *r_ptr = race_of(r_idx); \
+		if (!r_ptr || (r_ptr->flags1 & RF1_UNIQUE)) return FALSE; \
+		return (test); \
 	}
 
-static bool sym_in(char c, cptr set) { return c && strchr(set, c) != nullptr; }
+static bool sym_in(char c, cptr set)
+{
+	return c && strchr(set, c) != nullptr;
+}
 
 NEST_FILTER(vault_aux_jelly, sym_in(r_ptr->d_char, "ijm,") && !(r_ptr->flags3 & RF3_EVIL))
 NEST_FILTER(vault_aux_animal, (r_ptr->flags3 & RF3_ANIMAL) != 0)
@@ -636,11 +639,26 @@ void build_type6(int by0, int bx0)
 	} else if (t <= 79) {
 		hook = vault_aux_dragon;
 		switch (rand_int(6)) {
-		case 0: name = "アシッド・ドラゴン"; vault_aux_dragon_mask4 = RF4_BR_ACID; break;
-		case 1: name = "エレクトリック・ドラゴン"; vault_aux_dragon_mask4 = RF4_BR_ELEC; break;
-		case 2: name = "ファイア・ドラゴン"; vault_aux_dragon_mask4 = RF4_BR_FIRE; break;
-		case 3: name = "コールド・ドラゴン"; vault_aux_dragon_mask4 = RF4_BR_COLD; break;
-		case 4: name = "ポイズン・ドラゴン"; vault_aux_dragon_mask4 = RF4_BR_POIS; break;
+		case 0:
+			name = "アシッド・ドラゴン";
+			vault_aux_dragon_mask4 = RF4_BR_ACID;
+			break;
+		case 1:
+			name = "エレクトリック・ドラゴン";
+			vault_aux_dragon_mask4 = RF4_BR_ELEC;
+			break;
+		case 2:
+			name = "ファイア・ドラゴン";
+			vault_aux_dragon_mask4 = RF4_BR_FIRE;
+			break;
+		case 3:
+			name = "コールド・ドラゴン";
+			vault_aux_dragon_mask4 = RF4_BR_COLD;
+			break;
+		case 4:
+			name = "ポイズン・ドラゴン";
+			vault_aux_dragon_mask4 = RF4_BR_POIS;
+			break;
 		default:
 			name = "万色ドラゴン";
 			vault_aux_dragon_mask4 = RF4_BR_ACID | RF4_BR_ELEC | RF4_BR_FIRE | RF4_BR_COLD | RF4_BR_POIS;

@@ -19,9 +19,9 @@ errr levelgen_init(cptr *what)
 	*what = "misc.txt";
 	if (init_misc()) return -1;
 
-	const info_table *tables[] = {&f_info_table,  &k_info_table,  &a_info_table, &set_info_table,
-	                              &e_info_table,  &ra_info_table, &r_info_table, &re_info_table,
-	                              &d_info_table,  &t_info_table};
+	const info_table *tables[] = { &f_info_table, &k_info_table, &a_info_table, &set_info_table,
+		&e_info_table, &ra_info_table, &r_info_table, &re_info_table,
+		&d_info_table, &t_info_table };
 	for (const info_table *t : tables) {
 		errr code = 0;
 		*what = t->txt;
@@ -73,7 +73,7 @@ static void check_level(levelgen_result *res)
 	for (auto &row : seen)
 		for (bool &b : row) b = FALSE;
 	std::vector<coord> stack;
-	stack.push_back({(byte)py, (byte)px});
+	stack.push_back({ (byte)py, (byte)px });
 	seen[py][px] = TRUE;
 	while (!stack.empty()) {
 		coord c = stack.back();
@@ -84,7 +84,7 @@ static void check_level(levelgen_result *res)
 			int ty = (g->special >> 8) & 0xFF, tx = g->special & 0xFF;
 			if (in_bounds_full(ty, tx) && !seen[ty][tx]) {
 				seen[ty][tx] = TRUE;
-				stack.push_back({(byte)ty, (byte)tx});
+				stack.push_back({ (byte)ty, (byte)tx });
 			}
 		}
 		for (int dy = -1; dy <= 1; dy++) {
@@ -92,7 +92,7 @@ static void check_level(levelgen_result *res)
 				int y = c.y + dy, x = c.x + dx;
 				if (!in_bounds_full(y, x) || seen[y][x] || !walkable(y, x)) continue;
 				seen[y][x] = TRUE;
-				stack.push_back({(byte)y, (byte)x});
+				stack.push_back({ (byte)y, (byte)x });
 			}
 		}
 	}
@@ -105,7 +105,7 @@ static void check_level(levelgen_result *res)
 			if (up) res->up++;
 			if (down) res->down++;
 			if ((up || down) && !seen[y][x]) {
-				if (res->stairs_unreached < LEVELGEN_SHOWN) res->unreached[res->stairs_unreached] = {(byte)y, (byte)x};
+				if (res->stairs_unreached < LEVELGEN_SHOWN) res->unreached[res->stairs_unreached] = { (byte)y, (byte)x };
 				res->stairs_unreached++;
 				if (cave[y][x].info & CAVE_VAULT) res->stairs_unreached_vault++;
 			}

@@ -6,8 +6,8 @@
 #include "map/cave.h"
 
 // South, north, east, west: the order of the door tests and of rand_dir.
-static constexpr int ddy_ddd4[4] = {1, -1, 0, 0};
-static constexpr int ddx_ddd4[4] = {0, 0, 1, -1};
+static constexpr int ddy_ddd4[4] = { 1, -1, 0, 0 };
+static constexpr int ddx_ddd4[4] = { 0, 0, 1, -1 };
 
 static inline int sign(int v) { return (v > 0) - (v < 0); }
 

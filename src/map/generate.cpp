@@ -124,7 +124,7 @@ bool room_alloc(int x_size, int y_size, bool crowded, int by0, int bx0, int *x_c
 	if (room_building > 0 && room_building < GEN_ROOM_TYPES) gen_count.rooms[room_building]++;
 
 	check_room_boundary(*x_cen - x_size / 2 - 1, *y_cen - y_size / 2 - 1, *x_cen + x_size / 2 + 1,
-	                    *y_cen + y_size / 2 + 1);
+	    *y_cen + y_size / 2 + 1);
 	return TRUE;
 }
 
@@ -249,7 +249,7 @@ static void place_fates(void)
 			object_wipe(&forge);
 			bool made = FALSE;
 			if (!f->a_idx) {
-				obj_theme theme = {0, 50, 50, 0};
+				obj_theme theme = { 0, 50, 50, 0 };
 				init_match_theme(theme);
 				get_obj_num_hook = kind_is_good;
 				get_obj_num_prep();
@@ -371,8 +371,10 @@ bool cave_gen(void)
 		int w1 = mix_percent(d_ptr->fill_percent1, d, span);
 		int w2 = w1 + mix_percent(d_ptr->fill_percent2, d, span);
 		for (int i = 0; i < 100; i++) {
-			floor_type[i] = (i < p1) ? d_ptr->floor1 : (i < p2) ? d_ptr->floor2 : d_ptr->floor3;
-			fill_type[i] = (i < w1) ? d_ptr->fill1 : (i < w2) ? d_ptr->fill2 : d_ptr->fill3;
+			floor_type[i] = (i < p1) ? d_ptr->floor1 : (i < p2) ? d_ptr->floor2
+			                                                    : d_ptr->floor3;
+			fill_type[i] = (i < w1) ? d_ptr->fill1 : (i < w2) ? d_ptr->fill2
+			                                                  : d_ptr->fill3;
 		}
 	}
 
@@ -723,7 +725,7 @@ static bool boring(int attempt)
 {
 	if (!auto_scum || attempt >= 100 || is_quest(dun_level) || !dun_level) return FALSE;
 	return feeling > 9 || (dun_level >= 5 && feeling > 8) || (dun_level >= 10 && feeling > 7) ||
-	       (dun_level >= 20 && feeling > 6) || (dun_level >= 40 && feeling > 5);
+	    (dun_level >= 20 && feeling > 6) || (dun_level >= 40 && feeling > 5);
 }
 
 int generate_cave(void)

@@ -57,19 +57,19 @@ extern bool fate_flag;
 
 // Door features by kind: 33-39 locked, 40-47 stuck (the rest are in
 // core/defines.h).
-#define FEAT_LOCKED_HEAD    33
-#define FEAT_STUCK_HEAD     40
+#define FEAT_LOCKED_HEAD 33
+#define FEAT_STUCK_HEAD 40
 
 // Where alloc_object looks, and what it places.
-#define ALLOC_SET_CORR  1
-#define ALLOC_SET_ROOM  2
-#define ALLOC_SET_BOTH  3
-#define ALLOC_TYP_RUBBLE   1
-#define ALLOC_TYP_TRAP     3
-#define ALLOC_TYP_GOLD     4
-#define ALLOC_TYP_OBJECT   5
-#define ALLOC_TYP_ALTAR    6
-#define ALLOC_TYP_BETWEEN  7
+#define ALLOC_SET_CORR 1
+#define ALLOC_SET_ROOM 2
+#define ALLOC_SET_BOTH 3
+#define ALLOC_TYP_RUBBLE 1
+#define ALLOC_TYP_TRAP 3
+#define ALLOC_TYP_GOLD 4
+#define ALLOC_TYP_OBJECT 5
+#define ALLOC_TYP_ALTAR 6
+#define ALLOC_TYP_BETWEEN 7
 #define ALLOC_TYP_FOUNTAIN 8
 
 // The ordinary level.
@@ -212,13 +212,13 @@ extern int gen_max_attempts;
 #define GEN_REASON_OBJECTS 2
 #define GEN_REASON_MONSTERS 3
 struct gen_stats {
-	s32b rooms[GEN_ROOM_TYPES];        // rooms given space, by room type
-	s32b rvaults[GEN_RVAULT_SHAPES];   // random vault shapes built
-	s32b attempts;                     // rejected attempts of the last level
-	s32b reasons[GEN_REASONS];         // rejections by reason
-	s32b failures;                     // levels given up
+	s32b rooms[GEN_ROOM_TYPES]; // rooms given space, by room type
+	s32b rvaults[GEN_RVAULT_SHAPES]; // random vault shapes built
+	s32b attempts; // rejected attempts of the last level
+	s32b reasons[GEN_REASONS]; // rejections by reason
+	s32b failures; // levels given up
 	s32b caverns;
-	s32b tunnels_unfinished;           // tunnels that ran out of steps
+	s32b tunnels_unfinished; // tunnels that ran out of steps
 };
 extern gen_stats gen_count;
 
@@ -234,15 +234,15 @@ errr levelgen_init(cptr *what);
 // What one generated level holds, and whether it is sound.
 #define LEVELGEN_SHOWN 8
 struct levelgen_result {
-	bool made;                 // the entry accepted a level
-	int attempts;              // rejected attempts before it
-	int up, down;              // staircases, shafts and ways of each sense
-	int stairs_unreached;      // staircases the player cannot walk to
-	int stairs_unreached_vault;  // of those, the ones inside vaults
-	coord unreached[8];        // the first LEVELGEN_SHOWN of them
-	int open, open_reached;    // open grids, and those the player can walk to
-	bool boundary_ok;          // the outer ring is permanent wall
-	bool player_ok;            // the player stands inside the level
+	bool made; // the entry accepted a level
+	int attempts; // rejected attempts before it
+	int up, down; // staircases, shafts and ways of each sense
+	int stairs_unreached; // staircases the player cannot walk to
+	int stairs_unreached_vault; // of those, the ones inside vaults
+	coord unreached[8]; // the first LEVELGEN_SHOWN of them
+	int open, open_reached; // open grids, and those the player can walk to
+	bool boundary_ok; // the outer ring is permanent wall
+	bool player_ok; // the player stands inside the level
 };
 
 // Level depth of dungeon type dungeon from the main generator seeded with

@@ -9,5 +9,5 @@ byte misc_to_attr[256];
 // stand-in: the look of each flavour code
 char misc_to_char[256];
 
-void town_gen(int) {}                     // stand-in: no dungeon towns yet
-void drop_from_wild(void) {}              // stand-in: no overland travel yet
+void town_gen(int) {} // stand-in: no dungeon towns yet
+void drop_from_wild(void) {} // stand-in: no overland travel yet

@@ -10,13 +10,13 @@
 #include "core/types.h"
 #include "data/limits.h"
 
-#define MSTATUS_ENEMY      -2
-#define MSTATUS_NEUTRAL_M  -1
-#define MSTATUS_NEUTRAL     0
-#define MSTATUS_NEUTRAL_P   1
-#define MSTATUS_FRIEND      2
-#define MSTATUS_PET         3
-#define MSTATUS_COMPANION   4
+#define MSTATUS_ENEMY -2
+#define MSTATUS_NEUTRAL_M -1
+#define MSTATUS_NEUTRAL 0
+#define MSTATUS_NEUTRAL_P 1
+#define MSTATUS_FRIEND 2
+#define MSTATUS_PET 3
+#define MSTATUS_COMPANION 4
 
 struct monster_type {
 	s16b r_idx;

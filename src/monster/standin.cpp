@@ -8,9 +8,9 @@
 #include "core/z-form.h"
 #include "data/init2.h"
 
-monster_type *m_list;                     // stand-in
-s16b m_max = 1, m_cnt;                    // stand-in
-monster_type *km_list;                    // stand-in
+monster_type *m_list; // stand-in
+s16b m_max = 1, m_cnt; // stand-in
+monster_type *km_list; // stand-in
 
 // stand-in: egos are not applied yet
 const monster_race *race_info_idx(int r_idx, int)
@@ -18,10 +18,10 @@ const monster_race *race_info_idx(int r_idx, int)
 	return &r_info[r_idx];
 }
 
-void update_mon(int, bool) {}             // stand-in
-void update_monsters(bool) {}             // stand-in
+void update_mon(int, bool) {} // stand-in
+void update_monsters(bool) {} // stand-in
 
-s16b monster_level;                       // stand-in
+s16b monster_level; // stand-in
 
 // stand-in: no monster is placed until the monster subsystem exists
 bool place_monster(int, int, bool, bool)
@@ -35,15 +35,15 @@ bool place_monster_aux(int, int, int, bool, bool, int)
 	return FALSE;
 }
 
-bool (*get_mon_num_hook)(int r_idx);      // stand-in
-bool (*get_mon_num2_hook)(int r_idx);     // stand-in
-void get_mon_num_prep(void) {}            // stand-in
-s16b get_mon_num(int) { return 0; }       // stand-in: no race is drawn
-void set_mon_num_hook(void) {}            // stand-in
-bool alloc_monster(int, bool) { return FALSE; }                       // stand-in: places nothing
-s16b place_monster_one(int, int, int, int, bool, int) { return 0; }   // stand-in: places nothing
-void wipe_m_list(void) {}                 // stand-in
-void delete_monster(int, int) {}          // stand-in
+bool (*get_mon_num_hook)(int r_idx); // stand-in
+bool (*get_mon_num2_hook)(int r_idx); // stand-in
+void get_mon_num_prep(void) {} // stand-in
+s16b get_mon_num(int) { return 0; } // stand-in: no race is drawn
+void set_mon_num_hook(void) {} // stand-in
+bool alloc_monster(int, bool) { return FALSE; } // stand-in: places nothing
+s16b place_monster_one(int, int, int, int, bool, int) { return 0; } // stand-in: places nothing
+void wipe_m_list(void) {} // stand-in
+void delete_monster(int, int) {} // stand-in
 
 // stand-in: the race's Japanese name, without egos
 void monster_race_desc(char *buf, int r_idx, int)
@@ -52,7 +52,7 @@ void monster_race_desc(char *buf, int r_idx, int)
 	if (r_info && r_idx > 0 && r_idx < max_r_idx) strnfmt(buf, 80, "%s", r_name + r_info[r_idx].jname);
 }
 
-void display_roff(int, int) {}            // stand-in
+void display_roff(int, int) {} // stand-in
 
 // stand-in: the sides of the status scale
 s32b is_friend(const monster_type *m_ptr)

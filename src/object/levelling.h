@@ -10,10 +10,10 @@
 // One domain a weapon can open: what it costs in points and the abilities
 // it can teach, word by word.
 struct flags_group {
-	char name[30];     // shown in Japanese
-	char ename[30];    // shown in English (and in the learning messages)
-	byte color;        // TERM_ colour
-	byte price;        // points of pval2 it costs to open
+	char name[30]; // shown in Japanese
+	char ename[30]; // shown in English (and in the learning messages)
+	byte color; // TERM_ colour
+	byte price; // points of pval2 it costs to open
 	u32b flags1;
 	u32b flags2;
 	u32b flags3;

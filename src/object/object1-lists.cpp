@@ -123,7 +123,7 @@ s16b wield_slot(const object_type *o_ptr)
 // Whether the wielded object at the slot is too heavy for the strength.
 static bool too_heavy(int i)
 {
-	int ind = p_ptr->stat_ind[0];   // strength
+	int ind = p_ptr->stat_ind[0]; // strength
 	if (ind < 0) ind = 0;
 	if (ind >= STAT_IND_MAX) ind = STAT_IND_MAX - 1;
 	return adj_str_hold[ind] < inventory[i].weight / 10;
@@ -131,9 +131,24 @@ static bool too_heavy(int i)
 
 // What a slot is used for, the heavy wielded weapon and bow apart.
 enum {
-	USE_WIELD, USE_WIELD_HEAVY, USE_RING, USE_NECK, USE_ARM, USE_HEAD, USE_HANDS, USE_FEET,
-	USE_BOW, USE_BOW_HEAVY, USE_LITE, USE_BODY, USE_OUTER, USE_CARRY, USE_AMMO, USE_TOOL,
-	USE_PACK, USE_MAX
+	USE_WIELD,
+	USE_WIELD_HEAVY,
+	USE_RING,
+	USE_NECK,
+	USE_ARM,
+	USE_HEAD,
+	USE_HANDS,
+	USE_FEET,
+	USE_BOW,
+	USE_BOW_HEAVY,
+	USE_LITE,
+	USE_BODY,
+	USE_OUTER,
+	USE_CARRY,
+	USE_AMMO,
+	USE_TOOL,
+	USE_PACK,
+	USE_MAX
 };
 
 static int slot_use(int i)
@@ -161,8 +176,22 @@ static int slot_use(int i)
 cptr mention_use(int i)
 {
 	static constexpr cptr mention[USE_MAX] = {
-		"打撃用", "運搬中", "  指", "  首", "  腕", "  頭", "  手", "  足",
-		"射撃用", "運搬中", " 光源", "  体", "体の上", "運搬中", " 矢筒", " 道具",
+		"打撃用",
+		"運搬中",
+		"  指",
+		"  首",
+		"  腕",
+		"  頭",
+		"  手",
+		"  足",
+		"射撃用",
+		"運搬中",
+		" 光源",
+		"  体",
+		"体の上",
+		"運搬中",
+		" 矢筒",
+		" 道具",
 		"ザック",
 	};
 	return mention[slot_use(i)];
@@ -172,10 +201,22 @@ cptr describe_use(int i)
 {
 	// The quiver and the tool read as carried in the pack.
 	static constexpr cptr describe[USE_MAX] = {
-		"打撃用に装備している", "運搬中の", "指にはめている", "首にかけている",
-		"腕につけている", "頭にかぶっている", "手につけている", "足にはいている",
-		"射撃用に装備している", "持つだけで精一杯の", "光源にしている", "体に着ている",
-		"身にまとっている", "運搬中の", "ザックに入っている", "ザックに入っている",
+		"打撃用に装備している",
+		"運搬中の",
+		"指にはめている",
+		"首にかけている",
+		"腕につけている",
+		"頭にかぶっている",
+		"手につけている",
+		"足にはいている",
+		"射撃用に装備している",
+		"持つだけで精一杯の",
+		"光源にしている",
+		"体に着ている",
+		"身にまとっている",
+		"運搬中の",
+		"ザックに入っている",
+		"ザックに入っている",
 		"ザックに入っている",
 	};
 	return describe[slot_use(i)];
@@ -241,7 +282,7 @@ struct list_line {
 	byte attr;
 	byte letter_attr;
 	char text[80];
-	bool two_handed;   // an empty shield arm showing the two-handed weapon
+	bool two_handed; // an empty shield arm showing the two-handed weapon
 };
 
 static void put_weight(const object_type *o_ptr, int row)

@@ -40,7 +40,7 @@ bool object_flags_no_set;
 // The artifact's words replace what is there; its set, own words and the
 // ego's extra power are added.
 static void object_flags_rest(const object_type *o_ptr, u32b *f1, u32b *f2, u32b *f3, u32b *f4, u32b *f5,
-                              u32b *esp)
+    u32b *esp)
 {
 	if (o_ptr->name1 && a_info && o_ptr->name1 < max_a_idx) {
 		const artifact_type *a_ptr = &a_info[o_ptr->name1];
@@ -64,11 +64,25 @@ static void object_flags_rest(const object_type *o_ptr, u32b *f1, u32b *f2, u32b
 	if (o_ptr->art_name) return;
 
 	static const u32b sustains[6] = {
-		TR2_SUST_STR, TR2_SUST_INT, TR2_SUST_WIS, TR2_SUST_DEX, TR2_SUST_CON, TR2_SUST_CHR,
+		TR2_SUST_STR,
+		TR2_SUST_INT,
+		TR2_SUST_WIS,
+		TR2_SUST_DEX,
+		TR2_SUST_CON,
+		TR2_SUST_CHR,
 	};
 	static const u32b high_res[11] = {
-		TR2_RES_BLIND, TR2_RES_CONF, TR2_RES_SOUND, TR2_RES_SHARDS, TR2_RES_NETHER, TR2_RES_NEXUS,
-		TR2_RES_CHAOS, TR2_RES_DISEN, TR2_RES_POIS, TR2_RES_DARK, TR2_RES_LITE,
+		TR2_RES_BLIND,
+		TR2_RES_CONF,
+		TR2_RES_SOUND,
+		TR2_RES_SHARDS,
+		TR2_RES_NETHER,
+		TR2_RES_NEXUS,
+		TR2_RES_CHAOS,
+		TR2_RES_DISEN,
+		TR2_RES_POIS,
+		TR2_RES_DARK,
+		TR2_RES_LITE,
 	};
 	int x = o_ptr->xtra2;
 	switch (o_ptr->xtra1) {
@@ -422,20 +436,170 @@ static const flavor_row potion_flavors_init[MAX_POTION_FLAVORS] = {
 };
 
 cptr const syllables[MAX_SYLLABLES] = {
-	"a", "ab", "ag", "aks", "ala", "an", "ankh", "app", "arg", "arze", "ash", "aus",
-	"ban", "bar", "bat", "bek", "bie", "bin", "bit", "bjor", "blu", "bot", "bu", "byt",
-	"comp", "con", "cos", "cre", "dalf", "dan", "den", "der", "doe", "dok", "eep", "el",
-	"eng", "er", "ere", "erk", "esh", "evs", "fa", "fid", "flit", "for", "fri", "fu",
-	"gan", "gar", "glen", "gop", "gre", "ha", "he", "hyd", "i", "ing", "ion", "ip",
-	"ish", "it", "ite", "iv", "jo", "kho", "kli", "klis", "la", "lech", "man", "mar",
-	"me", "mi", "mic", "mik", "mon", "mung", "mur", "nag", "nej", "nelg", "nep", "ner",
-	"nes", "nis", "nih", "nin", "o", "od", "ood", "org", "orn", "ox", "oxy", "pay",
-	"pet", "ple", "plu", "po", "pot", "prok", "re", "rea", "rhov", "ri", "ro", "rog",
-	"rok", "rol", "sa", "san", "sat", "see", "sef", "seh", "shu", "ski", "sna", "sne",
-	"snik", "sno", "so", "sol", "sri", "sta", "sun", "ta", "tab", "tem", "ther", "ti",
-	"tox", "trol", "tue", "turs", "u", "ulk", "um", "un", "uni", "ur", "val", "viv",
-	"vly", "vom", "wah", "wed", "werg", "wex", "whon", "wun", "x", "yerg", "yp", "zun",
-	"tri", "blaa", "jah", "bul", "on", "foo", "ju", "xuxu",
+	"a",
+	"ab",
+	"ag",
+	"aks",
+	"ala",
+	"an",
+	"ankh",
+	"app",
+	"arg",
+	"arze",
+	"ash",
+	"aus",
+	"ban",
+	"bar",
+	"bat",
+	"bek",
+	"bie",
+	"bin",
+	"bit",
+	"bjor",
+	"blu",
+	"bot",
+	"bu",
+	"byt",
+	"comp",
+	"con",
+	"cos",
+	"cre",
+	"dalf",
+	"dan",
+	"den",
+	"der",
+	"doe",
+	"dok",
+	"eep",
+	"el",
+	"eng",
+	"er",
+	"ere",
+	"erk",
+	"esh",
+	"evs",
+	"fa",
+	"fid",
+	"flit",
+	"for",
+	"fri",
+	"fu",
+	"gan",
+	"gar",
+	"glen",
+	"gop",
+	"gre",
+	"ha",
+	"he",
+	"hyd",
+	"i",
+	"ing",
+	"ion",
+	"ip",
+	"ish",
+	"it",
+	"ite",
+	"iv",
+	"jo",
+	"kho",
+	"kli",
+	"klis",
+	"la",
+	"lech",
+	"man",
+	"mar",
+	"me",
+	"mi",
+	"mic",
+	"mik",
+	"mon",
+	"mung",
+	"mur",
+	"nag",
+	"nej",
+	"nelg",
+	"nep",
+	"ner",
+	"nes",
+	"nis",
+	"nih",
+	"nin",
+	"o",
+	"od",
+	"ood",
+	"org",
+	"orn",
+	"ox",
+	"oxy",
+	"pay",
+	"pet",
+	"ple",
+	"plu",
+	"po",
+	"pot",
+	"prok",
+	"re",
+	"rea",
+	"rhov",
+	"ri",
+	"ro",
+	"rog",
+	"rok",
+	"rol",
+	"sa",
+	"san",
+	"sat",
+	"see",
+	"sef",
+	"seh",
+	"shu",
+	"ski",
+	"sna",
+	"sne",
+	"snik",
+	"sno",
+	"so",
+	"sol",
+	"sri",
+	"sta",
+	"sun",
+	"ta",
+	"tab",
+	"tem",
+	"ther",
+	"ti",
+	"tox",
+	"trol",
+	"tue",
+	"turs",
+	"u",
+	"ulk",
+	"um",
+	"un",
+	"uni",
+	"ur",
+	"val",
+	"viv",
+	"vly",
+	"vom",
+	"wah",
+	"wed",
+	"werg",
+	"wex",
+	"whon",
+	"wun",
+	"x",
+	"yerg",
+	"yp",
+	"zun",
+	"tri",
+	"blaa",
+	"jah",
+	"bul",
+	"on",
+	"foo",
+	"ju",
+	"xuxu",
 };
 
 
@@ -643,14 +807,35 @@ s16b object_flavor(int k_idx)
 	const object_kind *k_ptr = kind_info(k_idx);
 	int base, col;
 	switch (k_ptr->tval) {
-	case TV_AMULET: base = 128; col = flavor_col(amulet_col, MAX_AMULET_FLAVORS, k_ptr->sval); break;
-	case TV_RING: base = 144; col = flavor_col(ring_col, MAX_RING_FLAVORS, k_ptr->sval); break;
-	case TV_STAFF: base = 160; col = flavor_col(staff_col, MAX_STAFF_FLAVORS, k_ptr->sval); break;
-	case TV_WAND: base = 176; col = flavor_col(wand_col, MAX_WAND_FLAVORS, k_ptr->sval); break;
-	case TV_ROD: base = 192; col = flavor_col(rod_col, MAX_ROD_FLAVORS, k_ptr->sval); break;
-	case TV_SCROLL: base = 208; col = flavor_col(scroll_col, MAX_SCROLL_TITLES, k_ptr->sval); break;
+	case TV_AMULET:
+		base = 128;
+		col = flavor_col(amulet_col, MAX_AMULET_FLAVORS, k_ptr->sval);
+		break;
+	case TV_RING:
+		base = 144;
+		col = flavor_col(ring_col, MAX_RING_FLAVORS, k_ptr->sval);
+		break;
+	case TV_STAFF:
+		base = 160;
+		col = flavor_col(staff_col, MAX_STAFF_FLAVORS, k_ptr->sval);
+		break;
+	case TV_WAND:
+		base = 176;
+		col = flavor_col(wand_col, MAX_WAND_FLAVORS, k_ptr->sval);
+		break;
+	case TV_ROD:
+		base = 192;
+		col = flavor_col(rod_col, MAX_ROD_FLAVORS, k_ptr->sval);
+		break;
+	case TV_SCROLL:
+		base = 208;
+		col = flavor_col(scroll_col, MAX_SCROLL_TITLES, k_ptr->sval);
+		break;
 	case TV_POTION:
-	case TV_POTION2: base = 224; col = flavor_col(potion_col, MAX_POTION_FLAVORS, k_ptr->sval); break;
+	case TV_POTION2:
+		base = 224;
+		col = flavor_col(potion_col, MAX_POTION_FLAVORS, k_ptr->sval);
+		break;
 	case TV_FOOD:
 		if (k_ptr->sval > 31) return 0;
 		base = 240;
@@ -667,17 +852,42 @@ bool object_easy_know(int k_idx)
 {
 	const object_kind *k_ptr = kind_info(k_idx);
 	switch (k_ptr->tval) {
-	case TV_SKELETON: case TV_BOTTLE: case TV_FIRESTONE: case TV_SPIKE: case TV_CORPSE:
-	case TV_EGG: case TV_JUNK: case TV_FLASK: case TV_HYPNOS:
-	case TV_VALARIN_BOOK: case TV_MAGERY_BOOK: case TV_SHADOW_BOOK: case TV_CHAOS_BOOK:
-	case TV_NETHER_BOOK: case TV_CRUSADE_BOOK: case TV_SIGALDRY_BOOK: case TV_SYMBIOTIC_BOOK:
-	case TV_MUSIC_BOOK: case TV_MAGIC_BOOK: case TV_PRAYER_BOOK: case TV_ILLUSION_BOOK:
-	case TV_TRIBAL_BOOK: case TV_DRUID_BOOK: case TV_SPIRIT_BOOK:
+	case TV_SKELETON:
+	case TV_BOTTLE:
+	case TV_FIRESTONE:
+	case TV_SPIKE:
+	case TV_CORPSE:
+	case TV_EGG:
+	case TV_JUNK:
+	case TV_FLASK:
+	case TV_HYPNOS:
+	case TV_VALARIN_BOOK:
+	case TV_MAGERY_BOOK:
+	case TV_SHADOW_BOOK:
+	case TV_CHAOS_BOOK:
+	case TV_NETHER_BOOK:
+	case TV_CRUSADE_BOOK:
+	case TV_SIGALDRY_BOOK:
+	case TV_SYMBIOTIC_BOOK:
+	case TV_MUSIC_BOOK:
+	case TV_MAGIC_BOOK:
+	case TV_PRAYER_BOOK:
+	case TV_ILLUSION_BOOK:
+	case TV_TRIBAL_BOOK:
+	case TV_DRUID_BOOK:
+	case TV_SPIRIT_BOOK:
 		return TRUE;
-	case TV_BATERIE: case TV_ROD: case TV_ROD_MAIN: case TV_SCROLL: case TV_POTION:
-	case TV_POTION2: case TV_FOOD:
+	case TV_BATERIE:
+	case TV_ROD:
+	case TV_ROD_MAIN:
+	case TV_SCROLL:
+	case TV_POTION:
+	case TV_POTION2:
+	case TV_FOOD:
 		return !(k_ptr->flags3 & TR3_NORM_ART);
-	case TV_LITE: case TV_AMULET: case TV_RING:
+	case TV_LITE:
+	case TV_AMULET:
+	case TV_RING:
 		return (k_ptr->flags3 & TR3_EASY_KNOW) != 0;
 	}
 	return FALSE;
@@ -686,10 +896,28 @@ bool object_easy_know(int k_idx)
 // ---- Names ----
 
 cptr const sense_desc[MAX_SENSE] = {
-	"whoops", "cursed", "average", "good", "good", "excellent", "worthless", "terrible", "special", "broken",
+	"whoops",
+	"cursed",
+	"average",
+	"good",
+	"good",
+	"excellent",
+	"worthless",
+	"terrible",
+	"special",
+	"broken",
 };
 cptr const J_sense_desc[MAX_SENSE] = {
-	"おっと", "呪われている", "並", "上質", "上質", "高級品", "無価値", "恐ろしい", "特別製", "壊れている",
+	"おっと",
+	"呪われている",
+	"並",
+	"上質",
+	"上質",
+	"高級品",
+	"無価値",
+	"恐ろしい",
+	"特別製",
+	"壊れている",
 };
 
 bool munchkin_multipliers = TRUE;
@@ -727,7 +955,7 @@ char *object_desc_int(char *t, int v)
 struct desc_text {
 	char *buf;
 	size_t len;
-	size_t cap;   // bytes of room, the terminator included
+	size_t cap; // bytes of room, the terminator included
 
 	void put(cptr s, size_t n)
 	{
@@ -875,17 +1103,40 @@ void object_desc(char *buf, const object_type *o_ptr, int pref, int mode)
 	};
 
 	switch (o_ptr->tval) {
-	case TV_SKELETON: case TV_BOTTLE: case TV_FIRESTONE: case TV_SPIKE: case TV_CHEST:
-	case TV_JUNK: case TV_TOOL: case TV_INSTRUMENT: case TV_LITE: case TV_FLASK:
+	case TV_SKELETON:
+	case TV_BOTTLE:
+	case TV_FIRESTONE:
+	case TV_SPIKE:
+	case TV_CHEST:
+	case TV_JUNK:
+	case TV_TOOL:
+	case TV_INSTRUMENT:
+	case TV_LITE:
+	case TV_FLASK:
 		break;
 
-	case TV_MSTAFF: case TV_BOOMERANG: case TV_SHOT: case TV_ARROW: case TV_BOLT:
-	case TV_BOW: case TV_DIGGING: case TV_HAFTED: case TV_POLEARM: case TV_SWORD: case TV_AXE:
+	case TV_MSTAFF:
+	case TV_BOOMERANG:
+	case TV_SHOT:
+	case TV_ARROW:
+	case TV_BOLT:
+	case TV_BOW:
+	case TV_DIGGING:
+	case TV_HAFTED:
+	case TV_POLEARM:
+	case TV_SWORD:
+	case TV_AXE:
 		show_weapon = true;
 		break;
 
-	case TV_BOOTS: case TV_GLOVES: case TV_HELM: case TV_CROWN: case TV_SHIELD:
-	case TV_SOFT_ARMOR: case TV_HARD_ARMOR: case TV_DRAG_ARMOR:
+	case TV_BOOTS:
+	case TV_GLOVES:
+	case TV_HELM:
+	case TV_CROWN:
+	case TV_SHIELD:
+	case TV_SOFT_ARMOR:
+	case TV_HARD_ARMOR:
+	case TV_DRAG_ARMOR:
 		show_armour = true;
 		break;
 
@@ -912,7 +1163,7 @@ void object_desc(char *buf, const object_type *o_ptr, int pref, int mode)
 		modstr = kname;
 		if (english) {
 			std::snprintf(tmpl, sizeof(tmpl), (r_ptr->flags1 & RF1_UNIQUE) ? "& %s's #~" : "& %s #~",
-			              race_name(r_ptr, true));
+			    race_name(r_ptr, true));
 		} else {
 			std::snprintf(tmpl, sizeof(tmpl), "& %sの#~", race_name(r_ptr, english_monster));
 		}
@@ -959,7 +1210,7 @@ void object_desc(char *buf, const object_type *o_ptr, int pref, int mode)
 				else std::snprintf(tmpl, sizeof(tmpl), "& #~ of %s %s", r, ego_e);
 			} else {
 				std::snprintf(tmpl, sizeof(tmpl), "& %sの%sの#", race_name(r_ptr, false),
-				              name_of(re_name, re_ptr->name, re_ptr->jname, false));
+				    name_of(re_name, re_ptr->name, re_ptr->jname, false));
 			}
 		} else if (english) {
 			std::snprintf(tmpl, sizeof(tmpl), "& #~ of %s", race_name(r_ptr, true));
@@ -1062,22 +1313,47 @@ void object_desc(char *buf, const object_type *o_ptr, int pref, int mode)
 		if (o_ptr->tval == TV_RUNE1 || o_ptr->sval != 255) basenm = english ? "& Rune~ [#]" : "& ルーン [#]";
 		break;
 
-	case TV_VALARIN_BOOK: case TV_MAGERY_BOOK: case TV_SHADOW_BOOK: case TV_CHAOS_BOOK:
-	case TV_NETHER_BOOK: case TV_CRUSADE_BOOK: case TV_SIGALDRY_BOOK: case TV_SYMBIOTIC_BOOK:
+	case TV_VALARIN_BOOK:
+	case TV_MAGERY_BOOK:
+	case TV_SHADOW_BOOK:
+	case TV_CHAOS_BOOK:
+	case TV_NETHER_BOOK:
+	case TV_CRUSADE_BOOK:
+	case TV_SIGALDRY_BOOK:
+	case TV_SYMBIOTIC_BOOK:
 	case TV_SPIRIT_BOOK: {
 		static cptr const jp[9] = {
-			"& 神霊の魔法書#", "& 魔道の魔法書#", "& 影の魔法書#", "& カオスの魔法書#", "& 冥界の魔法書#",
-			"& 戦闘の魔法書#", "& 秘術の魔法書#", "& 共生の魔法書#", "& 精神の魔法書#",
+			"& 神霊の魔法書#",
+			"& 魔道の魔法書#",
+			"& 影の魔法書#",
+			"& カオスの魔法書#",
+			"& 冥界の魔法書#",
+			"& 戦闘の魔法書#",
+			"& 秘術の魔法書#",
+			"& 共生の魔法書#",
+			"& 精神の魔法書#",
 		};
 		static cptr const book_of[9] = {
-			"& Book~ of Valarin Magic #", "& Book~ of Magery #", "& Book~ of Shadow Magic #",
-			"& Book~ of Chaos Magic #", "& Book~ of Nether Magic #", "& Crusade Book~ #",
-			"& Book~ of Sigaldry Magic #", "& Book~ of Symbiotic Magic #", "& Book~ of Spirit Magic #",
+			"& Book~ of Valarin Magic #",
+			"& Book~ of Magery #",
+			"& Book~ of Shadow Magic #",
+			"& Book~ of Chaos Magic #",
+			"& Book~ of Nether Magic #",
+			"& Crusade Book~ #",
+			"& Book~ of Sigaldry Magic #",
+			"& Book~ of Symbiotic Magic #",
+			"& Book~ of Spirit Magic #",
 		};
 		static cptr const spellbook[9] = {
-			"& Valarin Spellbook~ #", "& Magery Spellbook~ #", "& Shadow Spellbook~ #",
-			"& Chaos Spellbook~ #", "& Nether Spellbook~ #", "& Crusade Spellbook~ #",
-			"& Sigaldry Spellbook~ #", "& Symbiotic Spellbook~ #", "& Spirit Spellbook~ #",
+			"& Valarin Spellbook~ #",
+			"& Magery Spellbook~ #",
+			"& Shadow Spellbook~ #",
+			"& Chaos Spellbook~ #",
+			"& Nether Spellbook~ #",
+			"& Crusade Spellbook~ #",
+			"& Sigaldry Spellbook~ #",
+			"& Symbiotic Spellbook~ #",
+			"& Spirit Spellbook~ #",
 		};
 		int b = (o_ptr->tval == TV_SPIRIT_BOOK) ? 8 : o_ptr->tval - TV_VALARIN_BOOK;
 		modstr = kname;
@@ -1087,14 +1363,27 @@ void object_desc(char *buf, const object_type *o_ptr, int pref, int mode)
 		break;
 	}
 
-	case TV_MUSIC_BOOK: case TV_MAGIC_BOOK: case TV_PRAYER_BOOK: case TV_ILLUSION_BOOK:
-	case TV_TRIBAL_BOOK: case TV_DRUID_BOOK: {
+	case TV_MUSIC_BOOK:
+	case TV_MAGIC_BOOK:
+	case TV_PRAYER_BOOK:
+	case TV_ILLUSION_BOOK:
+	case TV_TRIBAL_BOOK:
+	case TV_DRUID_BOOK: {
 		static cptr const en[6] = {
-			"& Songbook~ #", "& Book~ of Magic Spells #", "& Holy Book~ of Prayers #",
-			"& Book~ of Illusions #", "& Tribal Spellbook~ #", "& Elemental Stone~ #",
+			"& Songbook~ #",
+			"& Book~ of Magic Spells #",
+			"& Holy Book~ of Prayers #",
+			"& Book~ of Illusions #",
+			"& Tribal Spellbook~ #",
+			"& Elemental Stone~ #",
 		};
 		static cptr const jp[6] = {
-			"& 歌集#", "& 呪文書#", "& 祈祷書#", "& 幻影の書#", "& 部族の魔法書#", "& エレメンタルの石#",
+			"& 歌集#",
+			"& 呪文書#",
+			"& 祈祷書#",
+			"& 幻影の書#",
+			"& 部族の魔法書#",
+			"& エレメンタルの石#",
 		};
 		int b = o_ptr->tval - TV_MUSIC_BOOK;
 		modstr = kname;
@@ -1164,7 +1453,7 @@ void object_desc(char *buf, const object_type *o_ptr, int pref, int mode)
 			t.chr(' ');
 		} else if (has_amp) {
 			bool unique_body = (o_ptr->tval == TV_CORPSE && (desc_race(o_ptr->pval2)->flags1 & RF1_UNIQUE)) ||
-			                   (o_ptr->tval == TV_HYPNOS && (desc_race(o_ptr->pval)->flags1 & RF1_UNIQUE));
+			    (o_ptr->tval == TV_HYPNOS && (desc_race(o_ptr->pval)->flags1 & RF1_UNIQUE));
 			if (!unique_body && !artifact_marks() && english) {
 				cptr ego_prefix = nullptr;
 				if (known && (o_ptr->name2 || o_ptr->name2b) && o_ptr->tval != TV_ROD_MAIN) {
@@ -1307,12 +1596,20 @@ void object_desc(char *buf, const object_type *o_ptr, int pref, int mode)
 			t.chr(')');
 		};
 		switch (o_ptr->tval) {
-		case TV_SHOT: case TV_ARROW: case TV_BOLT:
+		case TV_SHOT:
+		case TV_ARROW:
+		case TV_BOLT:
 			if (o_ptr->pval2) t.str("(爆発)");
 			dice();
 			break;
-		case TV_MSTAFF: case TV_BOOMERANG: case TV_DIGGING: case TV_HAFTED: case TV_POLEARM:
-		case TV_SWORD: case TV_AXE: case TV_DAEMON_BOOK:
+		case TV_MSTAFF:
+		case TV_BOOMERANG:
+		case TV_DIGGING:
+		case TV_HAFTED:
+		case TV_POLEARM:
+		case TV_SWORD:
+		case TV_AXE:
+		case TV_DAEMON_BOOK:
 			dice();
 			break;
 		case TV_BOW: {
@@ -1405,7 +1702,7 @@ void object_desc(char *buf, const object_type *o_ptr, int pref, int mode)
 		}
 
 		const u32b pval_bits = TR1_STR | TR1_INT | TR1_WIS | TR1_DEX | TR1_CON | TR1_CHR | TR1_MANA | TR1_SPELL |
-		                       TR1_STEALTH | TR1_SEARCH | TR1_INFRA | TR1_TUNNEL | TR1_SPEED | TR1_BLOWS;
+		    TR1_STEALTH | TR1_SEARCH | TR1_INFRA | TR1_TUNNEL | TR1_SPEED | TR1_BLOWS;
 		if (known && ((f1 & pval_bits) || (f5 & (TR5_CRIT | TR5_LUCK)))) {
 			t.str(" (");
 			t.sgn(o_ptr->pval);

@@ -13,16 +13,16 @@ void object_flags_known(const object_type *o_ptr, u32b *f1, u32b *f2, u32b *f3, 
 s16b object_power(const object_type *o_ptr);
 
 // ---- Flavours ----
-#define MAX_RING_FLAVORS    62
-#define MAX_AMULET_FLAVORS  34
-#define MAX_STAFF_FLAVORS   35
-#define MAX_WAND_FLAVORS    39
-#define MAX_ROD_FLAVORS     39
-#define MAX_FOOD_FLAVORS    20
-#define MAX_POTION_FLAVORS  66
-#define MAX_SCROLL_TITLES   55
-#define SCROLL_TITLE_LEN    48
-#define MAX_SYLLABLES       164
+#define MAX_RING_FLAVORS 62
+#define MAX_AMULET_FLAVORS 34
+#define MAX_STAFF_FLAVORS 35
+#define MAX_WAND_FLAVORS 39
+#define MAX_ROD_FLAVORS 39
+#define MAX_FOOD_FLAVORS 20
+#define MAX_POTION_FLAVORS 66
+#define MAX_SCROLL_TITLES 55
+#define SCROLL_TITLE_LEN 48
+#define MAX_SYLLABLES 164
 
 extern cptr ring_adj[MAX_RING_FLAVORS], J_ring_adj[MAX_RING_FLAVORS];
 extern byte ring_col[MAX_RING_FLAVORS];

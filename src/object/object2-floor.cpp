@@ -72,7 +72,7 @@ s16b floor_carry(int y, int x, object_type *j_ptr)
 
 // Tries of the artifact's walk, then of random grids of the level, before
 // it is treated as having found no floor.
-#define ARTIFACT_WALK_TRIES   1000
+#define ARTIFACT_WALK_TRIES 1000
 #define ARTIFACT_SEARCH_TRIES 100000
 
 s16b drop_near(object_type *j_ptr, int chance, int y, int x)

@@ -48,9 +48,33 @@ static int random_rune(void)
 }
 
 static const byte explode_types[27] = {
-	GF_ELEC, GF_POIS, GF_ACID, GF_COLD, GF_FIRE, GF_PLASMA, GF_LITE, GF_DARK, GF_SHARDS,
-	GF_SOUND, GF_CONFUSION, GF_FORCE, GF_INERTIA, GF_MANA, GF_METEOR, GF_ICE, GF_CHAOS, GF_NETHER,
-	GF_NEXUS, GF_TIME, GF_GRAVITY, GF_KILL_WALL, GF_AWAY_ALL, GF_TURN_ALL, GF_NUKE, GF_STUN, GF_DISINTEGRATE,
+	GF_ELEC,
+	GF_POIS,
+	GF_ACID,
+	GF_COLD,
+	GF_FIRE,
+	GF_PLASMA,
+	GF_LITE,
+	GF_DARK,
+	GF_SHARDS,
+	GF_SOUND,
+	GF_CONFUSION,
+	GF_FORCE,
+	GF_INERTIA,
+	GF_MANA,
+	GF_METEOR,
+	GF_ICE,
+	GF_CHAOS,
+	GF_NETHER,
+	GF_NEXUS,
+	GF_TIME,
+	GF_GRAVITY,
+	GF_KILL_WALL,
+	GF_AWAY_ALL,
+	GF_TURN_ALL,
+	GF_NUKE,
+	GF_STUN,
+	GF_DISINTEGRATE,
 };
 
 void a_m_aux_1(object_type *o_ptr, int level, int power)
@@ -94,7 +118,9 @@ void a_m_aux_1(object_type *o_ptr, int level, int power)
 			o_ptr->pval2 = (s16b)(b1 * 256 + b0);
 		}
 		break;
-	case TV_SHOT: case TV_ARROW: case TV_BOLT:
+	case TV_SHOT:
+	case TV_ARROW:
+	case TV_BOLT:
 		if (power == 1 && !o_ptr->name2 && rand_int(100) + 1 <= 29) o_ptr->pval2 = explode_types[rand_int(27)];
 		break;
 	case TV_TRAPKIT:
@@ -161,7 +187,8 @@ static void ring_magic(object_type *o_ptr, int level, int power)
 		o_ptr->to_a = -(m_bonus(10, level) + 5);
 		o_ptr->pval = -(m_bonus(5, level) + 1);
 		break;
-	case 2: case 3:
+	case 2:
+	case 3:
 		o_ptr->ident |= IDENT_CURSED;
 		o_ptr->pval = -(m_bonus(5, level) + 1);
 		break;
@@ -169,10 +196,16 @@ static void ring_magic(object_type *o_ptr, int level, int power)
 		o_ptr->to_a = rand_int(8) + m_bonus(10, level) + 6;
 		sign_rule(o_ptr, power, &o_ptr->to_a);
 		break;
-	case 17: case 18: case 19:
+	case 17:
+	case 18:
+	case 19:
 		o_ptr->to_a = rand_int(5) + m_bonus(10, level) + 6;
 		break;
-	case 23: case 24: case 25: case 26: case 27:
+	case 23:
+	case 24:
+	case 25:
+	case 26:
+	case 27:
 		o_ptr->pval = m_bonus(5, level) + 1;
 		sign_rule(o_ptr, power, &o_ptr->pval);
 		break;
@@ -235,7 +268,10 @@ static void amulet_magic(object_type *o_ptr, int level, int power)
 		o_ptr->pval = rand_int(5) + m_bonus(5, level) + 1;
 		sign_rule(o_ptr, power, &o_ptr->pval);
 		break;
-	case 6: case 7: case 26: case 28:
+	case 6:
+	case 7:
+	case 26:
+	case 28:
 		o_ptr->pval = m_bonus(5, level) + 1;
 		sign_rule(o_ptr, power, &o_ptr->pval);
 		break;
@@ -245,7 +281,8 @@ static void amulet_magic(object_type *o_ptr, int level, int power)
 		rating += 25;
 		announce(o_ptr);
 		break;
-	case 13: case 14:
+	case 13:
+	case 14:
 		if (power < 0) o_ptr->ident |= IDENT_CURSED;
 		break;
 	case 15:
@@ -257,7 +294,8 @@ static void amulet_magic(object_type *o_ptr, int level, int power)
 		o_ptr->to_a = m_bonus(6, level) + 1;
 		sign_rule(o_ptr, power, &o_ptr->pval);
 		break;
-	case 23: case 25:
+	case 23:
+	case 25:
 		o_ptr->pval = m_bonus(3, level) + 1;
 		announce(o_ptr);
 		break;
@@ -286,17 +324,73 @@ struct charge_row {
 
 // Wand charges by sub-kind: rand(n) + base; n 0 keeps the kind's pval.
 static const charge_row wand_charges[32] = {
-	{ 20, 9 }, { 20, 9 }, { 5, 4 }, { 5, 7 }, { 5, 5 }, { 8, 7 }, { 8, 4 }, { 10, 7 },
-	{ 15, 9 }, { 10, 7 }, { 12, 7 }, { 5, 4 }, { 3, 4 }, { 8, 7 }, { 8, 7 }, { 10, 7 },
-	{ 8, 7 }, { 6, 3 }, { 8, 7 }, { 5, 7 }, { 5, 3 }, { 8, 5 }, { 4, 3 }, { 6, 3 },
-	{ 15, 9 }, { 2, 2 }, { 3, 2 }, { 3, 2 }, { 3, 2 }, { 2, 2 }, { 0, 0 }, { 4, 4 },
+	{ 20, 9 },
+	{ 20, 9 },
+	{ 5, 4 },
+	{ 5, 7 },
+	{ 5, 5 },
+	{ 8, 7 },
+	{ 8, 4 },
+	{ 10, 7 },
+	{ 15, 9 },
+	{ 10, 7 },
+	{ 12, 7 },
+	{ 5, 4 },
+	{ 3, 4 },
+	{ 8, 7 },
+	{ 8, 7 },
+	{ 10, 7 },
+	{ 8, 7 },
+	{ 6, 3 },
+	{ 8, 7 },
+	{ 5, 7 },
+	{ 5, 3 },
+	{ 8, 5 },
+	{ 4, 3 },
+	{ 6, 3 },
+	{ 15, 9 },
+	{ 2, 2 },
+	{ 3, 2 },
+	{ 3, 2 },
+	{ 3, 2 },
+	{ 2, 2 },
+	{ 0, 0 },
+	{ 4, 4 },
 };
 
 static const charge_row staff_charges[32] = {
-	{ 8, 9 }, { 8, 9 }, { 8, 9 }, { 3, 2 }, { 4, 6 }, { 15, 6 }, { 3, 5 }, { 5, 7 },
-	{ 20, 9 }, { 5, 6 }, { 20, 9 }, { 15, 7 }, { 5, 7 }, { 8, 7 }, { 15, 9 }, { 15, 9 },
-	{ 5, 7 }, { 3, 5 }, { 2, 2 }, { 2, 3 }, { 5, 7 }, { 5, 7 }, { 3, 5 }, { 6, 3 },
-	{ 3, 5 }, { 3, 2 }, { 2, 3 }, { 2, 2 }, { 5, 4 }, { 3, 2 }, { 0, 0 }, { 0, 0 },
+	{ 8, 9 },
+	{ 8, 9 },
+	{ 8, 9 },
+	{ 3, 2 },
+	{ 4, 6 },
+	{ 15, 6 },
+	{ 3, 5 },
+	{ 5, 7 },
+	{ 20, 9 },
+	{ 5, 6 },
+	{ 20, 9 },
+	{ 15, 7 },
+	{ 5, 7 },
+	{ 8, 7 },
+	{ 15, 9 },
+	{ 15, 9 },
+	{ 5, 7 },
+	{ 3, 5 },
+	{ 2, 2 },
+	{ 2, 3 },
+	{ 5, 7 },
+	{ 5, 7 },
+	{ 3, 5 },
+	{ 6, 3 },
+	{ 3, 5 },
+	{ 3, 2 },
+	{ 2, 3 },
+	{ 2, 2 },
+	{ 5, 4 },
+	{ 3, 2 },
+	{ 0, 0 },
+	{ 0, 0 },
 };
 
 void charge_wand(object_type *o_ptr)

@@ -152,19 +152,50 @@ void random_artifact_resistance(object_type *o_ptr)
 {
 	bool power = FALSE, resist = FALSE;
 	switch (o_ptr->name1) {
-	case 11: case 12: case 35: case 46: case 59: case 108: case 120:
+	case 11:
+	case 12:
+	case 35:
+	case 46:
+	case 59:
+	case 108:
+	case 120:
 		power = TRUE;
 		break;
-	case 13: case 42: case 117:
+	case 13:
+	case 42:
+	case 117:
 		power = TRUE;
 		resist = TRUE;
 		break;
-	case 64: case 73: case 75: case 76: case 77: case 83: case 89: case 110: case 126:
+	case 64:
+	case 73:
+	case 75:
+	case 76:
+	case 77:
+	case 83:
+	case 89:
+	case 110:
+	case 126:
 		if (rand_int(2) == 0) power = TRUE;
 		else resist = TRUE;
 		break;
-	case 21: case 23: case 24: case 25: case 27: case 28: case 30: case 31: case 32: case 36:
-	case 49: case 62: case 66: case 67: case 68: case 88: case 122:
+	case 21:
+	case 23:
+	case 24:
+	case 25:
+	case 27:
+	case 28:
+	case 30:
+	case 31:
+	case 32:
+	case 36:
+	case 49:
+	case 62:
+	case 66:
+	case 67:
+	case 68:
+	case 88:
+	case 122:
 		resist = TRUE;
 		break;
 	default: break;
@@ -261,8 +292,17 @@ void add_random_ego_flag(object_type *o_ptr, u32b fego, bool *limit_blows)
 
 	if (fego & ETR_OLD_RESIST) {
 		static const u32b res[11] = {
-			TR2_RES_BLIND, TR2_RES_CONF, TR2_RES_SOUND, TR2_RES_SHARDS, TR2_RES_NETHER, TR2_RES_NEXUS,
-			TR2_RES_CHAOS, TR2_RES_DISEN, TR2_RES_POIS, TR2_RES_DARK, TR2_RES_LITE,
+			TR2_RES_BLIND,
+			TR2_RES_CONF,
+			TR2_RES_SOUND,
+			TR2_RES_SHARDS,
+			TR2_RES_NETHER,
+			TR2_RES_NEXUS,
+			TR2_RES_CHAOS,
+			TR2_RES_DISEN,
+			TR2_RES_POIS,
+			TR2_RES_DARK,
+			TR2_RES_LITE,
 		};
 		o_ptr->art_flags2 |= res[rand_int(11)];
 	}
@@ -322,10 +362,22 @@ void add_random_ego_flag(object_type *o_ptr, u32b fego, bool *limit_blows)
 	}
 	if (fego & ETR_R_IMMUNITY) {
 		switch (rand_int(4)) {
-		case 0: o_ptr->art_flags2 |= TR2_IM_FIRE; o_ptr->art_flags3 |= TR3_IGNORE_FIRE; break;
-		case 1: o_ptr->art_flags2 |= TR2_IM_ACID; o_ptr->art_flags3 |= TR3_IGNORE_ACID; break;
-		case 2: o_ptr->art_flags2 |= TR2_IM_ELEC; o_ptr->art_flags3 |= TR3_IGNORE_ELEC; break;
-		default: o_ptr->art_flags2 |= TR2_IM_COLD; o_ptr->art_flags3 |= TR3_IGNORE_COLD; break;
+		case 0:
+			o_ptr->art_flags2 |= TR2_IM_FIRE;
+			o_ptr->art_flags3 |= TR3_IGNORE_FIRE;
+			break;
+		case 1:
+			o_ptr->art_flags2 |= TR2_IM_ACID;
+			o_ptr->art_flags3 |= TR3_IGNORE_ACID;
+			break;
+		case 2:
+			o_ptr->art_flags2 |= TR2_IM_ELEC;
+			o_ptr->art_flags3 |= TR3_IGNORE_ELEC;
+			break;
+		default:
+			o_ptr->art_flags2 |= TR2_IM_COLD;
+			o_ptr->art_flags3 |= TR3_IGNORE_COLD;
+			break;
 		}
 	}
 }
@@ -455,18 +507,36 @@ void apply_magic(object_type *o_ptr, int lev, bool okay, bool good, bool great)
 	}
 
 	switch (o_ptr->tval) {
-	case TV_MSTAFF: case TV_BOOMERANG: case TV_SHOT: case TV_ARROW: case TV_BOLT: case TV_BOW:
-	case TV_DIGGING: case TV_HAFTED: case TV_POLEARM: case TV_SWORD: case TV_AXE:
-	case TV_TRAPKIT: case TV_DAEMON_BOOK:
+	case TV_MSTAFF:
+	case TV_BOOMERANG:
+	case TV_SHOT:
+	case TV_ARROW:
+	case TV_BOLT:
+	case TV_BOW:
+	case TV_DIGGING:
+	case TV_HAFTED:
+	case TV_POLEARM:
+	case TV_SWORD:
+	case TV_AXE:
+	case TV_TRAPKIT:
+	case TV_DAEMON_BOOK:
 		if (power) a_m_aux_1(o_ptr, lev, power);
 		break;
-	case TV_BOOTS: case TV_GLOVES: case TV_HELM: case TV_CROWN: case TV_SHIELD: case TV_CLOAK:
-	case TV_SOFT_ARMOR: case TV_HARD_ARMOR: case TV_DRAG_ARMOR:
+	case TV_BOOTS:
+	case TV_GLOVES:
+	case TV_HELM:
+	case TV_CROWN:
+	case TV_SHIELD:
+	case TV_CLOAK:
+	case TV_SOFT_ARMOR:
+	case TV_HARD_ARMOR:
+	case TV_DRAG_ARMOR:
 		if (power || (o_ptr->tval == TV_HELM && o_ptr->sval == 7) || (o_ptr->tval == TV_SHIELD && o_ptr->sval == 6) ||
 		    (o_ptr->tval == TV_CLOAK && o_ptr->sval == 2))
 			a_m_aux_2(o_ptr, lev, power);
 		break;
-	case TV_AMULET: case TV_RING:
+	case TV_AMULET:
+	case TV_RING:
 		if (!power && rand_int(100) < 50) power = -1;
 		a_m_aux_3(o_ptr, lev, power);
 		break;
@@ -519,7 +589,7 @@ void init_match_theme(obj_theme theme)
 bool theme_changed(obj_theme theme)
 {
 	return theme.treasure != match_theme.treasure || theme.combat != match_theme.combat ||
-	       theme.magic != match_theme.magic || theme.tools != match_theme.tools;
+	    theme.magic != match_theme.magic || theme.tools != match_theme.tools;
 }
 
 bool kind_is_theme(int k_idx)
@@ -530,24 +600,62 @@ bool kind_is_theme(int k_idx)
 	int p = 0;
 	int tv = k_info[k_idx].tval;
 	switch (tv) {
-	case TV_SKELETON: case TV_BOTTLE: case TV_FIRESTONE: case TV_CORPSE: case TV_EGG: case TV_JUNK:
+	case TV_SKELETON:
+	case TV_BOTTLE:
+	case TV_FIRESTONE:
+	case TV_CORPSE:
+	case TV_EGG:
+	case TV_JUNK:
 		p = 100 - (t.treasure + t.combat + t.magic + t.tools);
 		break;
-	case TV_CHEST: case TV_CROWN: case TV_DRAG_ARMOR: case TV_AMULET: case TV_RING:
+	case TV_CHEST:
+	case TV_CROWN:
+	case TV_DRAG_ARMOR:
+	case TV_AMULET:
+	case TV_RING:
 		p = t.treasure;
 		break;
-	case TV_BOOMERANG: case TV_SHOT: case TV_ARROW: case TV_BOLT: case TV_BOW: case TV_HAFTED:
-	case TV_POLEARM: case TV_SWORD: case TV_AXE: case TV_GLOVES: case TV_HELM: case TV_SHIELD:
-	case TV_SOFT_ARMOR: case TV_HARD_ARMOR:
+	case TV_BOOMERANG:
+	case TV_SHOT:
+	case TV_ARROW:
+	case TV_BOLT:
+	case TV_BOW:
+	case TV_HAFTED:
+	case TV_POLEARM:
+	case TV_SWORD:
+	case TV_AXE:
+	case TV_GLOVES:
+	case TV_HELM:
+	case TV_SHIELD:
+	case TV_SOFT_ARMOR:
+	case TV_HARD_ARMOR:
 		p = t.combat;
 		break;
-	case TV_BATERIE: case TV_MSTAFF: case TV_PARCHEMENT: case TV_STAFF: case TV_WAND: case TV_ROD:
-	case TV_ROD_MAIN: case TV_SCROLL: case TV_POTION: case TV_POTION2: case TV_RANDART: case TV_RUNE1:
+	case TV_BATERIE:
+	case TV_MSTAFF:
+	case TV_PARCHEMENT:
+	case TV_STAFF:
+	case TV_WAND:
+	case TV_ROD:
+	case TV_ROD_MAIN:
+	case TV_SCROLL:
+	case TV_POTION:
+	case TV_POTION2:
+	case TV_RANDART:
+	case TV_RUNE1:
 	case TV_RUNE2:
 		p = t.magic;
 		break;
-	case TV_SPIKE: case TV_TOOL: case TV_INSTRUMENT: case TV_DIGGING: case TV_BOOTS: case TV_CLOAK:
-	case TV_LITE: case TV_TRAPKIT: case TV_FLASK: case TV_FOOD:
+	case TV_SPIKE:
+	case TV_TOOL:
+	case TV_INSTRUMENT:
+	case TV_DIGGING:
+	case TV_BOOTS:
+	case TV_CLOAK:
+	case TV_LITE:
+	case TV_TRAPKIT:
+	case TV_FLASK:
+	case TV_FOOD:
 		p = t.tools;
 		break;
 	default:
@@ -576,12 +684,27 @@ bool kind_is_good(int k_idx)
 	const object_kind *k_ptr = &k_info[k_idx];
 	int tv = k_ptr->tval;
 	switch (tv) {
-	case TV_BOOTS: case TV_GLOVES: case TV_HELM: case TV_CROWN: case TV_SHIELD: case TV_CLOAK:
-	case TV_SOFT_ARMOR: case TV_HARD_ARMOR: case TV_DRAG_ARMOR:
+	case TV_BOOTS:
+	case TV_GLOVES:
+	case TV_HELM:
+	case TV_CROWN:
+	case TV_SHIELD:
+	case TV_CLOAK:
+	case TV_SOFT_ARMOR:
+	case TV_HARD_ARMOR:
+	case TV_DRAG_ARMOR:
 		return k_ptr->to_a >= 0 || k_ptr->sval > 112;
-	case TV_BOW: case TV_DIGGING: case TV_HAFTED: case TV_POLEARM: case TV_SWORD: case TV_AXE: case TV_TRAPKIT:
+	case TV_BOW:
+	case TV_DIGGING:
+	case TV_HAFTED:
+	case TV_POLEARM:
+	case TV_SWORD:
+	case TV_AXE:
+	case TV_TRAPKIT:
 		return k_ptr->to_h >= 0 && k_ptr->to_d >= 0;
-	case TV_ARROW: case TV_BOLT: case TV_ROD_MAIN:
+	case TV_ARROW:
+	case TV_BOLT:
+	case TV_ROD_MAIN:
 		return TRUE;
 	case TV_RING:
 		return k_ptr->sval == 31;
@@ -628,7 +751,10 @@ bool make_object(object_type *j_ptr, bool good, bool great, obj_theme theme)
 	apply_magic(j_ptr, object_level, TRUE, good, great);
 
 	switch (j_ptr->tval) {
-	case TV_SPIKE: case TV_SHOT: case TV_ARROW: case TV_BOLT:
+	case TV_SPIKE:
+	case TV_SHOT:
+	case TV_ARROW:
+	case TV_BOLT:
 		j_ptr->number = (byte)damroll(6, 7);
 		break;
 	default: break;

@@ -118,7 +118,7 @@ bool object_known_p(const object_type *o_ptr)
 bool artifact_p(const object_type *o_ptr)
 {
 	return o_ptr->tval == TV_RANDART || o_ptr->name1 || o_ptr->art_name ||
-	       (kind_of(o_ptr)->flags3 & TR3_NORM_ART);
+	    (kind_of(o_ptr)->flags3 & TR3_NORM_ART);
 }
 
 // ---- The object list ----
@@ -347,7 +347,7 @@ s16b get_obj_num(int level)
 		if (row->level > level) break;
 		// Only a chest being opened looks at the kinds themselves.
 		bool chest = opening_chest && k_info && row->index > 0 && row->index < max_k_idx &&
-		             k_info[row->index].tval == TV_CHEST;
+		    k_info[row->index].tval == TV_CHEST;
 		row->prob_final = chest ? 0 : row->prob_allowed;
 		total += row->prob_final;
 	}
@@ -400,29 +400,75 @@ s32b object_value_base(const object_type *o_ptr)
 static s32b activation_cost(int act)
 {
 	switch (act) {
-	case 1: case 2: case 4: case 5: case 6: case 7: return 250;
+	case 1:
+	case 2:
+	case 4:
+	case 5:
+	case 6:
+	case 7: return 250;
 	case 3: return 300;
-	case 10: case 51: case 81: case 112: return 500;
+	case 10:
+	case 51:
+	case 81:
+	case 112: return 500;
 	case 53: return 600;
-	case 8: case 13: case 52: case 82: return 750;
+	case 8:
+	case 13:
+	case 52:
+	case 82: return 750;
 	case 92: return 800;
-	case 9: case 15: case 113: case 121: case 122: return 1000;
-	case 11: case 116: return 1250;
-	case 12: case 91: return 1500;
+	case 9:
+	case 15:
+	case 113:
+	case 121:
+	case 122: return 1000;
+	case 11:
+	case 116: return 1250;
+	case 12:
+	case 91: return 1500;
 	case 16: return 1750;
-	case 55: case 119: case 125: return 2000;
-	case 17: case 18: case 20: case 54: return 2500;
+	case 55:
+	case 119:
+	case 125: return 2000;
+	case 17:
+	case 18:
+	case 20:
+	case 54: return 2500;
 	case 25: return 3500;
-	case 23: case 117: return 4000;
-	case 21: case 22: case 24: case 93: case 94: return 5000;
-	case 19: case 65: case 84: case 126: return 7500;
-	case 57: case 58: case 66: case 67: case 70: case 86: case 115: case 118: case 123: case 124: return 10000;
+	case 23:
+	case 117: return 4000;
+	case 21:
+	case 22:
+	case 24:
+	case 93:
+	case 94: return 5000;
+	case 19:
+	case 65:
+	case 84:
+	case 126: return 7500;
+	case 57:
+	case 58:
+	case 66:
+	case 67:
+	case 70:
+	case 86:
+	case 115:
+	case 118:
+	case 123:
+	case 124: return 10000;
 	case 71: return 12000;
-	case 68: case 114: return 12500;
-	case 72: case 85: case 87: case 95: return 15000;
+	case 68:
+	case 114: return 12500;
+	case 72:
+	case 85:
+	case 87:
+	case 95: return 15000;
 	case 69: return 17500;
-	case 73: case 74: return 20000;
-	case 96: case 97: case 98: return 25000;
+	case 73:
+	case 74: return 20000;
+	case 96:
+	case 97:
+	case 98: return 25000;
 	case 111: return 150;
 	case 120: return 100;
 	case 14: return -1;
@@ -432,46 +478,113 @@ static s32b activation_cost(int act)
 
 struct flag_price {
 	u32b bit;
-	s32b fixed;     // price of the bit
-	s32b per_pval;  // plus this much per point of plev
+	s32b fixed; // price of the bit
+	s32b per_pval; // plus this much per point of plev
 };
 
 static const flag_price flags1_prices[] = {
-	{ TR1_STR, 0, 1000 }, { TR1_INT, 0, 1000 }, { TR1_WIS, 0, 1000 }, { TR1_DEX, 0, 1000 },
-	{ TR1_CON, 0, 1000 }, { TR1_CHR, 0, 250 }, { TR1_CHAOTIC, 10000, 0 }, { TR1_VAMPIRIC, 13000, 0 },
-	{ TR1_STEALTH, 0, 250 }, { TR1_SEARCH, 0, 100 }, { TR1_INFRA, 0, 150 }, { TR1_TUNNEL, 0, 175 },
-	{ TR1_MANA, 0, 1000 }, { TR1_SPELL, 0, 2000 }, { TR1_SLAY_ANIMAL, 3500, 0 }, { TR1_SLAY_EVIL, 4500, 0 },
-	{ TR1_SLAY_UNDEAD, 3500, 0 }, { TR1_SLAY_DEMON, 3500, 0 }, { TR1_SLAY_ORC, 3000, 0 },
-	{ TR1_SLAY_TROLL, 3500, 0 }, { TR1_SLAY_GIANT, 3500, 0 }, { TR1_SLAY_DRAGON, 3500, 0 },
-	{ TR1_KILL_DRAGON, 5500, 0 }, { TR1_VORPAL, 5000, 0 }, { TR1_IMPACT, 5000, 0 },
-	{ TR1_BRAND_POIS, 7500, 0 }, { TR1_BRAND_ACID, 7500, 0 }, { TR1_BRAND_ELEC, 7500, 0 },
-	{ TR1_BRAND_FIRE, 5000, 0 }, { TR1_BRAND_COLD, 5000, 0 },
+	{ TR1_STR, 0, 1000 },
+	{ TR1_INT, 0, 1000 },
+	{ TR1_WIS, 0, 1000 },
+	{ TR1_DEX, 0, 1000 },
+	{ TR1_CON, 0, 1000 },
+	{ TR1_CHR, 0, 250 },
+	{ TR1_CHAOTIC, 10000, 0 },
+	{ TR1_VAMPIRIC, 13000, 0 },
+	{ TR1_STEALTH, 0, 250 },
+	{ TR1_SEARCH, 0, 100 },
+	{ TR1_INFRA, 0, 150 },
+	{ TR1_TUNNEL, 0, 175 },
+	{ TR1_MANA, 0, 1000 },
+	{ TR1_SPELL, 0, 2000 },
+	{ TR1_SLAY_ANIMAL, 3500, 0 },
+	{ TR1_SLAY_EVIL, 4500, 0 },
+	{ TR1_SLAY_UNDEAD, 3500, 0 },
+	{ TR1_SLAY_DEMON, 3500, 0 },
+	{ TR1_SLAY_ORC, 3000, 0 },
+	{ TR1_SLAY_TROLL, 3500, 0 },
+	{ TR1_SLAY_GIANT, 3500, 0 },
+	{ TR1_SLAY_DRAGON, 3500, 0 },
+	{ TR1_KILL_DRAGON, 5500, 0 },
+	{ TR1_VORPAL, 5000, 0 },
+	{ TR1_IMPACT, 5000, 0 },
+	{ TR1_BRAND_POIS, 7500, 0 },
+	{ TR1_BRAND_ACID, 7500, 0 },
+	{ TR1_BRAND_ELEC, 7500, 0 },
+	{ TR1_BRAND_FIRE, 5000, 0 },
+	{ TR1_BRAND_COLD, 5000, 0 },
 };
 
 static const flag_price flags2_prices[] = {
-	{ TR2_SUST_STR, 850, 0 }, { TR2_SUST_INT, 850, 0 }, { TR2_SUST_WIS, 850, 0 }, { TR2_SUST_DEX, 850, 0 },
-	{ TR2_SUST_CON, 850, 0 }, { TR2_SUST_CHR, 250, 0 }, { TR2_INVIS, 3000, 0 }, { TR2_LIFE, 0, 5000 },
-	{ TR2_IM_ACID, 10000, 0 }, { TR2_IM_ELEC, 10000, 0 }, { TR2_IM_FIRE, 10000, 0 }, { TR2_IM_COLD, 10000, 0 },
-	{ TR2_SENS_FIRE, -100, 0 }, { TR2_REFLECT, 10000, 0 }, { TR2_FREE_ACT, 4500, 0 }, { TR2_HOLD_LIFE, 8500, 0 },
-	{ TR2_RES_ACID, 1250, 0 }, { TR2_RES_ELEC, 1250, 0 }, { TR2_RES_FIRE, 1250, 0 }, { TR2_RES_COLD, 1250, 0 },
-	{ TR2_RES_POIS, 2500, 0 }, { TR2_RES_FEAR, 2500, 0 }, { TR2_RES_LITE, 1750, 0 }, { TR2_RES_DARK, 1750, 0 },
-	{ TR2_RES_BLIND, 2000, 0 }, { TR2_RES_CONF, 2000, 0 }, { TR2_RES_SOUND, 2000, 0 }, { TR2_RES_SHARDS, 2000, 0 },
-	{ TR2_RES_NETHER, 2000, 0 }, { TR2_RES_NEXUS, 2000, 0 }, { TR2_RES_CHAOS, 2000, 0 }, { TR2_RES_DISEN, 10000, 0 },
+	{ TR2_SUST_STR, 850, 0 },
+	{ TR2_SUST_INT, 850, 0 },
+	{ TR2_SUST_WIS, 850, 0 },
+	{ TR2_SUST_DEX, 850, 0 },
+	{ TR2_SUST_CON, 850, 0 },
+	{ TR2_SUST_CHR, 250, 0 },
+	{ TR2_INVIS, 3000, 0 },
+	{ TR2_LIFE, 0, 5000 },
+	{ TR2_IM_ACID, 10000, 0 },
+	{ TR2_IM_ELEC, 10000, 0 },
+	{ TR2_IM_FIRE, 10000, 0 },
+	{ TR2_IM_COLD, 10000, 0 },
+	{ TR2_SENS_FIRE, -100, 0 },
+	{ TR2_REFLECT, 10000, 0 },
+	{ TR2_FREE_ACT, 4500, 0 },
+	{ TR2_HOLD_LIFE, 8500, 0 },
+	{ TR2_RES_ACID, 1250, 0 },
+	{ TR2_RES_ELEC, 1250, 0 },
+	{ TR2_RES_FIRE, 1250, 0 },
+	{ TR2_RES_COLD, 1250, 0 },
+	{ TR2_RES_POIS, 2500, 0 },
+	{ TR2_RES_FEAR, 2500, 0 },
+	{ TR2_RES_LITE, 1750, 0 },
+	{ TR2_RES_DARK, 1750, 0 },
+	{ TR2_RES_BLIND, 2000, 0 },
+	{ TR2_RES_CONF, 2000, 0 },
+	{ TR2_RES_SOUND, 2000, 0 },
+	{ TR2_RES_SHARDS, 2000, 0 },
+	{ TR2_RES_NETHER, 2000, 0 },
+	{ TR2_RES_NEXUS, 2000, 0 },
+	{ TR2_RES_CHAOS, 2000, 0 },
+	{ TR2_RES_DISEN, 10000, 0 },
 };
 
 static const flag_price flags3_prices[] = {
-	{ TR3_SH_FIRE, 5000, 0 }, { TR3_SH_ELEC, 5000, 0 }, { TR3_NO_TELE, 2500, 0 }, { TR3_NO_MAGIC, 2500, 0 },
-	{ TR3_WRAITH, 250000, 0 }, { TR3_TY_CURSE, -15000, 0 }, { TR3_LITE1, 750, 0 }, { TR3_SEE_INVIS, 2000, 0 },
-	{ TR3_SLOW_DIGEST, 750, 0 }, { TR3_REGEN, 2500, 0 }, { TR3_XTRA_MIGHT, 2250, 0 }, { TR3_XTRA_SHOTS, 10000, 0 },
-	{ TR3_IGNORE_ACID, 100, 0 }, { TR3_IGNORE_ELEC, 100, 0 }, { TR3_IGNORE_FIRE, 100, 0 },
-	{ TR3_IGNORE_COLD, 100, 0 }, { TR3_ACTIVATE, 100, 0 }, { TR3_DRAIN_EXP, -12500, 0 },
-	{ TR3_AGGRAVATE, -10000, 0 }, { TR3_BLESSED, 750, 0 }, { TR3_CURSED, -5000, 0 },
-	{ TR3_HEAVY_CURSE, -12500, 0 }, { TR3_PERMA_CURSE, -15000, 0 }, { TR3_FEATHER, 1250, 0 },
+	{ TR3_SH_FIRE, 5000, 0 },
+	{ TR3_SH_ELEC, 5000, 0 },
+	{ TR3_NO_TELE, 2500, 0 },
+	{ TR3_NO_MAGIC, 2500, 0 },
+	{ TR3_WRAITH, 250000, 0 },
+	{ TR3_TY_CURSE, -15000, 0 },
+	{ TR3_LITE1, 750, 0 },
+	{ TR3_SEE_INVIS, 2000, 0 },
+	{ TR3_SLOW_DIGEST, 750, 0 },
+	{ TR3_REGEN, 2500, 0 },
+	{ TR3_XTRA_MIGHT, 2250, 0 },
+	{ TR3_XTRA_SHOTS, 10000, 0 },
+	{ TR3_IGNORE_ACID, 100, 0 },
+	{ TR3_IGNORE_ELEC, 100, 0 },
+	{ TR3_IGNORE_FIRE, 100, 0 },
+	{ TR3_IGNORE_COLD, 100, 0 },
+	{ TR3_ACTIVATE, 100, 0 },
+	{ TR3_DRAIN_EXP, -12500, 0 },
+	{ TR3_AGGRAVATE, -10000, 0 },
+	{ TR3_BLESSED, 750, 0 },
+	{ TR3_CURSED, -5000, 0 },
+	{ TR3_HEAVY_CURSE, -12500, 0 },
+	{ TR3_PERMA_CURSE, -15000, 0 },
+	{ TR3_FEATHER, 1250, 0 },
 };
 
 static const flag_price flags4_prices[] = {
-	{ TR4_LITE2, 1250, 0 }, { TR4_LITE3, 2750, 0 }, { TR4_FLY, 10000, 0 }, { TR4_NEVER_BLOW, -15000, 0 },
-	{ TR4_PRECOGNITION, 250000, 0 }, { TR4_BLACK_BREATH, -12500, 0 }, { TR4_VAEL_CURSE, -25000, 0 },
+	{ TR4_LITE2, 1250, 0 },
+	{ TR4_LITE3, 2750, 0 },
+	{ TR4_FLY, 10000, 0 },
+	{ TR4_NEVER_BLOW, -15000, 0 },
+	{ TR4_PRECOGNITION, 250000, 0 },
+	{ TR4_BLACK_BREATH, -12500, 0 },
+	{ TR4_VAEL_CURSE, -25000, 0 },
 	{ TR4_CLONE, -10000, 0 },
 };
 
@@ -516,7 +629,7 @@ s32b flag_cost(const object_type *o_ptr, int plev)
 static bool pval_priced_class(int tval)
 {
 	return tval == TV_MSTAFF || (tval >= TV_BOW && tval <= TV_AXE) || (tval >= TV_BOOTS && tval <= TV_AMULET) ||
-	       tval == TV_RING || tval == TV_TRAPKIT;
+	    tval == TV_RING || tval == TV_TRAPKIT;
 }
 
 s32b object_value_real(const object_type *o_ptr)
@@ -587,18 +700,32 @@ s32b object_value_real(const object_type *o_ptr)
 		if (o_ptr->to_a < 0 || o_ptr->to_h < 0 || o_ptr->to_d < 0) return 0;
 		value += (o_ptr->to_h + o_ptr->to_d + o_ptr->to_a) * 100;
 		break;
-	case TV_BOOTS: case TV_GLOVES: case TV_HELM: case TV_CROWN: case TV_SHIELD:
-	case TV_CLOAK: case TV_SOFT_ARMOR: case TV_HARD_ARMOR: case TV_DRAG_ARMOR:
+	case TV_BOOTS:
+	case TV_GLOVES:
+	case TV_HELM:
+	case TV_CROWN:
+	case TV_SHIELD:
+	case TV_CLOAK:
+	case TV_SOFT_ARMOR:
+	case TV_HARD_ARMOR:
+	case TV_DRAG_ARMOR:
 		if (o_ptr->to_a < 0) return 0;
 		value += (o_ptr->to_h + o_ptr->to_d + o_ptr->to_a) * 100;
 		break;
-	case TV_BOW: case TV_DIGGING: case TV_HAFTED: case TV_POLEARM: case TV_SWORD: case TV_AXE:
+	case TV_BOW:
+	case TV_DIGGING:
+	case TV_HAFTED:
+	case TV_POLEARM:
+	case TV_SWORD:
+	case TV_AXE:
 	case TV_TRAPKIT:
 		if (o_ptr->to_h + o_ptr->to_d < 0) return 0;
 		value += (o_ptr->to_h + o_ptr->to_d + o_ptr->to_a) * 100;
 		value += dice_bonus * 100;
 		break;
-	case TV_SHOT: case TV_ARROW: case TV_BOLT:
+	case TV_SHOT:
+	case TV_ARROW:
+	case TV_BOLT:
 		if (o_ptr->to_h + o_ptr->to_d < 0) return 0;
 		value += (o_ptr->to_h + o_ptr->to_d) * 5;
 		value += dice_bonus * 5;
@@ -645,8 +772,13 @@ bool object_similar(const object_type *a, const object_type *b)
 	bool known_a = object_known_p(a), known_b = object_known_p(b);
 
 	switch (a->tval) {
-	case TV_CHEST: case TV_CORPSE: case TV_EGG: case TV_INSTRUMENT:
-	case TV_ROD_MAIN: case TV_HYPNOS: case TV_RANDART:
+	case TV_CHEST:
+	case TV_CORPSE:
+	case TV_EGG:
+	case TV_INSTRUMENT:
+	case TV_ROD_MAIN:
+	case TV_HYPNOS:
+	case TV_RANDART:
 		return FALSE;
 
 	case TV_RUNE1:
@@ -670,21 +802,41 @@ bool object_similar(const object_type *a, const object_type *b)
 		if (a->name1 != b->name1 || a->name2 != b->name2 || a->name2b != b->name2b) return FALSE;
 		break;
 
-	case TV_ROD: case TV_POTION: case TV_POTION2: case TV_FOOD:
+	case TV_ROD:
+	case TV_POTION:
+	case TV_POTION2:
+	case TV_FOOD:
 		break;
 
-	case TV_MSTAFF: case TV_BOOMERANG:
-	case TV_BOW: case TV_DIGGING: case TV_HAFTED: case TV_POLEARM: case TV_SWORD: case TV_AXE:
-	case TV_BOOTS: case TV_GLOVES: case TV_HELM: case TV_CROWN: case TV_SHIELD:
-	case TV_CLOAK: case TV_SOFT_ARMOR: case TV_HARD_ARMOR: case TV_DRAG_ARMOR:
+	case TV_MSTAFF:
+	case TV_BOOMERANG:
+	case TV_BOW:
+	case TV_DIGGING:
+	case TV_HAFTED:
+	case TV_POLEARM:
+	case TV_SWORD:
+	case TV_AXE:
+	case TV_BOOTS:
+	case TV_GLOVES:
+	case TV_HELM:
+	case TV_CROWN:
+	case TV_SHIELD:
+	case TV_CLOAK:
+	case TV_SOFT_ARMOR:
+	case TV_HARD_ARMOR:
+	case TV_DRAG_ARMOR:
 	case TV_TRAPKIT:
 		if (!stack_allow_items) return FALSE;
 		[[fallthrough]];
-	case TV_LITE: case TV_AMULET: case TV_RING:
+	case TV_LITE:
+	case TV_AMULET:
+	case TV_RING:
 		if (!known_a || !known_b) return FALSE;
 		if (a->timeout != b->timeout) return FALSE;
 		[[fallthrough]];
-	case TV_SHOT: case TV_ARROW: case TV_BOLT:
+	case TV_SHOT:
+	case TV_ARROW:
+	case TV_BOLT:
 		if (known_a != known_b) return FALSE;
 		if (a->to_h != b->to_h || a->to_d != b->to_d || a->to_a != b->to_a) return FALSE;
 		if (a->pval != b->pval || a->pval2 != b->pval2) return FALSE;

@@ -9,30 +9,30 @@
 #include "data/limits.h"
 
 // Identification bits of object_type::ident.
-#define IDENT_SENSE   0x01   // sensed; `sense` holds the feeling
-#define IDENT_EMPTY   0x04   // a device known to be empty
-#define IDENT_KNOWN   0x08   // identified
-#define IDENT_STORE   0x10   // named as in a store
-#define IDENT_MENTAL  0x20   // fully identified
-#define IDENT_CURSED  0x40   // cursed
+#define IDENT_SENSE 0x01 // sensed; `sense` holds the feeling
+#define IDENT_EMPTY 0x04 // a device known to be empty
+#define IDENT_KNOWN 0x08 // identified
+#define IDENT_STORE 0x10 // named as in a store
+#define IDENT_MENTAL 0x20 // fully identified
+#define IDENT_CURSED 0x40 // cursed
 
 // Item numbers: pack slots 0..22, the overflow slot, then the equipment.
-#define INVEN_PACK     23
-#define INVEN_WIELD    24
-#define INVEN_BOW      27
-#define INVEN_RING     28
-#define INVEN_NECK     34
-#define INVEN_LITE     36
-#define INVEN_BODY     37
-#define INVEN_OUTER    38
-#define INVEN_ARM      39
-#define INVEN_HEAD     42
-#define INVEN_HANDS    44
-#define INVEN_FEET     47
-#define INVEN_CARRY    49
-#define INVEN_AMMO     50
-#define INVEN_TOOL     51
-#define INVEN_TOTAL    52
+#define INVEN_PACK 23
+#define INVEN_WIELD 24
+#define INVEN_BOW 27
+#define INVEN_RING 28
+#define INVEN_NECK 34
+#define INVEN_LITE 36
+#define INVEN_BODY 37
+#define INVEN_OUTER 38
+#define INVEN_ARM 39
+#define INVEN_HEAD 42
+#define INVEN_HANDS 44
+#define INVEN_FEET 47
+#define INVEN_CARRY 49
+#define INVEN_AMMO 50
+#define INVEN_TOOL 51
+#define INVEN_TOTAL 52
 
 // Largest stack.
 #define MAX_STACK_SIZE 99
@@ -58,7 +58,8 @@ void object_wipe(object_type *o_ptr);
 void object_copy(object_type *dst, const object_type *src);
 void object_prep(object_type *o_ptr, int k_idx);
 // The numbers an object takes from the kind or artifact it is made from.
-template <class Record> inline void object_take_numbers(object_type *o_ptr, const Record *r)
+template <class Record>
+inline void object_take_numbers(object_type *o_ptr, const Record *r)
 {
 	o_ptr->pval = r->pval;
 	o_ptr->weight = r->weight;

@@ -19,7 +19,7 @@ errr objgen_init(cptr *what)
 	if (init_misc()) return -1;
 
 	const info_table *tables[] = { &f_info_table, &k_info_table, &a_info_table, &set_info_table, &e_info_table,
-	                               &ra_info_table, &r_info_table, &d_info_table, &t_info_table };
+		&ra_info_table, &r_info_table, &d_info_table, &t_info_table };
 	for (const info_table *t : tables) {
 		errr code = 0;
 		*what = t->txt;

@@ -7,14 +7,14 @@
 #include <cstdio>
 
 struct objgen_summary {
-	s32b asked;           // objects asked for
-	s32b made;            // objects made
-	s32b per_tval[256];   // made objects by class
-	s32b egos;            // with one ego or two
-	s32b artifacts;       // fixed artifacts
-	s32b randarts;        // random artifacts, and the game's own random artifact items
+	s32b asked; // objects asked for
+	s32b made; // objects made
+	s32b per_tval[256]; // made objects by class
+	s32b egos; // with one ego or two
+	s32b artifacts; // fixed artifacts
+	s32b randarts; // random artifacts, and the game's own random artifact items
 	s32b cursed;
-	double value_sum;     // sum of the real values of the made objects
+	double value_sum; // sum of the real values of the made objects
 };
 
 // Loads the tables from the current library paths; what names the first

@@ -75,7 +75,7 @@ bool apply_set(s16b a_idx, s16b set_idx)
 	if (!part || !part->present) return FALSE;
 	for (int t = 0; t < tiers_of(s_ptr); t++)
 		apply_flags(part->flags1[t], part->flags2[t], part->flags3[t], part->flags4[t], part->flags5[t],
-			part->esp[t], part->pval[t], 0, 0, 0, 0);
+		    part->esp[t], part->pval[t], 0, 0, 0, 0);
 	return TRUE;
 }
 

@@ -6,11 +6,11 @@
 #include "core/types.h"
 
 // Destruction levels (object_kind::squeltch).
-#define SQUELTCH_NONE    0   // keep
-#define SQUELTCH_CURSED  1   // destroy when cursed
-#define SQUELTCH_AVERAGE 2   // destroy when average or worse
-#define SQUELTCH_GOOD    3   // destroy when good or worse
-#define SQUELTCH_ALL     4   // destroy everything
+#define SQUELTCH_NONE 0 // keep
+#define SQUELTCH_CURSED 1 // destroy when cursed
+#define SQUELTCH_AVERAGE 2 // destroy when average or worse
+#define SQUELTCH_GOOD 3 // destroy when good or worse
+#define SQUELTCH_ALL 4 // destroy everything
 
 // Item categories of the options screen (1..MAX_SQ_CAT-1, 0 none).
 #define MAX_SQ_CAT 43

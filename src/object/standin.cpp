@@ -14,9 +14,9 @@ bool identify_fully_aux(object_type *, FILE *)
 	return FALSE;
 }
 
-byte item_tester_tval;                            // stand-in
-bool (*item_tester_hook)(object_type *o_ptr);     // stand-in
-bool item_tester_full;                            // stand-in
+byte item_tester_tval; // stand-in
+bool (*item_tester_hook)(object_type *o_ptr); // stand-in
+bool item_tester_full; // stand-in
 
 // stand-in: the tester without the book-realm rule, until item selection is built
 bool item_tester_okay(const object_type *o_ptr)

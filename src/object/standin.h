@@ -27,4 +27,3 @@ bool item_tester_okay(const object_type *o_ptr);
 // Asks for an item: TRUE with its item number in *cp, FALSE when there was
 // no choice (str is then shown) or the player declined.
 bool get_item(int *cp, cptr pmt, cptr str, int mode);
-

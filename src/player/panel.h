@@ -3,8 +3,8 @@
 
 #include "core/h-basic.h"
 
-#define PANEL_HGT 11        // half a panel's rows
-#define PANEL_WID 33        // half a panel's columns
+#define PANEL_HGT 11 // half a panel's rows
+#define PANEL_WID 33 // half a panel's columns
 #define SCREEN_HGT 22
 #define SCREEN_WID 66
 #define ROW_MAP 1

@@ -24,15 +24,15 @@
 
 // What the class state words hold.  Several classes share a word; the class
 // decides which meaning is live.
-#define CLASS_EXTRA_SONG        0   // song in progress; weapon kind; summons; ammunition class
-#define CLASS_EXTRA_SONG_SPELL  1   // the spell paid for each turn while singing
-#define CLASS_EXTRA_STATE       2   // state bits; 8 = undead form
-#define CLASS_EXTRA_UNDEAD_KILLS 3  // kills left before undead form ends
-#define CLASS_EXTRA_LEVEL_MANA  4   // cleared on every new level for realm 14 casters
-#define CLASS_EXTRA_BODY_FLAGS  5   // body state bits of the shifting class
-#define CLASS_EXTRA_COUNTER     6   // that class's counter (1: speed capped at normal)
+#define CLASS_EXTRA_SONG 0 // song in progress; weapon kind; summons; ammunition class
+#define CLASS_EXTRA_SONG_SPELL 1 // the spell paid for each turn while singing
+#define CLASS_EXTRA_STATE 2 // state bits; 8 = undead form
+#define CLASS_EXTRA_UNDEAD_KILLS 3 // kills left before undead form ends
+#define CLASS_EXTRA_LEVEL_MANA 4 // cleared on every new level for realm 14 casters
+#define CLASS_EXTRA_BODY_FLAGS 5 // body state bits of the shifting class
+#define CLASS_EXTRA_COUNTER 6 // that class's counter (1: speed capped at normal)
 
-#define CLASS_STATE_UNDEAD      8
+#define CLASS_STATE_UNDEAD 8
 
 struct player_type {
 	// Identity and birth.
@@ -45,7 +45,7 @@ struct player_type {
 	u16b realm1;
 	u16b realm2;
 	byte mimic_form;
-	byte oops;              // seen by scripts only
+	byte oops; // seen by scripts only
 	byte hitdie;
 	u16b expfact;
 	byte maximize;
@@ -95,7 +95,7 @@ struct player_type {
 	s16b max_plv;
 	s16b stat_max[6];
 	s16b stat_cur[6];
-	s16b luck_cur;          // derived
+	s16b luck_cur; // derived
 	s16b luck_max;
 	s16b luck_base;
 
@@ -153,7 +153,7 @@ struct player_type {
 	s16b prob_travel;
 	s16b disrupt_shield;
 	s16b parasite;
-	s16b parasite_r_idx;    // race of the parasite, not a counter
+	s16b parasite_r_idx; // race of the parasite, not a counter
 
 	// Other persistent state.
 	s32b loan;
@@ -178,23 +178,23 @@ struct player_type {
 	s8b old_heavy_shoot;
 	s8b old_icky_wield;
 	s16b old_lite;
-	s8b cumber_armor;       // derived
-	s8b cumber_glove;       // derived
-	s8b heavy_wield;        // derived
-	s8b heavy_shoot;        // derived
-	s8b icky_wield;         // derived: the weapon does not suit the class
-	s8b immovable;          // derived
-	s16b cur_lite;          // derived light radius 0..5
+	s8b cumber_armor; // derived
+	s8b cumber_glove; // derived
+	s8b heavy_wield; // derived
+	s8b heavy_shoot; // derived
+	s8b icky_wield; // derived: the weapon does not suit the class
+	s8b immovable; // derived
+	s16b cur_lite; // derived light radius 0..5
 	u32b notice;
 	u32b update;
 	u32b redraw;
 	u32b window;
 
 	// Stats.
-	s16b stat_use[6];       // derived
-	s16b stat_top[6];       // derived
-	s16b stat_add[6];       // derived
-	s16b stat_ind[6];       // derived: 0..37
+	s16b stat_use[6]; // derived
+	s16b stat_top[6]; // derived
+	s16b stat_add[6]; // derived
+	s16b stat_ind[6]; // derived: 0..37
 	s16b stat_cnt[6];
 	s16b stat_los[6];
 
@@ -247,7 +247,7 @@ struct player_type {
 	s8b see_inv;
 	s8b regenerate;
 	s8b hold_life;
-	u32b telepathy;         // ESP_ bits
+	u32b telepathy; // ESP_ bits
 	s8b slow_digest;
 	s8b bless_blade;
 	byte xtra_might;
@@ -290,17 +290,17 @@ struct player_type {
 	s32b class_extra[PLAYER_CLASS_EXTRA];
 
 	// Remaining fields.
-	s16b dodge_chance;      // derived
+	s16b dodge_chance; // derived
 	s32b summon_upkeep;
 	cptr mimic_title_en;
 	cptr mimic_title_jp;
-	byte instrument_tune;   // music row played by a worn instrument, 255 = none
-	byte tactic;            // 0..8, 4 normal
-	byte movement;          // 0..8, 4 normal
+	byte instrument_tune; // music row played by a worn instrument, 255 = none
+	byte tactic; // 0..8, 4 normal
+	byte movement; // 0..8, 4 normal
 	s16b companion_killed;
-	s8b immune_mortal;      // no mortal hand can kill the character (a fate)
+	s8b immune_mortal; // no mortal hand can kill the character (a fate)
 	s8b black_breath;
-	s8b precognition;       // derived
+	s8b precognition; // derived
 	byte pet_follow_distance;
 	s8b pet_open_doors;
 	s8b pet_pickup_items;
@@ -308,14 +308,14 @@ struct player_type {
 	s8b disembodied;
 	byte body_parts[PLAYER_BODY_SLOTS];
 	s8b astral;
-	byte *powers;           // power_max entries
+	byte *powers; // power_max entries
 	s8b powers_mod[PLAYER_POWERS_MOD];
-	bool ingame_help;       // the variable of the in-game help option
+	bool ingame_help; // the variable of the in-game help option
 	u32b help_shown;
 	s8b leaving;
 
 	// Kept with the record though no other subsystem's table lists it here.
-	s8b noscore;            // cheat and debug marks; the score is not kept
+	s8b noscore; // cheat and debug marks; the score is not kept
 };
 
 extern player_type p_body;
@@ -337,7 +337,7 @@ extern s32b level_up;
 // One random quest, indexed by dungeon level.
 #define MAX_RANDOM_QUEST 99
 struct random_quest {
-	byte type;              // 0 none, 1 a unique, others quest kinds
+	byte type; // 0 none, 1 a unique, others quest kinds
 	s16b r_idx;
 	bool done;
 };

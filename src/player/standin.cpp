@@ -4,22 +4,22 @@
 // Each does nothing until its own code replaces it here.
 #include "player/xtra1.h"
 
-void calc_body(void) {}                   // stand-in
-void calc_bonuses(void) {}                // stand-in
+void calc_body(void) {} // stand-in
+void calc_bonuses(void) {} // stand-in
 
-void display_player(int) {}               // stand-in
+void display_player(int) {} // stand-in
 
 #include "player/standin.h"
 
-random_artifact random_artifacts[MAX_RANDARTS];   // stand-in
+random_artifact random_artifacts[MAX_RANDARTS]; // stand-in
 
-u32b seed_flavor;                         // stand-in
+u32b seed_flavor; // stand-in
 
-char player_name[32];                     // stand-in
+char player_name[32]; // stand-in
 
-void apply_flags(u32b, u32b, u32b, u32b, u32b, u32b, s16b, s16b, s16b, s16b, s16b) {}   // stand-in
+void apply_flags(u32b, u32b, u32b, u32b, u32b, u32b, s16b, s16b, s16b, s16b, s16b) {} // stand-in
 
-bool multi_rew;                           // stand-in
+bool multi_rew; // stand-in
 
 // stand-in: a level-up draw only marks the reward as given
 void gain_level_reward(int chosen_reward)
@@ -27,7 +27,7 @@ void gain_level_reward(int chosen_reward)
 	if (chosen_reward == 0) multi_rew = true;
 }
 
-void corrupt_corrupted(void) {}           // stand-in
+void corrupt_corrupted(void) {} // stand-in
 
 #include "player/target.h"
 

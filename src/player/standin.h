@@ -12,13 +12,13 @@
 // One random artifact of this game; an object of class TV_RANDART names its
 // row by its sval.
 struct random_artifact {
-	char name_full[80];     // shown once the object is known
-	char name_short[80];    // shown before that
+	char name_full[80]; // shown once the object is known
+	char name_short[80]; // shown before that
 	byte level;
 	byte attr;
 	s32b cost;
 	byte activation;
-	bool generated;         // made in this game
+	bool generated; // made in this game
 };
 
 extern random_artifact random_artifacts[MAX_RANDARTS];

@@ -26,18 +26,18 @@ extern const byte adj_int_dev[STAT_IND_MAX];
 extern const byte adj_wis_sav[STAT_IND_MAX];
 extern const byte adj_dex_dis[STAT_IND_MAX];
 extern const byte adj_int_dis[STAT_IND_MAX];
-extern const byte adj_dex_ta[STAT_IND_MAX];    // biased
-extern const byte adj_str_td[STAT_IND_MAX];    // biased
-extern const byte adj_dex_th[STAT_IND_MAX];    // biased
-extern const byte adj_str_th[STAT_IND_MAX];    // biased
-extern const byte adj_str_wgt[STAT_IND_MAX];   // weight limit in hundreds
+extern const byte adj_dex_ta[STAT_IND_MAX]; // biased
+extern const byte adj_str_td[STAT_IND_MAX]; // biased
+extern const byte adj_dex_th[STAT_IND_MAX]; // biased
+extern const byte adj_str_th[STAT_IND_MAX]; // biased
+extern const byte adj_str_wgt[STAT_IND_MAX]; // weight limit in hundreds
 extern const byte adj_str_hold[STAT_IND_MAX];
 extern const byte adj_str_dig[STAT_IND_MAX];
 extern const byte adj_str_blow[STAT_IND_MAX];
 extern const byte adj_dex_blow[STAT_IND_MAX];
 extern const byte adj_dex_safe[STAT_IND_MAX];
 extern const byte adj_con_fix[STAT_IND_MAX];
-extern const byte adj_con_mhp[STAT_IND_MAX];   // biased, halved
+extern const byte adj_con_mhp[STAT_IND_MAX]; // biased, halved
 
 // Energy gained per game turn at each speed; 110 is normal and gives 10.
 // Callers limit the speed to 0..199 before the lookup.

@@ -167,7 +167,7 @@ void prt_sp(void)
 	if (!(cp_ptr && cp_ptr->spell_book) && !(status_flags1() & PR1_HAS_MANA)) return;
 	put_str("MP ", 17, 0);
 	c_put_str(pool_colour(p_ptr->csp, p_ptr->msp, TERM_L_GREEN, TERM_YELLOW, TERM_RED),
-	          format("%4ld/%4ld", (long)p_ptr->csp, (long)p_ptr->msp), 17, 3);
+	    format("%4ld/%4ld", (long)p_ptr->csp, (long)p_ptr->msp), 17, 3);
 }
 
 void prt_tp(void)
@@ -175,7 +175,7 @@ void prt_tp(void)
 	if (!(status_flags1() & PR1_TP)) return;
 	put_str("TP ", 18, 0);
 	c_put_str(pool_colour(p_ptr->ctp, p_ptr->mtp, TERM_L_GREEN, TERM_YELLOW, TERM_RED),
-	          format("%4d/%4d", p_ptr->ctp, p_ptr->mtp), 18, 3);
+	    format("%4d/%4d", p_ptr->ctp, p_ptr->mtp), 18, 3);
 }
 
 void prt_mh(void)
@@ -189,7 +189,7 @@ void prt_mh(void)
 	if (r_info && o->pval > 0 && o->pval < max_r_idx) max = r_info[o->pval].hdice * r_info[o->pval].hside;
 	put_str("MH ", 19, 0);
 	c_put_str(pool_colour(o->pval2, max, TERM_L_GREEN, TERM_YELLOW, TERM_RED),
-	          format("%4d/%4d", (int)o->pval2, max), 19, 3);
+	    format("%4d/%4d", (int)o->pval2, max), 19, 3);
 }
 
 void prt_depth(void)
@@ -249,7 +249,8 @@ void health_redraw(void)
 	if (m->csleep) a = TERM_BLUE;
 	if (m->poisoned) a = TERM_GREEN;
 	if (m->bleeding) a = TERM_RED;
-	int len = pct < 10 ? 1 : pct >= 90 ? 10 : pct / 10 + 1;
+	int len = pct < 10 ? 1 : pct >= 90 ? 10
+	                                   : pct / 10 + 1;
 	Term_putstr(0, 20, 12, TERM_WHITE, "[----------]");
 	Term_putstr(1, 20, len, a, "**********");
 }

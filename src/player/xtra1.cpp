@@ -31,12 +31,12 @@ void notice_stuff(void)
 }
 
 // Serve one bit of a word: clear it first, then run the work.
-#define SERVE(word, bit, work)      \
-	do {                            \
-		if (p_ptr->word & (bit)) {  \
-			p_ptr->word &= ~(bit);  \
-			work;                   \
-		}                           \
+#define SERVE(word, bit, work) \
+	do { \
+		if (p_ptr->word & (bit)) { \
+			p_ptr->word &= ~(bit); \
+			work; \
+		} \
 	} while (0)
 
 void update_stuff(void)
@@ -86,7 +86,7 @@ void redraw_stuff(void)
 	SERVE(redraw, PR_MAP, prt_map());
 	if (p_ptr->redraw & PR_BASIC) {
 		p_ptr->redraw &= ~(PR_MISC | PR_TITLE | PR_LEV | PR_EXP | PR_STATS | PR_ARMOR | PR_HP | PR_MANA |
-		                   PR_GOLD | PR_DEPTH | PR_HEALTH | PR_TANK | PR_BASIC | PR_MH);
+		    PR_GOLD | PR_DEPTH | PR_HEALTH | PR_TANK | PR_BASIC | PR_MH);
 		prt_frame_basic();
 	}
 	SERVE(redraw, PR_MISC, prt_misc());
@@ -107,7 +107,7 @@ void redraw_stuff(void)
 	SERVE(redraw, PR_HEALTH, health_redraw());
 	if (p_ptr->redraw & PR_EXTRA) {
 		p_ptr->redraw &= ~(PR_CUT | PR_STUN | PR_HUNGER | PR_BLIND | PR_CONFUSED | PR_AFRAID | PR_POISONED |
-		                   PR_STATE | PR_SPEED | PR_STUDY | PR_EXTRA);
+		    PR_STATE | PR_SPEED | PR_STUDY | PR_EXTRA);
 		prt_frame_extra();
 	}
 	SERVE(redraw, PR_CUT, prt_cut());

@@ -36,7 +36,7 @@ void cnv_stat(int val, char *out_val);
 void prt_frame_basic(void);
 void prt_frame_extra(void);
 void prt_field(cptr info, int row, int col);
-void prt_misc(void);                  // race and class names
+void prt_misc(void); // race and class names
 void prt_title(void);
 void prt_level(void);
 void prt_exp(void);

@@ -105,10 +105,17 @@ void gain_fate(byte type)
 			f->fate = (rand_int(100) < chance) ? FATE_NO_DIE_MORTAL : FATE_FIND_O;
 			break;
 		}
-		case 1: case 4: case 5: case 10: case 11: case 12: case 14:
+		case 1:
+		case 4:
+		case 5:
+		case 10:
+		case 11:
+		case 12:
+		case 14:
 			f->fate = FATE_FIND_R;
 			break;
-		case 15: case 16:
+		case 15:
+		case 16:
 			f->fate = FATE_FIND_A;
 			break;
 		case 17:
@@ -122,7 +129,10 @@ void gain_fate(byte type)
 
 	int deep = deepest_level();
 	switch (f->fate) {
-	case FATE_FIND_O: case FATE_FIND_A: case FATE_FIND_R: case FATE_DIE: {
+	case FATE_FIND_O:
+	case FATE_FIND_A:
+	case FATE_FIND_R:
+	case FATE_DIE: {
 		int lev = deep + Rand_div(41) - 20;
 		if (lev < 1) lev = 1;
 		if (lev > 98) lev = 98;
@@ -236,7 +246,7 @@ struct timed_row {
 	u32b update;
 	u32b redraw;
 	u32b window;
-	bool refresh;   // computed and drawn at once
+	bool refresh; // computed and drawn at once
 };
 
 static int clamp_timed(int v)
@@ -273,93 +283,93 @@ static bool set_timed(s16b *counter, int v, const timed_row &row)
 	return TRUE;
 }
 
-#define TIMED_SETTER(name, field, on, off, upd, red, win, refresh)              \
-	bool name(int v)                                                             \
-	{                                                                            \
-		static const timed_row row = { on, off, upd, red, win, refresh };        \
-		return set_timed(&p_ptr->field, v, row);                                 \
+#define TIMED_SETTER(name, field, on, off, upd, red, win, refresh) \
+	bool name(int v) \
+	{ \
+		static const timed_row row = { on, off, upd, red, win, refresh }; \
+		return set_timed(&p_ptr->field, v, row); \
 	}
 
 #define PU_SEEING (PU_VIEW | PU_LITE | PU_MONSTERS)
 
 TIMED_SETTER(set_disrupt_shield, disrupt_shield, "無敵になった気がする。", "それほど無敵ではなくなった。",
-             PU_BONUS, 0, 0, FALSE)
+    PU_BONUS, 0, 0, FALSE)
 TIMED_SETTER(set_prob_travel, prob_travel, "自己の存在が不安定になった気がする。", "自己の存在がより安定した。",
-             PU_BONUS, 0, 0, FALSE)
+    PU_BONUS, 0, 0, FALSE)
 TIMED_SETTER(set_tim_deadly, tim_deadly, "攻撃が正確無比に行えるようになった。",
-             "突然、攻撃はそれほど正確ではなくなった。", PU_BONUS, 0, 0, FALSE)
+    "突然、攻撃はそれほど正確ではなくなった。", PU_BONUS, 0, 0, FALSE)
 TIMED_SETTER(set_tim_ffall, tim_ffall, "体がとても軽くなった感じだ。", "急に体が重くなった。", PU_BONUS, 0, 0, FALSE)
 TIMED_SETTER(set_meditation, meditation, "瞑想を始めた...", "瞑想を止めた。", PU_BONUS | PU_MANA, 0, 0, FALSE)
 TIMED_SETTER(set_tim_reflect, tim_reflect, "周りの世界を反射し始めた。", "もう反射しなくなった。", PU_BONUS, 0, 0, FALSE)
 TIMED_SETTER(set_tim_res_time, tim_res_time, "時空の歪みから守られている。", "もう時空の歪みから守られていない。",
-             PU_BONUS, 0, 0, FALSE)
+    PU_BONUS, 0, 0, FALSE)
 TIMED_SETTER(set_tim_fire_aura, tim_fire_aura, "体が炎に包まれた。", "もう炎に包まれていない。", PU_BONUS, 0, 0, FALSE)
 TIMED_SETTER(set_strike, strike, "攻撃が正確無比に行えるようになった。", "もう攻撃はそれほど正確でなくなった。",
-             PU_BONUS, 0, 0, FALSE)
+    PU_BONUS, 0, 0, FALSE)
 TIMED_SETTER(set_oppose_ld, oppose_ld, "明るさの変化から守られているような気がする。",
-             "もう明るさの変化から守られていない。", PU_BONUS, 0, 0, FALSE)
+    "もう明るさの変化から守られていない。", PU_BONUS, 0, 0, FALSE)
 TIMED_SETTER(set_oppose_cc, oppose_cc, "純粋なカオスから守られているような気がする。", "もうカオスから守られていない。",
-             PU_BONUS, 0, 0, FALSE)
+    PU_BONUS, 0, 0, FALSE)
 TIMED_SETTER(set_oppose_ss, oppose_ss, "轟音と破片の猛威から守られているような気がする。",
-             "もう轟音と破片の猛威から守られていない。", PU_BONUS, 0, 0, FALSE)
+    "もう轟音と破片の猛威から守られていない。", PU_BONUS, 0, 0, FALSE)
 TIMED_SETTER(set_oppose_nex, oppose_nex, "奇妙な因果混乱の力から守られているような気がする。",
-             "もう奇妙な因果混乱の力から守られていない。", PU_BONUS, 0, 0, FALSE)
+    "もう奇妙な因果混乱の力から守られていない。", PU_BONUS, 0, 0, FALSE)
 TIMED_SETTER(set_blind, blind, "目が見えなくなってしまった！", "やっと目が見えるようになった！",
-             PU_UN_VIEW | PU_UN_LITE | PU_SEEING, PR_BLIND | PR_MAP, PW_OVERHEAD, TRUE)
+    PU_UN_VIEW | PU_UN_LITE | PU_SEEING, PR_BLIND | PR_MAP, PW_OVERHEAD, TRUE)
 TIMED_SETTER(set_lite, tim_lite, "自分自身が急に明るくなった！", "もうそんなに明るくない。", PU_SEEING, PR_MAP,
-             PW_OVERHEAD, TRUE)
+    PW_OVERHEAD, TRUE)
 TIMED_SETTER(set_confused, confused, "あなたは混乱した！", "やっと混乱がおさまった。", 0, PR_CONFUSED, 0, TRUE)
 TIMED_SETTER(set_poisoned, poisoned, "毒に冒されてしまった！", "やっと毒の痛みがなくなった。", 0, PR_POISONED, 0, TRUE)
 TIMED_SETTER(set_afraid, afraid, "何もかも恐くなってきた！", "やっと恐怖を振り払った。", 0, PR_AFRAID, 0, TRUE)
 TIMED_SETTER(set_paralyzed, paralyzed, "体が麻痺してしまった！", "やっと動けるようになった。", 0, PR_STATE, 0, TRUE)
 TIMED_SETTER(set_image, image, "ワーオ！何もかも虹色に見える！", "やっとはっきりと物が見えるようになった。",
-             PU_MONSTERS, PR_MAP, PW_M_LIST | PW_OVERHEAD, TRUE)
+    PU_MONSTERS, PR_MAP, PW_M_LIST | PW_OVERHEAD, TRUE)
 TIMED_SETTER(set_light_speed, lightspeed, "時が止まったようだ！", "時間の流れる速さが元に戻ったようだ。", PU_BONUS, 0,
-             0, TRUE)
+    0, TRUE)
 TIMED_SETTER(set_fast, fast, "素早く動けるようになった！", "動きの素早さがなくなったようだ。", PU_BONUS, 0, 0, TRUE)
 TIMED_SETTER(set_slow, slow, "体の動きが遅くなってしまった！", "動きの遅さがなくなったようだ。", PU_BONUS, 0, 0, TRUE)
 TIMED_SETTER(set_blessed, blessed, "高潔な気分になった！", "高潔な気分が消え失せた。", PU_BONUS, 0, 0, TRUE)
 TIMED_SETTER(set_hero, hero, "ヒーローになった気がする！", "ヒーローの気分が消え失せた。", PU_BONUS | PU_HP, 0, 0, TRUE)
 TIMED_SETTER(set_holy, holy, "聖なるオーラに覆われるのを感じた！", "聖なるオーラが消え失せた。", PU_BONUS | PU_LITE, 0,
-             0, TRUE)
+    0, TRUE)
 TIMED_SETTER(set_walk_water, walk_water, "奇妙にも水に沈まなくなったようだ！", "水に浮かなくなったようだ。", PU_BONUS,
-             0, 0, TRUE)
+    0, 0, TRUE)
 TIMED_SETTER(set_shero, shero, "殺戮マシーンになった気がする！", "野蛮な気持ちが消え失せた。",
-             PU_BONUS | PU_HP | PU_MONSTERS, PR_MAP, PW_OVERHEAD, TRUE)
+    PU_BONUS | PU_HP | PU_MONSTERS, PR_MAP, PW_OVERHEAD, TRUE)
 TIMED_SETTER(set_protevil, protevil, "邪悪なる存在から守られているような感じがする！",
-             "邪悪なる存在から守られている感じがなくなった。", 0, 0, 0, TRUE)
+    "邪悪なる存在から守られている感じがなくなった。", 0, 0, 0, TRUE)
 TIMED_SETTER(set_protgood, protgood, "善良なる存在から守られているような感じがする！",
-             "善良なる存在から守られている感じがなくなった。", 0, 0, 0, TRUE)
+    "善良なる存在から守られている感じがなくなった。", 0, 0, 0, TRUE)
 TIMED_SETTER(set_protundead, protundead, "アンデッドから守られているような感じがする！",
-             "アンデッドから守られている感じがなくなった。", 0, 0, 0, TRUE)
+    "アンデッドから守られている感じがなくなった。", 0, 0, 0, TRUE)
 TIMED_SETTER(set_shadow, tim_wraith, "物質界を離れて幽鬼のような存在になった！", "実体化した。",
-             PU_BONUS | PU_MONSTERS, PR_MAP, PW_OVERHEAD, TRUE)
+    PU_BONUS | PU_MONSTERS, PR_MAP, PW_OVERHEAD, TRUE)
 TIMED_SETTER(set_invuln, invuln, "無敵だ！", "無敵ではなくなった。", PU_BONUS | PU_MONSTERS, PR_MAP, PW_OVERHEAD, TRUE)
 TIMED_SETTER(set_tim_esp, tim_esp, "意識が広がった気がする！", "意識は元に戻った。", PU_BONUS | PU_MONSTERS, 0, 0, TRUE)
 TIMED_SETTER(set_tim_invis, tim_invis, "目が非常に敏感になった気がする！", "目の敏感さがなくなったようだ。",
-             PU_BONUS | PU_MONSTERS, 0, 0, TRUE)
+    PU_BONUS | PU_MONSTERS, 0, 0, TRUE)
 TIMED_SETTER(set_tim_infra, tim_infra, "目がランランと輝き始めた！", "目の輝きがなくなった。", PU_BONUS | PU_MONSTERS, 0,
-             0, TRUE)
+    0, TRUE)
 TIMED_SETTER(set_mental_barrier, tim_mental_barrier, "意志の力が増した！", "意志の力はもう強くない。", 0, 0, 0, TRUE)
 TIMED_SETTER(set_oppose_acid, oppose_acid, "酸への耐性がついた気がする！", "酸への耐性が薄れた気がする。", 0, 0, 0, TRUE)
 TIMED_SETTER(set_oppose_elec, oppose_elec, "電撃への耐性がついた気がする！", "電撃への耐性が薄れた気がする。", 0, 0, 0,
-             TRUE)
+    TRUE)
 TIMED_SETTER(set_oppose_fire, oppose_fire, "火への耐性がついた気がする！", "火への耐性が薄れた気がする。", 0, 0, 0, TRUE)
 TIMED_SETTER(set_oppose_cold, oppose_cold, "冷気への耐性がついた気がする！", "冷気への耐性が薄れた気がする。", 0, 0, 0,
-             TRUE)
+    TRUE)
 TIMED_SETTER(set_oppose_pois, oppose_pois, "毒への耐性がついた気がする！", "毒への耐性が薄れた気がする。", 0, 0, 0, TRUE)
 
 bool set_no_breeders(int v)
 {
 	static const timed_row row = { "性欲減衰のオーラを感じた。", "性欲減衰のオーラを感じなくなった。", PU_BONUS, 0, 0,
-		                           FALSE };
+		FALSE };
 	return set_timed(&no_breeds, v, row);
 }
 
 bool set_invis(int v, int p)
 {
 	static const timed_row row = { "自分の体が消えてゆくのを感じた。", "もう体は透明でなくなった。", PU_BONUS, 0, 0,
-		                           FALSE };
+		FALSE };
 	// An ended invisibility keeps no strength behind.
 	if (clamp_timed(v) == 0 && p_ptr->tim_invisible) p = 0;
 	p_ptr->tim_inv_pow = (s16b)p;
@@ -378,7 +388,7 @@ bool set_shield(int v, int p, s16b o)
 bool set_mimic(int v, int p)
 {
 	static const timed_row row = { "自分の体が変わってゆくのを感じた。", "変身が解けた。",
-		                           PU_BONUS | PU_BODY | PU_SANITY, PR_TITLE, 0, FALSE };
+		PU_BONUS | PU_BODY | PU_SANITY, PR_TITLE, 0, FALSE };
 	v = clamp_timed(v);
 	// A form already running is kept; only a fresh start takes the new one.
 	if (v && !p_ptr->tim_mimic) p_ptr->mimic_form = (byte)p;
@@ -466,7 +476,7 @@ int stun_grade(int v)
 bool set_stun(int v)
 {
 	static cptr const worse[] = { "", "意識がもうろうとしてきた。", "意識がひどくもうろうとしてきた。",
-		                          "頭がクラクラして意識が遠のいてきた。" };
+		"頭がクラクラして意識が遠のいてきた。" };
 	v = clamp_timed(v);
 	if (player_flags1() & PR1_NO_STUN) v = 0;
 	int old_aux = stun_grade(p_ptr->stun);
@@ -515,9 +525,9 @@ int cut_grade(int v)
 bool set_cut(int v)
 {
 	static cptr const worse[] = { "", "かすり傷を負ってしまった。", "軽い傷を負ってしまった。",
-		                          "ひどい傷を負ってしまった。", "大変な傷を負ってしまった。",
-		                          "重大な傷を負ってしまった。", "ひどい深手を負ってしまった。",
-		                          "致命的な傷を負ってしまった。" };
+		"ひどい傷を負ってしまった。", "大変な傷を負ってしまった。",
+		"重大な傷を負ってしまった。", "ひどい深手を負ってしまった。",
+		"致命的な傷を負ってしまった。" };
 	v = clamp_timed(v);
 	if (player_flags1() & PR1_NO_CUT) v = 0;
 	int old_aux = cut_grade(p_ptr->cut);
@@ -558,9 +568,9 @@ int food_grade(int v)
 bool set_food(int v)
 {
 	static cptr const fuller[] = { "", "まだ空腹で倒れそうだ。", "まだ空腹だ。", "空腹感がおさまった。", "満腹だ！",
-		                           "食べ過ぎだ！" };
+		"食べ過ぎだ！" };
 	static cptr const emptier[] = { "あまりにも空腹で気を失ってしまった！", "お腹が空いて倒れそうだ。",
-		                            "お腹が空いてきた。", "満腹感がなくなった。", "やっとお腹がきつくなくなった。" };
+		"お腹が空いてきた。", "満腹感がなくなった。", "やっとお腹がきつくなくなった。" };
 	if (v > 20000) v = 20000;
 	if (v < 0) v = 0;
 	int old_aux = food_grade(p_ptr->food);

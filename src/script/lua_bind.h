@@ -17,93 +17,93 @@
 struct lua_State;
 
 enum lb_kind : byte {
-    LB_NUM,       // a whole number of `width` bytes (1, 2 or 4)
-    LB_BOOL,      // a one-byte truth value, 1 or 0 to scripts
-    LB_TEXT,      // a text kept inside the record: char[width]
-    LB_STRING,    // a text the record points to, owned by the program
-    LB_REC,       // a record of type `type` kept inside the record
-    LB_REC_PTR,   // a pointer to a record of type `type`
+	LB_NUM, // a whole number of `width` bytes (1, 2 or 4)
+	LB_BOOL, // a one-byte truth value, 1 or 0 to scripts
+	LB_TEXT, // a text kept inside the record: char[width]
+	LB_STRING, // a text the record points to, owned by the program
+	LB_REC, // a record of type `type` kept inside the record
+	LB_REC_PTR, // a pointer to a record of type `type`
 };
 
 struct lb_type;
 
 struct lb_field {
-    cptr name;
-    size_t offset;            // place within the record (fields)
-    void *addr;               // place in memory (variables and global arrays)
-    lb_kind kind;
-    byte width;               // bytes of a number; size of a text buffer
-    bool is_signed;
-    int len;                  // elements of a fixed array; 0 when not a fixed array
-    const void *count;        // the count variable that gives an array's length
-    byte count_width;         // its width: 1, 2 or 4 bytes
-    bool count_signed;
-    bool indirect;            // addr holds a pointer to the array's first element
-    const lb_type *type;      // the record type of LB_REC and LB_REC_PTR
+	cptr name;
+	size_t offset; // place within the record (fields)
+	void *addr; // place in memory (variables and global arrays)
+	lb_kind kind;
+	byte width; // bytes of a number; size of a text buffer
+	bool is_signed;
+	int len; // elements of a fixed array; 0 when not a fixed array
+	const void *count; // the count variable that gives an array's length
+	byte count_width; // its width: 1, 2 or 4 bytes
+	bool count_signed;
+	bool indirect; // addr holds a pointer to the array's first element
+	const lb_type *type; // the record type of LB_REC and LB_REC_PTR
 };
 
 struct lb_type {
-    cptr name;                // the C type name, which scripts see
-    size_t size;              // bytes of one record
-    const lb_field *fields;
-    int nfields;
+	cptr name; // the C type name, which scripts see
+	size_t size; // bytes of one record
+	const lb_field *fields;
+	int nfields;
 };
 
 // Builds the descriptor of a field or variable of C type M.
 template <typename M>
 lb_field lb_describe(cptr name, size_t offset, void *addr, const lb_type *type)
 {
-    lb_field f{};
-    f.name = name;
-    f.offset = offset;
-    f.addr = addr;
-    f.type = type;
-    using E0 = std::remove_all_extents_t<M>;
-    if constexpr (std::is_array_v<M> && std::is_same_v<E0, char>) {
-        // A text, or an array of texts when it has two extents.
-        f.kind = LB_TEXT;
-        if constexpr (std::rank_v<M> == 2) {
-            f.width = (byte)std::extent_v<M, 1>;
-            f.len = (int)std::extent_v<M, 0>;
-        } else {
-            static_assert(std::rank_v<M> == 1, "texts have at most one array extent");
-            f.width = (byte)std::extent_v<M, 0>;
-        }
-    } else {
-        static_assert(std::rank_v<M> <= 1, "fields have at most one array extent");
-        using E = std::remove_extent_t<M>;
-        if constexpr (std::is_array_v<M>) f.len = (int)std::extent_v<M, 0>;
-        if constexpr (std::is_same_v<E, bool>) {
-            f.kind = LB_BOOL;
-            f.width = 1;
-        } else if constexpr (std::is_integral_v<E> || std::is_enum_v<E>) {
-            static_assert(sizeof(E) == 1 || sizeof(E) == 2 || sizeof(E) == 4, "numbers are 8, 16 or 32 bits");
-            f.kind = LB_NUM;
-            f.width = (byte)sizeof(E);
-            if constexpr (std::is_enum_v<E>) f.is_signed = std::is_signed_v<std::underlying_type_t<E>>;
-            else f.is_signed = std::is_signed_v<E>;
-        } else if constexpr (std::is_same_v<E, char *> || std::is_same_v<E, const char *>) {
-            f.kind = LB_STRING;
-        } else if constexpr (std::is_pointer_v<E>) {
-            static_assert(std::is_class_v<std::remove_pointer_t<E>>, "only pointers to records are bound");
-            f.kind = LB_REC_PTR;
-        } else {
-            static_assert(std::is_class_v<E>, "a field is a number, a text or a record");
-            f.kind = LB_REC;
-        }
-    }
-    return f;
+	lb_field f{};
+	f.name = name;
+	f.offset = offset;
+	f.addr = addr;
+	f.type = type;
+	using E0 = std::remove_all_extents_t<M>;
+	if constexpr (std::is_array_v<M> && std::is_same_v<E0, char>) {
+		// A text, or an array of texts when it has two extents.
+		f.kind = LB_TEXT;
+		if constexpr (std::rank_v<M> == 2) {
+			f.width = (byte)std::extent_v<M, 1>;
+			f.len = (int)std::extent_v<M, 0>;
+		} else {
+			static_assert(std::rank_v<M> == 1, "texts have at most one array extent");
+			f.width = (byte)std::extent_v<M, 0>;
+		}
+	} else {
+		static_assert(std::rank_v<M> <= 1, "fields have at most one array extent");
+		using E = std::remove_extent_t<M>;
+		if constexpr (std::is_array_v<M>) f.len = (int)std::extent_v<M, 0>;
+		if constexpr (std::is_same_v<E, bool>) {
+			f.kind = LB_BOOL;
+			f.width = 1;
+		} else if constexpr (std::is_integral_v<E> || std::is_enum_v<E>) {
+			static_assert(sizeof(E) == 1 || sizeof(E) == 2 || sizeof(E) == 4, "numbers are 8, 16 or 32 bits");
+			f.kind = LB_NUM;
+			f.width = (byte)sizeof(E);
+			if constexpr (std::is_enum_v<E>) f.is_signed = std::is_signed_v<std::underlying_type_t<E>>;
+			else f.is_signed = std::is_signed_v<E>;
+		} else if constexpr (std::is_same_v<E, char *> || std::is_same_v<E, const char *>) {
+			f.kind = LB_STRING;
+		} else if constexpr (std::is_pointer_v<E>) {
+			static_assert(std::is_class_v<std::remove_pointer_t<E>>, "only pointers to records are bound");
+			f.kind = LB_REC_PTR;
+		} else {
+			static_assert(std::is_class_v<E>, "a field is a number, a text or a record");
+			f.kind = LB_REC;
+		}
+	}
+	return f;
 }
 
 // Gives an array descriptor its length from a count variable.
 template <typename C>
 lb_field lb_counted(lb_field f, const C *count)
 {
-    static_assert(std::is_integral_v<C> && sizeof(C) <= 4, "a count is a whole number");
-    f.count = count;
-    f.count_width = (byte)sizeof(C);
-    f.count_signed = std::is_signed_v<C>;
-    return f;
+	static_assert(std::is_integral_v<C> && sizeof(C) <= 4, "a count is a whole number");
+	f.count = count;
+	f.count_width = (byte)sizeof(C);
+	f.count_signed = std::is_signed_v<C>;
+	return f;
 }
 
 // A field of record type T.
@@ -119,22 +119,22 @@ lb_field lb_counted(lb_field f, const C *count)
 template <typename P, typename C>
 lb_field lb_array_ptr(cptr name, void *addr, const lb_type *type, const C *count)
 {
-    static_assert(std::is_pointer_v<P>, "the array is reached through a pointer");
-    lb_field f = lb_describe<std::remove_pointer_t<P>>(name, 0, addr, type);
-    f.indirect = true;
-    return lb_counted(f, count);
+	static_assert(std::is_pointer_v<P>, "the array is reached through a pointer");
+	lb_field f = lb_describe<std::remove_pointer_t<P>>(name, 0, addr, type);
+	f.indirect = true;
+	return lb_counted(f, count);
 }
 
 // A function of a package.
 struct lb_func {
-    cptr name;
-    int (*fn)(lua_State *L);
+	cptr name;
+	int (*fn)(lua_State *L);
 };
 
 // A constant of a package.
 struct lb_const {
-    cptr name;
-    s32b value;
+	cptr name;
+	s32b value;
 };
 
 // Registration: every name is a global of the interpreter.
@@ -146,15 +146,15 @@ void lb_register_variables(lua_State *L, const lb_field *vars, int n);
 
 // Arguments of a function binding.
 enum lb_arg_kind : byte {
-    LB_ARG_NUM,   // a number
-    LB_ARG_STR,   // a text, or nil for none
-    LB_ARG_REC,   // a record of the given type, or nil for none
-    LB_ARG_OPT,   // an in/out number that may be left out at the end
+	LB_ARG_NUM, // a number
+	LB_ARG_STR, // a text, or nil for none
+	LB_ARG_REC, // a record of the given type, or nil for none
+	LB_ARG_OPT, // an in/out number that may be left out at the end
 };
 
 struct lb_arg {
-    lb_arg_kind kind;
-    const lb_type *type;
+	lb_arg_kind kind;
+	const lb_type *type;
 };
 
 // Checks the arguments of the running binding against the list: raises the
@@ -165,9 +165,9 @@ int lb_check_args(lua_State *L, cptr fname, std::initializer_list<lb_arg> args);
 bool lb_args_fit(lua_State *L, std::initializer_list<lb_arg> args);
 
 // Values at a stack place, once checked.
-s32b lb_get_num(lua_State *L, int idx);                   // low 32 bits; a float truncated
-s32b lb_get_opt(lua_State *L, int idx, s32b def);         // def when left out
-cptr lb_get_str(lua_State *L, int idx);                   // none for nil
+s32b lb_get_num(lua_State *L, int idx); // low 32 bits; a float truncated
+s32b lb_get_opt(lua_State *L, int idx, s32b def); // def when left out
+cptr lb_get_str(lua_State *L, int idx); // none for nil
 void *lb_get_rec(lua_State *L, int idx, const lb_type *type); // none for nil
 
 // A text argument that a routine writes its answer into. Script strings
@@ -180,7 +180,7 @@ size_t lb_get_buffer(lua_State *L, int idx, s32b size, char *buf, size_t bufsize
 
 void lb_push_num(lua_State *L, s32b v);
 void lb_push_bool(lua_State *L, bool v);
-void lb_push_str(lua_State *L, cptr s);                    // nil for none
+void lb_push_str(lua_State *L, cptr s); // nil for none
 void lb_push_rec(lua_State *L, void *rec, const lb_type *type); // nil for none
 
 // Reading a number from a script: low 32 bits, a float truncated toward zero.

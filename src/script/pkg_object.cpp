@@ -5,4 +5,4 @@
 
 // Hook handlers receive objects as references of this type; the fields are
 // bound with the rest of the package.
-const lb_type lbt_object_type = {"object_type", sizeof(object_type), nullptr, 0};
+const lb_type lbt_object_type = { "object_type", sizeof(object_type), nullptr, 0 };

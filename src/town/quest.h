@@ -13,7 +13,7 @@
 #define QUEST_STATUS_FINISHED 5
 #define QUEST_STATUS_FAILED_DONE 6
 
-#define MAX_Q_BUILTIN 20        // built-in quests, index 0 the empty one
+#define MAX_Q_BUILTIN 20 // built-in quests, index 0 the empty one
 #define QUEST_NAME_LEN 40
 #define QUEST_DESC_LINES 10
 #define QUEST_DESC_LEN 80
@@ -22,15 +22,15 @@
 typedef bool (*quest_init_func)(int q_idx);
 
 struct quest_type {
-    s8b silent;                              // never listed on the quest screen
-    char name[QUEST_NAME_LEN];
-    char desc[QUEST_DESC_LINES][QUEST_DESC_LEN]; // the first empty line ends it
-    s16b status;                             // QUEST_STATUS_
-    s16b level;
-    s16b *plot;                              // the chain slot, or none
-    byte type;                               // 0 built in, 1 added by a script
-    quest_init_func init;
-    s32b data[4];                            // per-quest values kept in the savefile
+	s8b silent; // never listed on the quest screen
+	char name[QUEST_NAME_LEN];
+	char desc[QUEST_DESC_LINES][QUEST_DESC_LEN]; // the first empty line ends it
+	s16b status; // QUEST_STATUS_
+	s16b level;
+	s16b *plot; // the chain slot, or none
+	byte type; // 0 built in, 1 added by a script
+	quest_init_func init;
+	s32b data[4]; // per-quest values kept in the savefile
 };
 
 extern quest_type *quest;

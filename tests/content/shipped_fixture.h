@@ -8,8 +8,9 @@
 #include <string>
 
 // Suite is the deriving suite, so that every suite keeps its own state.
-template <class Suite> class ShippedTables : public ::testing::Test {
-protected:
+template <class Suite>
+class ShippedTables : public ::testing::Test {
+  protected:
 	static inline std::string scratch;
 	static inline bool loaded = false;
 	static inline std::string failure;
@@ -33,7 +34,7 @@ protected:
 		info_result r = init_info_quiet(&t, &code);
 		if (r != INFO_REBUILT) {
 			failure += std::string(t.txt) + ": result " + std::to_string(r) + " code " + std::to_string(code) +
-			           " line " + std::to_string(error_line) + " record " + std::to_string(error_idx) + "\n";
+			    " line " + std::to_string(error_line) + " record " + std::to_string(error_idx) + "\n";
 			return;
 		}
 		// A second load must come from the cache just written, unchanged.

@@ -28,13 +28,13 @@
 namespace {
 
 class Beings : public ShippedTables<Beings> {
-protected:
+  protected:
 	static void SetUpTestSuite()
 	{
 		ASSERT_TRUE(open_scratch("beings"));
 		// In the start-up's order: the races name classes, the stores name objects.
-		for (const info_table *t : {&p_info_table, &f_info_table, &k_info_table, &r_info_table, &re_info_table,
-		                            &d_info_table, &ba_info_table, &ow_info_table, &st_info_table, &wf_info_table})
+		for (const info_table *t : { &p_info_table, &f_info_table, &k_info_table, &r_info_table, &re_info_table,
+		         &d_info_table, &ba_info_table, &ow_info_table, &st_info_table, &wf_info_table })
 			load(*t);
 		loaded = true;
 	}
@@ -146,7 +146,7 @@ TEST_F(Beings, LimitsLeaveRoomAboveEveryRecord)
 
 TEST_F(Beings, ClassesInTheirFixedPlaces)
 {
-	const char *fixed[] = {"Warrior", "Mage", "Priest", "Thief", "Ranger", "Paladin", "Illusionist"};
+	const char *fixed[] = { "Warrior", "Mage", "Priest", "Thief", "Ranger", "Paladin", "Illusionist" };
 	for (int i = 0; i < 7; i++) EXPECT_EQ(cname(i), fixed[i]) << "class " << i;
 	std::set<int> keys, first_powers;
 	for (int i = 0; i < max_c_idx; i++) {
@@ -164,8 +164,8 @@ TEST_F(Beings, ClassesInTheirFixedPlaces)
 			EXPECT_TRUE(c.flags1 & PR1_HAS_MANA) << cname(i);
 		}
 	}
-	for (int k : {1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 12, 13}) EXPECT_TRUE(keys.count(k)) << "no class uses magic key " << k;
-	for (int p : {47, 48, 56}) EXPECT_TRUE(first_powers.count(p)) << "no class leads with power " << p;
+	for (int k : { 1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 12, 13 }) EXPECT_TRUE(keys.count(k)) << "no class uses magic key " << k;
+	for (int p : { 47, 48, 56 }) EXPECT_TRUE(first_powers.count(p)) << "no class leads with power " << p;
 	EXPECT_EQ(class_info[3].powers[0], 56) << "the thief lays traps";
 	int hack_weapon = 0;
 	for (int i = 0; i < max_c_idx; i++)
@@ -220,17 +220,22 @@ TEST_F(Beings, RacesModifiersAndHistories)
 
 TEST_F(Beings, MonsterRacesTheCodeNamesByNumber)
 {
-	struct { int idx; u32b flags1; u32b flags9; cptr name; } rows[] = {
-		{0, 0, 0, nullptr},
-		{2, 0, 0, nullptr},
-		{5, 0, 0, nullptr},
-		{20, 0, 0, nullptr},
-		{819, RF1_UNIQUE, 0, nullptr},
-		{825, RF1_UNIQUE, 0, "Maeglin, the Traitor of Gondolin"},
-		{860, RF1_UNIQUE, 0, "Sauron, the Sorcerer"},
-		{862, RF1_UNIQUE | RF1_DROP_CHOSEN, 0, "Morgoth, Lord of Darkness"},
-		{940, 0, RF9_HAS_EGG, nullptr},
-		{969, 0, 0, nullptr},
+	struct {
+		int idx;
+		u32b flags1;
+		u32b flags9;
+		cptr name;
+	} rows[] = {
+		{ 0, 0, 0, nullptr },
+		{ 2, 0, 0, nullptr },
+		{ 5, 0, 0, nullptr },
+		{ 20, 0, 0, nullptr },
+		{ 819, RF1_UNIQUE, 0, nullptr },
+		{ 825, RF1_UNIQUE, 0, "Maeglin, the Traitor of Gondolin" },
+		{ 860, RF1_UNIQUE, 0, "Sauron, the Sorcerer" },
+		{ 862, RF1_UNIQUE | RF1_DROP_CHOSEN, 0, "Morgoth, Lord of Darkness" },
+		{ 940, 0, RF9_HAS_EGG, nullptr },
+		{ 969, 0, 0, nullptr },
 	};
 	for (auto &r : rows) {
 		ASSERT_NE(r_info[r.idx].name, 0u) << "race " << r.idx;
@@ -244,8 +249,8 @@ TEST_F(Beings, MonsterRacesTheCodeNamesByNumber)
 	EXPECT_FALSE(r_info[860].flags9 & RF9_SPECIAL_GENE) << "the ring's quest places him without special leave";
 
 	// The arena's opponents, fought in this order, awake and alone.
-	const int arena[] = {30, 43, 102, 118, 126, 149, 173, 183, 188, 191, 216, 230, 238, 244, 255,
-	                     262, 293, 297, 321, 349, 372, 401, 415, 454, 464, 485, 538, 631, 641};
+	const int arena[] = { 30, 43, 102, 118, 126, 149, 173, 183, 188, 191, 216, 230, 238, 244, 255,
+		262, 293, 297, 321, 349, 372, 401, 415, 454, 464, 485, 538, 631, 641 };
 	int last_level = 0;
 	for (int a : arena) {
 		const monster_race &r = r_info[a];
@@ -258,33 +263,53 @@ TEST_F(Beings, MonsterRacesTheCodeNamesByNumber)
 
 TEST_F(Beings, MonsterNamesTheCodeSearches)
 {
-	for (cptr n : {"Sauron, the Sorcerer", "Great Wyrm of Power", "Ent", "Lost soul", "Dwarven Warrior",
-	               "Mean-looking mercenary", "Agent of the black market", "Doppleganger", "Air elemental",
-	               "Aquatic golem", "Water elemental", "Manes", "Tengu", "Imp", "Arch-vile", "Bodak", "Erynies", "Vrock",
-	               "Hezrou", "Glabrezu", "Nalfeshnee", "Marilith", "Nycadaemon", "Adventurer", "Ar-Pharazon the Golden",
-	               "Shelob, Spider of Darkness", "The Watcher in the Water", "Glaurung, Father of the Dragons",
-	               "Feagwath, the Undead Sorcerer", "Tom the Stone Troll", "Stone troll", "Forest troll",
-	               "The Wight-King of the Barrow-downs", "Uvatha the Horseman", "Eol, the Dark Elf",
-	               "Maeglin, the Traitor of Gondolin", "Melinda Proudfoot", "Merton Proudfoot, the lost hobbit",
-	               "Farmer Maggot", "Grip, Farmer Maggot's dog", "Wolf, Farmer Maggot's dog", "Fang, Farmer Maggot's dog",
-	               "Thrain, the King Under the Mountain", "Dwar, Dog Lord of Waw", "Hoarmurath of Dir"})
+	for (cptr n : { "Sauron, the Sorcerer", "Great Wyrm of Power", "Ent", "Lost soul", "Dwarven Warrior",
+	         "Mean-looking mercenary", "Agent of the black market", "Doppleganger", "Air elemental",
+	         "Aquatic golem", "Water elemental", "Manes", "Tengu", "Imp", "Arch-vile", "Bodak", "Erynies", "Vrock",
+	         "Hezrou", "Glabrezu", "Nalfeshnee", "Marilith", "Nycadaemon", "Adventurer", "Ar-Pharazon the Golden",
+	         "Shelob, Spider of Darkness", "The Watcher in the Water", "Glaurung, Father of the Dragons",
+	         "Feagwath, the Undead Sorcerer", "Tom the Stone Troll", "Stone troll", "Forest troll",
+	         "The Wight-King of the Barrow-downs", "Uvatha the Horseman", "Eol, the Dark Elf",
+	         "Maeglin, the Traitor of Gondolin", "Melinda Proudfoot", "Merton Proudfoot, the lost hobbit",
+	         "Farmer Maggot", "Grip, Farmer Maggot's dog", "Wolf, Farmer Maggot's dog", "Fang, Farmer Maggot's dog",
+	         "Thrain, the King Under the Mountain", "Dwar, Dog Lord of Waw", "Hoarmurath of Dir" })
 		EXPECT_EQ(races_named(n).size(), 1u) << n;
 
 	// Substrings the death, drop and summon code looks for; "needs" marks the
 	// flag the matching race must carry for that code to act.
-	struct { cptr part; bool non_unique; u32b flags1; } subs[] = {
-		{"Stormbringer", false, 0}, {"the Dawn", true, 0}, {"Unmaker", false, 0},
-		{"Raal's Kestrune of Destruction", false, 0}, {"ink horror", false, 0},
-		{"Morgoth, Lord of Darkness", false, RF1_DROP_CHOSEN}, {"Smeagol", false, RF1_DROP_CHOSEN},
-		{"T'ron , the rebel DragonRider", false, RF1_DROP_CHOSEN},
-		{"Mardra, rider of the Gold Loranth", false, RF1_DROP_CHOSEN},
-		{"Saruman of Many Colours", false, RF1_DROP_CHOSEN}, {"Hagen, son of Alberich", false, RF1_DROP_CHOSEN},
-		{"Muar, the Balrog", false, RF1_DROP_CHOSEN}, {"Gothmog, the High Captain of Balrogs", false, RF1_DROP_CHOSEN},
-		{"Eol, the Dark Elf", false, RF1_DROP_CHOSEN}, {"Thessamy, the Science Student", false, 0},
-		{"black market", false, 0}, {"Fafner", false, 0}, {"riest", true, 0}, {"Phantom", true, 0},
-		{"lemental", true, 0}, {"lue horror", true, 0}, {"Software bug", true, 0},
-		{"Random Number Generator", true, 0}, {" copper ", false, 0}, {" silver ", false, 0}, {" gold ", false, 0},
-		{" mithril ", false, 0}, {" adamantite ", false, 0},
+	struct {
+		cptr part;
+		bool non_unique;
+		u32b flags1;
+	} subs[] = {
+		{ "Stormbringer", false, 0 },
+		{ "the Dawn", true, 0 },
+		{ "Unmaker", false, 0 },
+		{ "Raal's Kestrune of Destruction", false, 0 },
+		{ "ink horror", false, 0 },
+		{ "Morgoth, Lord of Darkness", false, RF1_DROP_CHOSEN },
+		{ "Smeagol", false, RF1_DROP_CHOSEN },
+		{ "T'ron , the rebel DragonRider", false, RF1_DROP_CHOSEN },
+		{ "Mardra, rider of the Gold Loranth", false, RF1_DROP_CHOSEN },
+		{ "Saruman of Many Colours", false, RF1_DROP_CHOSEN },
+		{ "Hagen, son of Alberich", false, RF1_DROP_CHOSEN },
+		{ "Muar, the Balrog", false, RF1_DROP_CHOSEN },
+		{ "Gothmog, the High Captain of Balrogs", false, RF1_DROP_CHOSEN },
+		{ "Eol, the Dark Elf", false, RF1_DROP_CHOSEN },
+		{ "Thessamy, the Science Student", false, 0 },
+		{ "black market", false, 0 },
+		{ "Fafner", false, 0 },
+		{ "riest", true, 0 },
+		{ "Phantom", true, 0 },
+		{ "lemental", true, 0 },
+		{ "lue horror", true, 0 },
+		{ "Software bug", true, 0 },
+		{ "Random Number Generator", true, 0 },
+		{ " copper ", false, 0 },
+		{ " silver ", false, 0 },
+		{ " gold ", false, 0 },
+		{ " mithril ", false, 0 },
+		{ " adamantite ", false, 0 },
 	};
 	for (auto &s : subs) {
 		bool found = false;
@@ -301,7 +326,7 @@ TEST_F(Beings, MonsterNamesTheCodeSearches)
 		if (r_info[i].name && strstr(r_name + r_info[i].name, " copper ")) {
 			EXPECT_EQ(r_info[i].d_char, '$');
 		}
-	for (cptr n : {"Uvatha the Horseman", "Dwar, Dog Lord of Waw", "Hoarmurath of Dir"}) {
+	for (cptr n : { "Uvatha the Horseman", "Dwar, Dog Lord of Waw", "Hoarmurath of Dir" }) {
 		int i = races_named(n).front();
 		EXPECT_TRUE((r_info[i].flags7 & RF7_NAZGUL) && (r_info[i].flags1 & RF1_DROP_CHOSEN)) << n;
 	}
@@ -327,7 +352,7 @@ TEST_F(Beings, SummonsNestsAndTownsfolkFindTheirRaces)
 	}
 	for (char c : std::string("aSCZMALVWDmbQv$!?=|UpGtoTPdij,E"))
 		EXPECT_GT(drawn[c], 0) << "no race of symbol " << c << " can be drawn";
-	int tame_animals = 0;  // the animal summons: these symbols, ANIMAL, neither evil nor casting
+	int tame_animals = 0; // the animal summons: these symbols, ANIMAL, neither evil nor casting
 	for (int i = 1; i < max_r_idx - 1; i++) {
 		const monster_race &r = r_info[i];
 		if (r.name && r.rarity && strchr("abcflqrwBCIJKMRS", r.d_char) && (r.flags3 & RF3_ANIMAL) &&
@@ -388,7 +413,7 @@ TEST_F(Beings, DungeonsTheCodeNamesByNumber)
 			EXPECT_EQ(k.floor_percent1[side] + k.floor_percent2[side] + k.floor_percent3[side], 100) << d;
 			EXPECT_EQ(k.fill_percent1[side] + k.fill_percent2[side] + k.fill_percent3[side], 100) << d;
 		}
-		for (int f : {k.floor1, k.fill1, k.outer_wall, k.inner_wall}) EXPECT_NE(f_info[f].name, 0u) << d;
+		for (int f : { k.floor1, k.fill1, k.outer_wall, k.inner_wall }) EXPECT_NE(f_info[f].name, 0u) << d;
 	}
 	EXPECT_TRUE(principal);
 	EXPECT_GE(named, 20);
@@ -404,7 +429,7 @@ TEST_F(Beings, StoresAndBuildings)
 	EXPECT_TRUE(store_offers(7, 43) && store_offers(7, 44)) << "the home takes and gives";
 	for (int s = 0; s <= 6; s++) EXPECT_TRUE(store_offers(s, 43) && store_offers(s, 44) && store_offers(s, 45)) << s;
 	for (int s = 10; s <= 16; s++) EXPECT_TRUE(store_offers(s, 5) || store_offers(s, 11) || store_offers(s, 22)) << s;
-	for (int code : {6, 47, 48, 49, 8, 10, 17, 38, 39, 42, 35, 52, 53}) {
+	for (int code : { 6, 47, 48, 49, 8, 10, 17, 38, 39, 42, 35, 52, 53 }) {
 		bool any = false;
 		for (int s = 0; s < max_st_idx; s++) any |= st_info[s].name && store_offers(s, code);
 		EXPECT_TRUE(any) << "no building offers action " << code;
@@ -432,13 +457,13 @@ TEST_F(Beings, StoresAndBuildings)
 TEST_F(Beings, OverlandMapMatchesTheDungeons)
 {
 	std::vector<std::string> rows;
-	std::map<std::pair<int, int>, int> entrances;  // (x, y) -> dungeon
+	std::map<std::pair<int, int>, int> entrances; // (x, y) -> dungeon
 	for (auto &l : lines("lib/edit/jp/w_info.txt")) {
 		if (!l.compare(0, 4, "W:D:")) rows.push_back(l.substr(4));
 		if (!l.compare(0, 4, "W:E:")) {
 			auto f = split(l.substr(4), ':');
 			ASSERT_EQ(f.size(), 3u) << l;
-			entrances[{std::stoi(f[2]), std::stoi(f[1])}] = std::stoi(f[0]);
+			entrances[{ std::stoi(f[2]), std::stoi(f[1]) }] = std::stoi(f[0]);
 		}
 	}
 	ASSERT_EQ(rows.size(), (size_t)max_wild_y);
@@ -455,12 +480,12 @@ TEST_F(Beings, OverlandMapMatchesTheDungeons)
 	}
 	for (int d = 1; d < max_d_idx; d++)
 		if (d_info[d].name && d_info[d].wild_x_min >= 0) {
-			EXPECT_EQ((entrances[{d_info[d].wild_x_min, d_info[d].wild_y_min}]), d) << "dungeon " << d << " has no entrance";
+			EXPECT_EQ((entrances[{ d_info[d].wild_x_min, d_info[d].wild_y_min }]), d) << "dungeon " << d << " has no entrance";
 		}
-	for (int d : {3, 4, 8, 18, 23}) EXPECT_GE(d_info[d].wild_x_min, 0) << d;
+	for (int d : { 3, 4, 8, 18, 23 }) EXPECT_GE(d_info[d].wild_x_min, 0) << d;
 	EXPECT_EQ(terrain(49, 11).entrance, 2) << "the hidden city";
 	EXPECT_EQ(terrain(60, 56).entrance, 4) << "the white city, where the gate from the hidden city leads";
-	for (auto [y, x] : {std::pair{32, 49}, {32, 48}, {33, 48}, {34, 48}}) {
+	for (auto [y, x] : { std::pair{ 32, 49 }, { 32, 48 }, { 33, 48 }, { 34, 48 } }) {
 		const wilderness_terrain &w = terrain(x, y);
 		bool water = false;
 		for (byte f : w.terrain) water |= f == 84 || f == 187;
@@ -476,9 +501,9 @@ TEST_F(Beings, OverlandMapMatchesTheDungeons)
 	EXPECT_TRUE(terrain(33, 21).entrance == 0) << "the farmer's field is open country";
 
 	// Every kind of area on the map can bring forth a monster of its depth.
-	const std::map<int, u32b> wild_flag = {{1, RF8_WILD_TOWN}, {2, RF8_WILD_OCEAN}, {3, RF8_WILD_SHORE},
-	                                       {5, RF8_WILD_WASTE}, {6, RF8_WILD_GRASS}, {7, RF8_WILD_WOOD},
-	                                       {9, RF8_WILD_VOLCANO}, {10, RF8_WILD_VOLCANO}, {11, RF8_WILD_MOUNTAIN}};
+	const std::map<int, u32b> wild_flag = { { 1, RF8_WILD_TOWN }, { 2, RF8_WILD_OCEAN }, { 3, RF8_WILD_SHORE },
+		{ 5, RF8_WILD_WASTE }, { 6, RF8_WILD_GRASS }, { 7, RF8_WILD_WOOD },
+		{ 9, RF8_WILD_VOLCANO }, { 10, RF8_WILD_VOLCANO }, { 11, RF8_WILD_MOUNTAIN } };
 	std::set<char> seen;
 	for (auto &r : rows) seen.insert(r.begin(), r.end());
 	for (char c : seen) {
@@ -494,7 +519,9 @@ TEST_F(Beings, OverlandMapMatchesTheDungeons)
 
 TEST_F(Beings, TownMapsPlaceWhatTheQuestsNeed)
 {
-	struct grid { int feat, special; };
+	struct grid {
+		int feat, special;
+	};
 	std::map<char, grid> letter;
 	std::map<int, std::vector<std::string>> map;
 	std::map<int, bool> arrival;
@@ -503,11 +530,11 @@ TEST_F(Beings, TownMapsPlaceWhatTheQuestsNeed)
 		if (!l.compare(0, 2, "F:")) {
 			auto f = split(l.substr(2), ':');
 			ASSERT_GE(f.size(), 2u) << l;
-			letter[f[0][0]] = {std::stoi(f[1]), f.size() > 8 ? std::stoi(f[8]) : 0};
+			letter[f[0][0]] = { std::stoi(f[1]), f.size() > 8 ? std::stoi(f[8]) : 0 };
 		} else if (!l.compare(0, 13, "?:[EQU $TOWN ")) {
 			town = std::stoi(l.substr(13));
 		} else if (!l.compare(0, 2, "?:")) {
-			town = 0;  // the end of a town's map, or a block drawn only under a further condition
+			town = 0; // the end of a town's map, or a block drawn only under a further condition
 		} else if (!l.compare(0, 2, "D:") && town) {
 			map[town].push_back(l.substr(2));
 		} else if (!l.compare(0, 2, "P:") && town) {
@@ -536,15 +563,23 @@ TEST_F(Beings, TownMapsPlaceWhatTheQuestsNeed)
 		}
 		EXPECT_LE(map[t].size(), 66u);
 	}
-	struct { int town, feat, special; cptr what; } need[] = {
-		{1, 75, 1, "office of the first chain"}, {1, 74, 20, "hall offering the first office's quests"},
-		{2, 117, 4, "office of the hidden city"}, {2, 74, 27, "the king's hall"},
-		{3, 116, 2, "office of the forest town"}, {3, 74, 23, "the lady's pavilion"},
-		{4, 118, 5, "office of the white city"}, {4, 74, 24, "the steward's hall"}, {4, 74, 14, "the lodge"},
+	struct {
+		int town, feat, special;
+		cptr what;
+	} need[] = {
+		{ 1, 75, 1, "office of the first chain" },
+		{ 1, 74, 20, "hall offering the first office's quests" },
+		{ 2, 117, 4, "office of the hidden city" },
+		{ 2, 74, 27, "the king's hall" },
+		{ 3, 116, 2, "office of the forest town" },
+		{ 3, 74, 23, "the lady's pavilion" },
+		{ 4, 118, 5, "office of the white city" },
+		{ 4, 74, 24, "the steward's hall" },
+		{ 4, 74, 14, "the lodge" },
 	};
 	for (auto &n : need) EXPECT_TRUE(placed(n.town, n.feat, n.special)) << "town " << n.town << ": " << n.what;
 	// The hidden city's grids where the quests set the player down are open ground.
-	for (auto [y, x] : {std::pair{24, 117}, {25, 119}}) {
+	for (auto [y, x] : { std::pair{ 24, 117 }, { 25, 119 } }) {
 		ASSERT_LT((size_t)y, map[2].size());
 		ASSERT_LT((size_t)x, map[2][y].size());
 		char c = map[2][y][x];
@@ -559,18 +594,25 @@ TEST_F(Beings, QuestMapsHoldWhatTheirQuestsLookFor)
 	map_file thieves = read_map("thieves.map");
 	EXPECT_TRUE(f_info[thieves.at(4, 24, 0)].flags1 & FF1_FLOOR) << "the loot heap";
 	EXPECT_EQ(thieves.at(17, 22, 0), 32) << "the door the player opens";
-	for (auto [y, x] : {std::pair{14, 8}, {14, 12}, {14, 16}, {14, 20}, {20, 8}, {20, 12}, {20, 16}, {20, 20}})
+	for (auto [y, x] : { std::pair{ 14, 8 }, { 14, 12 }, { 14, 16 }, { 14, 20 }, { 20, 8 }, { 20, 12 }, { 20, 16 }, { 20, 20 } })
 		EXPECT_TRUE(f_info[thieves.at(y, x, 0)].flags1 & FF1_DOOR) << "cell door " << y << "," << x;
 	EXPECT_TRUE(f_info[thieves.at(23, 4, 0)].flags1 & FF1_FLOOR) << "the hidden stair's grid";
 	EXPECT_TRUE(thieves.py > 15 && thieves.py < 19 && thieves.px > 22 && thieves.px < 26) << "the player wakes in the cell";
 
-	struct { cptr file; int markers; int race_a, race_b; } boss[] = {
-		{"trolls.map", 1, 0, 0}, {"wights.map", 1, 0, 0}, {"maeglin.map", 1, 825, 0}, {"thrain.map", 1, 822, 823},
+	struct {
+		cptr file;
+		int markers;
+		int race_a, race_b;
+	} boss[] = {
+		{ "trolls.map", 1, 0, 0 },
+		{ "wights.map", 1, 0, 0 },
+		{ "maeglin.map", 1, 825, 0 },
+		{ "thrain.map", 1, 822, 823 },
 	};
 	for (auto &b : boss) {
 		map_file m = read_map(b.file);
 		EXPECT_EQ(m.count(0, 172), b.markers) << b.file;
-		for (int r : {b.race_a, b.race_b}) {
+		for (int r : { b.race_a, b.race_b }) {
 			if (r) {
 				EXPECT_EQ(m.count(2, r), 1) << b.file << " race " << r;
 			}
@@ -580,15 +622,15 @@ TEST_F(Beings, QuestMapsHoldWhatTheirQuestsLookFor)
 	EXPECT_TRUE(f_info[read_map("trolls.map").at(3, 3, 0)].flags1 & FF1_FLOOR) << "where Tom's stair appears";
 	EXPECT_GT(read_map("thrain.map").count(8, 61), 0) << "the walls that are not walls";
 	// Levels whose quest makes no stair of its own carry one.
-	for (cptr f : {"spiders.map", "nirnaeth.map"}) EXPECT_GE(read_map(f).count(0, 6), 1) << f;
-	for (cptr f : {"spiders.map", "nirnaeth.map", "between.map"}) {
+	for (cptr f : { "spiders.map", "nirnaeth.map" }) EXPECT_GE(read_map(f).count(0, 6), 1) << f;
+	for (cptr f : { "spiders.map", "nirnaeth.map", "between.map" }) {
 		map_file m = read_map(f);
 		int monsters = 0;
 		for (auto &[c, v] : m.letter)
 			if (v.size() > 2 && !v[2].empty() && std::stoi(v[2]) > 0) monsters += m.count(2, std::stoi(v[2]));
 		EXPECT_GE(monsters, 2) << f;
 	}
-	for (int n : {1, 5, 6, 10, 11, 12, 14}) {
+	for (int n : { 1, 5, 6, 10, 11, 12, 14 }) {
 		map_file m = read_map("qrand" + std::to_string(n) + ".map");
 		EXPECT_EQ(m.count(0, 172), n) << "qrand" << n << " guards";
 		EXPECT_EQ(m.count(2, 969), 1) << "qrand" << n << " captive";
@@ -597,7 +639,7 @@ TEST_F(Beings, QuestMapsHoldWhatTheirQuestsLookFor)
 
 TEST_F(Beings, LevelDescriptionsNameRealThings)
 {
-	const std::set<std::string> flags = {"NO_TELEPORT", "ASK_LEAVE", "NO_STAIR", "SPECIAL", "NO_NEW_MONSTER", "DESC", "NO_GENO"};
+	const std::set<std::string> flags = { "NO_TELEPORT", "ASK_LEAVE", "NO_STAIR", "SPECIAL", "NO_NEW_MONSTER", "DESC", "NO_GENO" };
 	DIR *dir = opendir("lib/dngn/jp");
 	ASSERT_NE(dir, nullptr);
 	int files = 0;
@@ -637,10 +679,21 @@ TEST_F(Beings, PreferenceFilesApplyCleanly)
 	cptr old_pref = DURNVEL_DIR_PREF, old_user = DURNVEL_DIR_USER;
 	DURNVEL_DIR_PREF = "lib/pref";
 	DURNVEL_DIR_USER = scratch.c_str();
-	for (cptr f : {"pref.prf", "pref-gcu.prf", "pref-win.prf", "font.prf"}) EXPECT_EQ(process_pref_file(f), 0) << f;
-	struct { int mode; unsigned char key; cptr act; } maps[] = {
-		{0, '1', ";1"}, {0, '5', ","}, {0, '9', ";9"}, {1, 'h', ";4"}, {1, 'J', ".2"}, {1, 'l', ";6"},
-		{1, 'x', "l"}, {1, 'P', "b"}, {1, 8, "T4"},
+	for (cptr f : { "pref.prf", "pref-gcu.prf", "pref-win.prf", "font.prf" }) EXPECT_EQ(process_pref_file(f), 0) << f;
+	struct {
+		int mode;
+		unsigned char key;
+		cptr act;
+	} maps[] = {
+		{ 0, '1', ";1" },
+		{ 0, '5', "," },
+		{ 0, '9', ";9" },
+		{ 1, 'h', ";4" },
+		{ 1, 'J', ".2" },
+		{ 1, 'l', ";6" },
+		{ 1, 'x', "l" },
+		{ 1, 'P', "b" },
+		{ 1, 8, "T4" },
 	};
 	for (auto &m : maps) {
 		ASSERT_NE(keymap_act[m.mode][m.key], nullptr) << m.mode << " " << (int)m.key;
@@ -670,7 +723,7 @@ TEST_F(Beings, PreferenceFilesApplyCleanly)
 // The same maps read by the game's own interpreter: every line accepted, and
 // the grids and areas the quests rely on drawn as the text tests above expect.
 class BeingsMaps : public Beings {
-protected:
+  protected:
 	player_type old_player{};
 	wilderness_cell **old_wild = nullptr;
 	s16b old_level = 0;
@@ -767,9 +820,9 @@ TEST_F(BeingsMaps, TownsDrawnByTheInterpreter)
 	// Once the last alliance is made the two gates stand open: the hidden city's
 	// leads out (row 1 of the gate table), and where it sets the player down, in
 	// the white city at grid (35, 10), stands the one that leads back in (row 0).
-	for (s16b status : {2, 5}) {
+	for (s16b status : { 2, 5 }) {
 		quest[16].status = status;
-		for (int t : {2, 4}) {
+		for (int t : { 2, 4 }) {
 			clear();
 			p_ptr->town_num = t;
 			init_flags = INIT_CREATE_DUNGEON;
@@ -786,7 +839,9 @@ TEST_F(BeingsMaps, TownsDrawnByTheInterpreter)
 	quest[16].status = old_status;
 
 	// A quest's way in is there while the quest is taken, in the town that gives it.
-	struct { int q, town; } doors[] = {{4, 1}, {8, 1}, {9, 1}, {10, 3}, {13, 2}, {14, 2}, {15, 2}};
+	struct {
+		int q, town;
+	} doors[] = { { 4, 1 }, { 8, 1 }, { 9, 1 }, { 10, 3 }, { 13, 2 }, { 14, 2 }, { 15, 2 } };
 	std::vector<s16b> saved;
 	for (auto &d : doors) saved.push_back(quest[d.q].status);
 	for (auto &d : doors) quest[d.q].status = 1;
@@ -819,11 +874,26 @@ TEST_F(BeingsMaps, OverlandMapDrawnByTheInterpreter)
 
 TEST_F(BeingsMaps, QuestAndSpecialMapsReadWhole)
 {
-	struct { cptr file; int top, left; } maps[] = {
-		{"thieves.map", 2, 2}, {"trolls.map", 2, 2}, {"wights.map", 2, 2}, {"spiders.map", 2, 2},
-		{"nirnaeth.map", 2, 2}, {"maeglin.map", 2, 2}, {"between.map", 2, 2}, {"mtdoom.map", 2, 2},
-		{"thrain.map", 0, 0}, {"qrand1.map", 0, 0}, {"qrand5.map", 0, 0}, {"qrand6.map", 0, 0},
-		{"qrand10.map", 0, 0}, {"qrand11.map", 0, 0}, {"qrand12.map", 0, 0}, {"qrand14.map", 0, 0},
+	struct {
+		cptr file;
+		int top, left;
+	} maps[] = {
+		{ "thieves.map", 2, 2 },
+		{ "trolls.map", 2, 2 },
+		{ "wights.map", 2, 2 },
+		{ "spiders.map", 2, 2 },
+		{ "nirnaeth.map", 2, 2 },
+		{ "maeglin.map", 2, 2 },
+		{ "between.map", 2, 2 },
+		{ "mtdoom.map", 2, 2 },
+		{ "thrain.map", 0, 0 },
+		{ "qrand1.map", 0, 0 },
+		{ "qrand5.map", 0, 0 },
+		{ "qrand6.map", 0, 0 },
+		{ "qrand10.map", 0, 0 },
+		{ "qrand11.map", 0, 0 },
+		{ "qrand12.map", 0, 0 },
+		{ "qrand14.map", 0, 0 },
 	};
 	for (auto &m : maps) {
 		init_flags = INIT_GET_SIZE;
@@ -841,8 +911,15 @@ TEST_F(BeingsMaps, QuestAndSpecialMapsReadWhole)
 TEST_F(BeingsMaps, LevelDescriptionsReadByTheGame)
 {
 	char buf[LEVEL_TEXT_LEN];
-	struct { int d, depth; cptr special; int branch; } levels[] = {
-		{3, 99, "mtdoom.map", 0}, {4, 25, nullptr, 14}, {2, 70, nullptr, 0}, {3, 100, nullptr, 0},
+	struct {
+		int d, depth;
+		cptr special;
+		int branch;
+	} levels[] = {
+		{ 3, 99, "mtdoom.map", 0 },
+		{ 4, 25, nullptr, 14 },
+		{ 2, 70, nullptr, 0 },
+		{ 3, 100, nullptr, 0 },
 	};
 	for (auto &l : levels) {
 		dungeon_type = l.d;
@@ -872,4 +949,4 @@ TEST_F(BeingsMaps, LevelDescriptionsReadByTheGame)
 	}
 }
 
-}  // namespace
+} // namespace

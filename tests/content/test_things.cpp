@@ -18,7 +18,7 @@ namespace {
 
 // Every table of this volume, loaded once.
 class Things : public ShippedTables<Things> {
-protected:
+  protected:
 	static void SetUpTestSuite()
 	{
 		ASSERT_TRUE(open_scratch("things"));
@@ -34,7 +34,7 @@ protected:
 		info_result r = init_info_quiet(&v_info_table, &code);
 		if (r != INFO_REBUILT && r != INFO_PARSED_ONLY && r != INFO_FROM_CACHE)
 			failure += "v_info.txt: result " + std::to_string(r) + " code " + std::to_string(code) + " line " +
-			           std::to_string(error_line) + "\n";
+			    std::to_string(error_line) + "\n";
 		loaded = true;
 	}
 
@@ -69,43 +69,76 @@ protected:
 
 TEST_F(Things, LimitsLeaveRoomAboveEveryRecord)
 {
-	struct { cptr what; int limit; int highest; } rows[] = {
-		{"features", max_f_idx, 203}, {"kinds", max_k_idx, 497}, {"artifacts", max_a_idx, 208},
-		{"egos", max_e_idx, 163}, {"traps", max_t_idx, 175},
+	struct {
+		cptr what;
+		int limit;
+		int highest;
+	} rows[] = {
+		{ "features", max_f_idx, 203 },
+		{ "kinds", max_k_idx, 497 },
+		{ "artifacts", max_a_idx, 208 },
+		{ "egos", max_e_idx, 163 },
+		{ "traps", max_t_idx, 175 },
 	};
 	for (auto &r : rows) EXPECT_GT(r.limit, r.highest) << r.what;
 	for (int i = max_f_idx - 1; i > 0; i--)
-		if (f_info[i].name) { EXPECT_LT(i + 5, max_f_idx) << "features"; break; }
+		if (f_info[i].name) {
+			EXPECT_LT(i + 5, max_f_idx) << "features";
+			break;
+		}
 	for (int i = max_k_idx - 1; i > 0; i--)
-		if (k_info[i].name) { EXPECT_LT(i + 5, max_k_idx) << "kinds"; break; }
+		if (k_info[i].name) {
+			EXPECT_LT(i + 5, max_k_idx) << "kinds";
+			break;
+		}
 }
 
 TEST_F(Things, FeaturesTheCodeNamesByNumber)
 {
 	const u32b walkable_wall = FF1_NO_WALK | FF1_NO_VISION;
-	struct { int f; u32b set; u32b clear; } rows[] = {
-		{1, FF1_FLOOR, FF1_REMEMBER | FF1_NO_WALK},
-		{3, FF1_FLOOR, FF1_NO_WALK},
-		{6, 0, FF1_NO_WALK}, {7, 0, FF1_NO_WALK}, {8, 0, FF1_NO_WALK}, {9, 0, FF1_NO_WALK},
-		{32, FF1_DOOR | walkable_wall, 0},
-		{48, FF1_WALL | walkable_wall, FF1_PERMANENT},
-		{49, FF1_TUNNELABLE | walkable_wall, FF1_PERMANENT},
-		{50, FF1_WALL | FF1_TUNNELABLE, FF1_PERMANENT}, {51, FF1_WALL | FF1_TUNNELABLE, FF1_PERMANENT},
-		{56, FF1_WALL | FF1_TUNNELABLE, FF1_PERMANENT},
-		{60, FF1_WALL | FF1_PERMANENT, 0}, {61, FF1_WALL | FF1_PERMANENT, 0},
-		{62, FF1_WALL | FF1_PERMANENT, 0}, {63, FF1_WALL | FF1_PERMANENT, 0},
-		{64, FF1_FLOOR, FF1_NO_WALK},
-		{74, 0, FF1_NO_WALK | FF1_FLOOR},
-		{84, FF1_FLOOR, FF1_NO_WALK}, {85, FF1_FLOOR, FF1_NO_WALK}, {86, FF1_FLOOR, FF1_NO_WALK},
-		{87, FF1_NO_WALK | FF1_CAN_FLY, FF1_FLOOR},
-		{89, FF1_FLOOR, FF1_NO_WALK}, {90, FF1_FLOOR, FF1_NO_WALK},
-		{96, FF1_NO_VISION | FF1_CAN_LEVITATE, FF1_FLOOR},
-		{98, FF1_WALL | FF1_TUNNELABLE, FF1_PERMANENT},
-		{160, 0, FF1_NO_WALK}, {172, FF1_FLOOR, 0}, {175, FF1_FLOOR, FF1_NO_WALK},
-		{176, 0, FF1_NO_WALK}, {178, FF1_FLOOR, FF1_NO_WALK}, {179, 0, FF1_NO_WALK}, {180, 0, FF1_NO_WALK},
-		{181, FF1_FLOOR, 0}, {187, FF1_FLOOR, FF1_NO_WALK},
-		{188, FF1_NO_WALK, FF1_WALL | FF1_NO_VISION}, {189, FF1_NO_VISION, FF1_NO_WALK},
-		{203, 0, FF1_NO_WALK},
+	struct {
+		int f;
+		u32b set;
+		u32b clear;
+	} rows[] = {
+		{ 1, FF1_FLOOR, FF1_REMEMBER | FF1_NO_WALK },
+		{ 3, FF1_FLOOR, FF1_NO_WALK },
+		{ 6, 0, FF1_NO_WALK },
+		{ 7, 0, FF1_NO_WALK },
+		{ 8, 0, FF1_NO_WALK },
+		{ 9, 0, FF1_NO_WALK },
+		{ 32, FF1_DOOR | walkable_wall, 0 },
+		{ 48, FF1_WALL | walkable_wall, FF1_PERMANENT },
+		{ 49, FF1_TUNNELABLE | walkable_wall, FF1_PERMANENT },
+		{ 50, FF1_WALL | FF1_TUNNELABLE, FF1_PERMANENT },
+		{ 51, FF1_WALL | FF1_TUNNELABLE, FF1_PERMANENT },
+		{ 56, FF1_WALL | FF1_TUNNELABLE, FF1_PERMANENT },
+		{ 60, FF1_WALL | FF1_PERMANENT, 0 },
+		{ 61, FF1_WALL | FF1_PERMANENT, 0 },
+		{ 62, FF1_WALL | FF1_PERMANENT, 0 },
+		{ 63, FF1_WALL | FF1_PERMANENT, 0 },
+		{ 64, FF1_FLOOR, FF1_NO_WALK },
+		{ 74, 0, FF1_NO_WALK | FF1_FLOOR },
+		{ 84, FF1_FLOOR, FF1_NO_WALK },
+		{ 85, FF1_FLOOR, FF1_NO_WALK },
+		{ 86, FF1_FLOOR, FF1_NO_WALK },
+		{ 87, FF1_NO_WALK | FF1_CAN_FLY, FF1_FLOOR },
+		{ 89, FF1_FLOOR, FF1_NO_WALK },
+		{ 90, FF1_FLOOR, FF1_NO_WALK },
+		{ 96, FF1_NO_VISION | FF1_CAN_LEVITATE, FF1_FLOOR },
+		{ 98, FF1_WALL | FF1_TUNNELABLE, FF1_PERMANENT },
+		{ 160, 0, FF1_NO_WALK },
+		{ 172, FF1_FLOOR, 0 },
+		{ 175, FF1_FLOOR, FF1_NO_WALK },
+		{ 176, 0, FF1_NO_WALK },
+		{ 178, FF1_FLOOR, FF1_NO_WALK },
+		{ 179, 0, FF1_NO_WALK },
+		{ 180, 0, FF1_NO_WALK },
+		{ 181, FF1_FLOOR, 0 },
+		{ 187, FF1_FLOOR, FF1_NO_WALK },
+		{ 188, FF1_NO_WALK, FF1_WALL | FF1_NO_VISION },
+		{ 189, FF1_NO_VISION, FF1_NO_WALK },
+		{ 203, 0, FF1_NO_WALK },
 	};
 	for (auto &r : rows) {
 		ASSERT_NE(f_info[r.f].name, 0u) << "feature " << r.f;
@@ -114,8 +147,8 @@ TEST_F(Things, FeaturesTheCodeNamesByNumber)
 	}
 	// The numbered ranges: doors by strength, veins, the Pattern, the altars.
 	for (int f = 32; f <= 47; f++) EXPECT_TRUE(f_info[f].flags1 & FF1_DOOR) << f;
-	for (int f : {2, 4, 5, 10, 11, 13, 14, 15, 52, 53, 54, 55, 57, 58, 59, 75, 88, 91, 92, 93, 94, 97, 99, 100,
-	              116, 117, 118, 174, 182, 199, 202})
+	for (int f : { 2, 4, 5, 10, 11, 13, 14, 15, 52, 53, 54, 55, 57, 58, 59, 75, 88, 91, 92, 93, 94, 97, 99, 100,
+	         116, 117, 118, 174, 182, 199, 202 })
 		EXPECT_NE(f_info[f].name, 0u) << f;
 	for (int f = 65; f <= 73; f++) EXPECT_NE(f_info[f].name, 0u) << f;
 	for (int f = 161; f <= 171; f++) EXPECT_NE(f_info[f].name, 0u) << f;
@@ -125,7 +158,7 @@ TEST_F(Things, FeaturesTheCodeNamesByNumber)
 	EXPECT_EQ(f_info[53].mimic, 51);
 	EXPECT_EQ(f_info[99].mimic, 98);
 	// Lava and the great fire burn whoever stands in them.
-	for (int f : {85, 86, 178}) {
+	for (int f : { 85, 86, 178 }) {
 		EXPECT_EQ(f_info[f].effect_type[0], 5) << f;
 		EXPECT_GT(f_info[f].effect_freq[0], 0) << f;
 	}
@@ -156,58 +189,145 @@ TEST_F(Things, KindsTheCodeNamesByNumber)
 		}
 	}
 	// Kinds the code makes or tests by class and sub-kind.
-	struct { int tval, sval; } need[] = {
-		{TV_FOOD, 0}, {TV_FOOD, 16}, {TV_FOOD, 35}, {TV_FOOD, 40}, {TV_FOOD, 42},
-		{TV_POTION, 0}, {TV_POTION, 3}, {TV_POTION, 6}, {TV_POTION, 55}, {TV_POTION, 63},
-		{TV_POTION2, 1}, {TV_POTION2, 13}, {TV_POTION2, 18},
-		{TV_SCROLL, 11}, {TV_SCROLL, 24}, {TV_SCROLL, 32}, {TV_SCROLL, 53}, {TV_SCROLL, 54},
-		{TV_STAFF, 30}, {TV_STAFF, 31}, {TV_WAND, 17}, {TV_WAND, 30}, {TV_ROD, 0}, {TV_ROD, 3}, {TV_ROD, 30},
-		{TV_RING, 37}, {TV_RING, 50}, {TV_RING, 53}, {TV_AMULET, 16},
-		{TV_LITE, 0}, {TV_LITE, 1}, {TV_LITE, 3}, {TV_SHOT, 1}, {TV_ARROW, 1}, {TV_ARROW, 2}, {TV_BOLT, 1},
-		{TV_BOLT, 2}, {TV_SWORD, 1}, {TV_SWORD, 4}, {TV_SWORD, 16}, {TV_SWORD, 17}, {TV_SWORD, 30},
-		{TV_HAFTED, 5}, {TV_HAFTED, 50}, {TV_POLEARM, 8}, {TV_AXE, 8}, {TV_MSTAFF, 1}, {TV_GLOVES, 1},
-		{TV_HELM, 7}, {TV_CROWN, 50}, {TV_SHIELD, 6}, {TV_CLOAK, 2}, {TV_SOFT_ARMOR, 1}, {TV_DRAG_ARMOR, 2},
-		{TV_TOOL, 1}, {TV_INSTRUMENT, 7}, {TV_BOTTLE, 1}, {TV_FIRESTONE, 3}, {TV_FIRESTONE, 6},
-		{TV_CORPSE, 1}, {TV_CORPSE, 5}, {TV_EGG, 1}, {TV_HYPNOS, 1}, {TV_TOTEM, 1}, {TV_TOTEM, 2},
-		{TV_RUNE2, 255}, {TV_RANDART, 0}, {TV_PARCHEMENT, 20}, {TV_BATERIE, 12}, {TV_SPIKE, 0}, {TV_FLASK, 0},
+	struct {
+		int tval, sval;
+	} need[] = {
+		{ TV_FOOD, 0 },
+		{ TV_FOOD, 16 },
+		{ TV_FOOD, 35 },
+		{ TV_FOOD, 40 },
+		{ TV_FOOD, 42 },
+		{ TV_POTION, 0 },
+		{ TV_POTION, 3 },
+		{ TV_POTION, 6 },
+		{ TV_POTION, 55 },
+		{ TV_POTION, 63 },
+		{ TV_POTION2, 1 },
+		{ TV_POTION2, 13 },
+		{ TV_POTION2, 18 },
+		{ TV_SCROLL, 11 },
+		{ TV_SCROLL, 24 },
+		{ TV_SCROLL, 32 },
+		{ TV_SCROLL, 53 },
+		{ TV_SCROLL, 54 },
+		{ TV_STAFF, 30 },
+		{ TV_STAFF, 31 },
+		{ TV_WAND, 17 },
+		{ TV_WAND, 30 },
+		{ TV_ROD, 0 },
+		{ TV_ROD, 3 },
+		{ TV_ROD, 30 },
+		{ TV_RING, 37 },
+		{ TV_RING, 50 },
+		{ TV_RING, 53 },
+		{ TV_AMULET, 16 },
+		{ TV_LITE, 0 },
+		{ TV_LITE, 1 },
+		{ TV_LITE, 3 },
+		{ TV_SHOT, 1 },
+		{ TV_ARROW, 1 },
+		{ TV_ARROW, 2 },
+		{ TV_BOLT, 1 },
+		{ TV_BOLT, 2 },
+		{ TV_SWORD, 1 },
+		{ TV_SWORD, 4 },
+		{ TV_SWORD, 16 },
+		{ TV_SWORD, 17 },
+		{ TV_SWORD, 30 },
+		{ TV_HAFTED, 5 },
+		{ TV_HAFTED, 50 },
+		{ TV_POLEARM, 8 },
+		{ TV_AXE, 8 },
+		{ TV_MSTAFF, 1 },
+		{ TV_GLOVES, 1 },
+		{ TV_HELM, 7 },
+		{ TV_CROWN, 50 },
+		{ TV_SHIELD, 6 },
+		{ TV_CLOAK, 2 },
+		{ TV_SOFT_ARMOR, 1 },
+		{ TV_DRAG_ARMOR, 2 },
+		{ TV_TOOL, 1 },
+		{ TV_INSTRUMENT, 7 },
+		{ TV_BOTTLE, 1 },
+		{ TV_FIRESTONE, 3 },
+		{ TV_FIRESTONE, 6 },
+		{ TV_CORPSE, 1 },
+		{ TV_CORPSE, 5 },
+		{ TV_EGG, 1 },
+		{ TV_HYPNOS, 1 },
+		{ TV_TOTEM, 1 },
+		{ TV_TOTEM, 2 },
+		{ TV_RUNE2, 255 },
+		{ TV_RANDART, 0 },
+		{ TV_PARCHEMENT, 20 },
+		{ TV_BATERIE, 12 },
+		{ TV_SPIKE, 0 },
+		{ TV_FLASK, 0 },
 	};
 	for (auto &n : need) EXPECT_NE(kind(n.tval, n.sval), 0) << n.tval << ":" << n.sval;
 	// What alchemy, forging and infusing can turn out.
-	struct { int tval; std::vector<int> svals; } made[] = {
-		{TV_RING, {4, 7, 16, 17, 18, 19, 20, 21, 22, 25, 29, 30, 31, 39, 41, 43, 44, 46, 47, 49, 51, 53, 54}},
-		{TV_AMULET, {0, 1, 2, 3, 4, 5, 7, 8, 9, 13, 14, 15, 28}},
-		{TV_STAFF, {0, 4, 5, 7, 8, 17, 18, 19, 20, 22, 28, 29}},
-		{TV_WAND, {3, 4, 6, 7, 8, 10, 11, 12, 14, 15, 16, 17, 18, 19, 21, 25}},
-		{TV_ROD, {2, 4, 5, 7, 8, 9, 11, 13, 16, 19, 20, 22, 23, 25, 28}},
-		{TV_SCROLL, {0, 2, 9, 12, 16, 21, 24, 32, 36, 45, 48, 49, 50, 52}},
-		{TV_POTION, {6, 8, 9, 10, 11, 22, 24, 30, 31, 40, 56, 58, 59, 60, 63}},
+	struct {
+		int tval;
+		std::vector<int> svals;
+	} made[] = {
+		{ TV_RING, { 4, 7, 16, 17, 18, 19, 20, 21, 22, 25, 29, 30, 31, 39, 41, 43, 44, 46, 47, 49, 51, 53, 54 } },
+		{ TV_AMULET, { 0, 1, 2, 3, 4, 5, 7, 8, 9, 13, 14, 15, 28 } },
+		{ TV_STAFF, { 0, 4, 5, 7, 8, 17, 18, 19, 20, 22, 28, 29 } },
+		{ TV_WAND, { 3, 4, 6, 7, 8, 10, 11, 12, 14, 15, 16, 17, 18, 19, 21, 25 } },
+		{ TV_ROD, { 2, 4, 5, 7, 8, 9, 11, 13, 16, 19, 20, 22, 23, 25, 28 } },
+		{ TV_SCROLL, { 0, 2, 9, 12, 16, 21, 24, 32, 36, 45, 48, 49, 50, 52 } },
+		{ TV_POTION, { 6, 8, 9, 10, 11, 22, 24, 30, 31, 40, 56, 58, 59, 60, 63 } },
 	};
 	for (auto &m : made)
 		for (int s : m.svals) EXPECT_NE(kind(m.tval, s), 0) << "made " << m.tval << ":" << s;
 	// Kinds that activate on their own must say so, or the command never offers them.
-	std::vector<int> activating = {kind(TV_AMULET, 17), kind(TV_RING, 4), kind(TV_RING, 17), kind(TV_RING, 18),
-	                               kind(TV_RING, 19), kind(TV_RING, 56), kind(TV_EGG, 1), kind(TV_RANDART, 0)};
+	std::vector<int> activating = { kind(TV_AMULET, 17), kind(TV_RING, 4), kind(TV_RING, 17), kind(TV_RING, 18),
+		kind(TV_RING, 19), kind(TV_RING, 56), kind(TV_EGG, 1), kind(TV_RANDART, 0) };
 	for (int i = 1; i < max_k_idx; i++)
 		if (k_info[i].tval == TV_INSTRUMENT || k_info[i].tval == TV_DRAG_ARMOR) activating.push_back(i);
 	for (int i : activating) EXPECT_TRUE(i && (k_info[i].flags3 & TR3_ACTIVATE)) << "kind " << i;
-	for (int s : {2, 12, 13, 23, 24}) EXPECT_NE(kind(TV_BOW, s), 0) << "launcher " << s;
-	for (int s : {1, 2, 3, 4, 5, 6, 10, 12, 14, 16, 18, 20, 30}) EXPECT_NE(kind(TV_DRAG_ARMOR, s), 0) << s;
+	for (int s : { 2, 12, 13, 23, 24 }) EXPECT_NE(kind(TV_BOW, s), 0) << "launcher " << s;
+	for (int s : { 1, 2, 3, 4, 5, 6, 10, 12, 14, 16, 18, 20, 30 }) EXPECT_NE(kind(TV_DRAG_ARMOR, s), 0) << s;
 	for (int s = 1; s <= 27; s++) EXPECT_NE(kind(TV_CLOAK, 100 + s), 0) << "mimic cloak " << s;
 	for (int s = 1; s <= 18; s++) EXPECT_NE(kind(TV_BATERIE, s), 0) << "essence " << s;
 	for (int s = 1; s <= 6; s++) EXPECT_NE(kind(TV_TRAPKIT, s), 0) << "trap kit " << s;
 	for (int s = 0; s <= 5; s++) EXPECT_NE(kind(TV_RUNE2, s), 0) << "rune " << s;
 	for (int s = 100; s <= 107; s++) EXPECT_NE(kind(TV_PARCHEMENT, s), 0) << "inscription " << s;
 	// Every book of every realm.
-	struct { int tval, books; } realms[] = {
-		{111, 9}, {112, 8}, {113, 9}, {114, 4}, {115, 9}, {116, 4}, {117, 4}, {118, 4},
-		{119, 4}, {120, 9}, {121, 9}, {122, 9}, {123, 4}, {124, 5}, {125, 5}, {126, 4},
+	struct {
+		int tval, books;
+	} realms[] = {
+		{ 111, 9 },
+		{ 112, 8 },
+		{ 113, 9 },
+		{ 114, 4 },
+		{ 115, 9 },
+		{ 116, 4 },
+		{ 117, 4 },
+		{ 118, 4 },
+		{ 119, 4 },
+		{ 120, 9 },
+		{ 121, 9 },
+		{ 122, 9 },
+		{ 123, 4 },
+		{ 124, 5 },
+		{ 125, 5 },
+		{ 126, 4 },
 	};
 	for (auto &r : realms)
 		for (int s = 0; s < r.books; s++) EXPECT_NE(kind(r.tval, s), 0) << "book " << r.tval << ":" << s;
 	// Names the naming code matches exactly.
-	struct { int tval, sval; const char *jname; } names[] = {
-		{TV_POTION, 0, "水"}, {TV_POTION, 5, "塩水"}, {TV_POTION, 9, "酒"}, {TV_POTION, 6, "毒"},
-		{TV_POTION, 1, "リンゴジュース"}, {TV_POTION, 2, "スライムモルドジュース"}, {TV_FOOD, 0, "毒"},
+	struct {
+		int tval, sval;
+		const char *jname;
+	} names[] = {
+		{ TV_POTION, 0, "水" },
+		{ TV_POTION, 5, "塩水" },
+		{ TV_POTION, 9, "酒" },
+		{ TV_POTION, 6, "毒" },
+		{ TV_POTION, 1, "リンゴジュース" },
+		{ TV_POTION, 2, "スライムモルドジュース" },
+		{ TV_FOOD, 0, "毒" },
 	};
 	for (auto &n : names) EXPECT_STREQ(k_name + k_info[kind(n.tval, n.sval)].jname, n.jname) << n.tval << ":" << n.sval;
 	// Quest mushrooms carry the mark the quest counts.
@@ -224,8 +344,8 @@ TEST_F(Things, KindsTheCodeNamesByNumber)
 TEST_F(Things, KindsAreReachableAndWithinTheirFlavours)
 {
 	std::map<int, int> per_class;
-	std::map<int, int> cap = {{TV_RING, 61}, {TV_AMULET, 33}, {TV_STAFF, 34}, {TV_WAND, 38}, {TV_ROD, 38},
-	                          {TV_SCROLL, 54}, {TV_POTION, 65}, {TV_POTION2, 65}};
+	std::map<int, int> cap = { { TV_RING, 61 }, { TV_AMULET, 33 }, { TV_STAFF, 34 }, { TV_WAND, 38 }, { TV_ROD, 38 },
+		{ TV_SCROLL, 54 }, { TV_POTION, 65 }, { TV_POTION2, 65 } };
 	for (int i = 1; i < max_k_idx; i++) {
 		const object_kind &k = k_info[i];
 		if (!k.name) continue;
@@ -256,9 +376,9 @@ TEST_F(Things, KindsAreReachableAndWithinTheirFlavours)
 	int kinds = 0;
 	for (auto &c : per_class) kinds += c.second;
 	EXPECT_GE(kinds, 450);
-	for (int tval : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 30, 31, 32,
-	                 33, 34, 35, 36, 37, 38, 39, 40, 45, 46, 54, 55, 65, 66, 67, 70, 71, 72, 77, 80, 99, 100, 102,
-	                 104, 105})
+	for (int tval : { 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 30, 31, 32,
+	         33, 34, 35, 36, 37, 38, 39, 40, 45, 46, 54, 55, 65, 66, 67, 70, 71, 72, 77, 80, 99, 100, 102,
+	         104, 105 })
 		EXPECT_GT(per_class[tval], 0) << "class " << tval;
 }
 
@@ -274,19 +394,26 @@ TEST_F(Things, ArtifactsTheCodeNamesByNumber)
 	}
 	EXPECT_GE(made, 120);
 	// Every artifact the activation table knows can be activated.
-	for (int i : {1, 2, 3, 4, 5, 7, 8, 9, 10, 11, 12, 13, 15, 16, 17, 18, 19, 22, 23, 25, 26, 33, 39, 40, 41, 42,
-	              43, 44, 45, 46, 48, 49, 53, 54, 55, 56, 57, 59, 60, 61, 66, 67, 68, 69, 70, 82, 83, 84, 93, 97,
-	              98, 102, 104, 108, 109, 110, 111, 112, 115, 116, 119, 120, 122, 126, 127, 137, 138, 139, 140,
-	              141, 142, 143, 144, 145, 147, 156, 157, 158, 160, 166, 167, 169, 170, 171, 174, 175, 176, 177,
-	              178, 200, 202, 206, 207, 208})
+	for (int i : { 1, 2, 3, 4, 5, 7, 8, 9, 10, 11, 12, 13, 15, 16, 17, 18, 19, 22, 23, 25, 26, 33, 39, 40, 41, 42,
+	         43, 44, 45, 46, 48, 49, 53, 54, 55, 56, 57, 59, 60, 61, 66, 67, 68, 69, 70, 82, 83, 84, 93, 97,
+	         98, 102, 104, 108, 109, 110, 111, 112, 115, 116, 119, 120, 122, 126, 127, 137, 138, 139, 140,
+	         141, 142, 143, 144, 145, 147, 156, 157, 158, 160, 166, 167, 169, 170, 171, 174, 175, 176, 177,
+	         178, 200, 202, 206, 207, 208 })
 		EXPECT_TRUE(a_info[i].name && (a_info[i].flags3 & TR3_ACTIVATE)) << "artifact " << i;
 	// Artifacts that drops, quests and generation name by number.
-	for (int i : {14, 21, 24, 27, 28, 30, 31, 32, 35, 36, 62, 64, 71, 73, 74, 75, 76, 77, 85, 88, 89, 99, 117,
-	              123, 164})
+	for (int i : { 14, 21, 24, 27, 28, 30, 31, 32, 35, 36, 62, 64, 71, 73, 74, 75, 76, 77, 85, 88, 89, 99, 117,
+	         123, 164 })
 		EXPECT_NE(a_info[i].name, 0u) << i;
-	struct { int a, tval, sval; } base[] = {
-		{13, TV_RING, 37}, {34, TV_CROWN, 50}, {111, TV_HAFTED, 50}, {73, TV_SWORD, 16}, {83, TV_SWORD, 17},
-		{1, TV_LITE, 100}, {200, TV_LITE, 103},
+	struct {
+		int a, tval, sval;
+	} base[] = {
+		{ 13, TV_RING, 37 },
+		{ 34, TV_CROWN, 50 },
+		{ 111, TV_HAFTED, 50 },
+		{ 73, TV_SWORD, 16 },
+		{ 83, TV_SWORD, 17 },
+		{ 1, TV_LITE, 100 },
+		{ 200, TV_LITE, 103 },
 	};
 	for (auto &b : base) {
 		EXPECT_EQ(a_info[b.a].tval, b.tval) << b.a;
@@ -327,22 +454,56 @@ TEST_F(Things, SetsJoinExistingArtifacts)
 TEST_F(Things, EgosTheCodeNamesByNumber)
 {
 	// Ego, then a kind it must fit (class, sub-kind).
-	struct { int e, tval, sval; } fits[] = {
-		{4, TV_MSTAFF, 1}, {6, TV_SOFT_ARMOR, 3}, {6, TV_HARD_ARMOR, 3}, {9, TV_SOFT_ARMOR, 3}, {9, TV_HARD_ARMOR, 3},
-		{10, TV_DRAG_ARMOR, 2}, {15, TV_BOOTS, 2}, {17, TV_SHIELD, 2}, {25, TV_HELM, 2}, {25, TV_CROWN, 1},
-		{27, TV_HELM, 2}, {27, TV_CROWN, 1}, {32, TV_HELM, 2}, {32, TV_CROWN, 1}, {35, TV_HELM, 2}, {35, TV_CROWN, 1},
-		{41, TV_CLOAK, 1}, {42, TV_CLOAK, 1}, {44, TV_CLOAK, 1}, {49, TV_GLOVES, 2}, {50, TV_GLOVES, 2},
-		{58, TV_BOOTS, 2}, {59, TV_BOOTS, 2}, {60, TV_BOOTS, 2}, {65, TV_HAFTED, 5},
-		{121, TV_SHOT, 1}, {121, TV_ARROW, 1}, {121, TV_BOLT, 1}, {122, TV_SHOT, 1}, {122, TV_ARROW, 1},
-		{122, TV_BOLT, 1}, {123, TV_SHOT, 1}, {123, TV_ARROW, 1}, {123, TV_BOLT, 1}, {130, TV_INSTRUMENT, 7},
-		{163, TV_LITE, 3}, {72, TV_SWORD, 1}, {99, TV_AXE, 1}, {102, TV_CLOAK, 1}, {23, TV_HELM, 2},
+	struct {
+		int e, tval, sval;
+	} fits[] = {
+		{ 4, TV_MSTAFF, 1 },
+		{ 6, TV_SOFT_ARMOR, 3 },
+		{ 6, TV_HARD_ARMOR, 3 },
+		{ 9, TV_SOFT_ARMOR, 3 },
+		{ 9, TV_HARD_ARMOR, 3 },
+		{ 10, TV_DRAG_ARMOR, 2 },
+		{ 15, TV_BOOTS, 2 },
+		{ 17, TV_SHIELD, 2 },
+		{ 25, TV_HELM, 2 },
+		{ 25, TV_CROWN, 1 },
+		{ 27, TV_HELM, 2 },
+		{ 27, TV_CROWN, 1 },
+		{ 32, TV_HELM, 2 },
+		{ 32, TV_CROWN, 1 },
+		{ 35, TV_HELM, 2 },
+		{ 35, TV_CROWN, 1 },
+		{ 41, TV_CLOAK, 1 },
+		{ 42, TV_CLOAK, 1 },
+		{ 44, TV_CLOAK, 1 },
+		{ 49, TV_GLOVES, 2 },
+		{ 50, TV_GLOVES, 2 },
+		{ 58, TV_BOOTS, 2 },
+		{ 59, TV_BOOTS, 2 },
+		{ 60, TV_BOOTS, 2 },
+		{ 65, TV_HAFTED, 5 },
+		{ 121, TV_SHOT, 1 },
+		{ 121, TV_ARROW, 1 },
+		{ 121, TV_BOLT, 1 },
+		{ 122, TV_SHOT, 1 },
+		{ 122, TV_ARROW, 1 },
+		{ 122, TV_BOLT, 1 },
+		{ 123, TV_SHOT, 1 },
+		{ 123, TV_ARROW, 1 },
+		{ 123, TV_BOLT, 1 },
+		{ 130, TV_INSTRUMENT, 7 },
+		{ 163, TV_LITE, 3 },
+		{ 72, TV_SWORD, 1 },
+		{ 99, TV_AXE, 1 },
+		{ 102, TV_CLOAK, 1 },
+		{ 23, TV_HELM, 2 },
 	};
 	for (auto &f : fits) EXPECT_TRUE(e_info[f.e].name && ego_fits(f.e, f.tval, f.sval)) << "ego " << f.e << " on " << f.tval << ":" << f.sval;
 	// Weapon egos of the brands and of the alchemy recipes fit every melee class.
-	for (int e : {66, 67, 68, 71, 73, 75, 76, 77, 78, 97, 99})
-		for (int tval : {TV_SWORD, TV_HAFTED, TV_POLEARM, TV_AXE}) EXPECT_TRUE(ego_fits(e, tval, 1)) << e << " " << tval;
-	for (int tval : {TV_SWORD, TV_HAFTED, TV_POLEARM}) EXPECT_TRUE(ego_fits(74, tval, 1)) << tval;
-	for (int e : {15, 23, 72, 99, 102, 130}) {
+	for (int e : { 66, 67, 68, 71, 73, 75, 76, 77, 78, 97, 99 })
+		for (int tval : { TV_SWORD, TV_HAFTED, TV_POLEARM, TV_AXE }) EXPECT_TRUE(ego_fits(e, tval, 1)) << e << " " << tval;
+	for (int tval : { TV_SWORD, TV_HAFTED, TV_POLEARM }) EXPECT_TRUE(ego_fits(74, tval, 1)) << tval;
+	for (int e : { 15, 23, 72, 99, 102, 130 }) {
 		u32b f = 0;
 		for (int s = 0; s < MAX_EGO_SLOTS; s++) f |= e_info[e].flags3[s];
 		EXPECT_TRUE(f & TR3_ACTIVATE) << "ego " << e;
@@ -350,9 +511,9 @@ TEST_F(Things, EgosTheCodeNamesByNumber)
 	EXPECT_TRUE(e_info[65].flags5[0] & TR5_TEMPORARY);
 	// The Holy Blade and the quest rewards are made by the code alone: a draw
 	// below the ceiling never reaches their rarity.
-	for (int e : {10, 65, 163}) EXPECT_GE(e_info[e].rarity, e_info[e].mrarity) << "ego " << e;
+	for (int e : { 10, 65, 163 }) EXPECT_GE(e_info[e].rarity, e_info[e].mrarity) << "ego " << e;
 	// The curse scrolls' egos are cursed, so generation never offers them as good.
-	for (int e : {126, 127}) EXPECT_EQ(e_info[e].cost, 0) << e;
+	for (int e : { 126, 127 }) EXPECT_EQ(e_info[e].cost, 0) << e;
 	int egos = 0;
 	for (int e = 1; e < max_e_idx; e++) {
 		if (!e_info[e].name) continue;
@@ -374,9 +535,9 @@ TEST_F(Things, RandomArtifactPartsCoverEverySlot)
 			if (ra_info[i].tval[t] == 255) break;
 			(ra_info[i].value > 0 ? good : bad).insert(ra_info[i].tval[t]);
 		}
-	for (int tval : {TV_SWORD, TV_HAFTED, TV_POLEARM, TV_AXE, TV_BOW, TV_DIGGING, TV_BOOTS, TV_GLOVES, TV_HELM,
-	                 TV_CROWN, TV_SHIELD, TV_CLOAK, TV_SOFT_ARMOR, TV_HARD_ARMOR, TV_DRAG_ARMOR, TV_LITE, TV_AMULET,
-	                 TV_RING}) {
+	for (int tval : { TV_SWORD, TV_HAFTED, TV_POLEARM, TV_AXE, TV_BOW, TV_DIGGING, TV_BOOTS, TV_GLOVES, TV_HELM,
+	         TV_CROWN, TV_SHIELD, TV_CLOAK, TV_SOFT_ARMOR, TV_HARD_ARMOR, TV_DRAG_ARMOR, TV_LITE, TV_AMULET,
+	         TV_RING }) {
 		EXPECT_TRUE(good.count(tval)) << "no good part for class " << tval;
 		EXPECT_TRUE(bad.count(tval)) << "no curse for class " << tval;
 	}
@@ -385,11 +546,12 @@ TEST_F(Things, RandomArtifactPartsCoverEverySlot)
 TEST_F(Things, TrapKindsTheCodeNumbers)
 {
 	std::vector<int> numbered;
-	for (int i = 1; i <= 54; i++) if (i != 19) numbered.push_back(i);
+	for (int i = 1; i <= 54; i++)
+		if (i != 19) numbered.push_back(i);
 	for (int i = 60; i <= 103; i++) numbered.push_back(i);
 	for (int i = 110; i <= 133; i++) numbered.push_back(i);
-	for (int i : {140, 141, 142, 150, 151, 152, 153, 154, 155, 157, 158, 159, 160, 161, 162, 164, 165, 166, 167,
-	              168, 169, 170, 171, 172, 173, 174, 175})
+	for (int i : { 140, 141, 142, 150, 151, 152, 153, 154, 155, 157, 158, 159, 160, 161, 162, 164, 165, 166, 167,
+	         168, 169, 170, 171, 172, 173, 174, 175 })
 		numbered.push_back(i);
 	for (int i : numbered) {
 		ASSERT_NE(t_info[i].name, 0) << "trap " << i;
@@ -453,9 +615,9 @@ TEST_F(Things, WildernessTerrainForEveryLetter)
 TEST_F(Things, TextFilesReadByTheGame)
 {
 	// Random-line files: a count, then at least that many entries.
-	for (cptr f : {"rumors.txt", "chainswd.txt", "error.txt", "death.txt", "sfail.txt", "dam_none.txt", "dam_med.txt",
-	               "dam_lots.txt", "dam_huge.txt", "dam_xxx.txt", "silly.txt", "mondeath.txt", "crime.txt",
-	               "speakpet.txt", "monfear.txt", "bravado.txt", "aname_f.txt", "aname_s.txt", "elvish.txt"}) {
+	for (cptr f : { "rumors.txt", "chainswd.txt", "error.txt", "death.txt", "sfail.txt", "dam_none.txt", "dam_med.txt",
+	         "dam_lots.txt", "dam_huge.txt", "dam_xxx.txt", "silly.txt", "mondeath.txt", "crime.txt",
+	         "speakpet.txt", "monfear.txt", "bravado.txt", "aname_f.txt", "aname_s.txt", "elvish.txt" }) {
 		std::vector<std::string> l = lines(f);
 		ASSERT_FALSE(l.empty()) << f;
 		int n = atoi(l[0].c_str());
@@ -464,7 +626,7 @@ TEST_F(Things, TextFilesReadByTheGame)
 		for (int i = 1; i <= n && i < (int)l.size(); i++) EXPECT_FALSE(l[i].empty()) << f << " entry " << i;
 	}
 	// Hit messages are formats with the monster's name in them, once.
-	for (cptr f : {"dam_none.txt", "dam_med.txt", "dam_lots.txt", "dam_huge.txt", "dam_xxx.txt"}) {
+	for (cptr f : { "dam_none.txt", "dam_med.txt", "dam_lots.txt", "dam_huge.txt", "dam_xxx.txt" }) {
 		std::vector<std::string> l = lines(f);
 		for (size_t i = 1; i < l.size(); i++) {
 			std::string s = l[i];
@@ -474,7 +636,7 @@ TEST_F(Things, TextFilesReadByTheGame)
 		}
 	}
 	// The relic names: a header, then one line for each of the 84 relics.
-	for (cptr f : {"rart_s.txt", "rart_f.txt"}) {
+	for (cptr f : { "rart_s.txt", "rart_f.txt" }) {
 		std::vector<std::string> l = lines(f);
 		EXPECT_GE(l.size(), 85u) << f;
 		for (auto &s : l) EXPECT_LT(s.size(), 80u) << f;
@@ -491,8 +653,12 @@ TEST_F(Things, TextFilesReadByTheGame)
 	for (auto &l : news) {
 		size_t w = 0;
 		for (size_t i = 0; i < l.size(); i++) {
-			if (l[i] == '#' && i + 1 < l.size()) { i++; if (l[i] == '#') w++; continue; }
-			w++;  // a Shift-JIS pair is two bytes and two cells
+			if (l[i] == '#' && i + 1 < l.size()) {
+				i++;
+				if (l[i] == '#') w++;
+				continue;
+			}
+			w++; // a Shift-JIS pair is two bytes and two cells
 		}
 		EXPECT_LE(w, 80u) << l;
 	}
@@ -512,17 +678,17 @@ TEST_F(Things, TextFilesReadByTheGame)
 		EXPECT_TRUE(in.good()) << "parchment " << (int)k_info[i].sval;
 	}
 	// The line reader drops a last line that has no line end.
-	for (cptr f : {"edit/jp/misc.txt", "edit/jp/f_info.txt", "edit/jp/k_info.txt", "edit/jp/a_info.txt", "edit/jp/set_info.txt",
-	               "edit/jp/e_info.txt", "edit/jp/ra_info.txt", "edit/jp/tr_info.txt", "edit/jp/v_info.txt", "edit/jp/wf_info.txt",
-	               "file/jp/news.txt", "file/jp/dead.txt", "file/jp/rumors.txt", "file/jp/rart_s.txt", "file/jp/rart_f.txt",
-	               "file/jp/monspeak.txt", "file/jp/timenorm.txt", "file/jp/elvish.txt", "file/jp/book-200.txt"}) {
+	for (cptr f : { "edit/jp/misc.txt", "edit/jp/f_info.txt", "edit/jp/k_info.txt", "edit/jp/a_info.txt", "edit/jp/set_info.txt",
+	         "edit/jp/e_info.txt", "edit/jp/ra_info.txt", "edit/jp/tr_info.txt", "edit/jp/v_info.txt", "edit/jp/wf_info.txt",
+	         "file/jp/news.txt", "file/jp/dead.txt", "file/jp/rumors.txt", "file/jp/rart_s.txt", "file/jp/rart_f.txt",
+	         "file/jp/monspeak.txt", "file/jp/timenorm.txt", "file/jp/elvish.txt", "file/jp/book-200.txt" }) {
 		std::ifstream in(std::string("lib/") + f, std::ios::binary);
 		std::string all((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 		ASSERT_FALSE(all.empty()) << f;
 		EXPECT_EQ(all.back(), '\n') << f;
 	}
 	// Time remarks: every window has remarks.
-	for (cptr f : {"timenorm.txt", "timefun.txt"}) {
+	for (cptr f : { "timenorm.txt", "timefun.txt" }) {
 		std::vector<std::string> l = lines(f);
 		int windows = 0, remarks = 0;
 		for (auto &s : l) {
@@ -534,4 +700,4 @@ TEST_F(Things, TextFilesReadByTheGame)
 	}
 }
 
-}  // namespace
+} // namespace

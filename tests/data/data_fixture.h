@@ -21,7 +21,7 @@
 
 
 class DataDir : public ::testing::Test {
-protected:
+  protected:
 	std::string root, edit, data;
 	bool old_auto_more = FALSE;
 	// The library paths use_dir moved, with what they were, latest first.
@@ -106,7 +106,7 @@ protected:
 // The project's own files: text from the built library tree, caches into
 // the scratch directory.
 class Content : public DataDir {
-protected:
+  protected:
 	void SetUp() override
 	{
 		DataDir::SetUp();

@@ -12,7 +12,7 @@
 #include <cstring>
 
 class Alloc : public DataDir {
-protected:
+  protected:
 	monster_race mons[5] = {};
 	monster_race *old_r = nullptr;
 	u16b old_max_r = 0;
@@ -23,12 +23,12 @@ protected:
 		init_misc();
 		max_k_idx = 10;
 		ASSERT_EQ(parse(k_info_table,
-		                "V:2.8.1\n"
-		                "N:1:a\nG:a:w\nI:1:1:0\nA:20/3\n"
-		                "N:2:b\nG:b:w\nI:1:2:0\nA:5/1:20/200\n"
-		                "N:3:c\nG:c:w\nI:1:3:0\nA:0/2:5/1\n"
-		                "N:4:d\nG:d:w\nI:1:4:0\n"),
-		          0);
+		              "V:2.8.1\n"
+		              "N:1:a\nG:a:w\nI:1:1:0\nA:20/3\n"
+		              "N:2:b\nG:b:w\nI:1:2:0\nA:5/1:20/200\n"
+		              "N:3:c\nG:c:w\nI:1:3:0\nA:0/2:5/1\n"
+		              "N:4:d\nG:d:w\nI:1:4:0\n"),
+		    0);
 		// Races: 1 at level 0, 2 never drawn, 3 at level 7, 4 the last race.
 		mons[1].rarity = 1;
 		mons[3].level = 7;
@@ -54,7 +54,11 @@ TEST_F(Alloc, RowsByLevelThenIndex)
 	struct {
 		int index, level, prob;
 	} want[] = {
-		{3, 0, 50}, {2, 5, 100}, {3, 5, 100}, {1, 20, 33}, {2, 20, 0},
+		{ 3, 0, 50 },
+		{ 2, 5, 100 },
+		{ 3, 5, 100 },
+		{ 1, 20, 33 },
+		{ 2, 20, 0 },
 	};
 	ASSERT_EQ(alloc_kind_size, (s16b)N_ELEMENTS(want));
 	for (size_t i = 0; i < N_ELEMENTS(want); i++) {

@@ -11,13 +11,13 @@
 #include "core/message.h"
 
 static const char *KINDS =
-	"V:2.8.1\n"
-	"N:1:Dagger\nJ:ダガー\nG:|:W\nI:23:4:1\nA:5/2:20\nD:A short blade.\nD: Sharp.\n"
-	"N:2:Ring\nG:=:d\nI:45:30:10:7\nZ:teleport\nF:SPEED ESP_ALL\n"
-	"N:5:Potion\nG:!:b\nI:71:1:0\nA:0/1\n";
+    "V:2.8.1\n"
+    "N:1:Dagger\nJ:ダガー\nG:|:W\nI:23:4:1\nA:5/2:20\nD:A short blade.\nD: Sharp.\n"
+    "N:2:Ring\nG:=:d\nI:45:30:10:7\nZ:teleport\nF:SPEED ESP_ALL\n"
+    "N:5:Potion\nG:!:b\nI:71:1:0\nA:0/1\n";
 
 class Cache : public DataDir {
-protected:
+  protected:
 	void SetUp() override
 	{
 		DataDir::SetUp();
@@ -112,7 +112,7 @@ TEST_F(Cache, ModificationTimes)
 // Each damage to a good cache, by the byte it changes (or the new length).
 struct damage {
 	const char *what;
-	long offset;   // byte to change; -1: cut the file to len
+	long offset; // byte to change; -1: cut the file to len
 	int value;
 	long len;
 };
@@ -125,21 +125,21 @@ TEST_F(Cache, DamagedCachesAreRebuilt)
 	const long names = 24 + sizeof(object_kind) * 10;
 	const long nsize_off = 16;
 	const damage cases[] = {
-		{"version major", 0, 3, 0},
-		{"version extra", 3, 1, 0},
-		{"record count", 4, 11, 0},
-		{"record size", 6, 0, 0},
-		{"header size", 8, 25, 0},
-		{"records size", 12, 0, 0},
-		{"names size past the file", nsize_off + 3, 0x7f, 0},
-		{"name offset of kind 1 past its buffer", rec + (long)sizeof(object_kind) + 3, 0x40, 0},
-		{"power of kind 2 past the table", rec + 2 * (long)sizeof(object_kind) + (long)offsetof(object_kind, power), 99, 0},
-		{"allocation depth above 127", rec + (long)sizeof(object_kind) + (long)offsetof(object_kind, locale), 200, 0},
-		{"name buffer without its terminator", names + 0, 0, 0},
-		{"short by one byte", -1, 0, (long)good.size() - 1},
-		{"only the header", -1, 0, 24},
-		{"empty", -1, 0, 0},
-		{"one byte too many", -1, 0, (long)good.size() + 1},
+		{ "version major", 0, 3, 0 },
+		{ "version extra", 3, 1, 0 },
+		{ "record count", 4, 11, 0 },
+		{ "record size", 6, 0, 0 },
+		{ "header size", 8, 25, 0 },
+		{ "records size", 12, 0, 0 },
+		{ "names size past the file", nsize_off + 3, 0x7f, 0 },
+		{ "name offset of kind 1 past its buffer", rec + (long)sizeof(object_kind) + 3, 0x40, 0 },
+		{ "power of kind 2 past the table", rec + 2 * (long)sizeof(object_kind) + (long)offsetof(object_kind, power), 99, 0 },
+		{ "allocation depth above 127", rec + (long)sizeof(object_kind) + (long)offsetof(object_kind, locale), 200, 0 },
+		{ "name buffer without its terminator", names + 0, 0, 0 },
+		{ "short by one byte", -1, 0, (long)good.size() - 1 },
+		{ "only the header", -1, 0, 24 },
+		{ "empty", -1, 0, 0 },
+		{ "one byte too many", -1, 0, (long)good.size() + 1 },
 	};
 	for (const damage &d : cases) {
 		std::vector<char> bad = good;

@@ -8,7 +8,7 @@
 #include <vector>
 
 class CacheB : public DataB {
-protected:
+  protected:
 	// Loads each table in turn from its text, as the start-up orders them.
 	void load_all()
 	{
@@ -71,8 +71,15 @@ protected:
 };
 
 static const info_table *const tables_b[] = {
-	&p_info_table, &r_info_table, &re_info_table, &d_info_table, &ba_info_table,
-	&ow_info_table, &st_info_table, &wf_info_table, &t_info_table,
+	&p_info_table,
+	&r_info_table,
+	&re_info_table,
+	&d_info_table,
+	&ba_info_table,
+	&ow_info_table,
+	&st_info_table,
+	&wf_info_table,
+	&t_info_table,
 };
 
 TEST_F(CacheB, SecondLoadReadsBackTheSameTables)
@@ -115,22 +122,22 @@ struct bad_index {
 #define AT(type, field) offsetof(type, field)
 
 static const bad_index bad_indices[] = {
-	{"blow method", &r_info_table, 0, 1, AT(monster_race, blow), 200, 1},
-	{"race name", &r_info_table, 0, 2, AT(monster_race, name), 0x7FFFFFFF, 4},
-	{"race level", &r_info_table, 0, 2, AT(monster_race, level), 200, 1},
-	{"ego modifier code", &re_info_table, 0, 1, AT(monster_ego_kind, blow_mod), 9, 1},
-	{"rule of a roll", &d_info_table, 0, 1, AT(dungeon_kind, rule_percents), 7, 1},
-	{"guardian", &d_info_table, 0, 1, AT(dungeon_kind, final_guardian), 99, 4},
-	{"floor feature", &d_info_table, 0, 1, AT(dungeon_kind, floor1), -3, 2},
-	{"store owner", &st_info_table, 0, 1, AT(store_kind, owners), 99, 2},
-	{"store stock kind", &st_info_table, 0, 1, AT(store_kind, table), 50, 2},
-	{"store entries", &st_info_table, 0, 1, AT(store_kind, table_num), 57, 1},
-	{"owner name", &ow_info_table, 0, 1, AT(store_owner, jname), 100000, 4},
-	{"wilderness entrance", &wf_info_table, 0, 3, AT(wilderness_terrain, entrance), 1099, 2},
-	{"trap text", &t_info_table, 0, 1, AT(trap_kind, text), 60000, 2},
-	{"class power", &p_info_table, 2, 0, AT(player_class, powers), 500, 2},
-	{"race modifier title", &p_info_table, 1, 0, AT(player_race_mod, title), 9999, 4},
-	{"class casting stat", &p_info_table, 2, 0, AT(player_class, spell_stat), 6, 2},
+	{ "blow method", &r_info_table, 0, 1, AT(monster_race, blow), 200, 1 },
+	{ "race name", &r_info_table, 0, 2, AT(monster_race, name), 0x7FFFFFFF, 4 },
+	{ "race level", &r_info_table, 0, 2, AT(monster_race, level), 200, 1 },
+	{ "ego modifier code", &re_info_table, 0, 1, AT(monster_ego_kind, blow_mod), 9, 1 },
+	{ "rule of a roll", &d_info_table, 0, 1, AT(dungeon_kind, rule_percents), 7, 1 },
+	{ "guardian", &d_info_table, 0, 1, AT(dungeon_kind, final_guardian), 99, 4 },
+	{ "floor feature", &d_info_table, 0, 1, AT(dungeon_kind, floor1), -3, 2 },
+	{ "store owner", &st_info_table, 0, 1, AT(store_kind, owners), 99, 2 },
+	{ "store stock kind", &st_info_table, 0, 1, AT(store_kind, table), 50, 2 },
+	{ "store entries", &st_info_table, 0, 1, AT(store_kind, table_num), 57, 1 },
+	{ "owner name", &ow_info_table, 0, 1, AT(store_owner, jname), 100000, 4 },
+	{ "wilderness entrance", &wf_info_table, 0, 3, AT(wilderness_terrain, entrance), 1099, 2 },
+	{ "trap text", &t_info_table, 0, 1, AT(trap_kind, text), 60000, 2 },
+	{ "class power", &p_info_table, 2, 0, AT(player_class, powers), 500, 2 },
+	{ "race modifier title", &p_info_table, 1, 0, AT(player_race_mod, title), 9999, 4 },
+	{ "class casting stat", &p_info_table, 2, 0, AT(player_class, spell_stat), 6, 2 },
 };
 
 class CacheRefusesIndex : public CacheB, public ::testing::WithParamInterface<bad_index> {};

@@ -6,7 +6,7 @@
 #include <cstring>
 
 class Features : public DataDir {
-protected:
+  protected:
 	void SetUp() override
 	{
 		DataDir::SetUp();
@@ -15,23 +15,23 @@ protected:
 };
 
 static const char *FEATURES =
-	"# test features\n"
-	"V:2.8.1\n"
-	"N:0:nothing\n"
-	"G: :w\n"
-	"N:1:open floor\n"
-	"J:床\n"
-	"G:.:w\n"
-	"F:FLOOR | CAN_FLY\n"
-	"N:3:lava\n"
-	"G:#:r\n"
-	"M:1\n"
-	"S:r:o:x:y:r:o:y\n"
-	"D:0:hot\n"
-	"D:2:too hot\n"
-	"E:2d6:10:FIRE\n"
-	"E:1d4:5:5\n"
-	"F:FLOOR|REMEMBER|\n";
+    "# test features\n"
+    "V:2.8.1\n"
+    "N:0:nothing\n"
+    "G: :w\n"
+    "N:1:open floor\n"
+    "J:床\n"
+    "G:.:w\n"
+    "F:FLOOR | CAN_FLY\n"
+    "N:3:lava\n"
+    "G:#:r\n"
+    "M:1\n"
+    "S:r:o:x:y:r:o:y\n"
+    "D:0:hot\n"
+    "D:2:too hot\n"
+    "E:2d6:10:FIRE\n"
+    "E:1d4:5:5\n"
+    "F:FLOOR|REMEMBER|\n";
 
 TEST_F(Features, RecordsFromText)
 {
@@ -54,7 +54,7 @@ TEST_F(Features, RecordsFromText)
 	EXPECT_STREQ(f_text + lava->text, "hot");
 	EXPECT_EQ(lava->tunnel, 26u);
 	EXPECT_STREQ(f_text + lava->block, "too hot");
-	const byte shimmer[7] = {4, 3, 255, 11, 4, 3, 11};
+	const byte shimmer[7] = { 4, 3, 255, 11, 4, 3, 11 };
 	EXPECT_EQ(memcmp(lava->shimmer, shimmer, 7), 0);
 	EXPECT_EQ(lava->effect_type[0], GF_FIRE);
 	EXPECT_EQ(lava->effect_type[1], GF_FIRE);

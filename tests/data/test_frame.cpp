@@ -48,7 +48,7 @@ TEST(InfoFrame, ScanPatterns)
 
 TEST(InfoFrame, FlagListsSplitTheSameWay)
 {
-	const char *lists[] = {"STR INT", "STR | INT", "STR|INT|", "STR  |  INT   "};
+	const char *lists[] = { "STR INT", "STR | INT", "STR|INT|", "STR  |  INT   " };
 	for (const char *l : lists) {
 		char buf[64];
 		strcpy(buf, l);
@@ -80,7 +80,7 @@ struct bad_file {
 };
 
 class Refused : public DataDir, public ::testing::WithParamInterface<bad_file> {
-protected:
+  protected:
 	void SetUp() override
 	{
 		DataDir::SetUp();
@@ -94,76 +94,76 @@ protected:
 
 static const bad_file bad_files[] = {
 	// Version lines.
-	{&k_info_table, "V:2.8.0\nN:1:x\n", 2, 0},
-	{&k_info_table, "", 2, -1},
-	{&k_info_table, "# only a comment\n", 2, 0},
-	{&k_info_table, "N:1:x\nV:2.8.1\n", 2, 0},
-	{&k_info_table, "V:2.8\n", 2, 0},
+	{ &k_info_table, "V:2.8.0\nN:1:x\n", 2, 0 },
+	{ &k_info_table, "", 2, -1 },
+	{ &k_info_table, "# only a comment\n", 2, 0 },
+	{ &k_info_table, "N:1:x\nV:2.8.1\n", 2, 0 },
+	{ &k_info_table, "V:2.8\n", 2, 0 },
 	// Line shape and record headers.
-	{&k_info_table, "V:2.8.1\nN1:x\n", 1, 1},
-	{&k_info_table, "V:2.8.1\nN:1\n", 1, 1},
-	{&k_info_table, "V:2.8.1\nN:1:\n", 1, 1},
-	{&k_info_table, "V:2.8.1\nG:|:W\n", 3, 1},
-	{&k_info_table, "x\n", 1, 0},
-	{&k_info_table, "V:2.8.1\nN:1:a\nQ:1\n", 6, 2},
+	{ &k_info_table, "V:2.8.1\nN1:x\n", 1, 1 },
+	{ &k_info_table, "V:2.8.1\nN:1\n", 1, 1 },
+	{ &k_info_table, "V:2.8.1\nN:1:\n", 1, 1 },
+	{ &k_info_table, "V:2.8.1\nG:|:W\n", 3, 1 },
+	{ &k_info_table, "x\n", 1, 0 },
+	{ &k_info_table, "V:2.8.1\nN:1:a\nQ:1\n", 6, 2 },
 	// Record order and bounds.
-	{&k_info_table, KIND "N:1:again\n", 4, 4},
-	{&k_info_table, KIND "N:0:lower\n", 4, 4},
-	{&k_info_table, "V:2.8.1\nN:-1:neg\n", 4, 1},
-	{&k_info_table, "V:2.8.1\nN:20:past\n", 2, 1},
-	{&a_info_table, KIND, 0, 0},
+	{ &k_info_table, KIND "N:1:again\n", 4, 4 },
+	{ &k_info_table, KIND "N:0:lower\n", 4, 4 },
+	{ &k_info_table, "V:2.8.1\nN:-1:neg\n", 4, 1 },
+	{ &k_info_table, "V:2.8.1\nN:20:past\n", 2, 1 },
+	{ &a_info_table, KIND, 0, 0 },
 	// Kinds: numbers, flags, allocation pairs, required lines.
-	{&k_info_table, "V:2.8.1\nN:1:a\nG:|:W\nI:23:4\n", 1, 3},
-	{&k_info_table, "V:2.8.1\nN:1:a\nG:|:W\nI:256:4:0\n", 1, 3},
-	{&k_info_table, "V:2.8.1\nN:1:a\nG:|:W\nI:0:4:0\n", 1, 3},
-	{&k_info_table, "V:2.8.1\nN:1:a\nG:|:x\n", 1, 2},
-	{&k_info_table, "V:2.8.1\nN:1:a\nG:|\n", 1, 2},
-	{&k_info_table, KIND "F:STR | NOPE\n", 5, 4},
-	{&k_info_table, KIND "F: STR\n", 5, 4},
-	{&k_info_table, KIND "A:5/2:10:20:30:40\n", 1, 4},
-	{&k_info_table, KIND "A:128\n", 1, 4},
-	{&k_info_table, KIND "A:x\n", 1, 4},
-	{&k_info_table, KIND "P:0:1d300:0:0:0\n", 1, 4},
-	{&k_info_table, KIND "P:0:1d4:0:0\n", 1, 4},
-	{&k_info_table, KIND "W:5:0:-1:10\n", 1, 4},
-	{&k_info_table, KIND "Z:no such power\n", 6, 4},
-	{&k_info_table, "V:2.8.1\nN:1:a\nG:|:W\nN:2:b\n", 1, 3},
-	{&k_info_table, "V:2.8.1\nN:1:a\nI:23:4:0\n", 1, 2},
+	{ &k_info_table, "V:2.8.1\nN:1:a\nG:|:W\nI:23:4\n", 1, 3 },
+	{ &k_info_table, "V:2.8.1\nN:1:a\nG:|:W\nI:256:4:0\n", 1, 3 },
+	{ &k_info_table, "V:2.8.1\nN:1:a\nG:|:W\nI:0:4:0\n", 1, 3 },
+	{ &k_info_table, "V:2.8.1\nN:1:a\nG:|:x\n", 1, 2 },
+	{ &k_info_table, "V:2.8.1\nN:1:a\nG:|\n", 1, 2 },
+	{ &k_info_table, KIND "F:STR | NOPE\n", 5, 4 },
+	{ &k_info_table, KIND "F: STR\n", 5, 4 },
+	{ &k_info_table, KIND "A:5/2:10:20:30:40\n", 1, 4 },
+	{ &k_info_table, KIND "A:128\n", 1, 4 },
+	{ &k_info_table, KIND "A:x\n", 1, 4 },
+	{ &k_info_table, KIND "P:0:1d300:0:0:0\n", 1, 4 },
+	{ &k_info_table, KIND "P:0:1d4:0:0\n", 1, 4 },
+	{ &k_info_table, KIND "W:5:0:-1:10\n", 1, 4 },
+	{ &k_info_table, KIND "Z:no such power\n", 6, 4 },
+	{ &k_info_table, "V:2.8.1\nN:1:a\nG:|:W\nN:2:b\n", 1, 3 },
+	{ &k_info_table, "V:2.8.1\nN:1:a\nI:23:4:0\n", 1, 2 },
 	// Features.
-	{&f_info_table, "V:2.8.1\nN:1:a\nG:.:w\nD:3:x\n", 6, 3},
-	{&f_info_table, "V:2.8.1\nN:1:a\nG:.:w\nD:0\n", 1, 3},
-	{&f_info_table, "V:2.8.1\nN:1:a\nG:.:w\nM:20\n", 1, 3},
-	{&f_info_table, "V:2.8.1\nN:1:a\nG:.:w\nS:r:o\n", 1, 3},
-	{&f_info_table, "V:2.8.1\nN:1:a\nG:.:w\nE:1d1:1:FIRE\nE:1d1:1:5\nE:1d1:1:5\nE:1d1:1:5\nE:1d1:1:5\n", 1, 7},
-	{&f_info_table, "V:2.8.1\nN:1:a\nG:.:w\nE:1d1:1:BLAZE\n", 1, 3},
-	{&f_info_table, "V:2.8.1\nN:1:a\nG:.:w\nE:1d1:1:200\n", 1, 3},
-	{&f_info_table, "V:2.8.1\nN:1:a\nG:.:w\nE:1d1\n", 1, 3},
-	{&f_info_table, "V:2.8.1\nN:1:a\nG:.:w\nF:FLOOR|WALLS\n", 5, 3},
-	{&f_info_table, "V:2.8.1\nN:1:a\nN:1:b\n", 4, 2},
+	{ &f_info_table, "V:2.8.1\nN:1:a\nG:.:w\nD:3:x\n", 6, 3 },
+	{ &f_info_table, "V:2.8.1\nN:1:a\nG:.:w\nD:0\n", 1, 3 },
+	{ &f_info_table, "V:2.8.1\nN:1:a\nG:.:w\nM:20\n", 1, 3 },
+	{ &f_info_table, "V:2.8.1\nN:1:a\nG:.:w\nS:r:o\n", 1, 3 },
+	{ &f_info_table, "V:2.8.1\nN:1:a\nG:.:w\nE:1d1:1:FIRE\nE:1d1:1:5\nE:1d1:1:5\nE:1d1:1:5\nE:1d1:1:5\n", 1, 7 },
+	{ &f_info_table, "V:2.8.1\nN:1:a\nG:.:w\nE:1d1:1:BLAZE\n", 1, 3 },
+	{ &f_info_table, "V:2.8.1\nN:1:a\nG:.:w\nE:1d1:1:200\n", 1, 3 },
+	{ &f_info_table, "V:2.8.1\nN:1:a\nG:.:w\nE:1d1\n", 1, 3 },
+	{ &f_info_table, "V:2.8.1\nN:1:a\nG:.:w\nF:FLOOR|WALLS\n", 5, 3 },
+	{ &f_info_table, "V:2.8.1\nN:1:a\nN:1:b\n", 4, 2 },
 	// Artifacts.
-	{&a_info_table, "V:2.8.1\nN:1:a\nI:23:5:0\n", 6, 2},
-	{&a_info_table, "V:2.8.1\nN:1:a\nW:1:1:1\n", 1, 2},
-	{&a_info_table, "V:2.8.1\nN:1:a\nN:2:b\n", 1, 2},
-	{&a_info_table, "V:2.8.1\nN:1:a\nF:FLY NOT_A_FLAG\n", 5, 2},
+	{ &a_info_table, "V:2.8.1\nN:1:a\nI:23:5:0\n", 6, 2 },
+	{ &a_info_table, "V:2.8.1\nN:1:a\nW:1:1:1\n", 1, 2 },
+	{ &a_info_table, "V:2.8.1\nN:1:a\nN:2:b\n", 1, 2 },
+	{ &a_info_table, "V:2.8.1\nN:1:a\nF:FLY NOT_A_FLAG\n", 5, 2 },
 	// Sets.
-	{&set_info_table, "V:2.8.1\nN:1:a\nF:STR\n", 1, 2},
-	{&set_info_table, "V:2.8.1\nN:1:a\nP:20:1:1\n", 1, 2},
-	{&set_info_table, "V:2.8.1\nN:1:a\nP:3:7:1\n", 1, 2},
-	{&set_info_table, "V:2.8.1\nN:1:a\nP:3:0:1\n", 1, 2},
-	{&set_info_table,
-	 "V:2.8.1\nN:1:a\nP:1:1:1\nP:2:1:1\nP:3:1:1\nP:4:1:1\nP:5:1:1\nP:6:1:1\nP:7:1:1\n", 1, 8},
+	{ &set_info_table, "V:2.8.1\nN:1:a\nF:STR\n", 1, 2 },
+	{ &set_info_table, "V:2.8.1\nN:1:a\nP:20:1:1\n", 1, 2 },
+	{ &set_info_table, "V:2.8.1\nN:1:a\nP:3:7:1\n", 1, 2 },
+	{ &set_info_table, "V:2.8.1\nN:1:a\nP:3:0:1\n", 1, 2 },
+	{ &set_info_table,
+	    "V:2.8.1\nN:1:a\nP:1:1:1\nP:2:1:1\nP:3:1:1\nP:4:1:1\nP:5:1:1\nP:6:1:1\nP:7:1:1\n", 1, 8 },
 	// Egos.
-	{&e_info_table, "V:2.8.1\nN:1:a\nF:STR\n", 6, 2},
-	{&e_info_table, "V:2.8.1\nN:1:a\nD:text\n", 6, 2},
-	{&e_info_table, "V:2.8.1\nN:1:a\nR:1\nR:1\nR:1\nR:1\nR:1\nR:1\n", 1, 7},
-	{&e_info_table, "V:2.8.1\nN:1:a\nR:101\n", 1, 2},
-	{&e_info_table, "V:2.8.1\nN:1:a\nT:1:1:1\nT:1:1:1\nT:1:1:1\nT:1:1:1\nT:1:1:1\nT:1:1:1\nT:1:1:1\n", 1, 8},
-	{&e_info_table, "V:2.8.1\nN:1:a\nR:10\nF:STR|NOPE\n", 5, 3},
-	{&e_info_table, "V:2.8.1\nN:1:a\nX:B:0\n", 1, 2},
+	{ &e_info_table, "V:2.8.1\nN:1:a\nF:STR\n", 6, 2 },
+	{ &e_info_table, "V:2.8.1\nN:1:a\nD:text\n", 6, 2 },
+	{ &e_info_table, "V:2.8.1\nN:1:a\nR:1\nR:1\nR:1\nR:1\nR:1\nR:1\n", 1, 7 },
+	{ &e_info_table, "V:2.8.1\nN:1:a\nR:101\n", 1, 2 },
+	{ &e_info_table, "V:2.8.1\nN:1:a\nT:1:1:1\nT:1:1:1\nT:1:1:1\nT:1:1:1\nT:1:1:1\nT:1:1:1\nT:1:1:1\n", 1, 8 },
+	{ &e_info_table, "V:2.8.1\nN:1:a\nR:10\nF:STR|NOPE\n", 5, 3 },
+	{ &e_info_table, "V:2.8.1\nN:1:a\nX:B:0\n", 1, 2 },
 	// Random-artifact parts.
-	{&ra_info_table, "V:2.8.1\nN:1\nA:R_HIGH\n", 5, 2},
-	{&ra_info_table, "V:2.8.1\nN:1\nF:R_HIGH\nG:1:1d\n", 1, 3},
-	{&ra_info_table, "V:2.8.1\nX:1:1\n", 3, 1},
+	{ &ra_info_table, "V:2.8.1\nN:1\nA:R_HIGH\n", 5, 2 },
+	{ &ra_info_table, "V:2.8.1\nN:1\nF:R_HIGH\nG:1:1d\n", 1, 3 },
+	{ &ra_info_table, "V:2.8.1\nX:1:1\n", 3, 1 },
 };
 
 TEST_P(Refused, CodeAndLine)

@@ -12,7 +12,7 @@
 
 // A scratch dngn directory and a dungeon table whose type 4 starts at depth 10.
 class LevelFiles : public DataDir {
-protected:
+  protected:
 	std::string dngn;
 	dungeon_kind *old_d = nullptr;
 	u16b old_max_d = 0;
@@ -24,8 +24,10 @@ protected:
 	{
 		DataDir::SetUp();
 		dngn = use_dir(DURNVEL_DIR_DNGN, "dngn");
-		old_d = d_info; old_max_d = max_d_idx;
-		old_level = dun_level; old_type = dungeon_type;
+		old_d = d_info;
+		old_max_d = max_d_idx;
+		old_level = dun_level;
+		old_type = dungeon_type;
 		dungeons.assign(5, dungeon_kind{});
 		dungeons[4].mindepth = 10;
 		d_info = dungeons.data();
@@ -37,8 +39,10 @@ protected:
 
 	void TearDown() override
 	{
-		d_info = old_d; max_d_idx = old_max_d;
-		dun_level = old_level; dungeon_type = old_type;
+		d_info = old_d;
+		max_d_idx = old_max_d;
+		dun_level = old_level;
+		dungeon_type = old_type;
 		dungeon_flags1 = 0;
 		DataDir::TearDown();
 	}
@@ -59,15 +63,15 @@ TEST_F(LevelFiles, FileNamesCountFromTheDungeonsTop)
 TEST_F(LevelFiles, Properties)
 {
 	level("dun4.0",
-	      "N:The Sunken Hall\n"
-	      "# a comment\n"
-	      "\n"
-	      "D:Water drips from the vaults.\n"
-	      "U:hall.map\n"
-	      "B:12\n"
-	      "A:zz\n"
-	      "L:3\n"
-	      "S\n");
+	    "N:The Sunken Hall\n"
+	    "# a comment\n"
+	    "\n"
+	    "D:Water drips from the vaults.\n"
+	    "U:hall.map\n"
+	    "B:12\n"
+	    "A:zz\n"
+	    "L:3\n"
+	    "S\n");
 	char buf[LEVEL_TEXT_LEN];
 	ASSERT_TRUE(get_dungeon_name(buf));
 	EXPECT_STREQ(buf, "The Sunken Hall");
@@ -77,7 +81,7 @@ TEST_F(LevelFiles, Properties)
 	EXPECT_STREQ(buf, "hall.map");
 	EXPECT_TRUE(get_dungeon_save(buf));
 	EXPECT_EQ(get_branch(), 12);
-	EXPECT_EQ(get_fbranch(), 0);         // not a number
+	EXPECT_EQ(get_fbranch(), 0); // not a number
 	EXPECT_EQ(get_flevel(), 3);
 
 	// Another level has no file: nothing, and no error.
@@ -107,11 +111,15 @@ TEST_F(LevelFiles, SearchesGoOnAfterTheLastLineFound)
 
 TEST_F(LevelFiles, Flags)
 {
-	struct { cptr text; errr want; s32b flags; } cases[] = {
-		{"F:NO_TELEPORT\nF:NO_STAIR | SPECIAL\n", 0, LF1_NO_TELEPORT | LF1_NO_STAIR | LF1_SPECIAL},
-		{"F:ASK_LEAVE|DESC  NO_GENO\n", 0, LF1_ASK_LEAVE | LF1_DESC | LF1_NO_GENO},
-		{"F:NO_TELEPORT BOGUS NO_STAIR\nF:SPECIAL\n", 1, LF1_NO_TELEPORT},
-		{"F:no_teleport\n", 1, 0},
+	struct {
+		cptr text;
+		errr want;
+		s32b flags;
+	} cases[] = {
+		{ "F:NO_TELEPORT\nF:NO_STAIR | SPECIAL\n", 0, LF1_NO_TELEPORT | LF1_NO_STAIR | LF1_SPECIAL },
+		{ "F:ASK_LEAVE|DESC  NO_GENO\n", 0, LF1_ASK_LEAVE | LF1_DESC | LF1_NO_GENO },
+		{ "F:NO_TELEPORT BOGUS NO_STAIR\nF:SPECIAL\n", 1, LF1_NO_TELEPORT },
+		{ "F:no_teleport\n", 1, 0 },
 	};
 	for (auto &c : cases) {
 		level("dun4.0", c.text);

@@ -17,21 +17,21 @@ TEST_F(Limits, Lines)
 		u16b *limit;
 		int want;
 	} cases[] = {
-		{"K:500", 0, &max_k_idx, 500},
-		{"K/501", 0, &max_k_idx, 501},
-		{"P:C:30", 0, &max_c_idx, 30},
-		{"P/R/12", 0, &max_rp_idx, 12},
-		{"t:3", 0, &max_real_towns, 3},
-		{"T:40", 0, &max_towns, 40},
-		{"s:9", 0, &max_set_idx, 9},
-		{"S:31", 0, &max_set_idx, 9},     // S is the store limit, not the sets
-		{"Q:5", 0, &max_k_idx, 501},      // an unknown letter changes nothing
-		{"P:Q:5", 0, &max_k_idx, 501},
-		{"K", 1, &max_k_idx, 501},
-		{"P:C", 1, &max_c_idx, 30},
-		{"K:40000", 1, &max_k_idx, 501},  // past the signed 16-bit indices
-		{"K:-2", 1, &max_k_idx, 501},
-		{"K:abc", 0, &max_k_idx, 0},      // text that is no number reads as 0
+		{ "K:500", 0, &max_k_idx, 500 },
+		{ "K/501", 0, &max_k_idx, 501 },
+		{ "P:C:30", 0, &max_c_idx, 30 },
+		{ "P/R/12", 0, &max_rp_idx, 12 },
+		{ "t:3", 0, &max_real_towns, 3 },
+		{ "T:40", 0, &max_towns, 40 },
+		{ "s:9", 0, &max_set_idx, 9 },
+		{ "S:31", 0, &max_set_idx, 9 }, // S is the store limit, not the sets
+		{ "Q:5", 0, &max_k_idx, 501 }, // an unknown letter changes nothing
+		{ "P:Q:5", 0, &max_k_idx, 501 },
+		{ "K", 1, &max_k_idx, 501 },
+		{ "P:C", 1, &max_c_idx, 30 },
+		{ "K:40000", 1, &max_k_idx, 501 }, // past the signed 16-bit indices
+		{ "K:-2", 1, &max_k_idx, 501 },
+		{ "K:abc", 0, &max_k_idx, 0 }, // text that is no number reads as 0
 	};
 	max_set_idx = 0;
 	for (auto &c : cases) {
@@ -49,16 +49,16 @@ TEST_F(Limits, Lines)
 TEST_F(Limits, FileStopsAtTheFirstBadLine)
 {
 	write_edit("misc.txt",
-	           "# limits\n"
-	           "\n"
-	           "  indented lines are skipped\n"
-	           "M:F:100\n"
-	           "?:0\n"
-	           "M:F:7\n"
-	           "?:1\n"
-	           "M:R:200\n"
-	           "M:K\n"
-	           "M:A:50\n");
+	    "# limits\n"
+	    "\n"
+	    "  indented lines are skipped\n"
+	    "M:F:100\n"
+	    "?:0\n"
+	    "M:F:7\n"
+	    "?:1\n"
+	    "M:R:200\n"
+	    "M:K\n"
+	    "M:A:50\n");
 	max_a_idx = 0;
 	EXPECT_EQ(process_limits_file("misc.txt"), 1);
 	EXPECT_EQ(max_f_idx, 100);
@@ -82,8 +82,8 @@ TEST_F(Limits, BuiltInTables)
 	EXPECT_STREQ(quest[1].name, quest_init[1].name);
 	for (int i = 0; i < power_max; i++) {
 		EXPECT_TRUE(powers_type[i].jname && powers_type[i].desc_text && powers_type[i].gain_text &&
-		            powers_type[i].lose_text)
-			<< i;
+		    powers_type[i].lose_text)
+		    << i;
 	}
 
 	// Growing keeps what is there, the player's flags too.
@@ -113,6 +113,6 @@ TEST(SpellTables, PowersRealmsAndRoots)
 	EXPECT_EQ(realm_names[17][0], nullptr);
 	struct {
 		s32b n, root;
-	} roots[] = {{0, 0}, {1, 1}, {2, 1}, {3, 1}, {4, 2}, {99, 9}, {100, 10}, {2147395600, 46340}, {2147483647, 46340}};
+	} roots[] = { { 0, 0 }, { 1, 1 }, { 2, 1 }, { 3, 1 }, { 4, 2 }, { 99, 9 }, { 100, 10 }, { 2147395600, 46340 }, { 2147483647, 46340 } };
 	for (auto &r : roots) EXPECT_EQ(sroot(r.n), r.root) << r.n;
 }

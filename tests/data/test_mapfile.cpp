@@ -18,7 +18,7 @@
 // A scratch edit directory, small limits and a clean grid; the quest table,
 // the overland map and the character's fields the maps read are the test's.
 class MapFile : public DataDir {
-protected:
+  protected:
 	u16b old_f = 0, old_r = 0, old_k = 0, old_a = 0, old_t = 0, old_e = 0, old_d = 0;
 	u16b old_wf = 0, old_wx = 0, old_wy = 0, old_rp = 0, old_c = 0;
 	quest_type *old_quest = nullptr;
@@ -39,19 +39,41 @@ protected:
 	void SetUp() override
 	{
 		DataDir::SetUp();
-		old_f = max_f_idx; old_r = max_r_idx; old_k = max_k_idx; old_a = max_a_idx;
-		old_t = max_t_idx; old_e = max_e_idx; old_d = max_d_idx; old_wf = max_wf_idx;
-		old_wx = max_wild_x; old_wy = max_wild_y; old_rp = max_rp_idx; old_c = max_c_idx;
-		old_quest = quest; old_max_q = max_q_idx; old_level = dun_level;
-		old_py = py; old_px = px; old_wild = wild_map;
-		old_race = race_info; old_class = class_info; old_rp_name = rp_name; old_c_name = c_name;
+		old_f = max_f_idx;
+		old_r = max_r_idx;
+		old_k = max_k_idx;
+		old_a = max_a_idx;
+		old_t = max_t_idx;
+		old_e = max_e_idx;
+		old_d = max_d_idx;
+		old_wf = max_wf_idx;
+		old_wx = max_wild_x;
+		old_wy = max_wild_y;
+		old_rp = max_rp_idx;
+		old_c = max_c_idx;
+		old_quest = quest;
+		old_max_q = max_q_idx;
+		old_level = dun_level;
+		old_py = py;
+		old_px = px;
+		old_wild = wild_map;
+		old_race = race_info;
+		old_class = class_info;
+		old_rp_name = rp_name;
+		old_c_name = c_name;
 		old_player = *p_ptr;
 		// Messages are kept in the history only once a character exists.
 		old_generated = character_generated;
 		character_generated = TRUE;
 
-		max_f_idx = 100; max_r_idx = 50; max_k_idx = 50; max_a_idx = 10;
-		max_t_idx = 5; max_e_idx = 5; max_d_idx = 5; max_wf_idx = 4;
+		max_f_idx = 100;
+		max_r_idx = 50;
+		max_k_idx = 50;
+		max_a_idx = 10;
+		max_t_idx = 5;
+		max_e_idx = 5;
+		max_d_idx = 5;
+		max_wf_idx = 4;
 		quests.assign(4, quest_type{});
 		quests[2].level = 20;
 		quests[2].status = 1;
@@ -69,7 +91,7 @@ protected:
 		for (int i = 0; i < 256; i++) old_wildc2i[i] = wildc2i[i];
 		wildc2i[(byte)'.'] = 1;
 		wildc2i[(byte)'^'] = 3;
-		wildc2i[(byte)'~'] = 9;   // past the terrain table
+		wildc2i[(byte)'~'] = 9; // past the terrain table
 
 		// Race 0 "Hobbit", class 0 "Warrior", class 1 "Mage".
 		names = std::string("\0Hobbit\0Warrior\0Mage\0", 21);
@@ -90,12 +112,28 @@ protected:
 	{
 		clear_grid();
 		for (int i = 0; i < 256; i++) wildc2i[i] = old_wildc2i[i];
-		max_f_idx = old_f; max_r_idx = old_r; max_k_idx = old_k; max_a_idx = old_a;
-		max_t_idx = old_t; max_e_idx = old_e; max_d_idx = old_d; max_wf_idx = old_wf;
-		max_wild_x = old_wx; max_wild_y = old_wy; max_rp_idx = old_rp; max_c_idx = old_c;
-		quest = old_quest; max_q_idx = old_max_q; dun_level = old_level;
-		py = old_py; px = old_px; wild_map = old_wild;
-		race_info = old_race; class_info = old_class; rp_name = old_rp_name; c_name = old_c_name;
+		max_f_idx = old_f;
+		max_r_idx = old_r;
+		max_k_idx = old_k;
+		max_a_idx = old_a;
+		max_t_idx = old_t;
+		max_e_idx = old_e;
+		max_d_idx = old_d;
+		max_wf_idx = old_wf;
+		max_wild_x = old_wx;
+		max_wild_y = old_wy;
+		max_rp_idx = old_rp;
+		max_c_idx = old_c;
+		quest = old_quest;
+		max_q_idx = old_max_q;
+		dun_level = old_level;
+		py = old_py;
+		px = old_px;
+		wild_map = old_wild;
+		race_info = old_race;
+		class_info = old_class;
+		rp_name = old_rp_name;
+		c_name = old_c_name;
 		*p_ptr = old_player;
 		character_generated = old_generated;
 		init_flags = 0;
@@ -147,38 +185,41 @@ TEST_F(MapFile, Expressions)
 	p_ptr->town_num = 3;
 	p_ptr->inside_quest = 2;
 	leaving_quest = 7;
-	struct { cptr text; cptr want; } cases[] = {
-		{"1", "1"},
-		{"[LEQ 10 9]", "1"},          // text order, not numbers
-		{"[GEQ 10 9]", "0"},
-		{"[LEQ a b c]", "1"},
-		{"[GEQ c b a]", "1"},
-		{"[EQU a a a]", "1"},
-		{"[EQU a a b]", "0"},
-		{"[EQU x]", "1"},
-		{"[AND]", "1"},
-		{"[IOR]", "0"},
-		{"[IOR 0 0 5]", "1"},
-		{"[AND 1 0 1]", "0"},
-		{"[NOT 1]", "0"},
-		{"[NOT 0]", "1"},
-		{"[NOT 2]", "1"},             // only a "1" makes it false
-		{"[NOT [EQU a b]]", "1"},
-		{"[FOO 1 2]", "?o?o?"},
-		{"[EQU a", "?x?x?"},
-		{"$FOO", "?o?o?"},
-		{"$VARIANT", "VOSKDURNVEL"},
-		{"$WILDERNESS", "NORMAL"},
-		{"[EQU $TOWN 3]", "1"},
-		{"$QUEST_NUMBER", "2"},
-		{"$LEAVING_QUEST", "7"},
-		{"$QUEST2", "1"},
-		{"$QUEST", "0"},              // quest 0
-		{"$QUEST99", "?o?o?"},        // no such quest
-		{"[EQU $TOWN $QUEST_NUMBER]", "0"},
-		{"[EQU $QUEST2 $QUEST2]", "1"},
-		{"[AND [EQU $CLASS Warrior] [NOT [EQU $RACE Hobbit]]]", "0"},
-		{"[AND [EQU $CLASS Warrior] [EQU $RACE Hobbit]]", "1"},
+	struct {
+		cptr text;
+		cptr want;
+	} cases[] = {
+		{ "1", "1" },
+		{ "[LEQ 10 9]", "1" }, // text order, not numbers
+		{ "[GEQ 10 9]", "0" },
+		{ "[LEQ a b c]", "1" },
+		{ "[GEQ c b a]", "1" },
+		{ "[EQU a a a]", "1" },
+		{ "[EQU a a b]", "0" },
+		{ "[EQU x]", "1" },
+		{ "[AND]", "1" },
+		{ "[IOR]", "0" },
+		{ "[IOR 0 0 5]", "1" },
+		{ "[AND 1 0 1]", "0" },
+		{ "[NOT 1]", "0" },
+		{ "[NOT 0]", "1" },
+		{ "[NOT 2]", "1" }, // only a "1" makes it false
+		{ "[NOT [EQU a b]]", "1" },
+		{ "[FOO 1 2]", "?o?o?" },
+		{ "[EQU a", "?x?x?" },
+		{ "$FOO", "?o?o?" },
+		{ "$VARIANT", "VOSKDURNVEL" },
+		{ "$WILDERNESS", "NORMAL" },
+		{ "[EQU $TOWN 3]", "1" },
+		{ "$QUEST_NUMBER", "2" },
+		{ "$LEAVING_QUEST", "7" },
+		{ "$QUEST2", "1" },
+		{ "$QUEST", "0" }, // quest 0
+		{ "$QUEST99", "?o?o?" }, // no such quest
+		{ "[EQU $TOWN $QUEST_NUMBER]", "0" },
+		{ "[EQU $QUEST2 $QUEST2]", "1" },
+		{ "[AND [EQU $CLASS Warrior] [NOT [EQU $RACE Hobbit]]]", "0" },
+		{ "[AND [EQU $CLASS Warrior] [EQU $RACE Hobbit]]", "1" },
 	};
 	for (auto &c : cases) EXPECT_EQ(expr(c.text), c.want) << c.text;
 
@@ -198,8 +239,15 @@ TEST_F(MapFile, Expressions)
 
 	// The clock runs six hours ahead: turn 0 is six in the morning.
 	s32b old_turn = turn;
-	struct { s32b t; cptr want; } times[] = {
-		{0, "1"}, {11 * 4800 + 4799, "1"}, {12 * 4800, "0"}, {23 * 4800, "0"}, {24 * 4800, "1"},
+	struct {
+		s32b t;
+		cptr want;
+	} times[] = {
+		{ 0, "1" },
+		{ 11 * 4800 + 4799, "1" },
+		{ 12 * 4800, "0" },
+		{ 23 * 4800, "0" },
+		{ 24 * 4800, "1" },
 	};
 	for (auto &c : times) {
 		turn = c.t;
@@ -219,7 +267,7 @@ TEST_F(MapFile, LettersRowsAndGates)
 	              "D:#a#g\n"
 	              "D:gms\n"
 	              "D:g\n"),
-	          0);
+	    0);
 	EXPECT_EQ(cave[0][0].feat, 2);
 	EXPECT_EQ(cave[0][0].info, 1);
 	EXPECT_EQ(cave[0][1].feat, 1);
@@ -248,13 +296,13 @@ TEST_F(MapFile, ConditionsAndIncludes)
 	ASSERT_EQ(run(text), 0);
 	EXPECT_EQ(cave[0][0].feat, 4);
 	EXPECT_EQ(cave[0][1].feat, 0);
-	EXPECT_FALSE(letter['i'].defined);   // the skipped include was not read
+	EXPECT_FALSE(letter['i'].defined); // the skipped include was not read
 
 	clear_grid();
 	p_ptr->town_num = 1;
 	ASSERT_EQ(run(text), 0);
 	EXPECT_EQ(cave[0][1].feat, 4);
-	EXPECT_EQ(cave[1][0].feat, 4);       // the include kept the row counter going
+	EXPECT_EQ(cave[1][0].feat, 4); // the include kept the row counter going
 	EXPECT_TRUE(letter['i'].defined);
 
 	// A condition on a missing variable does not skip.
@@ -299,35 +347,40 @@ TEST_F(MapFile, SpacesOnTheSurfaceAndBelow)
 	EXPECT_EQ(cave[0][2].feat, 2);
 	dun_level = 5;
 	ASSERT_EQ(run("F:a:2\nD:  a\n"), 0);
-	EXPECT_EQ(cave[0][0].feat, 9);       // the space was not defined by an F: line
+	EXPECT_EQ(cave[0][0].feat, 9); // the space was not defined by an F: line
 	ASSERT_EQ(run("F: :1\nD:  a\n"), 0);
 	EXPECT_EQ(cave[0][0].feat, 1);
 }
 
 TEST_F(MapFile, RefusedLinesNameFileAndLine)
 {
-	struct { cptr text; cptr why; } cases[] = {
-		{"F:a:100\n", "feature past the table"},
-		{"F:a:1:0:50\n", "race past the table"},
-		{"F:a:1:0:0:50\n", "kind past the table"},
-		{"F:a:1:0:0:0:5\n", "ego past the table"},
-		{"F:a:1:0:0:0:0:10\n", "artifact past the table"},
-		{"F:a:1:0:0:0:0:0:5\n", "trap past the table"},
-		{"F:a:1:0:0:0:0:0:0:-2\n", "special below -1"},
-		{"F:a:1:0:0:0:0:0:0:0:100\n", "mimic past the table"},
-		{"F:a:-1\n", "negative feature"},
-		{"F:\xe9:1\n", "letter past ASCII"},
-		{"F:a\n", "too few fields"},
-		{"D:a\xe9" "b\n", "row byte past ASCII"},
-		{"X:1\n", "unknown line"},
-		{"Dabc\n", "no colon"},
-		{"W:D:..\n", "short overland row"},
-		{"W:D:..~.\n", "overland letter past the terrain table"},
-		{"W:E:1:3:0\n", "entrance off the map"},
-		{"W:E:5:0:0\n", "entrance to no dungeon"},
-		{"W:P:4:0\n", "start off the map"},
-		{"W:M:1\n", "move without its count"},
-		{"W:Q:1\n", "unknown overland line"},
+	struct {
+		cptr text;
+		cptr why;
+	} cases[] = {
+		{ "F:a:100\n", "feature past the table" },
+		{ "F:a:1:0:50\n", "race past the table" },
+		{ "F:a:1:0:0:50\n", "kind past the table" },
+		{ "F:a:1:0:0:0:5\n", "ego past the table" },
+		{ "F:a:1:0:0:0:0:10\n", "artifact past the table" },
+		{ "F:a:1:0:0:0:0:0:5\n", "trap past the table" },
+		{ "F:a:1:0:0:0:0:0:0:-2\n", "special below -1" },
+		{ "F:a:1:0:0:0:0:0:0:0:100\n", "mimic past the table" },
+		{ "F:a:-1\n", "negative feature" },
+		{ "F:\xe9:1\n", "letter past ASCII" },
+		{ "F:a\n", "too few fields" },
+		{ "D:a\xe9"
+		  "b\n",
+		    "row byte past ASCII" },
+		{ "X:1\n", "unknown line" },
+		{ "Dabc\n", "no colon" },
+		{ "W:D:..\n", "short overland row" },
+		{ "W:D:..~.\n", "overland letter past the terrain table" },
+		{ "W:E:1:3:0\n", "entrance off the map" },
+		{ "W:E:5:0:0\n", "entrance to no dungeon" },
+		{ "W:P:4:0\n", "start off the map" },
+		{ "W:M:1\n", "move without its count" },
+		{ "W:Q:1\n", "unknown overland line" },
 	};
 	for (auto &c : cases) {
 		int before = message_num();
@@ -384,11 +437,15 @@ TEST_F(MapFile, SizeOnlyAndTheWidestRow)
 
 TEST_F(MapFile, PlayerStartAndTheOverlandMap)
 {
-	struct { int flags; s16b quest; s16b want_py, want_oldpy; } cases[] = {
-		{0, 0, 0, 0},
-		{INIT_CREATE_DUNGEON, 0, 0, 4},
-		{INIT_CREATE_DUNGEON, 2, 4, 0},
-		{INIT_CREATE_DUNGEON | INIT_POSITION, 0, 4, 0},
+	struct {
+		int flags;
+		s16b quest;
+		s16b want_py, want_oldpy;
+	} cases[] = {
+		{ 0, 0, 0, 0 },
+		{ INIT_CREATE_DUNGEON, 0, 0, 4 },
+		{ INIT_CREATE_DUNGEON, 2, 4, 0 },
+		{ INIT_CREATE_DUNGEON | INIT_POSITION, 0, 4, 0 },
 	};
 	for (auto &c : cases) {
 		py = px = 0;
@@ -405,9 +462,9 @@ TEST_F(MapFile, PlayerStartAndTheOverlandMap)
 	init_flags = 0;
 	ASSERT_EQ(run("W:D:..^.\nW:D:^^^^\nW:M:1:0\nW:M:0:1\nW:D:....\n"
 	              "W:P:2:1\nW:P:3:2\nW:E:4:2:3\n"),
-	          0);
+	    0);
 	EXPECT_EQ(wild_map[0][2].feat, 3);
-	EXPECT_EQ(wild_map[1][0].feat, 1);   // moved back up one row and drawn again
+	EXPECT_EQ(wild_map[1][0].feat, 1); // moved back up one row and drawn again
 	EXPECT_EQ(wild_map[2][0].feat, 0);
 	EXPECT_EQ(p_ptr->wilderness_x, 2);
 	EXPECT_EQ(p_ptr->wilderness_y, 1);

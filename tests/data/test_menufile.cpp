@@ -17,7 +17,7 @@ static void menu_catch(cptr s)
 
 // The pref and user directories in a scratch tree; warnings are caught.
 class MenuFile : public DataDir {
-protected:
+  protected:
 	std::string pref, user;
 	void (*old_plog)(cptr) = nullptr;
 
@@ -42,15 +42,15 @@ TEST_F(MenuFile, EntriesLinksAndLabels)
 {
 	std::string text = "# menus\n"
 	                   "C:0:Moving:0:1\n"
-	                   "C:3:Never:0:2\n"          // a sub-menu entry must be a command
+	                   "C:3:Never:0:2\n" // a sub-menu entry must be a command
 	                   "C:1:Walk:1:;\n"
-	                   "C:1:Esc:1:\\\\e\n"    // the escapes are undone before the key text is read
+	                   "C:1:Esc:1:\\\\e\n" // the escapes are undone before the key text is read
 	                   "C:1:Time\\: now:1:^T\n"
-	                   "C:1:Short:1\n"            // line 6: too few fields
+	                   "C:1:Short:1\n" // line 6: too few fields
 	                   "C:13:Off:1:a\n"
 	                   "S:1:0:1:3:Stroll\n"
 	                   "S:1:12:1:3:Bad entry\n"
-	                   "S:1:0\n";                 // line 10
+	                   "S:1:0\n"; // line 10
 	for (int i = 0; i < 12; i++) text += "C:2:Item:1:" + std::string(1, (char)('a' + i)) + "\n";
 	text += "C:2:Thirteenth:1:z\n";
 	write(pref, "menu.prf", text);
@@ -73,7 +73,7 @@ TEST_F(MenuFile, EntriesLinksAndLabels)
 	EXPECT_STREQ(special_menu_info[0].label, "Stroll");
 	EXPECT_EQ(special_menu_info[0].cond_kind, 1);
 	EXPECT_EQ(special_menu_info[0].cond_value, 3);
-	EXPECT_EQ(menu_warnings, (std::vector<std::string>{"menuerr: 6", "menuerr: 10"}));
+	EXPECT_EQ(menu_warnings, (std::vector<std::string>{ "menuerr: 6", "menuerr: 10" }));
 }
 
 TEST_F(MenuFile, TheUserFileWinsAndIncludesStartAfresh)

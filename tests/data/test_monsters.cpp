@@ -20,7 +20,7 @@ TEST_F(Monsters, RaceFields)
 	EXPECT_EQ(r->aaf, 20);
 	EXPECT_EQ(r->ac, 1);
 	EXPECT_EQ(r->sleep, 5);
-	EXPECT_EQ(r->weight, 100);   // weight 0 in the file
+	EXPECT_EQ(r->weight, 100); // weight 0 in the file
 	EXPECT_EQ(r->mexp, 30);
 	EXPECT_EQ(r->body_parts[5], 4);
 	EXPECT_EQ(r->drops.treasure, 10);
@@ -87,12 +87,12 @@ TEST_F(Monsters, EgoFields)
 	EXPECT_STREQ(re_name + e->jname, "呪術師");
 	EXPECT_EQ(e->d_char, MEGO_KEEP);
 	EXPECT_EQ(e->d_attr, MEGO_KEEP);
-	EXPECT_EQ(e->speed, 20);     // +5
-	EXPECT_EQ(e->hdice, 603);    // %150: 150 * 4 + 3
-	EXPECT_EQ(e->hside, 9);      // -2
-	EXPECT_EQ(e->aaf, 82);       // =20
-	EXPECT_EQ(e->ac, -8);        // +-2
-	EXPECT_EQ(e->sleep, 4);      // x1: an unknown modifier adds
+	EXPECT_EQ(e->speed, 20); // +5
+	EXPECT_EQ(e->hdice, 603); // %150: 150 * 4 + 3
+	EXPECT_EQ(e->hside, 9); // -2
+	EXPECT_EQ(e->aaf, 82); // =20
+	EXPECT_EQ(e->ac, -8); // +-2
+	EXPECT_EQ(e->sleep, 4); // x1: an unknown modifier adds
 	EXPECT_EQ(e->level, 4);
 	EXPECT_EQ(e->rarity, 5);
 	EXPECT_EQ(e->weight, 41);
@@ -134,38 +134,38 @@ struct bad_m_line {
 class MonstersRefused : public DataB, public ::testing::WithParamInterface<bad_m_line> {};
 
 static const bad_m_line bad_m_lines[] = {
-	{&r_info_table, "B:HIT:HURT:1d1\nB:HIT:HURT:1d1\nB:HIT:HURT:1d1\nB:HIT:HURT:1d1\nB:HIT:HURT:1d1\n", 1},
-	{&r_info_table, "B:HIT\n", 1},
-	{&r_info_table, "B:SLAP:HURT:1d1\n", 1},
-	{&r_info_table, "B:HIT:TICKLE:1d1\n", 1},
-	{&r_info_table, "B:HIT:HURT:1d300\n", 1},
-	{&r_info_table, "F:ANIMAL | BLINK\n", 5},
-	{&r_info_table, "S:ANIMAL\n", 5},
-	{&r_info_table, "S:1_IN_0\n", 1},
-	{&r_info_table, "S:1_IN_-2\n", 1},
-	{&r_info_table, "G:C:x\n", 1},
-	{&r_info_table, "G:C\n", 1},
-	{&r_info_table, "I:110:1d3:20:1\n", 1},
-	{&r_info_table, "I:300:1d3:20:1:5\n", 1},
-	{&r_info_table, "W:128:1:1:1\n", 1},
-	{&r_info_table, "E:1:1:1:1:1\n", 1},
-	{&r_info_table, "O:1:1:1\n", 1},
-	{&r_info_table, "Q:1\n", 6},
-	{&r_info_table, "N:0:lower\n", 4},
-	{&r_info_table, "N:8:past\n", 2},
-	{&re_info_table, "I:+5:+1d+1:+1:+1\n", 1},
-	{&re_info_table, "W:+1:5:+1:+1\n", 1},
-	{&re_info_table, "I:+9000:+1d+1:+1:+1:+1\n", 1},
-	{&re_info_table, "B:HIT:HURT:1d1\n", 1},
-	{&re_info_table, "B:SLAP:HURT:+1d+1\n", 1},
-	{&re_info_table, "B:HIT:HURT:+1d+1\nB:HIT:HURT:+1d+1\nB:HIT:HURT:+1d+1\nB:HIT:HURT:+1d+1\nB:HIT:HURT:+1d+1\n", 1},
-	{&re_info_table, "G:*:x\n", 1},
-	{&re_info_table, "G:*\n", 1},
-	{&re_info_table, "F:BLINK\n", 5},
-	{&re_info_table, "M:BLINK\n", 5},
-	{&re_info_table, "T:ORC\n", 5},
-	{&re_info_table, "S:1_IN_0\n", 1},
-	{&re_info_table, "D:text\n", 6},
+	{ &r_info_table, "B:HIT:HURT:1d1\nB:HIT:HURT:1d1\nB:HIT:HURT:1d1\nB:HIT:HURT:1d1\nB:HIT:HURT:1d1\n", 1 },
+	{ &r_info_table, "B:HIT\n", 1 },
+	{ &r_info_table, "B:SLAP:HURT:1d1\n", 1 },
+	{ &r_info_table, "B:HIT:TICKLE:1d1\n", 1 },
+	{ &r_info_table, "B:HIT:HURT:1d300\n", 1 },
+	{ &r_info_table, "F:ANIMAL | BLINK\n", 5 },
+	{ &r_info_table, "S:ANIMAL\n", 5 },
+	{ &r_info_table, "S:1_IN_0\n", 1 },
+	{ &r_info_table, "S:1_IN_-2\n", 1 },
+	{ &r_info_table, "G:C:x\n", 1 },
+	{ &r_info_table, "G:C\n", 1 },
+	{ &r_info_table, "I:110:1d3:20:1\n", 1 },
+	{ &r_info_table, "I:300:1d3:20:1:5\n", 1 },
+	{ &r_info_table, "W:128:1:1:1\n", 1 },
+	{ &r_info_table, "E:1:1:1:1:1\n", 1 },
+	{ &r_info_table, "O:1:1:1\n", 1 },
+	{ &r_info_table, "Q:1\n", 6 },
+	{ &r_info_table, "N:0:lower\n", 4 },
+	{ &r_info_table, "N:8:past\n", 2 },
+	{ &re_info_table, "I:+5:+1d+1:+1:+1\n", 1 },
+	{ &re_info_table, "W:+1:5:+1:+1\n", 1 },
+	{ &re_info_table, "I:+9000:+1d+1:+1:+1:+1\n", 1 },
+	{ &re_info_table, "B:HIT:HURT:1d1\n", 1 },
+	{ &re_info_table, "B:SLAP:HURT:+1d+1\n", 1 },
+	{ &re_info_table, "B:HIT:HURT:+1d+1\nB:HIT:HURT:+1d+1\nB:HIT:HURT:+1d+1\nB:HIT:HURT:+1d+1\nB:HIT:HURT:+1d+1\n", 1 },
+	{ &re_info_table, "G:*:x\n", 1 },
+	{ &re_info_table, "G:*\n", 1 },
+	{ &re_info_table, "F:BLINK\n", 5 },
+	{ &re_info_table, "M:BLINK\n", 5 },
+	{ &re_info_table, "T:ORC\n", 5 },
+	{ &re_info_table, "S:1_IN_0\n", 1 },
+	{ &re_info_table, "D:text\n", 6 },
 };
 
 TEST_P(MonstersRefused, CodeAndLine)
@@ -190,9 +190,9 @@ TEST_F(Monsters, RaceAllocationRowsByLevel)
 {
 	ASSERT_EQ(parse(k_info_table, "V:2.8.1\nN:1:Ration\nG:,:U\nI:80:1:0\nA:0/1\n"), 0);
 	ASSERT_EQ(parse(r_info_table,
-	                "V:2.8.1\nN:1:a\nG:a:w\nW:5:3:1:1\nN:2:b\nG:b:w\nW:0:1:1:1\nN:3:c\nG:c:w\nW:5:1:1:1\n"
-	                "N:4:d\nG:d:w\nW:1:0:1:1\nN:7:e\nG:e:w\nW:0:1:1:1\n"),
-	          0);
+	              "V:2.8.1\nN:1:a\nG:a:w\nW:5:3:1:1\nN:2:b\nG:b:w\nW:0:1:1:1\nN:3:c\nG:c:w\nW:5:1:1:1\n"
+	              "N:4:d\nG:d:w\nW:1:0:1:1\nN:7:e\nG:e:w\nW:0:1:1:1\n"),
+	    0);
 	ASSERT_EQ(init_alloc(), 0);
 	// No rarity, no row; the last race (the ghost) never has one.
 	ASSERT_EQ(alloc_race_size, 3);

@@ -7,7 +7,7 @@
 #include <cstring>
 
 class Objects : public DataDir {
-protected:
+  protected:
 	void SetUp() override
 	{
 		DataDir::SetUp();
@@ -17,25 +17,25 @@ protected:
 	}
 
 	static constexpr const char *KINDS =
-		"V:2.8.1\n"
-		"N:1:Dagger~\n"
-		"J:ダガー\n"
-		"G:|:W\n"
-		"I:23:4:1\n"
-		"W:5:2:12:30\n"
-		"A:5/2:20\n"
-		"P:3:1d4:-1:2:-3\n"
-		"F:SHOW_MODS | AUTOMATIC_5 |\n"
-		"F:ESP_ORC\n"
-		"D:abc\n"
-		"D:def\n"
-		"N:2:Ring of Speed\n"
-		"G:=:d\n"
-		"I:45:30:10:7\n"
-		"A:10/0\n"
-		"T:45:1\n"
-		"Z:Teleport\n"
-		"F:SPEED ESP_ALL\n";
+	    "V:2.8.1\n"
+	    "N:1:Dagger~\n"
+	    "J:ダガー\n"
+	    "G:|:W\n"
+	    "I:23:4:1\n"
+	    "W:5:2:12:30\n"
+	    "A:5/2:20\n"
+	    "P:3:1d4:-1:2:-3\n"
+	    "F:SHOW_MODS | AUTOMATIC_5 |\n"
+	    "F:ESP_ORC\n"
+	    "D:abc\n"
+	    "D:def\n"
+	    "N:2:Ring of Speed\n"
+	    "G:=:d\n"
+	    "I:45:30:10:7\n"
+	    "A:10/0\n"
+	    "T:45:1\n"
+	    "Z:Teleport\n"
+	    "F:SPEED ESP_ALL\n";
 };
 
 TEST_F(Objects, KindFields)
@@ -64,7 +64,7 @@ TEST_F(Objects, KindFields)
 	EXPECT_EQ(k->to_d, 2);
 	EXPECT_EQ(k->to_a, -3);
 	EXPECT_EQ(k->flags3, TR3_SHOW_MODS);
-	EXPECT_EQ(k->flags2, TR2_SUST_STR);  // the trap-kit name of bit 0
+	EXPECT_EQ(k->flags2, TR2_SUST_STR); // the trap-kit name of bit 0
 	EXPECT_EQ(k->esp, ESP_ORC);
 	EXPECT_EQ(k->power, -1);
 	EXPECT_EQ(k->d_char, '|');
@@ -72,7 +72,7 @@ TEST_F(Objects, KindFields)
 
 	const object_kind *r = &k_info[2];
 	EXPECT_EQ(r->pval2, 7);
-	EXPECT_EQ(r->chance[0], 1);  // a chance of 0 keeps 1
+	EXPECT_EQ(r->chance[0], 1); // a chance of 0 keeps 1
 	EXPECT_EQ(r->locale[0], 10);
 	EXPECT_EQ(r->btval, 45);
 	EXPECT_EQ(r->bsval, 1);
@@ -85,17 +85,17 @@ TEST_F(Objects, KindFields)
 TEST_F(Objects, Artifacts)
 {
 	ASSERT_EQ(parse(a_info_table,
-	                "V:2.8.1\n"
-	                "N:3:of Testing\n"
-	                "J:テスト\n"
-	                "I:23:4:2\n"
-	                "W:20:10:15:5000\n"
-	                "P:5:2d5:4:6:8\n"
-	                "F:FLY | RES_FIRE\n"
-	                "Z:blink\n"
-	                "N:3:reopened\n"
-	                "D:text\n"),
-	          0);
+	              "V:2.8.1\n"
+	              "N:3:of Testing\n"
+	              "J:テスト\n"
+	              "I:23:4:2\n"
+	              "W:20:10:15:5000\n"
+	              "P:5:2d5:4:6:8\n"
+	              "F:FLY | RES_FIRE\n"
+	              "Z:blink\n"
+	              "N:3:reopened\n"
+	              "D:text\n"),
+	    0);
 	const artifact_type *a = &a_info[3];
 	EXPECT_STREQ(a_name + a->name, "of Testing");
 	EXPECT_STREQ(a_name + a->jname, "テスト");
@@ -121,16 +121,16 @@ TEST_F(Objects, SetsSharePartsAcrossCounts)
 {
 	ASSERT_EQ(parse(a_info_table, "V:2.8.1\nN:10:a\nI:23:4:0\nN:11:b\nI:23:4:0\nN:12:c\nI:23:4:0\n"), 0);
 	ASSERT_EQ(parse(set_info_table,
-	                "V:2.8.1\n"
-	                "N:1:Twins\n"
-	                "D:two of a kind\n"
-	                "P:10:2:3\n"
-	                "F:STR\n"
-	                "P:10:3:4\n"
-	                "F:SUST_STR KILL_GHOST\n"
-	                "P:11:2:1\n"
-	                "F:SH_FIRE ESP_EVIL\n"),
-	          0);
+	              "V:2.8.1\n"
+	              "N:1:Twins\n"
+	              "D:two of a kind\n"
+	              "P:10:2:3\n"
+	              "F:STR\n"
+	              "P:10:3:4\n"
+	              "F:SUST_STR KILL_GHOST\n"
+	              "P:11:2:1\n"
+	              "F:SH_FIRE ESP_EVIL\n"),
+	    0);
 	const artifact_set *s = &set_info[1];
 	EXPECT_STREQ(set_name + s->name, "Twins");
 	EXPECT_EQ(s->num, 2);
@@ -152,20 +152,20 @@ TEST_F(Objects, SetsSharePartsAcrossCounts)
 TEST_F(Objects, EgoSlots)
 {
 	ASSERT_EQ(parse(e_info_table,
-	                "V:2.8.1\n"
-	                "N:1:of Light\n"
-	                "N:2:Holy\n"
-	                "J:聖なる\n"
-	                "T:23:0:99\n"
-	                "X:B:77:20\n"
-	                "W:10:2:3:500\n"
-	                "C:5:6:7:2\n"
-	                "R:100\n"
-	                "F:SLAY_EVIL | R_HIGH\n"
-	                "R:30\n"
-	                "F:ESP_EVIL\n"
-	                "Z:blink\n"),
-	          0);
+	              "V:2.8.1\n"
+	              "N:1:of Light\n"
+	              "N:2:Holy\n"
+	              "J:聖なる\n"
+	              "T:23:0:99\n"
+	              "X:B:77:20\n"
+	              "W:10:2:3:500\n"
+	              "C:5:6:7:2\n"
+	              "R:100\n"
+	              "F:SLAY_EVIL | R_HIGH\n"
+	              "R:30\n"
+	              "F:ESP_EVIL\n"
+	              "Z:blink\n"),
+	    0);
 	const ego_item_type *e = &e_info[2];
 	EXPECT_STREQ(e_name + e->jname, "聖なる");
 	EXPECT_TRUE(e->before);
@@ -193,17 +193,17 @@ TEST_F(Objects, EgoSlots)
 TEST_F(Objects, RandartParts)
 {
 	ASSERT_EQ(parse(ra_info_table,
-	                "V:2.8.1\n"
-	                "G:1:1d2:0\n"
-	                "N:1:anything here is ignored\n"
-	                "T:23:0:99\n"
-	                "X:-5:2\n"
-	                "W:1:2:3\n"
-	                "C:1:2:3:4\n"
-	                "F:SPEED | R_HIGH\n"
-	                "A:SPEED\n"
-	                "G:2:3d4:5\n"),
-	          0);
+	              "V:2.8.1\n"
+	              "G:1:1d2:0\n"
+	              "N:1:anything here is ignored\n"
+	              "T:23:0:99\n"
+	              "X:-5:2\n"
+	              "W:1:2:3\n"
+	              "C:1:2:3:4\n"
+	              "F:SPEED | R_HIGH\n"
+	              "A:SPEED\n"
+	              "G:2:3d4:5\n"),
+	    0);
 	EXPECT_EQ(ra_gen[0].active, 1);
 	EXPECT_EQ(ra_gen[1].ds, 4);
 	EXPECT_EQ(ra_gen[1].plus, 5);

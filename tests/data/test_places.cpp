@@ -79,14 +79,14 @@ TEST_F(Places, StoreActionOwnerFields)
 	EXPECT_EQ(s->table_num, 4);
 	EXPECT_EQ(s->table[0].kind, 1);
 	EXPECT_EQ(s->table[0].chance, 40);
-	EXPECT_EQ(s->table[1].kind, 0);   // no such kind, and no error
+	EXPECT_EQ(s->table[1].kind, 0); // no such kind, and no error
 	EXPECT_EQ(s->table[2].kind, 1);
 	EXPECT_EQ(s->table[3].kind, STORE_ANY_TVAL + 70);
 	EXPECT_EQ(s->d_char, '1');
 	EXPECT_EQ(s->d_attr, 15);
 	EXPECT_EQ(s->actions[1], 2);
 	EXPECT_EQ(s->owners[3], 4);
-	EXPECT_EQ(s->max_obj, 24);        // 40 capped
+	EXPECT_EQ(s->max_obj, 24); // 40 capped
 	EXPECT_EQ(s->flags1, (u32b)(SF1_COMMON | SF1_MUSEUM));
 	EXPECT_EQ(st_info[2].max_obj, 20);
 
@@ -108,10 +108,10 @@ TEST_F(Places, StoreActionOwnerFields)
 	EXPECT_EQ(o->inflate_first, 170);
 	EXPECT_EQ(o->insult_limit, 15);
 	EXPECT_EQ(o->costs[1], 5);
-	EXPECT_EQ(o->races[1][0], 1u);    // Human liked
-	EXPECT_EQ(o->classes[1][0], 2u);  // Mage liked
-	EXPECT_EQ(o->realms[1][0], 2u);   // Magery liked
-	EXPECT_EQ(o->races[0][0], 2u);    // Elf hated
+	EXPECT_EQ(o->races[1][0], 1u); // Human liked
+	EXPECT_EQ(o->classes[1][0], 2u); // Mage liked
+	EXPECT_EQ(o->realms[1][0], 2u); // Magery liked
+	EXPECT_EQ(o->races[0][0], 2u); // Elf hated
 }
 
 TEST_F(Places, WildernessTrapAndVaultFields)
@@ -129,7 +129,7 @@ TEST_F(Places, WildernessTrapAndVaultFields)
 	EXPECT_EQ(wf_info[3].entrance, 1003);
 	EXPECT_EQ(wildc2i[(int)'T'], 2);
 	EXPECT_EQ(wildc2i[(int)'D'], 3);
-	EXPECT_EQ(wildc2i[(int)'.'], 4);  // the later line with the letter wins
+	EXPECT_EQ(wildc2i[(int)'.'], 4); // the later line with the letter wins
 
 	ASSERT_EQ(parse(t_info_table, TR_INFO), 0);
 	const trap_kind *t = &t_info[1];
@@ -142,7 +142,7 @@ TEST_F(Places, WildernessTrapAndVaultFields)
 	EXPECT_EQ(t->dd, 2);
 	EXPECT_EQ(t->ds, 8);
 	EXPECT_EQ(t->color, 4);
-	EXPECT_EQ(t->flags, (u32b)(FTRAP_CHEST | FTRAP_LEVEL2));  // only the last F: line
+	EXPECT_EQ(t->flags, (u32b)(FTRAP_CHEST | FTRAP_LEVEL2)); // only the last F: line
 	EXPECT_EQ(t_info[2].color, 255);
 
 	ASSERT_EQ(parse(v_info_table, V_INFO), 0);
@@ -169,53 +169,53 @@ struct bad_place_line {
 class PlacesRefused : public DataB, public ::testing::WithParamInterface<bad_place_line> {};
 
 static const bad_place_line bad_place_lines[] = {
-	{&d_info_table, "D:ab\n", 1},
-	{&d_info_table, "W:1:2:3:4:5\n", 1},
-	{&d_info_table, "W:1:2:3:9:5:6\n", 1},             // no such next dungeon
-	{&d_info_table, "L:1:2\n", 1},
-	{&d_info_table, "L:1:2:3:4:5:300\n", 1},
-	{&d_info_table, "E:1d1:1:BLAZE\n", 1},
-	{&d_info_table, "E:1d1:1:500\n", 1},
-	{&d_info_table, "L:1:80:99:20:3:0\n", 1},            // no such feature
-	{&d_info_table, "A:4:70:5:30:6:0:7:99\n", 1},
-	{&d_info_table, "E:1d1:1:5\nE:1d1:1:5\nE:1d1:1:5\nE:1d1:1:5\nE:1d1:1:5\n", 1},
-	{&d_info_table, "F:CAVE | MAZY\n", 5},
-	{&d_info_table, "F:FINAL_GUARDIAN_99\n", 1},
-	{&d_info_table, "M:ORC\n", 3},                      // no R: line before it
-	{&d_info_table, "R:10:1\nM:BLINK\n", 5},
-	{&d_info_table, "R:10:1\nS:ORC\n", 5},
-	{&d_info_table, "R:10:1\nR:10:1\nR:10:1\nR:10:1\nR:10:1\nR:10:1\n", 1},
-	{&d_info_table, "R:101:1\n", 1},
-	{&st_info_table, "I:40\n", 1},
-	{&st_info_table, "I:40:\n", 1},
-	{&st_info_table, "T:1:300:1\n", 1},
-	{&st_info_table, "G:1:x\n", 1},
-	{&st_info_table, "A:1:2:3:4:5:9\n", 1},             // no such action
-	{&st_info_table, "O:1:2:3:9\n", 1},                 // no such owner
-	{&st_info_table, "W:-1\n", 1},
-	{&st_info_table, "F:COMMON | CHEAP\n", 5},
-	{&st_info_table, "D:text\n", 6},
-	{&ba_info_table, "C:1:2\n", 1},
-	{&ba_info_table, "I:1:2\n", 1},
-	{&ba_info_table, "F:X\n", 6},
-	{&ow_info_table, "I:1:2:3:4\n", 1},
-	{&ow_info_table, "I:1:2:3:4:300\n", 1},
-	{&ow_info_table, "L:Nobody\n", 5},
-	{&wf_info_table, "W:1:0:0:1:6\n", 1},
-	{&wf_info_table, "W:1:1010:0:1:6:x\n", 1},          // no such dungeon
-	{&wf_info_table, "W:1:9:0:1:6:x\n", 1},             // no such town
-	{&wf_info_table, "W:1:0:0:99:6:x\n", 1},            // no such feature
-	{&wf_info_table, "W:1:0:0:1:6:\xE9\n", 1},          // a letter past plain ASCII
-	{&wf_info_table, "X:1:1:1\n", 1},
-	{&wf_info_table, "F:XXX2\n", 5},
-	{&t_info_table, "I:1:1:1:1:1:1d1\n", 1},
-	{&t_info_table, "F:FLOOR | SPIKES\n", 5},
-	{&t_info_table, "N:1:again\n", 4},
-	{&v_info_table, "X:7:1:2\n", 1},
-	{&v_info_table, "Y:1:2:3\n", 1},
-	{&v_info_table, "J:name\n", 6},
-	{&v_info_table, "N:1:again\n", 4},
-	{&v_info_table, "X:7:1:2:3\nD:abc\n", 1},            // a map shorter than its size
+	{ &d_info_table, "D:ab\n", 1 },
+	{ &d_info_table, "W:1:2:3:4:5\n", 1 },
+	{ &d_info_table, "W:1:2:3:9:5:6\n", 1 }, // no such next dungeon
+	{ &d_info_table, "L:1:2\n", 1 },
+	{ &d_info_table, "L:1:2:3:4:5:300\n", 1 },
+	{ &d_info_table, "E:1d1:1:BLAZE\n", 1 },
+	{ &d_info_table, "E:1d1:1:500\n", 1 },
+	{ &d_info_table, "L:1:80:99:20:3:0\n", 1 }, // no such feature
+	{ &d_info_table, "A:4:70:5:30:6:0:7:99\n", 1 },
+	{ &d_info_table, "E:1d1:1:5\nE:1d1:1:5\nE:1d1:1:5\nE:1d1:1:5\nE:1d1:1:5\n", 1 },
+	{ &d_info_table, "F:CAVE | MAZY\n", 5 },
+	{ &d_info_table, "F:FINAL_GUARDIAN_99\n", 1 },
+	{ &d_info_table, "M:ORC\n", 3 }, // no R: line before it
+	{ &d_info_table, "R:10:1\nM:BLINK\n", 5 },
+	{ &d_info_table, "R:10:1\nS:ORC\n", 5 },
+	{ &d_info_table, "R:10:1\nR:10:1\nR:10:1\nR:10:1\nR:10:1\nR:10:1\n", 1 },
+	{ &d_info_table, "R:101:1\n", 1 },
+	{ &st_info_table, "I:40\n", 1 },
+	{ &st_info_table, "I:40:\n", 1 },
+	{ &st_info_table, "T:1:300:1\n", 1 },
+	{ &st_info_table, "G:1:x\n", 1 },
+	{ &st_info_table, "A:1:2:3:4:5:9\n", 1 }, // no such action
+	{ &st_info_table, "O:1:2:3:9\n", 1 }, // no such owner
+	{ &st_info_table, "W:-1\n", 1 },
+	{ &st_info_table, "F:COMMON | CHEAP\n", 5 },
+	{ &st_info_table, "D:text\n", 6 },
+	{ &ba_info_table, "C:1:2\n", 1 },
+	{ &ba_info_table, "I:1:2\n", 1 },
+	{ &ba_info_table, "F:X\n", 6 },
+	{ &ow_info_table, "I:1:2:3:4\n", 1 },
+	{ &ow_info_table, "I:1:2:3:4:300\n", 1 },
+	{ &ow_info_table, "L:Nobody\n", 5 },
+	{ &wf_info_table, "W:1:0:0:1:6\n", 1 },
+	{ &wf_info_table, "W:1:1010:0:1:6:x\n", 1 }, // no such dungeon
+	{ &wf_info_table, "W:1:9:0:1:6:x\n", 1 }, // no such town
+	{ &wf_info_table, "W:1:0:0:99:6:x\n", 1 }, // no such feature
+	{ &wf_info_table, "W:1:0:0:1:6:\xE9\n", 1 }, // a letter past plain ASCII
+	{ &wf_info_table, "X:1:1:1\n", 1 },
+	{ &wf_info_table, "F:XXX2\n", 5 },
+	{ &t_info_table, "I:1:1:1:1:1:1d1\n", 1 },
+	{ &t_info_table, "F:FLOOR | SPIKES\n", 5 },
+	{ &t_info_table, "N:1:again\n", 4 },
+	{ &v_info_table, "X:7:1:2\n", 1 },
+	{ &v_info_table, "Y:1:2:3\n", 1 },
+	{ &v_info_table, "J:name\n", 6 },
+	{ &v_info_table, "N:1:again\n", 4 },
+	{ &v_info_table, "X:7:1:2:3\nD:abc\n", 1 }, // a map shorter than its size
 };
 
 TEST_P(PlacesRefused, CodeAndRecord)

@@ -16,7 +16,7 @@ TEST_F(PlayerInfo, ClassFields)
 	EXPECT_STREQ(c_text + c->titles[1], "Soldier");
 	EXPECT_EQ(c->titles[2], 0u);
 	EXPECT_STREQ(c_text + c->magic_desc, "magic two");
-	const s16b adj[6] = {3, -2, -2, 2, 2, -1};
+	const s16b adj[6] = { 3, -2, -2, 2, 2, -1 };
 	EXPECT_EQ(memcmp(c->c_adj, adj, sizeof(adj)), 0);
 	EXPECT_EQ(c->mana, 10);
 	EXPECT_EQ(c->extra_blows, 4);
@@ -33,7 +33,7 @@ TEST_F(PlayerInfo, ClassFields)
 	// Magery is realm 2 and Chaos realm 4: bits 1 and 3.
 	EXPECT_EQ(c->Mrealm_choices[0], 0x0Au);
 	EXPECT_EQ(c->spell_book, 112);
-	EXPECT_EQ(c->spell_stat, 2);   // "wis" in any case
+	EXPECT_EQ(c->spell_stat, 2); // "wis" in any case
 	EXPECT_EQ(c->spell_first, 4);
 	EXPECT_EQ(c->max_spell_level, 20);
 	EXPECT_EQ(c->magic_max_spell, 64);
@@ -46,7 +46,7 @@ TEST_F(PlayerInfo, ClassFields)
 	EXPECT_EQ(c->obj_sval[0], 16);
 	EXPECT_EQ(c->obj_dd[0], 1);
 	EXPECT_EQ(c->obj_ds[0], 3);
-	EXPECT_EQ(c->powers[0], 10);   // "blink"
+	EXPECT_EQ(c->powers[0], 10); // "blink"
 	EXPECT_EQ(c->powers[1], -1);
 	EXPECT_EQ(c->flags1, PR1_BEAM);
 	EXPECT_EQ(c->flags2, PR2_ASTRAL);
@@ -127,31 +127,31 @@ class PlayerRefused : public DataB, public ::testing::WithParamInterface<bad_p_l
 #define P_BASE_LINES 9
 
 static const bad_p_line bad_p_lines[] = {
-	{"R:C:Paladin\n", 5},                  // a class the file has not defined
-	{"R:G:FLYING\n", 5},
-	{"R:F:NOT_AN_OBJECT_FLAG\n", 5},
-	{"R:Z:no such power\n", 6},
-	{"R:Z:blink\nR:Z:blink\nR:Z:blink\nR:Z:blink\nR:Z:blink\n", 1},
-	{"R:R:51:1\n", 1},
-	{"R:S:1:2:3\n", 1},
-	{"R:S:1:2:3:4:5:6:70000\n", 1},
-	{"R:Q:1\n", 6},
-	{"R:N:4:Dwarf\n", 2},
-	{"X:what\n", 6},
-	{"C:D:3:text\n", 6},
-	{"C:D:0\n", 1},
-	{"C:A:3:112:XYZ:1:2:3:4:5:6:7\n", 6},
-	{"C:A:4:Magery\n", 6},
-	{"C:A:1:Sorcery\n", 5},
-	{"C:O:1:1:1d1\nC:O:1:1:1d1\nC:O:1:1:1d1\nC:O:1:1:1d1\nC:O:1:1:1d1\nC:O:1:1:1d1\n", 1},
-	{"C:D:1:a\nC:D:1:a\nC:D:1:a\nC:D:1:a\nC:D:1:a\nC:D:1:a\nC:D:1:a\nC:D:1:a\nC:D:1:a\nC:D:1:a\nC:D:1:a\n", 1},
-	{"M:C:Nobody\n", 6},
-	{"M:Q:x\n", 6},
-	{"M:N:1:y:0123456789012345678901234567890123456789012345678901234567890123456789012345678901\n", 1},
-	{"H:1:50:1:2\n", 1},
-	{"H:10:1:1:1:1:past the last line\n", 2},
-	{"S:A:Elf\n", 5},
-	{"S:D:A\n", 1},
+	{ "R:C:Paladin\n", 5 }, // a class the file has not defined
+	{ "R:G:FLYING\n", 5 },
+	{ "R:F:NOT_AN_OBJECT_FLAG\n", 5 },
+	{ "R:Z:no such power\n", 6 },
+	{ "R:Z:blink\nR:Z:blink\nR:Z:blink\nR:Z:blink\nR:Z:blink\n", 1 },
+	{ "R:R:51:1\n", 1 },
+	{ "R:S:1:2:3\n", 1 },
+	{ "R:S:1:2:3:4:5:6:70000\n", 1 },
+	{ "R:Q:1\n", 6 },
+	{ "R:N:4:Dwarf\n", 2 },
+	{ "X:what\n", 6 },
+	{ "C:D:3:text\n", 6 },
+	{ "C:D:0\n", 1 },
+	{ "C:A:3:112:XYZ:1:2:3:4:5:6:7\n", 6 },
+	{ "C:A:4:Magery\n", 6 },
+	{ "C:A:1:Sorcery\n", 5 },
+	{ "C:O:1:1:1d1\nC:O:1:1:1d1\nC:O:1:1:1d1\nC:O:1:1:1d1\nC:O:1:1:1d1\nC:O:1:1:1d1\n", 1 },
+	{ "C:D:1:a\nC:D:1:a\nC:D:1:a\nC:D:1:a\nC:D:1:a\nC:D:1:a\nC:D:1:a\nC:D:1:a\nC:D:1:a\nC:D:1:a\nC:D:1:a\n", 1 },
+	{ "M:C:Nobody\n", 6 },
+	{ "M:Q:x\n", 6 },
+	{ "M:N:1:y:0123456789012345678901234567890123456789012345678901234567890123456789012345678901\n", 1 },
+	{ "H:1:50:1:2\n", 1 },
+	{ "H:10:1:1:1:1:past the last line\n", 2 },
+	{ "S:A:Elf\n", 5 },
+	{ "S:D:A\n", 1 },
 };
 
 TEST_P(PlayerRefused, CodeAndLine)

@@ -33,7 +33,7 @@
 // scratch directory, so that the caches and the score file the start-up
 // writes never touch the build's tree.
 class Startup : public TermTest {
-protected:
+  protected:
 	std::string tmp, root;
 
 	void SetUp() override
@@ -103,7 +103,7 @@ TEST_F(Startup, FirstScreenShowsTheNewsAndThePrompt)
 	std::ifstream in(news(), std::ios::binary);
 	std::string line;
 	for (int y = 0; y < 23 && std::getline(in, line); y++) {
-		if (line.find('#') != std::string::npos) continue;   // colour codes are not shown
+		if (line.find('#') != std::string::npos) continue; // colour codes are not shown
 		EXPECT_EQ(rtrim_cells(screen[y]), rtrim_cells(line)) << "row " << y;
 	}
 	EXPECT_EQ(rtrim_cells(screen[23]), prompt_row());
@@ -212,18 +212,21 @@ static void dump_screens(cptr)
 
 TEST_F(Startup, MissingLibraryPartsAreNamed)
 {
-	struct { cptr remove; cptr want; } cases[] = {
-		{"save", "save"},
-		{"user", "user"},
-		{"edit/jp", "edit"},
-		{"file/jp/news.txt", "news.txt"},
+	struct {
+		cptr remove;
+		cptr want;
+	} cases[] = {
+		{ "save", "save" },
+		{ "user", "user" },
+		{ "edit/jp", "edit" },
+		{ "file/jp/news.txt", "news.txt" },
 	};
 	for (auto &c : cases) {
 		std::string path = root + c.remove;
 		std::string keep = tmp + "/keep";
 		ASSERT_EQ(sh("mv '" + path + "' '" + keep + "'"), 0);
 		EXPECT_EXIT(init_stuff_root(root.c_str()), testing::ExitedWithCode(255),
-		            testing::HasSubstr(c.want))
+		    testing::HasSubstr(c.want))
 		    << c.remove;
 		ASSERT_EQ(sh("mv '" + keep + "' '" + path + "'"), 0);
 	}
@@ -233,10 +236,10 @@ TEST_F(Startup, UnreadableNewsIsADamagedLibrary)
 {
 	unlink(news().c_str());
 	EXPECT_EXIT(init_durnvel(), testing::ExitedWithCode(255),
-	            testing::AllOf(testing::HasSubstr("news.txt'ファイルにアクセスできません!"),
-	                           testing::HasSubstr("'lib'ディレクトリが存在しないか壊れているようです。"),
-	                           testing::HasSubstr("該当する'README'ファイルを読んで確認してみて下さい。"),
-	                           testing::HasSubstr("致命的なエラー。")));
+	    testing::AllOf(testing::HasSubstr("news.txt'ファイルにアクセスできません!"),
+	        testing::HasSubstr("'lib'ディレクトリが存在しないか壊れているようです。"),
+	        testing::HasSubstr("該当する'README'ファイルを読んで確認してみて下さい。"),
+	        testing::HasSubstr("致命的なエラー。")));
 }
 
 TEST_F(Startup, ADamagedDataFileNamesItsLineAndLeavesThePlayersFilesAlone)
@@ -255,9 +258,9 @@ TEST_F(Startup, ADamagedDataFileNamesItsLineAndLeavesThePlayersFilesAlone)
 
 	quit_aux = dump_screens;
 	EXPECT_EXIT(init_durnvel(), testing::ExitedWithCode(255),
-	            testing::AllOf(testing::HasSubstr("'k_info.txt'ファイルの " + std::to_string(line) + " 行目にエラー"),
-	                           testing::HasSubstr("Q:broken line"),
-	                           testing::HasSubstr("'k_info.txt'ファイルにエラー")));
+	    testing::AllOf(testing::HasSubstr("'k_info.txt'ファイルの " + std::to_string(line) + " 行目にエラー"),
+	        testing::HasSubstr("Q:broken line"),
+	        testing::HasSubstr("'k_info.txt'ファイルにエラー")));
 	quit_aux = nullptr;
 
 	EXPECT_EQ(slurp(root + "user/user.prf"), "# mine\n");
@@ -271,7 +274,7 @@ TEST_F(Startup, ShippedMapsReadCleanly)
 	init_durnvel();
 	bool old_generated = character_generated;
 	bool old_more = auto_more;
-	character_generated = TRUE;   // keep the messages in the history
+	character_generated = TRUE; // keep the messages in the history
 	auto_more = TRUE;
 	int before = message_num();
 
@@ -312,9 +315,7 @@ TEST_F(Startup, MapLettersPlaceKindsAndArtifacts)
 	dun_level = 5;
 	for (int yy = 0; yy < 5; yy++)
 		for (int xx = 0; xx < 5; xx++) cave[yy][xx] = cave_grid{};
-	put(edit("drop.map"), "F:k:1:0:0:" + std::to_string(k_idx) + "\n" +
-	                          "F:A:1:0:0:0:0:" + std::to_string(a_idx) + "\n" +
-	                          "D:k\nD:A\n");
+	put(edit("drop.map"), "F:k:1:0:0:" + std::to_string(k_idx) + "\n" + "F:A:1:0:0:0:0:" + std::to_string(a_idx) + "\n" + "D:k\nD:A\n");
 	int y = 1, x = 1;
 	ASSERT_EQ(process_dungeon_file("drop.map", &y, &x, 10, 10, TRUE), 0);
 

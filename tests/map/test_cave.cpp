@@ -18,7 +18,11 @@ TEST_F(CaveTest, Distance)
 	struct {
 		int y1, x1, y2, x2, d;
 	} cases[] = {
-		{ 0, 0, 3, 4, 5 }, { 0, 0, 1, 1, 1 }, { 0, 0, 0, 0, 0 }, { 10, 10, 0, 0, 15 }, { 0, 0, 65, 197, 229 },
+		{ 0, 0, 3, 4, 5 },
+		{ 0, 0, 1, 1, 1 },
+		{ 0, 0, 0, 0, 0 },
+		{ 10, 10, 0, 0, 15 },
+		{ 0, 0, 65, 197, 229 },
 	};
 	for (auto &c : cases) EXPECT_EQ(distance(c.y1, c.x1, c.y2, c.x2), c.d) << c.y2 << "," << c.x2;
 }
@@ -32,14 +36,14 @@ TEST_F(CaveTest, LineOfSight)
 		int y1, x1, y2, x2;
 		bool seen;
 	} cases[] = {
-		{ 10, 10, 10, 11, true },  // adjacent
-		{ 10, 10, 10, 10, true },  // itself
+		{ 10, 10, 10, 11, true }, // adjacent
+		{ 10, 10, 10, 10, true }, // itself
 		{ 10, 10, 10, 14, false }, // straight through the pillar
 		{ 10, 14, 10, 10, false }, // and back
-		{ 10, 10, 10, 12, true },  // the blocking grid is an end
-		{ 20, 20, 20, 25, true },  // a wall at the start does not block
-		{ 9, 10, 11, 14, false },  // diagonal through the pillar
-		{ 5, 5, 15, 25, true },    // open floor
+		{ 10, 10, 10, 12, true }, // the blocking grid is an end
+		{ 20, 20, 20, 25, true }, // a wall at the start does not block
+		{ 9, 10, 11, 14, false }, // diagonal through the pillar
+		{ 5, 5, 15, 25, true }, // open floor
 	};
 	for (auto &c : cases) EXPECT_EQ(los(c.y1, c.x1, c.y2, c.x2), c.seen) << c.y1 << "," << c.x1 << " -> " << c.y2 << "," << c.x2;
 }
@@ -158,14 +162,14 @@ TEST_F(CaveTest, SteppingPath)
 TEST_F(CaveTest, Projectable)
 {
 	EXPECT_TRUE(projectable(10, 10, 10, 11));
-	EXPECT_TRUE(projectable(10, 10, 10, 28));   // 18 steps
-	EXPECT_FALSE(projectable(10, 10, 10, 29));  // 19 steps
-	cave[10][20].feat = TF_GRANITE;             // the end may be a wall
+	EXPECT_TRUE(projectable(10, 10, 10, 28)); // 18 steps
+	EXPECT_FALSE(projectable(10, 10, 10, 29)); // 19 steps
+	cave[10][20].feat = TF_GRANITE; // the end may be a wall
 	EXPECT_TRUE(projectable(10, 10, 10, 20));
-	EXPECT_FALSE(projectable(10, 10, 10, 22));  // but not a wall between
-	cave[10][20].feat = 175;                    // nor a monster trap
+	EXPECT_FALSE(projectable(10, 10, 10, 22)); // but not a wall between
+	cave[10][20].feat = 175; // nor a monster trap
 	EXPECT_FALSE(projectable(10, 10, 10, 22));
-	cave[10][20].feat = 64;                     // features 64-73 let bolts through
+	cave[10][20].feat = 64; // features 64-73 let bolts through
 	EXPECT_TRUE(projectable(10, 10, 10, 22));
 }
 
@@ -262,11 +266,11 @@ TEST_F(CaveTest, PanelFollowsThePlayer)
 	struct {
 		int row_min, col_min, y, x, want_row, want_col;
 	} cases[] = {
-		{ 0, 0, 30, 10, 22, 0 },     // 30 / 11 * 11
+		{ 0, 0, 30, 10, 22, 0 }, // 30 / 11 * 11
 		{ 0, 0, 20, 10, 11, 0 },
-		{ 44, 0, 45, 10, 33, 0 },    // (45 - 2) / 11 * 11
-		{ 0, 0, 10, 197, 0, 132 },   // clamped to 4 * 33
-		{ 11, 33, 20, 50, 11, 33 },  // well inside: no move
+		{ 44, 0, 45, 10, 33, 0 }, // (45 - 2) / 11 * 11
+		{ 0, 0, 10, 197, 0, 132 }, // clamped to 4 * 33
+		{ 11, 33, 20, 50, 11, 33 }, // well inside: no move
 	};
 	disturb_panel = FALSE;
 	for (auto &c : cases) {

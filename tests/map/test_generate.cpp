@@ -24,7 +24,7 @@
 namespace {
 
 class Generate : public ::testing::Test {
-protected:
+  protected:
 	static inline std::string scratch;
 	static inline std::string failure;
 	static inline cptr kept_data;
@@ -76,7 +76,7 @@ protected:
 		std::vector<std::vector<int>> v;
 		for (int i = 1; i < o_max; i++) {
 			const object_type *o = &o_list[i];
-			v.push_back({o->k_idx, o->iy, o->ix, o->name1, o->name2, o->number, (int)o->pval, o->to_h, o->to_d, o->to_a});
+			v.push_back({ o->k_idx, o->iy, o->ix, o->name1, o->name2, o->number, (int)o->pval, o->to_h, o->to_d, o->to_a });
 		}
 		return v;
 	}
@@ -86,8 +86,8 @@ protected:
 	static bool special_kept(int feat)
 	{
 		return feat == FEAT_LESS || feat == FEAT_MORE || feat == FEAT_SHAFT_UP || feat == FEAT_SHAFT_DOWN ||
-		       feat == FEAT_WAY_LESS || feat == FEAT_WAY_MORE || feat == FEAT_FOUNTAIN ||
-		       feat == FEAT_EMPTY_FOUNTAIN || feat == FEAT_BETWEEN;
+		    feat == FEAT_WAY_LESS || feat == FEAT_WAY_MORE || feat == FEAT_FOUNTAIN ||
+		    feat == FEAT_EMPTY_FOUNTAIN || feat == FEAT_BETWEEN;
 	}
 
 	static bool same(const std::vector<cave_grid> &a, const std::vector<cave_grid> &b)
@@ -105,7 +105,7 @@ protected:
 	static bool placed_late(int feat)
 	{
 		return feat == FEAT_RUBBLE || feat == FEAT_FOUNTAIN || feat == FEAT_EMPTY_FOUNTAIN || feat == FEAT_BETWEEN ||
-		       (feat >= FEAT_ALTAR_HEAD && feat <= FEAT_ALTAR_TAIL);
+		    (feat >= FEAT_ALTAR_HEAD && feat <= FEAT_ALTAR_TAIL);
 	}
 
 	// Every dungeon of the shipped table, mazes and cellular levels too.
@@ -123,7 +123,7 @@ TEST_F(Generate, SameSeedGivesTheSameLevel)
 	struct Case {
 		int dungeon, depth;
 		u32b seed;
-	} cases[] = {{1, 1, 7}, {4, 20, 1234}, {4, 50, 99}, {4, 90, 5}, {20, 45, 31}, {27, 12, 8}, {5, 10, 77}, {13, 30, 17}};
+	} cases[] = { { 1, 1, 7 }, { 4, 20, 1234 }, { 4, 50, 99 }, { 4, 90, 5 }, { 20, 45, 31 }, { 27, 12, 8 }, { 5, 10, 77 }, { 13, 30, 17 } };
 	for (const Case &c : cases) {
 		levelgen_result r1, r2, other;
 		ASSERT_TRUE(levelgen_make(c.dungeon, c.depth, c.seed, 0, &r1));
@@ -154,7 +154,7 @@ TEST_F(Generate, SameSeedGivesTheSameLevel)
 
 TEST_F(Generate, KeptLevelKeepsItsLayoutWhateverTheMainGenerator)
 {
-	for (int depth : {5, 30, 60}) {
+	for (int depth : { 5, 30, 60 }) {
 		levelgen_result r;
 		ASSERT_TRUE(levelgen_make(4, depth, 1, 424242, &r));
 		auto g1 = grids();
@@ -201,14 +201,14 @@ TEST_F(Generate, EveryDungeonTypeMakesSoundLevels)
 		const dungeon_kind *d_ptr = &d_info[d];
 		int lo = d_ptr->mindepth < 1 ? 1 : d_ptr->mindepth;
 		int hi = d_ptr->maxdepth < lo ? lo : d_ptr->maxdepth;
-		std::vector<int> depths = {lo, hi};
+		std::vector<int> depths = { lo, hi };
 		for (int i = 1; i <= 12; i++) depths.push_back(lo + (hi - lo) * i / 13);
 		for (int depth : depths) {
 			levelgen_result r;
 			bool ok = levelgen_make(d, depth, seed++, 0, &r);
 			levels++;
 			std::string where = "dungeon " + std::to_string(d) + " depth " + std::to_string(depth) + " seed " +
-			                    std::to_string(seed - 1);
+			    std::to_string(seed - 1);
 			if (!ok || r.attempts) bad += where + ": rejected " + std::to_string(r.attempts) + "\n";
 			if (!r.boundary_ok) bad += where + ": boundary not permanent\n";
 			if (!r.player_ok) bad += where + ": player outside\n";
@@ -248,9 +248,13 @@ TEST_F(Generate, DungeonFlagsShapeTheLevel)
 		int depth;
 		cptr what;
 	} cases[] = {
-		{DF1_SMALLEST, 30, "smallest"}, {DF1_DOUBLE, 30, "double"}, {DF1_NO_DOORS, 10, "no doors"},
-		{DF1_CAVE, 10, "caves"},        {DF1_EMPTY, 10, "empty"},   {DF1_FLAT, 10, "flat"},
-		{DF1_BIG | DF1_SMALL, 10, "big and small"},
+		{ DF1_SMALLEST, 30, "smallest" },
+		{ DF1_DOUBLE, 30, "double" },
+		{ DF1_NO_DOORS, 10, "no doors" },
+		{ DF1_CAVE, 10, "caves" },
+		{ DF1_EMPTY, 10, "empty" },
+		{ DF1_FLAT, 10, "flat" },
+		{ DF1_BIG | DF1_SMALL, 10, "big and small" },
 	};
 	for (const Case &c : cases) {
 		d_info[d].flags1 = (saved & ~(DF1_SMALL | DF1_BIG)) | c.flags;
@@ -313,16 +317,24 @@ TEST_F(Generate, DungeonFlagsShapeTheLevel)
 
 TEST_F(Generate, RoomTypesNeedTheirDepth)
 {
-	dun_plan plan{};  // no blocks: every builder finds no space
+	dun_plan plan{}; // no blocks: every builder finds no space
 	dun = &plan;
 	struct Case {
 		int type, depth;
 		bool ironman, crowded, built;
 	} cases[] = {
-		{8, 9, false, false, false}, {8, 10, false, false, true}, {11, 9, false, false, false},
-		{3, 2, false, false, false}, {3, 3, false, false, true},  {9, 1, false, false, true},
-		{8, 1, true, false, true},   {5, 20, false, true, false}, {6, 20, false, true, false},
-		{7, 20, false, true, true},  {0, 20, false, false, false}, {13, 20, false, false, false},
+		{ 8, 9, false, false, false },
+		{ 8, 10, false, false, true },
+		{ 11, 9, false, false, false },
+		{ 3, 2, false, false, false },
+		{ 3, 3, false, false, true },
+		{ 9, 1, false, false, true },
+		{ 8, 1, true, false, true },
+		{ 5, 20, false, true, false },
+		{ 6, 20, false, true, false },
+		{ 7, 20, false, true, true },
+		{ 0, 20, false, false, false },
+		{ 13, 20, false, false, false },
 	};
 	dungeon_type = 4;
 	for (const Case &c : cases) {
@@ -355,11 +367,11 @@ TEST_F(Generate, DistortedDistance)
 	struct Case {
 		int y1, x1, y2, x2, h1, h2, h3, h4, want;
 	} cases[] = {
-		{5, 5, 5, 5, 1, 1, 1, 1, 0},         // no difference at all
-		{0, 0, 6, 0, 3, 2, 1, 1, 6},         // straight down: a + 0
-		{0, 0, 8, 3, 4, 2, 1, 1, 14},        // a >= 2b: 8 + 3 * 4 / 2
-		{0, 0, 2, 9, -15, 4, 1, 1, 9 - 7},   // b >= 2a: 9 + 2 * -15 / 4
-		{0, 0, 3, 4, 0, 1, 2, 1, (7 * 128) / 181 + (16 / 6 + 9 / 8)},
+		{ 5, 5, 5, 5, 1, 1, 1, 1, 0 }, // no difference at all
+		{ 0, 0, 6, 0, 3, 2, 1, 1, 6 }, // straight down: a + 0
+		{ 0, 0, 8, 3, 4, 2, 1, 1, 14 }, // a >= 2b: 8 + 3 * 4 / 2
+		{ 0, 0, 2, 9, -15, 4, 1, 1, 9 - 7 }, // b >= 2a: 9 + 2 * -15 / 4
+		{ 0, 0, 3, 4, 0, 1, 2, 1, (7 * 128) / 181 + (16 / 6 + 9 / 8) },
 	};
 	for (const Case &c : cases)
 		EXPECT_EQ(dist2(c.y1, c.x1, c.y2, c.x2, c.h1, c.h2, c.h3, c.h4), c.want)
@@ -378,7 +390,7 @@ TEST_F(Generate, AllocatingNothingDrawsNothing)
 	for (int i = 0; i < RAND_DEG; i++) EXPECT_EQ(state[i], Rand_state[i]);
 }
 
-}  // namespace
+} // namespace
 
 namespace {
 
@@ -409,7 +421,7 @@ TEST_F(Generate, FatesOfTheDepthComeTrue)
 	fates[0] = fates[1] = fate_record{};
 }
 
-}  // namespace
+} // namespace
 
 namespace {
 
@@ -476,7 +488,7 @@ TEST_F(Generate, RoomAcrossTwoOpenAreasOpensItsSpace)
 	EXPECT_EQ(open_inside(11, 8, 15, 12), 5 * 5);
 }
 
-}  // namespace
+} // namespace
 
 namespace {
 
@@ -516,13 +528,13 @@ TEST_F(Generate, RiverLeavesPermanentGridsAndItsOwnFeatures)
 	struct Case {
 		int feat1, feat2, width;
 		bool lit;
-	} cases[] = {{FEAT_DEEP_WATER, FEAT_SHAL_WATER, 2, false},
-	             {FEAT_DEEP_LAVA, FEAT_SHAL_LAVA, 1, true},
-	             {FEAT_DEEP_WATER, FEAT_SHAL_WATER, 0, false}};
+	} cases[] = { { FEAT_DEEP_WATER, FEAT_SHAL_WATER, 2, false },
+		{ FEAT_DEEP_LAVA, FEAT_SHAL_LAVA, 1, true },
+		{ FEAT_DEEP_WATER, FEAT_SHAL_WATER, 0, false } };
 	for (const Case &c : cases) {
 		bare_level(22, 66, FEAT_WALL_EXTRA);
 		for (int y = 1; y < 21; y++) cave[y][30].feat = FEAT_PERM_INNER;
-		cave[10][28].feat = (byte)c.feat2;  // already the river's: left as it is
+		cave[10][28].feat = (byte)c.feat2; // already the river's: left as it is
 		reseed(5);
 		// Short enough to be drawn straight: across the permanent column,
 		// and into the level's right edge.
@@ -559,7 +571,7 @@ TEST_F(Generate, RiverLeavesPermanentGridsAndItsOwnFeatures)
 		}
 		// Along the line every grid is river, of one kind or the other.
 		if (c.width > 0) {
-			for (int x : {27, 29, 62, 63, 64}) {
+			for (int x : { 27, 29, 62, 63, 64 }) {
 				int f = cave[x < 40 ? 10 : 15][x].feat;
 				EXPECT_TRUE(f == c.feat1 || f == c.feat2) << "the line is always drawn, at " << x;
 			}
@@ -574,8 +586,8 @@ TEST_F(Generate, StreamsAndLakesKeepToWhatTheyMayReplace)
 	ASSERT_TRUE(levelgen_make(1, 5, 3, 0, &r));
 	// A level striped with what streams meet: floors, doors, granite, the
 	// pierced-wall mark, permanent walls and staircases.
-	const int stripes[] = {FEAT_FLOOR, FEAT_DOOR_HEAD, FEAT_WALL_EXTRA, FEAT_WALL_SOLID,
-	                       FEAT_PERM_INNER, FEAT_LESS, FEAT_SHAFT_DOWN, FEAT_FLOOR};
+	const int stripes[] = { FEAT_FLOOR, FEAT_DOOR_HEAD, FEAT_WALL_EXTRA, FEAT_WALL_SOLID,
+		FEAT_PERM_INNER, FEAT_LESS, FEAT_SHAFT_DOWN, FEAT_FLOOR };
 	auto striped = [&]() {
 		bare_level(66, 198, FEAT_FLOOR);
 		for (int y = 1; y < 65; y++)
@@ -583,7 +595,7 @@ TEST_F(Generate, StreamsAndLakesKeepToWhatTheyMayReplace)
 	};
 	struct Case {
 		int feat, killwall, limit;
-	} cases[] = {{FEAT_SHAL_WATER, FALSE, 50}, {FEAT_DEEP_WATER, TRUE, 60}, {FEAT_TREES, TRUE, 60}};
+	} cases[] = { { FEAT_SHAL_WATER, FALSE, 50 }, { FEAT_DEEP_WATER, TRUE, 60 }, { FEAT_TREES, TRUE, 60 } };
 	for (const Case &c : cases) {
 		int changed = 0;
 		for (u32b seed = 1; seed <= 20; seed++) {
@@ -611,7 +623,7 @@ TEST_F(Generate, StreamsAndLakesKeepToWhatTheyMayReplace)
 		reseed(seed);
 		if (randint(10) <= 2) break;
 	}
-	for (int feat : {FEAT_DEEP_WATER, FEAT_DEEP_LAVA, FEAT_SHAL_WATER, FEAT_TREES, FEAT_SHAL_LAVA}) {
+	for (int feat : { FEAT_DEEP_WATER, FEAT_DEEP_LAVA, FEAT_SHAL_WATER, FEAT_TREES, FEAT_SHAL_LAVA }) {
 		bare_level(66, 198, FEAT_FLOOR);
 		reseed(seed);
 		(void)randint(10);
@@ -626,7 +638,9 @@ TEST_F(Generate, StreamsAndLakesKeepToWhatTheyMayReplace)
 			for (int x = 1; x < 197; x++) {
 				int i = y - y0, j = x - x0;
 				bool inside = i >= 0 && j >= 0 && i < size && j < size &&
-				              ((i < h && j < h) ? i + j + 1 >= h : (i < h) ? j <= h + i : (j < h) ? i <= h + j : i + j <= 3 * h - 1);
+				    ((i < h && j < h) ? i + j + 1 >= h : (i < h) ? j <= h + i
+				            : (j < h)                            ? i <= h + j
+				                                                 : i + j <= 3 * h - 1);
 				bool want = lake && inside;
 				cells += want;
 				if ((cave[y][x].feat == feat) != want) wrong++;
@@ -702,7 +716,7 @@ TEST_F(Generate, DestroyedAreasSparePermanentGrids)
 			EXPECT_EQ(g.info & marks, 0);
 			int f = g.feat;
 			EXPECT_TRUE(f == FEAT_WALL_EXTRA || f == FEAT_QUARTZ || f == FEAT_MAGMA || f == FEAT_SANDWALL ||
-			            f == FEAT_FLOOR)
+			    f == FEAT_FLOOR)
 			    << f;
 		}
 	}
@@ -716,7 +730,7 @@ TEST_F(Generate, MazeIsOneTreeOverItsCells)
 	struct Case {
 		int h, w;
 		u32b seed;
-	} cases[] = {{22, 66, 1}, {33, 99, 2}, {66, 198, 3}, {44, 132, 4}, {21, 65, 5}};
+	} cases[] = { { 22, 66, 1 }, { 33, 99, 2 }, { 66, 198, 3 }, { 44, 132, 4 }, { 21, 65, 5 } };
 	for (const Case &c : cases) {
 		bare_level(c.h, c.w, FEAT_WALL_EXTRA);
 		reseed(c.seed);
@@ -739,20 +753,20 @@ TEST_F(Generate, MazeIsOneTreeOverItsCells)
 		EXPECT_EQ(open, 2 * cols * rows - 1) << c.h << "x" << c.w;
 
 		// And every open grid is reached from any other, stepping straight.
-		std::vector<std::pair<int, int>> stack = {{first_y, first_x}};
+		std::vector<std::pair<int, int>> stack = { { first_y, first_x } };
 		std::vector<bool> seen(MAX_HGT * MAX_WID);
 		seen[first_y * MAX_WID + first_x] = true;
 		int reached = 1;
 		while (!stack.empty()) {
 			auto [y, x] = stack.back();
 			stack.pop_back();
-			const int dy[4] = {1, -1, 0, 0}, dx[4] = {0, 0, 1, -1};
+			const int dy[4] = { 1, -1, 0, 0 }, dx[4] = { 0, 0, 1, -1 };
 			for (int k = 0; k < 4; k++) {
 				int ny = y + dy[k], nx = x + dx[k];
 				if (cave[ny][nx].feat != FEAT_FLOOR || seen[ny * MAX_WID + nx]) continue;
 				seen[ny * MAX_WID + nx] = true;
 				reached++;
-				stack.push_back({ny, nx});
+				stack.push_back({ ny, nx });
 			}
 		}
 		EXPECT_EQ(reached, open) << c.h << "x" << c.w;
@@ -771,10 +785,10 @@ TEST_F(Generate, CellularStepWallsInOnlyAtExactlyFive)
 		int feat;
 		bool object, top_wall, below_wall;
 	} cases[] = {
-		{FEAT_FLOOR, false, true, false},      // walled in at exactly five
-		{FEAT_FLOOR, true, false, true},       // an object keeps it open, so the next one has five
-		{FEAT_MORE, false, false, true},       // a staircase never changes
-		{FEAT_SHAFT_DOWN, false, true, false}, // a shaft is like any floor
+		{ FEAT_FLOOR, false, true, false }, // walled in at exactly five
+		{ FEAT_FLOOR, true, false, true }, // an object keeps it open, so the next one has five
+		{ FEAT_MORE, false, false, true }, // a staircase never changes
+		{ FEAT_SHAFT_DOWN, false, true, false }, // a shaft is like any floor
 	};
 	for (const Case &c : cases) {
 		bare_level(12, 12, FEAT_WALL_EXTRA);
@@ -798,7 +812,7 @@ TEST_F(Generate, CellularStepWallsInOnlyAtExactlyFive)
 					EXPECT_TRUE(is_wall_feat(y, x)) << "the rock stays";
 				}
 		EXPECT_EQ(p_ptr->update & (PU_VIEW | PU_LITE | PU_MONSTERS | PU_FLOW),
-		          (u32b)(PU_VIEW | PU_LITE | PU_MONSTERS | PU_FLOW));
+		    (u32b)(PU_VIEW | PU_LITE | PU_MONSTERS | PU_FLOW));
 	}
 
 	// Walled all round, a floor stays open but takes a fresh floor feature;
@@ -824,7 +838,10 @@ TEST_F(Generate, EvolvingLevelsSpareStairsThingsAndThePlayer)
 	for (int y = 1; y < 39; y++)
 		for (int x = 1; x < 119; x++) {
 			int k = rand_int(100);
-			cave[y][x].feat = (byte)(k < 3 ? FEAT_LESS : k < 6 ? FEAT_MORE : k < 9 ? FEAT_SHAFT_UP : k < 55 ? FEAT_FLOOR : FEAT_WALL_EXTRA);
+			cave[y][x].feat = (byte)(k < 3 ? FEAT_LESS : k < 6 ? FEAT_MORE
+			        : k < 9                                    ? FEAT_SHAFT_UP
+			        : k < 55                                   ? FEAT_FLOOR
+			                                                   : FEAT_WALL_EXTRA);
 			if (cave[y][x].feat == FEAT_FLOOR && k % 5 == 0) cave[y][x].o_idx = 1;
 		}
 	auto before = grids();
@@ -885,10 +902,16 @@ TEST_F(Generate, CellularLevelsGrowCaves)
 TEST_F(Generate, PlasmaHeights)
 {
 	struct Point {
-		int h1, h2, h3, h4, depth_max, want;  // h4 < 0: three heights
+		int h1, h2, h3, h4, depth_max, want; // h4 < 0: three heights
 	} points[] = {
-		{1, 1, 0, 0, 20, 1},  {1, 0, 0, 0, 20, 0},   {3, 3, 3, 2, 20, 3}, {40, 40, 40, 40, 10, 10},
-		{1, 0, 0, -1, 20, 1}, {3, 3, 3, -1, 20, 3},  {4, 4, 3, -1, 20, 4}, {0, 0, 0, -1, 20, 0},
+		{ 1, 1, 0, 0, 20, 1 },
+		{ 1, 0, 0, 0, 20, 0 },
+		{ 3, 3, 3, 2, 20, 3 },
+		{ 40, 40, 40, 40, 10, 10 },
+		{ 1, 0, 0, -1, 20, 1 },
+		{ 3, 3, 3, -1, 20, 3 },
+		{ 4, 4, 3, -1, 20, 4 },
+		{ 0, 0, 0, -1, 20, 0 },
 	};
 	for (const Point &p : points) {
 		cave[3][4].feat = 99;
@@ -931,7 +954,7 @@ TEST_F(Generate, PlasmaHeights)
 
 	// One column wide, none wide or the wrong way round: nothing changes and
 	// nothing is drawn.
-	for (auto [x1, x2] : {std::pair{10, 11}, std::pair{10, 10}, std::pair{12, 3}}) {
+	for (auto [x1, x2] : { std::pair{ 10, 11 }, std::pair{ 10, 10 }, std::pair{ 12, 3 } }) {
 		fill(5);
 		reseed(3);
 		u16b place = Rand_place;
@@ -945,4 +968,4 @@ TEST_F(Generate, PlasmaHeights)
 	fill(0);
 }
 
-}  // namespace
+} // namespace

@@ -22,12 +22,12 @@ TEST_F(TrapTables, NoTrapOnTheFirstLevels)
 {
 	trap(3, FTRAP_FLOOR);
 	cave[5][5].feat = FEAT_FLOOR;
-	for (int lev : {0, 1}) {
+	for (int lev : { 0, 1 }) {
 		dun_level = (s16b)lev;
 		EXPECT_EQ(kinds_placed(5, 5), std::set<int>{}) << "level " << lev;
 	}
 	dun_level = 2;
-	EXPECT_EQ(kinds_placed(5, 5), (std::set<int>{3}));
+	EXPECT_EQ(kinds_placed(5, 5), (std::set<int>{ 3 }));
 }
 
 TEST_F(TrapTables, WallsAndMonsterTrapsHoldNoTrap)
@@ -54,18 +54,18 @@ TEST_F(TrapTables, DoorsAndFloorsTakeTheirOwnKinds)
 	trap(2, FTRAP_FLOOR);
 	trap(4, FTRAP_DOOR);
 	trap(6, FTRAP_CHEST);
-	trap(7, FTRAP_FLOOR, 30);   // too deep for level 10
+	trap(7, FTRAP_FLOOR, 30); // too deep for level 10
 	cave[3][3].feat = FEAT_FLOOR;
 	cave[4][4].feat = DOOR;
-	EXPECT_EQ(kinds_placed(3, 3), (std::set<int>{2}));
-	EXPECT_EQ(kinds_placed(4, 4), (std::set<int>{4}));
+	EXPECT_EQ(kinds_placed(3, 3), (std::set<int>{ 2 }));
+	EXPECT_EQ(kinds_placed(4, 4), (std::set<int>{ 4 }));
 }
 
 TEST_F(TrapTables, NoTrapDoorOnTheBottomOrOnFlatDungeons)
 {
 	trap(TRAP_OF_TRAPDOOR, FTRAP_FLOOR);
 	cave[3][3].feat = FEAT_FLOOR;
-	EXPECT_EQ(kinds_placed(3, 3), (std::set<int>{TRAP_OF_TRAPDOOR}));
+	EXPECT_EQ(kinds_placed(3, 3), (std::set<int>{ TRAP_OF_TRAPDOOR }));
 	dun_level = dungeons[1].maxdepth;
 	EXPECT_EQ(kinds_placed(3, 3), std::set<int>{});
 	dun_level = 10;
@@ -82,7 +82,7 @@ TEST_F(TrapTables, NoTrapDoorOnTheBottomOrOnFlatDungeons)
 
 TEST_F(TrapTables, FailedDrawsKeepTheOldTrapAndSuccessReplacesIt)
 {
-	trap(2, FTRAP_FLOOR, 0, 0);   // never accepted
+	trap(2, FTRAP_FLOOR, 0, 0); // never accepted
 	cave[3][3].feat = FEAT_FLOOR;
 	cave[3][3].t_idx = 5;
 	// Exactly the bounded number of draws is made, two numbers each (kind

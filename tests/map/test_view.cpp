@@ -15,11 +15,11 @@ TEST_F(ViewTest, OpenFloorAndItsLimits)
 	place_player(30, 100);
 	update_view();
 
-	EXPECT_TRUE(in_view(30, 120));   // 20 along the axis
+	EXPECT_TRUE(in_view(30, 120)); // 20 along the axis
 	EXPECT_FALSE(in_view(30, 121));
 	EXPECT_TRUE(in_view(50, 100));
 	EXPECT_FALSE(in_view(51, 100));
-	EXPECT_TRUE(in_view(43, 113));   // the diagonal reaches 13
+	EXPECT_TRUE(in_view(43, 113)); // the diagonal reaches 13
 	EXPECT_LE(view_n, 1149);
 	EXPECT_EQ(temp_n, 0);
 
@@ -205,10 +205,10 @@ TEST_F(ViewTest, MappingAndForgetting)
 	fill(25, 95, 25, 105, TF_GRANITE);
 	cave[26][100].feat = TF_LESS;
 	map_area();
-	EXPECT_TRUE(cave[25][100].info & CAVE_MEMORISED);   // a wall next to open grids
-	EXPECT_TRUE(cave[26][100].info & CAVE_MEMORISED);   // a staircase
-	EXPECT_FALSE(cave[27][100].info & CAVE_MEMORISED);  // plain floor never
-	EXPECT_FALSE(cave[0][0].info & CAVE_MEMORISED);     // walls with no open neighbour
+	EXPECT_TRUE(cave[25][100].info & CAVE_MEMORISED); // a wall next to open grids
+	EXPECT_TRUE(cave[26][100].info & CAVE_MEMORISED); // a staircase
+	EXPECT_FALSE(cave[27][100].info & CAVE_MEMORISED); // plain floor never
+	EXPECT_FALSE(cave[0][0].info & CAVE_MEMORISED); // walls with no open neighbour
 	EXPECT_TRUE(p_ptr->redraw & PR_MAP);
 
 	wiz_dark();

@@ -14,7 +14,7 @@
 #include <vector>
 
 class TrapTables : public ::testing::Test {
-protected:
+  protected:
 	std::vector<feature_kind> feats;
 	std::vector<trap_kind> traps;
 	std::vector<dungeon_kind> dungeons;
@@ -38,10 +38,16 @@ protected:
 		dungeons[1].mindepth = 1;
 		dungeons[1].maxdepth = 40;
 
-		old_f = f_info; old_t = t_info; old_d = d_info;
-		old_max_f = max_f_idx; old_max_t = max_t_idx; old_max_d = max_d_idx;
-		old_level = dun_level; old_type = dungeon_type;
-		old_hgt = cur_hgt; old_wid = cur_wid;
+		old_f = f_info;
+		old_t = t_info;
+		old_d = d_info;
+		old_max_f = max_f_idx;
+		old_max_t = max_t_idx;
+		old_max_d = max_d_idx;
+		old_level = dun_level;
+		old_type = dungeon_type;
+		old_hgt = cur_hgt;
+		old_wid = cur_wid;
 		install();
 		dungeon_type = 1;
 		dun_level = 10;
@@ -55,10 +61,16 @@ protected:
 	{
 		for (int y = 0; y < cur_hgt; y++)
 			for (int x = 0; x < cur_wid; x++) cave[y][x] = cave_grid{};
-		f_info = old_f; t_info = old_t; d_info = old_d;
-		max_f_idx = old_max_f; max_t_idx = old_max_t; max_d_idx = old_max_d;
-		dun_level = old_level; dungeon_type = old_type;
-		cur_hgt = old_hgt; cur_wid = old_wid;
+		f_info = old_f;
+		t_info = old_t;
+		d_info = old_d;
+		max_f_idx = old_max_f;
+		max_t_idx = old_max_t;
+		max_d_idx = old_max_d;
+		dun_level = old_level;
+		dungeon_type = old_type;
+		cur_hgt = old_hgt;
+		cur_wid = old_wid;
 	}
 
 	void install()

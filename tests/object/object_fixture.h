@@ -23,14 +23,41 @@
 
 // Kind numbers of the fixture table.
 enum {
-	K_POTION = 1, K_WATER, K_DAGGER, K_ROBE, K_WAND, K_RING, K_AMULET_ART, K_SCROLL, K_RATION, K_TORCH,
-	K_GOLD, K_ARROW, K_BOW, K_BOOK, K_CHEST, K_CORPSE, K_STAFF, K_RANDART, K_ODD, K_ROD_TIP, K_SPIKE,
-	K_RUNE, K_CHEST_DEEP, K_COUNT
+	K_POTION = 1,
+	K_WATER,
+	K_DAGGER,
+	K_ROBE,
+	K_WAND,
+	K_RING,
+	K_AMULET_ART,
+	K_SCROLL,
+	K_RATION,
+	K_TORCH,
+	K_GOLD,
+	K_ARROW,
+	K_BOW,
+	K_BOOK,
+	K_CHEST,
+	K_CORPSE,
+	K_STAFF,
+	K_RANDART,
+	K_ODD,
+	K_ROD_TIP,
+	K_SPIKE,
+	K_RUNE,
+	K_CHEST_DEEP,
+	K_COUNT
 };
 // Egos, artifacts and races.
-enum { E_WEST = 1, E_ELVISH = 2, E_FREE = 3, E_COUNT };
-enum { A_INGWE = 1, A_COUNT };
-enum { R_GRIP = 1, R_JACKAL = 2, R_COUNT };
+enum { E_WEST = 1,
+	E_ELVISH = 2,
+	E_FREE = 3,
+	E_COUNT };
+enum { A_INGWE = 1,
+	A_COUNT };
+enum { R_GRIP = 1,
+	R_JACKAL = 2,
+	R_COUNT };
 
 // Name buffer of one table: offset 0 is "no name".
 struct name_buf {
@@ -80,13 +107,24 @@ struct object_world {
 
 	void setup()
 	{
-		old_k = k_info; old_kn = k_name; old_max_k = max_k_idx;
-		old_e = e_info; old_en = e_name; old_max_e = max_e_idx;
-		old_a = a_info; old_an = a_name; old_max_a = max_a_idx;
-		old_r = r_info; old_rn = r_name; old_max_r = max_r_idx;
-		old_eng = english_object; old_plain = plain_descriptions; old_kaz = old_way_of_kaz;
+		old_k = k_info;
+		old_kn = k_name;
+		old_max_k = max_k_idx;
+		old_e = e_info;
+		old_en = e_name;
+		old_max_e = max_e_idx;
+		old_a = a_info;
+		old_an = a_name;
+		old_max_a = max_a_idx;
+		old_r = r_info;
+		old_rn = r_name;
+		old_max_r = max_r_idx;
+		old_eng = english_object;
+		old_plain = plain_descriptions;
+		old_kaz = old_way_of_kaz;
 		old_emon = english_monster;
-		old_force_notes = stack_force_notes; old_force_costs = stack_force_costs;
+		old_force_notes = stack_force_notes;
+		old_force_costs = stack_force_costs;
 		old_allow_items = stack_allow_items;
 		old_cp = cp_ptr;
 		old_quick = Rand_quick;
@@ -155,10 +193,18 @@ struct object_world {
 		races[R_JACKAL].jname = rn.add("ジャッカル");
 		races[R_JACKAL].level = 1;
 
-		k_info = kinds.data(); k_name = kn.text.data(); max_k_idx = K_COUNT;
-		e_info = egos.data(); e_name = en.text.data(); max_e_idx = E_COUNT;
-		a_info = arts.data(); a_name = an.text.data(); max_a_idx = A_COUNT;
-		r_info = races.data(); r_name = rn.text.data(); max_r_idx = R_COUNT;
+		k_info = kinds.data();
+		k_name = kn.text.data();
+		max_k_idx = K_COUNT;
+		e_info = egos.data();
+		e_name = en.text.data();
+		max_e_idx = E_COUNT;
+		a_info = arts.data();
+		a_name = an.text.data();
+		max_a_idx = A_COUNT;
+		r_info = races.data();
+		r_name = rn.text.data();
+		max_r_idx = R_COUNT;
 
 		english_object = false;
 		plain_descriptions = false;
@@ -169,13 +215,20 @@ struct object_world {
 		stack_allow_items = true;
 
 		// Flavours in their built-in places for the words the tests read.
-		potion_adj[5] = "Blue"; J_potion_adj[5] = "青い";
-		potion_adj[6] = "Clear"; J_potion_adj[6] = "透明な";
-		wand_adj[0] = "Aluminium"; J_wand_adj[0] = "アルミの";
-		ring_adj[3] = "Azurite"; J_ring_adj[3] = "めのうの";
-		amulet_adj[10] = "Tortoise Shell"; J_amulet_adj[10] = "べっ甲の";
-		staff_adj[0] = "Aspen"; J_staff_adj[0] = "ポプラの";
-		rod_adj[1] = "Cast Iron"; J_rod_adj[1] = "鋳鉄の";
+		potion_adj[5] = "Blue";
+		J_potion_adj[5] = "青い";
+		potion_adj[6] = "Clear";
+		J_potion_adj[6] = "透明な";
+		wand_adj[0] = "Aluminium";
+		J_wand_adj[0] = "アルミの";
+		ring_adj[3] = "Azurite";
+		J_ring_adj[3] = "めのうの";
+		amulet_adj[10] = "Tortoise Shell";
+		J_amulet_adj[10] = "べっ甲の";
+		staff_adj[0] = "Aspen";
+		J_staff_adj[0] = "ポプラの";
+		rod_adj[1] = "Cast Iron";
+		J_rod_adj[1] = "鋳鉄の";
 		std::strcpy(scroll_adj[0], "abra ka");
 		std::strcpy(J_scroll_adj[0], "アブラカ");
 
@@ -187,13 +240,24 @@ struct object_world {
 
 	void teardown()
 	{
-		k_info = old_k; k_name = old_kn; max_k_idx = old_max_k;
-		e_info = old_e; e_name = old_en; max_e_idx = old_max_e;
-		a_info = old_a; a_name = old_an; max_a_idx = old_max_a;
-		r_info = old_r; r_name = old_rn; max_r_idx = old_max_r;
-		english_object = old_eng; plain_descriptions = old_plain; old_way_of_kaz = old_kaz;
+		k_info = old_k;
+		k_name = old_kn;
+		max_k_idx = old_max_k;
+		e_info = old_e;
+		e_name = old_en;
+		max_e_idx = old_max_e;
+		a_info = old_a;
+		a_name = old_an;
+		max_a_idx = old_max_a;
+		r_info = old_r;
+		r_name = old_rn;
+		max_r_idx = old_max_r;
+		english_object = old_eng;
+		plain_descriptions = old_plain;
+		old_way_of_kaz = old_kaz;
 		english_monster = old_emon;
-		stack_force_notes = old_force_notes; stack_force_costs = old_force_costs;
+		stack_force_notes = old_force_notes;
+		stack_force_costs = old_force_costs;
 		stack_allow_items = old_allow_items;
 		cp_ptr = old_cp;
 		Rand_quick = old_quick;

@@ -25,7 +25,7 @@ struct PackWorld : public MakeWorld {
 		inven_cnt = equip_cnt = 0;
 		human_body();
 		p_ptr->realm1 = p_ptr->realm2 = 0;
-		p_ptr->stat_ind[0] = 18;     // strength 18/30 or so: holds 45 lb
+		p_ptr->stat_ind[0] = 18; // strength 18/30 or so: holds 45 lb
 		p_ptr->notice = p_ptr->update = p_ptr->window = 0;
 		for (auto &k : world.kinds) k.aware = true;
 	}

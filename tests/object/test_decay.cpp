@@ -7,7 +7,10 @@
 
 namespace {
 
-enum { K_CORPSE_2 = K_COUNT, K_CORPSE_3, K_CORPSE_4, K_DECAY_COUNT };
+enum { K_CORPSE_2 = K_COUNT,
+	K_CORPSE_3,
+	K_CORPSE_4,
+	K_DECAY_COUNT };
 
 struct Decay : public PackWorld {
 	void SetUp() override
@@ -37,8 +40,8 @@ struct Decay : public PackWorld {
 struct RemainsCase {
 	const char *what;
 	int kind, race, number;
-	int left;                  // kind left behind, 0 for nothing
-	int wmin, wmax;            // its weight range
+	int left; // kind left behind, 0 for nothing
+	int wmin, wmax; // its weight range
 };
 
 const RemainsCase remains_cases[] = {

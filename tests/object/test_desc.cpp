@@ -21,28 +21,97 @@ struct desc_case {
 
 void none(object_type *) {}
 void known(object_type *o) { o->ident |= IDENT_KNOWN; }
-void known_34(object_type *o) { o->ident |= IDENT_KNOWN; o->to_h = 3; o->to_d = 4; }
-void hidden_34(object_type *o) { o->to_h = 3; o->to_d = 4; }
-void known_west(object_type *o) { o->ident |= IDENT_KNOWN; o->name2 = E_WEST; }
-void known_elvish(object_type *o) { o->ident |= IDENT_KNOWN; o->name2 = E_ELVISH; }
+void known_34(object_type *o)
+{
+	o->ident |= IDENT_KNOWN;
+	o->to_h = 3;
+	o->to_d = 4;
+}
+void hidden_34(object_type *o)
+{
+	o->to_h = 3;
+	o->to_d = 4;
+}
+void known_west(object_type *o)
+{
+	o->ident |= IDENT_KNOWN;
+	o->name2 = E_WEST;
+}
+void known_elvish(object_type *o)
+{
+	o->ident |= IDENT_KNOWN;
+	o->name2 = E_ELVISH;
+}
 void fuel(object_type *o) { o->timeout = 1000; }
-void charges5(object_type *o) { o->ident |= IDENT_KNOWN; o->pval = 5; }
-void charges1(object_type *o) { o->ident |= IDENT_KNOWN; o->pval = 1; }
-void empty_zap(object_type *o) { o->ident |= IDENT_EMPTY; o->note = (u16b)quark_add("zap"); }
-void exploding(object_type *o) { o->ident |= IDENT_KNOWN; o->pval2 = 3; o->to_h = 1; o->to_d = 2; }
-void ingwe(object_type *o) { o->ident |= IDENT_KNOWN; o->name1 = A_INGWE; }
+void charges5(object_type *o)
+{
+	o->ident |= IDENT_KNOWN;
+	o->pval = 5;
+}
+void charges1(object_type *o)
+{
+	o->ident |= IDENT_KNOWN;
+	o->pval = 1;
+}
+void empty_zap(object_type *o)
+{
+	o->ident |= IDENT_EMPTY;
+	o->note = (u16b)quark_add("zap");
+}
+void exploding(object_type *o)
+{
+	o->ident |= IDENT_KNOWN;
+	o->pval2 = 3;
+	o->to_h = 1;
+	o->to_d = 2;
+}
+void ingwe(object_type *o)
+{
+	o->ident |= IDENT_KNOWN;
+	o->name1 = A_INGWE;
+}
 void ingwe_hidden(object_type *o) { o->name1 = A_INGWE; }
-void chest_empty(object_type *o) { o->ident |= IDENT_KNOWN; o->pval = 0; }
+void chest_empty(object_type *o)
+{
+	o->ident |= IDENT_KNOWN;
+	o->pval = 0;
+}
 void grip(object_type *o) { o->pval2 = R_GRIP; }
 void jackal(object_type *o) { o->pval2 = R_JACKAL; }
-void sting(object_type *o) { o->ident |= IDENT_KNOWN; o->note = (u16b)quark_add("#Sting"); }
-void sting_quoted(object_type *o) { o->ident |= IDENT_KNOWN; o->note = (u16b)quark_add("#'Sting'"); }
-void sensed(object_type *o) { o->ident |= IDENT_SENSE; o->sense = 5; }
+void sting(object_type *o)
+{
+	o->ident |= IDENT_KNOWN;
+	o->note = (u16b)quark_add("#Sting");
+}
+void sting_quoted(object_type *o)
+{
+	o->ident |= IDENT_KNOWN;
+	o->note = (u16b)quark_add("#'Sting'");
+}
+void sensed(object_type *o)
+{
+	o->ident |= IDENT_SENSE;
+	o->sense = 5;
+}
 void discounted(object_type *o) { o->discount = 10; }
-void discounted_noted(object_type *o) { o->discount = 10; o->note = (u16b)quark_add("x"); }
-void fast(object_type *o) { o->ident |= IDENT_KNOWN; o->art_flags1 = TR1_SPEED; o->pval = 2; }
+void discounted_noted(object_type *o)
+{
+	o->discount = 10;
+	o->note = (u16b)quark_add("x");
+}
+void fast(object_type *o)
+{
+	o->ident |= IDENT_KNOWN;
+	o->art_flags1 = TR1_SPEED;
+	o->pval = 2;
+}
 void cursed(object_type *o) { o->ident |= IDENT_KNOWN | IDENT_CURSED; }
-void mighty(object_type *o) { o->ident |= IDENT_KNOWN; o->art_flags3 = TR3_XTRA_MIGHT; o->pval = 1; }
+void mighty(object_type *o)
+{
+	o->ident |= IDENT_KNOWN;
+	o->art_flags3 = TR3_XTRA_MIGHT;
+	o->pval = 1;
+}
 
 const desc_case cases[] = {
 	{ "potions, unaware", K_POTION, 2, false, 1, 0, none, "2 Blue Potions", "2服の 青い薬" },
@@ -59,18 +128,18 @@ const desc_case cases[] = {
 	{ "robe, unknown", K_ROBE, 1, false, 1, 1, none, "a Robe [2]", "ローブ [2]" },
 	{ "wand, unaware", K_WAND, 1, false, 1, 2, none, "an Aluminium Wand", "アルミの魔法棒" },
 	{ "wand, charges", K_WAND, 1, true, 1, 2, charges5, "an Aluminium Wand of Magic Missile (5 charges)",
-	  "アルミのマジック・ミサイルの魔法棒 (5回分)" },
+	    "アルミのマジック・ミサイルの魔法棒 (5回分)" },
 	{ "wand, one charge", K_WAND, 1, true, 1, 2, charges1, "an Aluminium Wand of Magic Missile (1 charge)",
-	  "アルミのマジック・ミサイルの魔法棒 (1回分)" },
+	    "アルミのマジック・ミサイルの魔法棒 (1回分)" },
 	{ "wand, empty and inscribed", K_WAND, 1, false, 1, 3, empty_zap, "an Aluminium Wand {zap, empty}",
-	  "アルミの魔法棒 {zap, 空}" },
+	    "アルミの魔法棒 {zap, 空}" },
 	{ "staff, charges", K_STAFF, 1, true, 1, 2, charges1, "an Aspen Staff of Light (1 charge)", "ポプラのライトの杖 (1回分)" },
 	{ "rod tip, unaware", K_ROD_TIP, 1, false, 1, 2, none, "a Cast Iron Rod Tip", "鋳鉄のロッドチップ" },
 	{ "rod tip, known", K_ROD_TIP, 1, true, 1, 2, charges5, "a Cast Iron Rod Tip of Fire Bolt (消費 5)",
-	  "鋳鉄の火炎の矢のロッドチップ (消費 5)" },
+	    "鋳鉄の火炎の矢のロッドチップ (消費 5)" },
 	{ "scroll, unaware", K_SCROLL, 1, false, 1, 0, none, "a Scroll titled \"abra ka\"", "\"アブラカ\"と書かれた巻物" },
 	{ "scroll, aware", K_SCROLL, 1, true, 1, 0, none, "a Scroll titled \"abra ka\" of Light",
-	  "\"アブラカ\"と書かれた光の巻物" },
+	    "\"アブラカ\"と書かれた光の巻物" },
 	{ "rations", K_RATION, 2, true, 1, 0, none, "2 Rations of Food", "2枚の 食糧" },
 	{ "gold", K_GOLD, 1, true, 1, 3, none, "copper", "銅" },
 	{ "exploding arrow", K_ARROW, 1, true, 1, 1, exploding, "an Arrow(爆発) (1d4) (+1,+2)", "矢(爆発) (1d4) (+1,+2)" },
@@ -78,7 +147,7 @@ const desc_case cases[] = {
 	{ "bow, extra might", K_BOW, 1, false, 1, 1, mighty, "a Long Bow (x3) (+0,+0)", "ロング・ボウ (x3) (+0,+0)" },
 	{ "artifact amulet, known", K_AMULET_ART, 1, false, 1, 0, ingwe, "The Amulet of Ingwe", "★アミュレット『イングウェ』" },
 	{ "artifact amulet, unknown", K_AMULET_ART, 1, false, 1, 0, ingwe_hidden, "a Tortoise Shell Amulet",
-	  "べっ甲のアミュレット" },
+	    "べっ甲のアミュレット" },
 	{ "spell book", K_BOOK, 1, true, 1, 0, none, "a Magery Spellbook [Magic for Beginners]", "魔道の魔法書[初級魔法]" },
 	{ "chest, empty", K_CHEST, 1, true, 1, 1, chest_empty, "a Small wooden chest (empty)", "小さな木箱(空)" },
 	{ "corpse of a unique", K_CORPSE, 1, true, 1, 0, grip, "Grip's Corpse", "グリップの死体" },
@@ -93,9 +162,9 @@ const desc_case cases[] = {
 	{ "discount alone", K_DAGGER, 1, false, 1, 3, discounted, "a Dagger (1d4) {10% off}", "ダガー (1d4) {10%引き}" },
 	{ "discount under a note", K_DAGGER, 1, false, 1, 3, discounted_noted, "a Dagger (1d4) {x}", "ダガー (1d4) {x}" },
 	{ "speed bonus", K_DAGGER, 1, false, 1, 2, fast, "a Dagger (1d4) (+0,+0) (+2 to speed)",
-	  "ダガー (1d4) (+0,+0) (+2加速)" },
+	    "ダガー (1d4) (+0,+0) (+2加速)" },
 	{ "known curse", K_DAGGER, 1, false, 1, 3, cursed, "a Dagger (1d4) (+0,+0) {cursed}",
-	  "ダガー (1d4) (+0,+0) {呪われている}" },
+	    "ダガー (1d4) (+0,+0) {呪われている}" },
 	{ "no article", K_DAGGER, 1, false, 0, 0, none, "Dagger", "ダガー" },
 	{ "no count", K_DAGGER, 2, false, 0, 0, none, "Daggers", "ダガー" },
 };

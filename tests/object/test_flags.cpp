@@ -98,7 +98,7 @@ TEST_F(ObjectWorld, SetBonusesFollowTheSwitch)
 	sets[1].arts[0].present = 1;
 	sets[1].arts[0].flags2[0] = TR2_RES_FIRE;
 	sets[1].arts[0].flags2[1] = TR2_RES_COLD;
-	sets[1].arts[0].flags2[2] = TR2_RES_ACID;   // a third tier: not reached with two worn
+	sets[1].arts[0].flags2[2] = TR2_RES_ACID; // a third tier: not reached with two worn
 	arts[A_INGWE].set = 1;
 
 	object_type o = make(K_AMULET_ART);
@@ -116,7 +116,7 @@ TEST_F(ObjectWorld, PowersComeFromKindEgoThenArtifact)
 {
 	object_type o = make(K_DAGGER);
 	EXPECT_EQ(object_power(&o), -1);
-	o.name2b = E_ELVISH;   // a second ego alone is not looked at
+	o.name2b = E_ELVISH; // a second ego alone is not looked at
 	EXPECT_EQ(object_power(&o), -1);
 	o.name2 = E_WEST;
 	EXPECT_EQ(object_power(&o), 7);

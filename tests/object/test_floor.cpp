@@ -169,4 +169,4 @@ TEST_F(Floor, FloorCarryStacksOrStartsAPile)
 	EXPECT_EQ(o_list[second].next_o_idx, first);
 }
 
-}  // namespace
+} // namespace

@@ -65,17 +65,17 @@ TEST_F(Level, ExperienceRaisesTheLevelAsFarAsTheLadderAllows)
 		s32b expect_exp;
 	} cases[] = {
 		{ 1, 24, 1, 24 },
-		{ 1, 25, 2, 25 },              // 10 * 5 / 2
+		{ 1, 25, 2, 25 }, // 10 * 5 / 2
 		{ 1, 61, 2, 61 },
-		{ 1, 62, 3, 62 },              // 25 * 5 / 2, the half dropped
-		{ 1, 3499, 14, 3499 },         // 1400 * 5 / 2 = 3500 not reached
+		{ 1, 62, 3, 62 }, // 25 * 5 / 2, the half dropped
+		{ 1, 3499, 14, 3499 }, // 1400 * 5 / 2 = 3500 not reached
 		{ 1, 3500, 15, 3500 },
 		{ 49, 11249999, 49, 11249999 },
 		{ 49, 11250000, 50, 11250000 }, // the last rung
 		{ 50, 99999999, 50, 99999999 }, // no rung above 50
 		{ 1, -5, 1, 0 },
 		{ 50, 150000000, 50, 99999999 },
-		{ 0, 99999999, 0, 99999999 },   // below the ladder: nothing to reach
+		{ 0, 99999999, 0, 99999999 }, // below the ladder: nothing to reach
 	};
 	for (const Case &c : cases) {
 		SCOPED_TRACE(testing::Message() << c.elevel << " " << c.exp);

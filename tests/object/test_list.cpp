@@ -125,7 +125,7 @@ TEST_F(ObjectList, DeletingUnlinksFromTheMiddleOfAPile)
 	delete_object_idx(h);
 	EXPECT_EQ(m_list[3].hold_o_idx, 0);
 
-	delete_object(0, 5);   // the border: nothing happens
+	delete_object(0, 5); // the border: nothing happens
 	EXPECT_EQ(o_cnt, 2);
 	delete_object(5, 5);
 	EXPECT_EQ(cave[5][5].o_idx, 0);
@@ -135,9 +135,9 @@ TEST_F(ObjectList, DeletingUnlinksFromTheMiddleOfAPile)
 TEST_F(ObjectList, ClosingHolesMovesTheTopObjectAndItsLinks)
 {
 	for (int i = 0; i < 5; i++) drop_at(K_SPIKE, 5, 5 + i);
-	s16b carried = give_to(K_DAGGER, 2);   // slot 6
-	s16b under = drop_at(K_ROBE, 8, 8);    // slot 7
-	s16b top = drop_at(K_ROBE, 8, 8);      // slot 8, on top of slot 7
+	s16b carried = give_to(K_DAGGER, 2); // slot 6
+	s16b under = drop_at(K_ROBE, 8, 8); // slot 7
+	s16b top = drop_at(K_ROBE, 8, 8); // slot 8, on top of slot 7
 	ASSERT_EQ(top, 8);
 	for (int i = 1; i <= 5; i++) delete_object_idx(i);
 	(void)carried;
@@ -193,10 +193,10 @@ TEST_F(ObjectList, WipingReleasesUnknownArtifactsOnlyWhenAllowed)
 		bool known;
 		byte cur_num_after;
 	} wipe_cases[] = {
-		{ true, 0, false, 1 },   // lost with the level
-		{ true, 1, false, 0 },   // preserved: can be made again
-		{ false, 0, false, 0 },  // no level yet
-		{ true, 1, true, 1 },    // seen for what it is: kept as made
+		{ true, 0, false, 1 }, // lost with the level
+		{ true, 1, false, 0 }, // preserved: can be made again
+		{ false, 0, false, 0 }, // no level yet
+		{ true, 1, true, 1 }, // seen for what it is: kept as made
 	};
 	for (const wipe_case &c : wipe_cases) {
 		character_dungeon = c.dungeon;

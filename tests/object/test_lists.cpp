@@ -12,7 +12,10 @@ using Lists = PackWorld;
 
 TEST_F(Lists, LettersOfItemsAndItemsOfLetters)
 {
-	struct { int i; char c; } labels[] = { { 0, 'a' }, { 22, 'w' }, { 23, 'x' }, { 24, 'a' }, { 49, 'z' }, { 50, '{' }, { 51, '|' } };
+	struct {
+		int i;
+		char c;
+	} labels[] = { { 0, 'a' }, { 22, 'w' }, { 23, 'x' }, { 24, 'a' }, { 49, 'z' }, { 50, '{' }, { 51, '|' } };
 	for (auto &l : labels) EXPECT_EQ(index_to_label(l.i), l.c) << l.i;
 
 	put(0, K_POTION);
@@ -20,9 +23,20 @@ TEST_F(Lists, LettersOfItemsAndItemsOfLetters)
 	put(24, K_DAGGER);
 	put(50, K_ARROW);
 	put(51, K_SPIKE);
-	struct { int c; s16b inven, equip; } keys[] = {
-		{ 'a', 0, 24 }, { 'b', -1, -1 }, { 'x', 23, -1 }, { 'y', -1, -1 }, { '{', -1, 50 }, { '|', -1, 51 },
-		{ '}', -1, -1 }, { 'A', -1, -1 }, { '`', -1, -1 }, { '0', -1, -1 },
+	struct {
+		int c;
+		s16b inven, equip;
+	} keys[] = {
+		{ 'a', 0, 24 },
+		{ 'b', -1, -1 },
+		{ 'x', 23, -1 },
+		{ 'y', -1, -1 },
+		{ '{', -1, 50 },
+		{ '|', -1, 51 },
+		{ '}', -1, -1 },
+		{ 'A', -1, -1 },
+		{ '`', -1, -1 },
+		{ '0', -1, -1 },
 	};
 	for (auto &k : keys) {
 		EXPECT_EQ(label_to_inven(k.c), k.inven) << (char)k.c;
@@ -48,8 +62,15 @@ TEST_F(Lists, WieldSlotFollowsTheBodyAndTheLauncher)
 	shot.tval = TV_SHOT;
 	object_type bolt = world.make(K_ARROW);
 	bolt.tval = TV_BOLT;
-	struct { int bow_sval; s16b arrow, shot, bolt; } launchers[] = {
-		{ -1, -1, -1, -1 }, { 2, -1, 50, -1 }, { 12, 50, -1, -1 }, { 19, 50, -1, -1 }, { 23, -1, -1, 50 },
+	struct {
+		int bow_sval;
+		s16b arrow, shot, bolt;
+	} launchers[] = {
+		{ -1, -1, -1, -1 },
+		{ 2, -1, 50, -1 },
+		{ 12, 50, -1, -1 },
+		{ 19, 50, -1, -1 },
+		{ 23, -1, -1, 50 },
 	};
 	for (auto &l : launchers) {
 		object_wipe(&inventory[INVEN_BOW]);
@@ -73,8 +94,16 @@ TEST_F(Lists, WieldSlotFollowsTheBodyAndTheLauncher)
 	part(29, 0);
 	EXPECT_EQ(wield_slot(&ring), -1);
 
-	struct { int k; s16b slot; } others[] = {
-		{ K_ROBE, 37 }, { K_TORCH, 36 }, { K_AMULET_ART, 34 }, { K_BOW, 27 }, { K_POTION, -1 }, { K_SPIKE, -1 },
+	struct {
+		int k;
+		s16b slot;
+	} others[] = {
+		{ K_ROBE, 37 },
+		{ K_TORCH, 36 },
+		{ K_AMULET_ART, 34 },
+		{ K_BOW, 27 },
+		{ K_POTION, -1 },
+		{ K_SPIKE, -1 },
 	};
 	for (auto &o : others) {
 		object_type obj = world.make(o.k);
@@ -90,13 +119,26 @@ TEST_F(Lists, WieldSlotFollowsTheBodyAndTheLauncher)
 
 TEST_F(Lists, SlotLabelsAndPhrases)
 {
-	struct { int slot; const char *label, *phrase; } uses[] = {
-		{ 24, "打撃用", "打撃用に装備している" }, { 26, "打撃用", "打撃用に装備している" },
-		{ 27, "射撃用", "射撃用に装備している" }, { 33, "  指", "指にはめている" },
-		{ 35, "  首", "首にかけている" }, { 36, " 光源", "光源にしている" }, { 37, "  体", "体に着ている" },
-		{ 38, "体の上", "身にまとっている" }, { 41, "  腕", "腕につけている" }, { 43, "  頭", "頭にかぶっている" },
-		{ 46, "  手", "手につけている" }, { 48, "  足", "足にはいている" }, { 49, "運搬中", "運搬中の" },
-		{ 50, " 矢筒", "ザックに入っている" }, { 51, " 道具", "ザックに入っている" }, { 3, "ザック", "ザックに入っている" },
+	struct {
+		int slot;
+		const char *label, *phrase;
+	} uses[] = {
+		{ 24, "打撃用", "打撃用に装備している" },
+		{ 26, "打撃用", "打撃用に装備している" },
+		{ 27, "射撃用", "射撃用に装備している" },
+		{ 33, "  指", "指にはめている" },
+		{ 35, "  首", "首にかけている" },
+		{ 36, " 光源", "光源にしている" },
+		{ 37, "  体", "体に着ている" },
+		{ 38, "体の上", "身にまとっている" },
+		{ 41, "  腕", "腕につけている" },
+		{ 43, "  頭", "頭にかぶっている" },
+		{ 46, "  手", "手につけている" },
+		{ 48, "  足", "足にはいている" },
+		{ 49, "運搬中", "運搬中の" },
+		{ 50, " 矢筒", "ザックに入っている" },
+		{ 51, " 道具", "ザックに入っている" },
+		{ 3, "ザック", "ザックに入っている" },
 	};
 	for (auto &u : uses) {
 		EXPECT_STREQ(mention_use(u.slot), u.label) << u.slot;
@@ -119,7 +161,13 @@ TEST_F(Lists, SlotLabelsAndPhrases)
 TEST_F(Lists, LetterColours)
 {
 	world.arts[A_INGWE].set = -1;
-	struct { byte ident; int name1, name2; s16b set; u32b f4; byte colour; } cases[] = {
+	struct {
+		byte ident;
+		int name1, name2;
+		s16b set;
+		u32b f4;
+		byte colour;
+	} cases[] = {
 		{ IDENT_KNOWN, 0, E_WEST, -1, 0, TERM_WHITE },
 		{ IDENT_MENTAL, 0, 0, -1, 0, TERM_WHITE },
 		{ IDENT_MENTAL, 0, E_WEST, -1, 0, TERM_L_BLUE },
@@ -148,7 +196,10 @@ struct ListScreen : public PackWorld {
 	void SetUp() override
 	{
 		PackWorld::SetUp();
-		old_w = show_weights; old_l = show_labels; old_ig = show_inven_graph; old_eg = show_equip_graph;
+		old_w = show_weights;
+		old_l = show_labels;
+		old_ig = show_inven_graph;
+		old_eg = show_equip_graph;
 		show_weights = show_labels = show_inven_graph = show_equip_graph = false;
 		item_tester_tval = 0;
 		item_tester_hook = nullptr;
@@ -157,12 +208,19 @@ struct ListScreen : public PackWorld {
 	}
 	void TearDown() override
 	{
-		show_weights = old_w; show_labels = old_l; show_inven_graph = old_ig; show_equip_graph = old_eg;
+		show_weights = old_w;
+		show_labels = old_l;
+		show_inven_graph = old_ig;
+		show_equip_graph = old_eg;
 		item_tester_tval = 0;
 		PackWorld::TearDown();
 	}
 	// The text of a row from a column on.
-	static std::string from(int y, int x) { std::string r = row(y); return r.size() > (size_t)x ? r.substr(x) : ""; }
+	static std::string from(int y, int x)
+	{
+		std::string r = row(y);
+		return r.size() > (size_t)x ? r.substr(x) : "";
+	}
 };
 
 TEST_F(ListScreen, PackBesideTheMapAndInAWindow)
@@ -216,7 +274,10 @@ TEST_F(ListScreen, WideListsMoveLeftButNeverPastColumnFive)
 		inventory[0].note = (u16b)quark_add(note.c_str());
 		ASSERT_EQ(name_of(&inventory[0]).size(), n);
 	};
-	struct { size_t len; int col; } cases[] = { { 20, 50 }, { 26, 50 }, { 30, 46 }, { 71, 5 }, { 72, 0 } };
+	struct {
+		size_t len;
+		int col;
+	} cases[] = { { 20, 50 }, { 26, 50 }, { 30, 46 }, { 71, 5 }, { 72, 0 } };
 	for (auto &c : cases) {
 		name_of_length(c.len);
 		Term_clear();
@@ -269,7 +330,11 @@ TEST_F(ListScreen, SymbolColumnShowsEachObjectsLook)
 	random_artifacts[3].attr = TERM_VIOLET;
 	world.kinds[K_RANDART].x_char = '|';
 	bool old_default = hack_map_info_default;
-	struct { bool dflt; char c; byte a; } looks[] = { { false, '~', TERM_UMBER }, { true, '-', TERM_SLATE } };
+	struct {
+		bool dflt;
+		char c;
+		byte a;
+	} looks[] = { { false, '~', TERM_UMBER }, { true, '-', TERM_SLATE } };
 	for (auto &l : looks) {
 		hack_map_info_default = l.dflt;
 		display_inven();

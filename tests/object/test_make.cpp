@@ -61,8 +61,14 @@ TEST_F(Make, LuckScalesIntoItsRange)
 		s16b l;
 		int min, max, want;
 	} cases[] = {
-		{ 29, 0, 1, 0 }, { 30, 0, 1, 1 }, { 45, 0, 1, 1 }, { 0, -15, 15, 0 }, { -30, -7, 7, -7 },
-		{ -31, -7, 7, -7 }, { -100, 3, 9, 3 }, { 15, -9, 9, 4 },
+		{ 29, 0, 1, 0 },
+		{ 30, 0, 1, 1 },
+		{ 45, 0, 1, 1 },
+		{ 0, -15, 15, 0 },
+		{ -30, -7, 7, -7 },
+		{ -31, -7, 7, -7 },
+		{ -100, 3, 9, 3 },
+		{ 15, -9, 9, 4 },
 	};
 	for (auto &c : cases) {
 		p_ptr->luck_cur = c.l;
@@ -106,7 +112,7 @@ TEST_F(Make, AnArtifactIsMadeOnceAndCopiesItsNumbers)
 	EXPECT_EQ(o.to_a, 7);
 	EXPECT_EQ(o.pval, 3);
 	EXPECT_EQ(world.arts[A_INGWE].cur_num, 1);
-	EXPECT_EQ(rating, 20);  // costs more than 50000
+	EXPECT_EQ(rating, 20); // costs more than 50000
 	EXPECT_TRUE(good_item_flag);
 
 	object_type again = world.make(K_AMULET_ART);
@@ -284,12 +290,12 @@ TEST_F(Make, ChargesEggsAndOtherClasses)
 		a_m_aux_4(&o, 10, 0);
 		EXPECT_EQ(o.pval, 6);
 
-		o = world.make(K_STAFF);  // sval 0: 9 to 16 charges
+		o = world.make(K_STAFF); // sval 0: 9 to 16 charges
 		a_m_aux_4(&o, 10, 0);
 		EXPECT_GE(o.pval, 9);
 		EXPECT_LE(o.pval, 16);
 
-		o = world.make(K_WAND);   // sval 0: 9 to 28 charges
+		o = world.make(K_WAND); // sval 0: 9 to 28 charges
 		a_m_aux_4(&o, 10, 0);
 		EXPECT_GE(o.pval, 9);
 		EXPECT_LE(o.pval, 28);
@@ -352,7 +358,7 @@ TEST_F(Make, PlacingNeedsACleanGridAndAKind)
 TEST_F(Make, AFullListReleasesTheArtifact)
 {
 	allow({ K_AMULET_ART });
-	max_o_idx = 1;  // no slot at all
+	max_o_idx = 1; // no slot at all
 	hack_apply_magic_power = 2;
 	object_level = 10;
 	// The amulet only ever becomes Ingwe here when great; force it.
@@ -385,8 +391,13 @@ TEST_F(Make, ThemesAndKindFilters)
 		byte tval, sval;
 		bool legal;
 	} cases[] = {
-		{ TV_CORPSE, 1, false }, { TV_CORPSE, 4, false }, { TV_CORPSE, 5, true }, { TV_HYPNOS, 0, false },
-		{ TV_SCROLL, 54, false }, { TV_RING, 5, false }, { TV_RING, 6, true },
+		{ TV_CORPSE, 1, false },
+		{ TV_CORPSE, 4, false },
+		{ TV_CORPSE, 5, true },
+		{ TV_HYPNOS, 0, false },
+		{ TV_SCROLL, 54, false },
+		{ TV_RING, 5, false },
+		{ TV_RING, 6, true },
 	};
 	for (auto &c : cases) {
 		int k = add_kind(c.tval, c.sval);
@@ -401,9 +412,15 @@ TEST_F(Make, ThemesAndKindFilters)
 		s16b to_h;
 		bool good;
 	} goods[] = {
-		{ TV_SWORD, 1, 0, true }, { TV_SWORD, 2, -1, false }, { TV_ARROW, 1, -5, true }, { TV_RING, 31, 0, true },
-		{ TV_RING, 30, 0, false }, { TV_AMULET, 24, 0, true }, { TV_MAGERY_BOOK, 1, 0, false },
-		{ TV_MAGERY_BOOK, 2, 0, true }, { TV_POTION, 1, 0, false },
+		{ TV_SWORD, 1, 0, true },
+		{ TV_SWORD, 2, -1, false },
+		{ TV_ARROW, 1, -5, true },
+		{ TV_RING, 31, 0, true },
+		{ TV_RING, 30, 0, false },
+		{ TV_AMULET, 24, 0, true },
+		{ TV_MAGERY_BOOK, 1, 0, false },
+		{ TV_MAGERY_BOOK, 2, 0, true },
+		{ TV_POTION, 1, 0, false },
 	};
 	for (auto &g : goods) {
 		int k = add_kind(g.tval, g.sval);
@@ -424,4 +441,4 @@ TEST_F(Make, ArrowsComeInStacks)
 	}
 }
 
-}  // namespace
+} // namespace

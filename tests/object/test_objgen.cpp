@@ -81,4 +81,4 @@ TEST_F(ObjGen, TheToolRepeatsItsRunForOneSeed)
 	EXPECT_NE(first, run("./objgen -L lib -c '" + data + "' -l 30 -n 800 -s 12 2>&1"));
 }
 
-}  // namespace
+} // namespace

@@ -62,7 +62,7 @@ TEST_F(Pack, CarriedObjectsGoToTheirPlaceInOrder)
 	p_ptr->realm1 = 0;
 	reset_messages();
 	reorder_pack();
-	EXPECT_EQ(inventory[0].k_idx, K_BOOK);     // tval 112 is the highest class here
+	EXPECT_EQ(inventory[0].k_idx, K_BOOK); // tval 112 is the highest class here
 	EXPECT_EQ(message_num(), 0);
 
 	// Final carries skip merging and sorting.
@@ -87,7 +87,7 @@ TEST_F(Pack, CombineMergesDownwardAndClosesGapsUpToTheStackLimit)
 	for (int i = 0; i <= INVEN_PACK; i++) put(i, K_DAGGER);
 	inventory[0] = world.make(K_POTION, 40);
 	inventory[5] = world.make(K_POTION, 59);
-	inventory[23].sval = 77;   // a marker for the shift
+	inventory[23].sval = 77; // a marker for the shift
 	reset_messages();
 	combine_pack();
 	EXPECT_EQ(inventory[0].number, 99);
@@ -125,7 +125,9 @@ TEST_F(Pack, CountsClampAndUsedUpItemsLeave)
 	put(0, K_POTION, 3);
 	put(1, K_SPIKE, 250);
 	put(2, K_RATION);
-	struct { int item, num, left; } cases[] = { { 1, 10, 255 }, { 1, -300, 0 }, { 0, 0, 3 }, { 0, -1, 2 } };
+	struct {
+		int item, num, left;
+	} cases[] = { { 1, 10, 255 }, { 1, -300, 0 }, { 0, 0, 3 }, { 0, -1, 2 } };
 	for (auto &c : cases) {
 		inven_item_increase(c.item, c.num);
 		EXPECT_EQ(inventory[c.item].number, c.left) << c.item << " " << c.num;
@@ -151,7 +153,9 @@ TEST_F(Pack, CountsClampAndUsedUpItemsLeave)
 	sets[0].num = 2;
 	sets[0].name = sets[0].jname = 1;
 	sets[0].arts[0].a_idx = A_INGWE;
-	set_info = sets.data(); set_name = names.data(); max_set_idx = 1;
+	set_info = sets.data();
+	set_name = names.data();
+	max_set_idx = 1;
 	world.arts[A_INGWE].set = 0;
 	object_type *amulet = put(INVEN_NECK, K_AMULET_ART);
 	amulet->name1 = A_INGWE;
@@ -161,7 +165,9 @@ TEST_F(Pack, CountsClampAndUsedUpItemsLeave)
 	EXPECT_EQ(sets[0].num_use, 0);
 	EXPECT_EQ(equip_cnt, 0);
 	EXPECT_TRUE(p_ptr->update & PU_TORCH);
-	set_info = old_set; set_name = old_name; max_set_idx = old_max;
+	set_info = old_set;
+	set_name = old_name;
+	max_set_idx = old_max;
 	world.arts[A_INGWE].set = -1;
 }
 
@@ -187,9 +193,14 @@ TEST_F(Pack, DroppingPartOfAWandStackSharesTheCharges)
 TEST_F(Pack, TakingOffTellsWhatAndWhere)
 {
 	put(0, K_POTION);
-	struct { int slot, k; const char *act; } cases[] = {
-		{ INVEN_WIELD, K_DAGGER, "を装備からはずした。" }, { INVEN_LITE, K_TORCH, "を光源からはずした。" },
-		{ INVEN_AMMO, K_ARROW, "を矢筒からはずした。" }, { INVEN_TOOL, K_SPIKE, "を道具として使うのをやめた。。" },
+	struct {
+		int slot, k;
+		const char *act;
+	} cases[] = {
+		{ INVEN_WIELD, K_DAGGER, "を装備からはずした。" },
+		{ INVEN_LITE, K_TORCH, "を光源からはずした。" },
+		{ INVEN_AMMO, K_ARROW, "を矢筒からはずした。" },
+		{ INVEN_TOOL, K_SPIKE, "を道具として使うのをやめた。。" },
 		{ INVEN_BODY, K_ROBE, "を装備からはずした。" },
 	};
 	for (auto &c : cases) {
@@ -210,7 +221,7 @@ TEST_F(Pack, TakingOffTellsWhatAndWhere)
 	EXPECT_EQ(inven_takeoff(INVEN_BODY, 1, TRUE), -1);
 	EXPECT_EQ(inventory[INVEN_BODY].k_idx, 0);
 	EXPECT_NE(cave[py][px].o_idx, 0);
-	EXPECT_EQ(inven_takeoff(INVEN_BODY, 1, FALSE), -1);   // nothing there
+	EXPECT_EQ(inven_takeoff(INVEN_BODY, 1, FALSE), -1); // nothing there
 	EXPECT_EQ(inven_takeoff(INVEN_WIELD, 0, FALSE), -1);
 }
 
@@ -233,8 +244,12 @@ TEST_F(Pack, FloorItemsAndChargesAreTold)
 	w.ident |= IDENT_KNOWN;
 	s16b o = floor_carry(py, px, &w);
 	ASSERT_GT(o, 0);
-	struct { s16b pval; const char *said; } charges[] = {
-		{ 3, "この床上のアイテムは、あと 3 回分の魔力が残っている。" }, { 0, "この床上のアイテムは、もう魔力が残っていない。" },
+	struct {
+		s16b pval;
+		const char *said;
+	} charges[] = {
+		{ 3, "この床上のアイテムは、あと 3 回分の魔力が残っている。" },
+		{ 0, "この床上のアイテムは、もう魔力が残っていない。" },
 	};
 	for (auto &c : charges) {
 		o_list[o].pval = c.pval;

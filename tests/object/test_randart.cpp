@@ -9,7 +9,11 @@
 
 namespace {
 
-enum { P_FIRE = 0, P_NO_FIRE, P_ONCE, P_DIE, P_COUNT };
+enum { P_FIRE = 0,
+	P_NO_FIRE,
+	P_ONCE,
+	P_DIE,
+	P_COUNT };
 
 struct Randart : public MakeWorld {
 	std::vector<randart_part> parts{ P_COUNT };
@@ -182,7 +186,7 @@ TEST_F(Randart, ANamedArtifactKeepsItsName)
 	EXPECT_TRUE(artifact_p(&o));
 }
 
-}  // namespace
+} // namespace
 
 namespace {
 
@@ -207,4 +211,4 @@ TEST_F(Randart, TheScrollLetsThePlayerNameIt)
 	player_name[0] = '\0';
 }
 
-}  // namespace
+} // namespace

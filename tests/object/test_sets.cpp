@@ -21,7 +21,10 @@ struct Sets : public TermTest {
 	{
 		TermTest::SetUp();
 		reset_messages();
-		old_info = set_info; old_name = set_name; old_max = max_set_idx; old_eng = english_object;
+		old_info = set_info;
+		old_name = set_name;
+		old_max = max_set_idx;
+		old_eng = english_object;
 		old_more = auto_more;
 		auto_more = TRUE;
 		character_generated = TRUE;
@@ -48,7 +51,10 @@ struct Sets : public TermTest {
 
 	void TearDown() override
 	{
-		set_info = old_info; set_name = old_name; max_set_idx = old_max; english_object = old_eng;
+		set_info = old_info;
+		set_name = old_name;
+		max_set_idx = old_max;
+		english_object = old_eng;
 		auto_more = old_more;
 		character_generated = FALSE;
 		TermTest::TearDown();
@@ -79,7 +85,9 @@ TEST_F(Sets, TiersGrowWithThePiecesWorn)
 	EXPECT_TRUE(apply_set(7, 1));
 
 	// Not in the set, no set, a bad set index: nothing.
-	struct { s16b a_idx, set; } none[] = { { 8, 1 }, { 5, -1 }, { 5, 2 }, { 5, 300 } };
+	struct {
+		s16b a_idx, set;
+	} none[] = { { 8, 1 }, { 5, -1 }, { 5, 2 }, { 5, 300 } };
 	for (auto &n : none) {
 		u32b f[6] = { 0, 0, 0, 0, 0, 0 };
 		EXPECT_FALSE(apply_flags_set(n.a_idx, n.set, &f[0], &f[1], &f[2], &f[3], &f[4], &f[5])) << n.a_idx << " " << n.set;

@@ -14,7 +14,7 @@
 namespace {
 
 class ShippedNames : public ShippedTables<ShippedNames> {
-protected:
+  protected:
 	static void SetUpTestSuite()
 	{
 		ASSERT_TRUE(open_scratch("names"));

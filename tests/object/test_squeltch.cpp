@@ -18,14 +18,16 @@ struct Squeltch : public PackWorld {
 	void set_level(int k, int level) { world.kinds[k].squeltch = (byte)level; }
 };
 
-enum Ident { UNKNOWN, KNOWN, SENSED };
+enum Ident { UNKNOWN,
+	KNOWN,
+	SENSED };
 
 struct DestroyCase {
 	const char *what;
 	int kind;
 	int level;
 	Ident ident;
-	byte sense;        // when sensed
+	byte sense; // when sensed
 	bool cursed;
 	int to_h, to_d, to_a;
 	bool ego;
@@ -146,7 +148,7 @@ TEST_F(Squeltch, PluralNamesForTheOptionsScreen)
 {
 	world.kind(K_ODD, 200, 0, "  & Torch~ of Ash", "炎の剣~", 0);
 	world.kinds[K_ODD].aware = true;
-	k_name = world.kn.text.data();   // the name text grew
+	k_name = world.kn.text.data(); // the name text grew
 	const struct {
 		int kind;
 		bool english;
@@ -172,10 +174,24 @@ TEST_F(Squeltch, ClassCategories)
 	const struct {
 		int tval, cat;
 	} cases[] = {
-		{ TV_SWORD, 1 }, { TV_DAEMON_BOOK, 5 }, { TV_ARROW, 7 }, { TV_TRAPKIT, 8 }, { TV_SOFT_ARMOR, 9 },
-		{ TV_DRAG_ARMOR, 10 }, { TV_RING, 12 }, { TV_POTION2, 15 }, { TV_ROD_MAIN, 17 },
-		{ TV_SPIKE, 21 }, { TV_INSTRUMENT, 25 }, { TV_DRUID_BOOK, 27 }, { TV_VALARIN_BOOK, 31 },
-		{ TV_SIGALDRY_BOOK, 37 }, { TV_TRIBAL_BOOK, 41 }, { TV_CORPSE, 42 }, { TV_GOLD, 0 }, { 0, 0 },
+		{ TV_SWORD, 1 },
+		{ TV_DAEMON_BOOK, 5 },
+		{ TV_ARROW, 7 },
+		{ TV_TRAPKIT, 8 },
+		{ TV_SOFT_ARMOR, 9 },
+		{ TV_DRAG_ARMOR, 10 },
+		{ TV_RING, 12 },
+		{ TV_POTION2, 15 },
+		{ TV_ROD_MAIN, 17 },
+		{ TV_SPIKE, 21 },
+		{ TV_INSTRUMENT, 25 },
+		{ TV_DRUID_BOOK, 27 },
+		{ TV_VALARIN_BOOK, 31 },
+		{ TV_SIGALDRY_BOOK, 37 },
+		{ TV_TRIBAL_BOOK, 41 },
+		{ TV_CORPSE, 42 },
+		{ TV_GOLD, 0 },
+		{ 0, 0 },
 	};
 	for (const auto &c : cases) EXPECT_EQ(c.cat, squeltch_category(c.tval)) << c.tval;
 	EXPECT_STREQ("死体", J_categories[42]);

@@ -72,13 +72,15 @@ struct DirTest : public MapFixture {
 	}
 };
 
-enum { AIM, HACK, REP };
+enum { AIM,
+	HACK,
+	REP };
 
 struct dir_case {
 	int dialog;
 	cptr keys;
-	bool grid_target;   // a valid target exists
-	int cmd_dir;        // given in advance by the command keys
+	bool grid_target; // a valid target exists
+	int cmd_dir; // given in advance by the command keys
 	bool ok;
 	int dir;
 	int bells;
@@ -89,7 +91,7 @@ TEST_F(DirTest, KeysGiveDirections)
 	const dir_case cases[] = {
 		{ AIM, "6", false, 0, true, 6, 0 },
 		{ AIM, "\x1b", false, 0, false, 0, 0 },
-		{ AIM, "5t.T08", false, 0, true, 8, 5 },   // no target: each of these rings
+		{ AIM, "5t.T08", false, 0, true, 8, 5 }, // no target: each of these rings
 		{ AIM, "x1", false, 0, true, 1, 1 },
 		{ AIM, "*\x1b", false, 0, false, 0, 1 },
 		{ AIM, "t", true, 0, true, 5, 0 },
@@ -98,8 +100,8 @@ TEST_F(DirTest, KeysGiveDirections)
 		{ AIM, "9", true, 0, true, 9, 0 },
 		{ AIM, "", false, 3, true, 3, 0 },
 		{ HACK, "2", false, 0, true, 2, 0 },
-		{ HACK, "", false, 3, false, 0, 0 },      // starved: Escape
-		{ HACK, "T", true, 7, true, 5, 0 },    // command_dir ignored
+		{ HACK, "", false, 3, false, 0, 0 }, // starved: Escape
+		{ HACK, "T", true, 7, true, 5, 0 }, // command_dir ignored
 		{ REP, "4", false, 0, true, 4, 0 },
 		{ REP, "5\x1b", true, 0, false, 0, 1 },
 		{ REP, "t7", false, 0, true, 7, 1 },
@@ -118,7 +120,8 @@ TEST_F(DirTest, KeysGiveDirections)
 		target_who = c.grid_target ? -1 : 0;
 		command_dir = (s16b)c.cmd_dir;
 		int dir = -1;
-		bool ok = c.dialog == AIM ? get_aim_dir(&dir) : c.dialog == HACK ? get_hack_dir(&dir) : get_rep_dir(&dir);
+		bool ok = c.dialog == AIM ? get_aim_dir(&dir) : c.dialog == HACK ? get_hack_dir(&dir)
+		                                                                 : get_rep_dir(&dir);
 		EXPECT_EQ(ok, c.ok);
 		EXPECT_EQ(dir, c.dir);
 		EXPECT_EQ(hdl_noise, c.bells);
@@ -152,7 +155,8 @@ TEST_F(DirTest, PromptsShown)
 		target_who = c.grid_target ? -1 : 0;
 		int dir = -1;
 		// Nothing is fed: the front end answers the wait with Escape.
-		bool ok = c.dialog == AIM ? get_aim_dir(&dir) : c.dialog == HACK ? get_hack_dir(&dir) : get_rep_dir(&dir);
+		bool ok = c.dialog == AIM ? get_aim_dir(&dir) : c.dialog == HACK ? get_hack_dir(&dir)
+		                                                                 : get_rep_dir(&dir);
 		EXPECT_FALSE(ok);
 		EXPECT_EQ(dir, 0);
 		EXPECT_EQ(waited_prompt(), c.prompt);
@@ -185,7 +189,7 @@ TEST_F(DirTest, OldTargetTakenWithoutAsking)
 TEST_F(DirTest, RepeatReplaysTheChosenDirection)
 {
 	struct {
-		bool rep;         // get_rep_dir rather than get_aim_dir
+		bool rep; // get_rep_dir rather than get_aim_dir
 		int pushed;
 		bool target_then; // a valid target at the replay
 		cptr keys;
@@ -194,7 +198,7 @@ TEST_F(DirTest, RepeatReplaysTheChosenDirection)
 	} cases[] = {
 		{ false, 7, false, "", 7, false },
 		{ false, 5, true, "", 5, false },
-		{ false, 5, false, "2", 2, true },   // the target died: ask again
+		{ false, 5, false, "2", 2, true }, // the target died: ask again
 		{ true, 3, false, "", 3, false },
 	};
 	for (const auto &c : cases) {
@@ -204,9 +208,9 @@ TEST_F(DirTest, RepeatReplaysTheChosenDirection)
 		hdl_clear_calls();
 		command_dir = 0;
 		repeat_push(c.pushed);
-		repeat__idx = 0;   // as the repeat-last-command key does
+		repeat__idx = 0; // as the repeat-last-command key does
 		target_who = c.target_then ? -1 : 0;
-		p_ptr->confused = 10;    // a replay is not twisted again
+		p_ptr->confused = 10; // a replay is not twisted again
 		int dir = 0;
 		bool ok = c.rep ? get_rep_dir(&dir) : get_aim_dir(&dir);
 		p_ptr->confused = 0;

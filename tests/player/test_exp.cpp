@@ -89,17 +89,17 @@ TEST_F(Exp, TheLevelFollowsTheScaledLadder)
 	} cases[] = {
 		{ 100, 9, 1, 2, 10 },
 		{ 100, 8, 1, 1, 9 },
-		{ 125, 10, 1, 1, 11 },               // 10 * 125 / 100 = 12
+		{ 125, 10, 1, 1, 11 }, // 10 * 125 / 100 = 12
 		{ 125, 11, 1, 2, 12 },
-		{ 100, 0, 100000, 31, 100000 },      // entry 29; entry 30 is 150000
-		{ 100, 0, 4499999, 49, 4499999 },    // level 50 needs entry 48, 4500000
+		{ 100, 0, 100000, 31, 100000 }, // entry 29; entry 30 is 150000
+		{ 100, 0, 4499999, 49, 4499999 }, // level 50 needs entry 48, 4500000
 		{ 100, 0, 99999999, 50, 99999999 },
 		{ 100, 99999990, 1000, 50, 99999999 }, // the cap
 		{ 100, 0, 0, 1, 0 },
 		// A factor large enough to overflow a 32-bit product keeps the
 		// thresholds in order.
 		{ 2000, 0, 99999999, 50, 99999999 },
-		{ 2000, 0, 89999999, 49, 89999999 },  // 4500000 * 20 = 90000000
+		{ 2000, 0, 89999999, 49, 89999999 }, // 4500000 * 20 = 90000000
 	};
 	for (const Case &c : cases) {
 		SCOPED_TRACE(testing::Message() << c.expfact << " " << c.exp << " +" << c.gain);
@@ -267,10 +267,10 @@ TEST_F(Exp, LossesAndRecovery)
 		s32b amount;
 		s32b expect_exp, expect_max;
 	} cases[] = {
-		{ 200, 200, false, 500, 0, 200 },     // no more than there is
+		{ 200, 200, false, 500, 0, 200 }, // no more than there is
 		{ 200, 900, false, 50, 150, 900 },
-		{ 100, 1000, true, 50, 150, 1010 },   // recovering: a fifth of the gain too
-		{ 990, 1000, true, 50, 1040, 1040 },  // past the old top
+		{ 100, 1000, true, 50, 150, 1010 }, // recovering: a fifth of the gain too
+		{ 990, 1000, true, 50, 1040, 1040 }, // past the old top
 		{ 500, 500, true, 50, 550, 550 },
 		{ 0, 0, false, 0, 0, 0 },
 		{ 2000000000, 2000000000, true, 2000000000, 99999999, 99999999 },

@@ -111,4 +111,4 @@ TEST_F(Fates, OnlyKnownFatesAreDumped)
 	EXPECT_EQ(lines, 1);
 }
 
-}  // namespace
+} // namespace

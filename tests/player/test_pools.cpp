@@ -27,14 +27,18 @@ struct Pools : public LevelWorld {
 	void SetUp() override
 	{
 		LevelWorld::SetUp();
-		old_rp = rp_ptr; old_rmp = rmp_ptr; old_cp = cp_ptr;
+		old_rp = rp_ptr;
+		old_rmp = rmp_ptr;
+		old_cp = cp_ptr;
 		std::memcpy(old_hp, player_hp, sizeof(old_hp));
 		old_level_up = level_up;
 		old_munchkin = munchkin_multipliers;
 		old_reduce = view_reduce_lite;
 		old_xtra = character_xtra;
 		old_running = running;
-		rp_ptr = &race; rmp_ptr = &rmod; cp_ptr = &cls;
+		rp_ptr = &race;
+		rmp_ptr = &rmod;
+		cp_ptr = &cls;
 		rmod.r_mana = 100;
 		cls.spell_book = 1;
 		cls.spell_stat = A_INT;
@@ -57,7 +61,9 @@ struct Pools : public LevelWorld {
 		munchkin_multipliers = old_munchkin;
 		level_up = old_level_up;
 		std::memcpy(player_hp, old_hp, sizeof(old_hp));
-		rp_ptr = old_rp; rmp_ptr = old_rmp; cp_ptr = old_cp;
+		rp_ptr = old_rp;
+		rmp_ptr = old_rmp;
+		cp_ptr = old_cp;
 		LevelWorld::TearDown();
 	}
 };
@@ -69,11 +75,11 @@ TEST_F(Pools, MaximumHitPointsByLevelConstitutionAndBonuses)
 		u32b flags;
 		int mhp;
 	} cases[] = {
-		{ 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 2 },            // 1 - 2 raised to level + 1
-		{ 1, 1, 0, -20, 0, 0, 0, 0, 0, 0, 1 },          // never below one
-		{ 10, 80, 37, 0, 1, 0, 2, 0, 0, 0, 270 },       // (80 + 135 + 10) * 1.2
+		{ 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 2 }, // 1 - 2 raised to level + 1
+		{ 1, 1, 0, -20, 0, 0, 0, 0, 0, 0, 1 }, // never below one
+		{ 10, 80, 37, 0, 1, 0, 2, 0, 0, 0, 270 }, // (80 + 135 + 10) * 1.2
 		{ 10, 80, 10, 0, 0, 0, 0, 0, 0, PR1_INNATE_SPELLS, 72 },
-		{ 20, 160, 20, -10, 0, 1, 0, 1, 0, 0, 46 },     // (160 + 50 - 10 + 30) / 5
+		{ 20, 160, 20, -10, 0, 1, 0, 1, 0, 0, 46 }, // (160 + 50 - 10 + 30) / 5
 		{ 5, 40, 4, 0, 0, 0, 0, 0, 1, 0, 1 },
 	};
 	for (const Case &c : cases) {
@@ -104,7 +110,7 @@ TEST_F(Pools, HitPointGainIsAnnouncedOnlyOnLevelUp)
 	p_ptr->stat_ind[A_CON] = 10;
 	p_ptr->mhp = 60;
 	p_ptr->chp = 30;
-	calc_hitpoints();  // an equipment change: silent, current kept
+	calc_hitpoints(); // an equipment change: silent, current kept
 	EXPECT_EQ(p_ptr->mhp, 80);
 	EXPECT_EQ(p_ptr->chp, 30);
 	EXPECT_TRUE(said().empty());
@@ -116,7 +122,7 @@ TEST_F(Pools, HitPointGainIsAnnouncedOnlyOnLevelUp)
 	EXPECT_EQ(said(), std::vector<std::string>{ "最大ヒット・ポイントが 8 増加した！" });
 
 	p_ptr->redraw = 0;
-	calc_hitpoints();  // unchanged: nothing to redraw or say
+	calc_hitpoints(); // unchanged: nothing to redraw or say
 	EXPECT_EQ(p_ptr->redraw, 0u);
 	EXPECT_EQ(said().size(), 1u);
 }
@@ -126,10 +132,10 @@ TEST_F(Pools, SanityFollowsWisdomAndKeepsTheLossOrGain)
 	struct Case {
 		int lev, wis_ind, old_max, old_cur, msane, csane;
 	} cases[] = {
-		{ 10, 37, 100, 50, 190, 140 },   // 27 * 10 / 2 + 55
-		{ 1, 0, 0, 0, 8, 8 },            // -5 / 2 rounds toward zero
+		{ 10, 37, 100, 50, 190, 140 }, // 27 * 10 / 2 + 55
+		{ 1, 0, 0, 0, 8, 8 }, // -5 / 2 rounds toward zero
 		{ 10, 37, 200, 200, 190, 190 },
-		{ 10, 10, 50, 60, 55, 55 },      // never above the maximum
+		{ 10, 10, 50, 60, 55, 55 }, // never above the maximum
 	};
 	for (const Case &c : cases) {
 		p_ptr->lev = (s16b)c.lev;
@@ -152,14 +158,14 @@ TEST_F(Pools, ManaByLevelStatClassAndRace)
 		u32b flags;
 		s32b msp;
 	} cases[] = {
-		{ 10, 37, 1, 0, 100, 0, 1, 0, 91 },          // 18 * 10 / 2 + 1
+		{ 10, 37, 1, 0, 100, 0, 1, 0, 91 }, // 18 * 10 / 2 + 1
 		{ 10, 37, 1, 20, 100, 0, 1, 0, 109 },
 		{ 10, 37, 1, 0, 50, 0, 1, 0, 45 },
-		{ 10, 20, 5, 0, 100, 0, 1, 0, 13 },          // six casting levels
-		{ 10, 20, 5, 0, 100, 0, 0, PR1_HAS_MANA, 21 },  // every level counts
-		{ 10, 37, 1, 0, 100, 5, 1, 0, 136 },         // +50%
-		{ 1, 37, 5, 0, 100, 0, 1, 0, 0 },            // below the first level
-		{ 10, 37, 1, 0, 100, 0, 0, 0, -1 },          // no magic: untouched
+		{ 10, 20, 5, 0, 100, 0, 1, 0, 13 }, // six casting levels
+		{ 10, 20, 5, 0, 100, 0, 0, PR1_HAS_MANA, 21 }, // every level counts
+		{ 10, 37, 1, 0, 100, 5, 1, 0, 136 }, // +50%
+		{ 1, 37, 5, 0, 100, 0, 1, 0, 0 }, // below the first level
+		{ 10, 37, 1, 0, 100, 0, 0, 0, -1 }, // no magic: untouched
 	};
 	for (const Case &c : cases) {
 		p_ptr->lev = (s16b)c.lev;
@@ -190,7 +196,7 @@ TEST_F(Pools, ArmourGlovesAndMeditationHinderOrAddMana)
 
 	put(INVEN_HANDS, K_ROBE)->weight = 0;
 	calc_mana();
-	EXPECT_EQ(p_ptr->msp, 68);   // three quarters
+	EXPECT_EQ(p_ptr->msp, 68); // three quarters
 	EXPECT_EQ(said(), std::vector<std::string>{ "手が覆われて呪文が唱えにくい感じがする。" });
 
 	inventory[INVEN_HANDS].art_flags2 = TR2_FREE_ACT;
@@ -205,7 +211,7 @@ TEST_F(Pools, ArmourGlovesAndMeditationHinderOrAddMana)
 	put(INVEN_ARM + 1, K_ROBE)->weight = 500;
 	reset_messages();
 	calc_mana();
-	EXPECT_EQ(p_ptr->msp, 81);   // (400 - 300) / 10 lost
+	EXPECT_EQ(p_ptr->msp, 81); // (400 - 300) / 10 lost
 	EXPECT_TRUE(p_ptr->cumber_armor);
 	EXPECT_EQ(said(), std::vector<std::string>{ "防具の重さで動きが鈍くなってしまっている。" });
 
@@ -227,14 +233,19 @@ TEST_F(Pools, ArmourGlovesAndMeditationHinderOrAddMana)
 	p_ptr->lev = 11;
 	level_up = 1;
 	calc_mana();
-	EXPECT_EQ(p_ptr->msp, 100);   // 18 * 11 / 2 + 1
+	EXPECT_EQ(p_ptr->msp, 100); // 18 * 11 / 2 + 1
 	EXPECT_EQ(p_ptr->csp, 100);
-	EXPECT_TRUE(said().size() == 1);  // a smaller maximum is not announced
+	EXPECT_TRUE(said().size() == 1); // a smaller maximum is not announced
 }
 
 TEST_F(Pools, LightRadiusByWornLights)
 {
-	enum { NONE, TORCH_LIT, TORCH_EMPTY, ART2, ART3, TWO_ARTS };
+	enum { NONE,
+		TORCH_LIT,
+		TORCH_EMPTY,
+		ART2,
+		ART3,
+		TWO_ARTS };
 	struct Case {
 		int wear, tim_lite, holy, glow, run;
 		int radius;
@@ -242,11 +253,11 @@ TEST_F(Pools, LightRadiusByWornLights)
 		{ NONE, 0, 0, 0, 0, 0 },
 		{ TORCH_LIT, 0, 0, 0, 0, 1 },
 		{ TORCH_EMPTY, 0, 0, 0, 0, 0 },
-		{ TORCH_EMPTY, 0, 0, 1, 0, 1 },   // a glowing body lights its own grid
+		{ TORCH_EMPTY, 0, 0, 1, 0, 1 }, // a glowing body lights its own grid
 		{ NONE, 1, 1, 0, 0, 3 },
 		{ ART3, 1, 0, 0, 0, 5 },
-		{ TWO_ARTS, 1, 1, 0, 0, 5 },      // capped
-		{ ART3, 0, 0, 0, 1, 1 },          // running with the reduced light
+		{ TWO_ARTS, 1, 1, 0, 0, 5 }, // capped
+		{ ART3, 0, 0, 0, 1, 1 }, // running with the reduced light
 		{ ART2, 0, 0, 0, 0, 2 },
 	};
 	world.kinds[K_TORCH].flags3 = TR3_LITE1;
@@ -275,7 +286,7 @@ TEST_F(Pools, LightRadiusByWornLights)
 		EXPECT_EQ(p_ptr->update & (PU_LITE | PU_MONSTERS), PU_LITE | PU_MONSTERS);
 		p_ptr->update = 0;
 		calc_torch();
-		EXPECT_EQ(p_ptr->update, 0u);   // unchanged: no new view work
+		EXPECT_EQ(p_ptr->update, 0u); // unchanged: no new view work
 	}
 }
 
@@ -305,7 +316,7 @@ TEST_F(Pools, PowersComeAndGoWithTheirTexts)
 	p_ptr->tim_mimic = 0;
 	p_ptr->body_monster = 0;
 	p_ptr->disembodied = 0;
-	have[62] = 1;   // a scripted power beyond the built-in ones is dropped
+	have[62] = 1; // a scripted power beyond the built-in ones is dropped
 
 	calc_powers_silent = true;
 	calc_powers();
@@ -326,7 +337,7 @@ TEST_F(Pools, PowersComeAndGoWithTheirTexts)
 	EXPECT_TRUE(have[41] && have[54] && have[3]);
 
 	reset_messages();
-	calc_powers();   // nothing changed, nothing said
+	calc_powers(); // nothing changed, nothing said
 	EXPECT_TRUE(said().empty());
 
 	character_generated = old_generated;
@@ -340,7 +351,7 @@ TEST_F(Pools, WeightLimitFollowsStrength)
 	p_ptr->stat_ind[A_STR] = 0;
 	s32b weak = weight_limit();
 	EXPECT_GT(weak, 0);
-	EXPECT_EQ(weak % 100, 0);   // whole hundreds of the strength table
+	EXPECT_EQ(weak % 100, 0); // whole hundreds of the strength table
 	p_ptr->stat_ind[A_STR] = 37;
 	EXPECT_GT(weight_limit(), weak);
 }
@@ -388,7 +399,7 @@ struct Study : public Pools {
 		}
 		spell_num = 0;
 		cls.magic_max_spell = 50;
-		p_ptr->stat_ind[A_INT] = 10;   // one study a level
+		p_ptr->stat_ind[A_INT] = 10; // one study a level
 		p_ptr->new_spells = p_ptr->old_spells = p_ptr->xtra_spells = 0;
 		english_object = false;
 	}
@@ -420,7 +431,7 @@ TEST_F(Study, SpellsAreForgottenAndRememberedWithTheLevel)
 		std::vector<int> known;
 	} steps[] = {
 		{ 5, 10, 1, { "あと 1 つの呪文を学べる。" }, { 0, 1, 2, 3 } },
-		{ 5, 10, 1, {}, { 0, 1, 2, 3 } },   // unchanged: said once only
+		{ 5, 10, 1, {}, { 0, 1, 2, 3 } }, // unchanged: said once only
 		{ 2, 10, 0, { "術3の呪文を忘れてしまった。", "術2の呪文を忘れてしまった。" }, { 0, 1 } },
 		{ 5, 10, 1, { "術2の呪文を思い出した。", "術3の呪文を思い出した。", "あと 1 つの呪文を学べる。" }, { 0, 1, 2, 3 } },
 		// A weaker mind holds fewer: the latest learned go first.
@@ -465,4 +476,4 @@ TEST_F(Study, RandomSpellsAndInnateMagic)
 	EXPECT_EQ(p_ptr->new_spells, 0);
 }
 
-}  // namespace
+} // namespace

@@ -228,7 +228,7 @@ TEST_F(Timed, RushEndsInParalysisAndSlowness)
 
 TEST_F(Timed, RushAddsToTheFightingEffects)
 {
-	p_ptr->lev = 1;   // too low for the speed of light or the open mind
+	p_ptr->lev = 1; // too low for the speed of light or the open mind
 	p_ptr->hero = 3;
 	EXPECT_TRUE(set_rush(20));
 	EXPECT_EQ(p_ptr->rush, 20);
@@ -250,8 +250,8 @@ TEST_F(Timed, RushAddsToTheFightingEffects)
 struct Step {
 	int v;
 	bool noticed;
-	cptr said;      // nullptr for silence
-	cptr chance;    // a line that may follow
+	cptr said; // nullptr for silence
+	cptr chance; // a line that may follow
 };
 
 void run_steps(TimedWorld &w, bool (*set)(int), s16b *counter, u32b redraw, const Step *steps, size_t n)
@@ -372,9 +372,21 @@ TEST_F(Timed, GradeBounds)
 	struct {
 		int v, stun, cut;
 	} cases[] = {
-		{ 0, 0, 0 }, { 1, 1, 1 }, { 10, 1, 1 }, { 11, 1, 2 }, { 25, 1, 2 }, { 26, 1, 3 },
-		{ 50, 1, 3 }, { 51, 2, 4 }, { 100, 2, 4 }, { 101, 3, 5 }, { 200, 3, 5 }, { 201, 3, 6 },
-		{ 1000, 3, 6 }, { 1001, 3, 7 }, { 10000, 3, 7 },
+		{ 0, 0, 0 },
+		{ 1, 1, 1 },
+		{ 10, 1, 1 },
+		{ 11, 1, 2 },
+		{ 25, 1, 2 },
+		{ 26, 1, 3 },
+		{ 50, 1, 3 },
+		{ 51, 2, 4 },
+		{ 100, 2, 4 },
+		{ 101, 3, 5 },
+		{ 200, 3, 5 },
+		{ 201, 3, 6 },
+		{ 1000, 3, 6 },
+		{ 1001, 3, 7 },
+		{ 10000, 3, 7 },
 	};
 	for (auto &c : cases) {
 		EXPECT_EQ(stun_grade(c.v), c.stun) << c.v;

@@ -15,51 +15,51 @@ extern "C" {
 #include "script/script.h"
 
 struct ScriptTest : ::testing::Test {
-    void SetUp() override
-    {
-        init_file_paths("./lib/");
-        wipe_hooks();
-        process_hooks_restart = 0;
-        init_lua();
-        exec_lua("reports = {} _ALERT = function(s) reports[#reports + 1] = s end");
-    }
+	void SetUp() override
+	{
+		init_file_paths("./lib/");
+		wipe_hooks();
+		process_hooks_restart = 0;
+		init_lua();
+		exec_lua("reports = {} _ALERT = function(s) reports[#reports + 1] = s end");
+	}
 
-    void TearDown() override { wipe_hooks(); }
+	void TearDown() override { wipe_hooks(); }
 
-    // Every report since the start of the test, in order.
-    std::vector<std::string> reports()
-    {
-        std::vector<std::string> out;
-        int top = lua_gettop(L);
-        lua_getglobal(L, "reports");
-        lua_Integer n = luaL_len(L, -1);
-        for (lua_Integer i = 1; i <= n; i++) {
-            lua_geti(L, -1, i);
-            out.push_back(lua_tostring(L, -1) ? lua_tostring(L, -1) : "");
-            lua_pop(L, 1);
-        }
-        lua_settop(L, top);
-        return out;
-    }
+	// Every report since the start of the test, in order.
+	std::vector<std::string> reports()
+	{
+		std::vector<std::string> out;
+		int top = lua_gettop(L);
+		lua_getglobal(L, "reports");
+		lua_Integer n = luaL_len(L, -1);
+		for (lua_Integer i = 1; i <= n; i++) {
+			lua_geti(L, -1, i);
+			out.push_back(lua_tostring(L, -1) ? lua_tostring(L, -1) : "");
+			lua_pop(L, 1);
+		}
+		lua_settop(L, top);
+		return out;
+	}
 
-    // The first line of the only report (the error itself), or "" when
-    // there was not exactly one.
-    std::string error_line()
-    {
-        auto r = reports();
-        if (r.size() != 1) return "";
-        return r[0].substr(0, r[0].find('\n'));
-    }
+	// The first line of the only report (the error itself), or "" when
+	// there was not exactly one.
+	std::string error_line()
+	{
+		auto r = reports();
+		if (r.size() != 1) return "";
+		return r[0].substr(0, r[0].find('\n'));
+	}
 
-    // Runs a snippet and gives the global `result` as text ("nil" when unset).
-    std::string run(const std::string &code)
-    {
-        exec_lua("result = nil");
-        exec_lua(code.c_str());
-        int top = lua_gettop(L);
-        lua_getglobal(L, "result");
-        std::string s = lua_isnil(L, -1) ? "nil" : luaL_tolstring(L, -1, nullptr);
-        lua_settop(L, top);
-        return s;
-    }
+	// Runs a snippet and gives the global `result` as text ("nil" when unset).
+	std::string run(const std::string &code)
+	{
+		exec_lua("result = nil");
+		exec_lua(code.c_str());
+		int top = lua_gettop(L);
+		lua_getglobal(L, "result");
+		std::string s = lua_isnil(L, -1) ? "nil" : luaL_tolstring(L, -1, nullptr);
+		lua_settop(L, top);
+		return s;
+	}
 };

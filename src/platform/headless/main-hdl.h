@@ -10,20 +10,20 @@
 
 // What a hook was asked to do.
 enum hdl_call_kind {
-    HDL_CURS,    // curs_hook: x, y
-    HDL_WIPE,    // wipe_hook: x, y, n
-    HDL_TEXT,    // text_hook: x, y, n, a, text
-    HDL_PICT,    // pict_hook: x, y, n, text = the top characters
-    HDL_XTRA,    // xtra_hook: request, value
+	HDL_CURS, // curs_hook: x, y
+	HDL_WIPE, // wipe_hook: x, y, n
+	HDL_TEXT, // text_hook: x, y, n, a, text
+	HDL_PICT, // pict_hook: x, y, n, text = the top characters
+	HDL_XTRA, // xtra_hook: request, value
 };
 
 struct hdl_call {
-    int term_idx;    // which entry of durnvel_term
-    int kind;
-    int x, y, n;
-    byte a;
-    std::string text;
-    int request, value;
+	int term_idx; // which entry of durnvel_term
+	int kind;
+	int x, y, n;
+	byte a;
+	std::string text;
+	int request, value;
 };
 
 // Opens eight terms of w x h (entry 0 the main window, made active and
