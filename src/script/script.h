@@ -37,3 +37,6 @@ s32b intBitNot(s32b a);
 // none) in process_hooks_return. TRUE when its first result is a non-zero
 // number; a failing call is reported and answers FALSE.
 bool script_call_hook(cptr fn, cptr fmt, const hook_cell *args, int nargs, cptr ret);
+
+// Whether the script's summon filter admits the race (summon type 58).
+bool summon_lua_okay(int r_idx);
