@@ -68,3 +68,13 @@ void verify_panel(void)
 	p_ptr->redraw |= PR_MAP;
 	p_ptr->window |= PW_M_LIST | PW_OVERHEAD;
 }
+
+int player_rows_below_panel_top(void)
+{
+	return py - panel_row_min;
+}
+
+void move_cursor_to_player(void)
+{
+	move_cursor_relative(py, px);
+}
