@@ -16,7 +16,8 @@
 #include "monster/monster2.h"
 #include "object/object1.h"
 #include "player/player.h"
-#include "player/standin.h"
+#include "player/tables.h"
+#include "player/birth.h"
 
 object_type *o_list;
 s16b o_max = 1;

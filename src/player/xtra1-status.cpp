@@ -14,20 +14,17 @@
 #include "data/limits.h"
 #include "data/towns.h"
 #include "game/options.h"
-#include "game/standin.h"
-#include "magic/standin.h"
+#include "game/dungeon.h"
+#include "magic/cmd5.h"
+#include "persist/files.h"
 #include "map/cave.h"
 #include "monster/monster2.h"
 #include "object/object1.h"
 #include "object/object2.h"
 #include "player/panel.h"
 #include "player/player.h"
-#include "player/standin.h"
 #include "player/tables.h"
 #include "player/xtra2.h"
-
-extern s16b command_rep;
-extern s16b resting;
 
 cptr const J_stat_names[6] = { "腕力 ", "知能 ", "賢さ ", "器用 ", "耐久 ", "魅力 " };
 cptr const J_stat_names_reduced[6] = { "腕力x", "知能x", "賢さx", "器用x", "耐久x", "魅力x" };
