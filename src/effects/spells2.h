@@ -25,3 +25,10 @@ void get_pos_player(int dis, int *y, int *x);
 // Lowers a stat (A_STR..A_CHR): mode 1 with a timed recovery, 2 the current
 // value only, 3 the maximum too. TRUE when the player notices.
 bool do_dec_stat(int stat, int mode);
+
+// Lowers a stat (A_STR..A_CHR) by an amount; with permanent set the maximum
+// falls too. TRUE when the stat changed.
+bool dec_stat(int stat, int amount, int permanent);
+// Forgets what the character knows of the pack and the map; TRUE when
+// anything was forgotten.
+bool lose_all_info(void);

@@ -38,3 +38,5 @@ bool item_tester_hook_artifactable(object_type *o_ptr)
 
 void get_pos_player(int, int *, int *) {} // stand-in: finds nothing, the spot stays
 bool do_dec_stat(int, int) { return FALSE; } // stand-in: no stat is lowered yet
+bool dec_stat(int, int, int) { return FALSE; } // stand-in: no stat is lowered yet
+bool lose_all_info(void) { return FALSE; } // stand-in: nothing is forgotten yet

@@ -29,8 +29,6 @@ bool bypass_r_ptr_max_num;
 
 // Groups never grow past this.
 #define GROUP_MAX 32
-// The dungeon whose levels hold no treasure.
-#define DUNGEON_DEATH_FATE 28
 
 bool cave_empty_bold(int y, int x)
 {
@@ -181,7 +179,7 @@ static int carried_count(const monster_race *r)
 // depth between the level's and its own.
 static void give_carried(int m_idx, const monster_race *r)
 {
-	if (dungeon_type == DUNGEON_DEATH_FATE) return;
+	if (dungeon_type == DUNGEON_ROAD_OF_DOOM) return;
 	coin_type = (s16b)get_coin_type(r);
 	object_level = (s16b)((dun_level + r->level) / 2);
 	bool good = (r->flags1 & RF1_DROP_GOOD) != 0;

@@ -25,8 +25,6 @@ bool shimmer_monsters;
 bool repair_monsters;
 bool hack_message_pain_may_silent;
 
-// The dungeon whose levels are cleared by killing every monster on them.
-#define DUNGEON_DEATH_FATE 28
 
 s16b m_pop(void)
 {
@@ -85,7 +83,7 @@ void delete_monster_idx(int i)
 	*m_ptr = monster_type{};
 	m_cnt--;
 
-	if (dungeon_type == DUNGEON_DEATH_FATE && m_cnt <= 0) {
+	if (dungeon_type == DUNGEON_ROAD_OF_DOOM && m_cnt <= 0) {
 		msg_print("死の運命に打ち勝った！");
 		dungeon_type = 0;
 		dun_level = 0;
