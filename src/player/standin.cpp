@@ -1,8 +1,8 @@
 // Stand-ins for player services not built yet: the derived-state
 // calculations, the character sheet, the chaos patron's level-up reward and
 // the corruption of corrupt characters, the choice of the current target,
-// the random-artifact table and the character's name.
-// Each does nothing until its own code replaces it here.
+// the character's name, stat bonus points, the deities and the standing
+// with them. Each does the least it can until its own code replaces it here.
 #include "player/birth.h"
 #include "player/player.h"
 #include "player/xtra1.h"
@@ -13,7 +13,6 @@ void calc_bonuses(void) {} // stand-in
 
 void display_player(int) {} // stand-in
 
-random_artifact random_artifacts[MAX_RANDARTS]; // stand-in
 
 char player_name[32]; // stand-in
 
@@ -33,3 +32,40 @@ void corrupt_corrupted(void) {} // stand-in
 
 // stand-in: no target can be chosen yet
 bool target_set(int) { return FALSE; }
+
+// stand-in: each bonus point adds 1 below 18 and 10 from 18 on
+s16b modify_stat_value(int value, int amount)
+{
+	if (amount > 0) {
+		for (int i = 0; i < amount; i++) value += (value < 18) ? 1 : 10;
+	} else {
+		for (int i = 0; i < -amount; i++) {
+			if (value >= 18 + 10) value -= 10;
+			else if (value > 18) value = 18;
+			else if (value > 3) value--;
+		}
+	}
+	return (s16b)value;
+}
+
+// stand-in: the deities without their names and texts
+deity deity_info[MAX_GODS] = {
+	{ "", "", "", 2, 0, 255, 255, "" },
+	{ "", "", "", 3, 0, 255, 255, "" },
+	{ "", "", "", 3, 0, 255, 255, "" },
+	{ "", "", "", 9, 0, 255, 255, "" },
+	{ "", "", "", 4, 0, 255, 255, "" },
+	{ "", "", "", 3, 0, 255, 255, "" },
+	{ "", "", "", 8, 0, 255, 255, "" },
+	{ "", "", "", 5, 0, 255, 255, "" },
+	{ "", "", "", 4, 0, 255, 255, "" },
+	{ "", "", "", 2, 1, 255, 255, "" },
+	{ "", "", "", 9, 1, 255, 255, "" },
+	{ nullptr, nullptr, nullptr, 0, 0, 255, 255, nullptr },
+};
+
+// stand-in: the standing is stored; the bonuses follow at the next recalculation
+void set_grace(s32b v)
+{
+	p_ptr->grace = v;
+}

@@ -78,3 +78,6 @@ void apply_flags(u32b f1, u32b f2, u32b f3, u32b f4, u32b f5, u32b esp, s16b pva
 
 // Draws the character sheet in the given mode on the current term.
 void display_player(int mode);
+
+// A stat value after amount bonus points (each +1 below 18, +10 from 18 on).
+s16b modify_stat_value(int value, int amount);
