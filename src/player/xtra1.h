@@ -3,12 +3,12 @@
 #pragma once
 
 #include "core/h-basic.h"
+#include "core/util-deps.h" // window_stuff, request_message_window
 
 // Deferred work.
 void notice_stuff(void);
 void update_stuff(void);
 void redraw_stuff(void);
-void window_stuff(void);
 void handle_stuff(void);
 
 // Derived state.
