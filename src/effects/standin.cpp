@@ -40,3 +40,8 @@ void get_pos_player(int, int *, int *) {} // stand-in: finds nothing, the spot s
 bool do_dec_stat(int, int) { return FALSE; } // stand-in: no stat is lowered yet
 bool dec_stat(int, int, int) { return FALSE; } // stand-in: no stat is lowered yet
 bool lose_all_info(void) { return FALSE; } // stand-in: nothing is forgotten yet
+
+#include "effects/spells1.h"
+
+void take_hit(int, cptr)
+{} // stand-in: the player takes no damage yet
