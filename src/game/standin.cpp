@@ -1,7 +1,11 @@
-// Stand-ins for game-loop services not built yet: signal_count, cli_info,
-// command_rep, resting, running.
+// Stand-ins for game-loop and command services not built yet: signal_count,
+// cli_info, the loop's counters and turn, the song and activation tables and
+// the portable hole's weight.
 #include "core/h-basic.h"
 #include "core/util.h"
+#include "game/cmd3.h"
+#include "game/cmd6.h"
+#include "game/dungeon.h"
 
 // stand-in: signals seen since the last key
 s16b signal_count = 0;
@@ -17,11 +21,9 @@ s16b resting;
 // stand-in: run steps left
 s16b running;
 
-#include "game/standin.h"
-
 s32b turn; // stand-in
-s16b leaving_quest; // stand-in
-bool vanilla_town; // stand-in
+
+music_type music_info[MAX_MUSICS]; // stand-in: no songs yet
 
 // stand-in: the activation table with its numbers
 const activation_type activation_info[MAX_ACTIVATIONS] = {
@@ -80,5 +82,3 @@ const activation_type activation_info[MAX_ACTIVATIONS] = {
 };
 
 s32b portable_hole_weight(void) { return 0; } // stand-in
-
-bool total_winner; // stand-in

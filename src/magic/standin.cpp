@@ -1,12 +1,11 @@
 // Stand-ins for spell services not built yet: spell_names, J_spell_names,
 // realm_info, the learned/forgotten/level/order bookkeeping, spell_num and
 // generate_spell.
-#include "magic/standin.h"
+#include "magic/cmd5.h"
+#include "magic/cmd7.h"
 
 cptr spell_names[17][MAX_REALM_SPELLS][2]; // stand-in: no spell texts yet
 cptr J_spell_names[17][MAX_REALM_SPELLS][2]; // stand-in: no spell texts yet
-
-music_type music_info[MAX_MUSICS]; // stand-in: no songs yet
 
 void display_koff(int) {} // stand-in
 void display_spell_list(void) {} // stand-in

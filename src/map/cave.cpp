@@ -12,6 +12,8 @@
 #include "player/player.h"
 #include "player/target.h"
 #include "player/xtra1.h"
+#include "game/dungeon.h"
+#include "town/quest.h"
 
 // The rows live in static storage for the whole run; a new level
 // overwrites them in place.
@@ -45,14 +47,6 @@ s16b health_who;
 s16b monster_race_idx;
 s16b monster_ego_idx;
 s16b object_kind_idx;
-
-// Quests: whether the random quest of the level is a hero quest.
-bool is_randhero(void);
-
-// Running, resting and command repetition belong to the game loop.
-extern s16b command_rep;
-extern s16b resting;
-extern s16b running;
 
 static inline const feature_kind &feat_of(int feat)
 {

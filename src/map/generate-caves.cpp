@@ -9,7 +9,7 @@
 #include "map/traps.h"
 #include "monster/monster2.h"
 #include "object/object2.h"
-#include "object/standin.h"
+#include "object/make.h"
 #include "player/player.h"
 
 #include <cstdlib>

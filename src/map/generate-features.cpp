@@ -11,7 +11,7 @@
 #include "map/cave.h"
 #include "map/traps.h"
 #include "object/object2.h"
-#include "object/standin.h"
+#include "object/make.h"
 #include "player/player.h"
 
 // The rarity tier of each deity an altar may honour, by deity number 0..10.

@@ -12,7 +12,7 @@
 #include "map/traps.h"
 #include "monster/monster2.h"
 #include "object/object2.h"
-#include "object/standin.h"
+#include "object/make.h"
 #include "player/player.h"
 
 #include <cstring>
@@ -25,7 +25,6 @@ static constexpr s16b roomdep[GEN_ROOM_TYPES] = { 0, 1, 1, 3, 3, 5, 5, 5, 10, 1,
 
 static inline int rand_floor() { return floor_type[rand_int(100)]; }
 
-// The type of the room being built, so room_alloc can count it.
 int room_building;
 
 static inline bool cheat_or_precog() { return cheat_room || p_ptr->precognition; }

@@ -9,7 +9,7 @@
 #include "game/options.h"
 #include "map/cave.h"
 #include "object/object2.h"
-#include "player/standin.h"
+#include "player/birth.h"
 #include "player/player.h"
 
 #include <vector>

@@ -17,7 +17,6 @@
 #include "map/cave.h"
 #include "monster/monster2.h"
 #include "object/object2.h"
-#include "object/standin.h"
 #include "object/make.h"
 #include "object/randart.h"
 #include "effects/spells2.h"
@@ -40,7 +39,6 @@ s16b old_dun_level;
 
 gen_stats gen_count;
 bool fate_flag;
-extern int room_building;
 int gen_max_attempts = 100;
 
 static inline int rand_floor() { return floor_type[rand_int(100)]; }

@@ -81,6 +81,8 @@ void set_floor(int x, int y);
 
 // Rooms.
 bool room_build(int by0, int bx0, int typ);
+// The type of the room being built, 0 between rooms, so room_alloc can count it.
+extern int room_building;
 void build_type1(int by0, int bx0);
 void build_type2(int by0, int bx0);
 void build_type3(int by0, int bx0);

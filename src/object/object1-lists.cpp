@@ -13,9 +13,9 @@
 #include "game/options.h"
 #include "map/cave.h"
 #include "object/object2.h"
-#include "object/standin.h"
+#include "object/make.h"
+#include "player/birth.h"
 #include "player/player.h"
-#include "player/standin.h"
 #include "player/tables.h"
 
 #include <cstring>

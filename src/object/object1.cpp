@@ -16,12 +16,12 @@
 #include "data/limits.h"
 #include "data/prefs.h"
 #include "game/options.h"
-#include "magic/standin.h"
+#include "magic/cmd5.h"
+#include "player/birth.h"
 #include "object/object2.h"
 #include "platform/frontend.h"
 #include "player/player.h"
 #include "object/sets.h"
-#include "player/standin.h"
 
 static const object_kind *kind_info(int k_idx)
 {
@@ -708,6 +708,8 @@ static void make_scroll_title(int i)
 	}
 	scroll_col[i] = TERM_WHITE;
 }
+
+u32b seed_flavor;
 
 void flavor_init(void)
 {

@@ -5,6 +5,8 @@
 #include "core/h-basic.h"
 #include "core/types.h"
 
+#include <cstdio>
+
 // ---- Flags ----
 // While set, artifact-set bonuses are left out of the flag queries.
 extern bool object_flags_no_set;
@@ -43,6 +45,8 @@ extern char J_scroll_adj[MAX_SCROLL_TITLES][SCROLL_TITLE_LEN];
 extern byte scroll_col[MAX_SCROLL_TITLES];
 extern cptr const syllables[MAX_SYLLABLES];
 
+// The seed the flavours are shuffled from; kept in the savefile.
+extern u32b seed_flavor;
 // Shuffles the flavours from seed_flavor, makes the scroll titles and marks
 // the flavourless kinds aware. Once per game start.
 void flavor_init(void);
@@ -98,3 +102,24 @@ void display_inven(void);
 void display_equip(void);
 // Sub-windows showing the pack show the equipment and the other way round.
 void toggle_inven_equip(void);
+
+// ---- Full description ----
+// Lists what a fully known object does, on screen or into a file; TRUE
+// when it showed or wrote a line.
+bool identify_fully_aux(object_type *o_ptr, FILE *fff);
+
+// ---- Item selection ----
+// Item prompts: where the item may come from, and the tester that limits the
+// choice (get_item clears it).
+#define USE_EQUIP 0x01
+#define USE_INVEN 0x02
+#define USE_FLOOR 0x04
+extern byte item_tester_tval;
+extern bool (*item_tester_hook)(object_type *o_ptr);
+// Every slot passes, empty ones too (full inventory displays).
+extern bool item_tester_full;
+// Whether the object passes the tester.
+bool item_tester_okay(const object_type *o_ptr);
+// Asks for an item: TRUE with its item number in *cp, FALSE when there was
+// no choice (str is then shown) or the player declined.
+bool get_item(int *cp, cptr pmt, cptr str, int mode);

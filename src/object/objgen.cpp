@@ -11,7 +11,7 @@
 #include "object/make.h"
 #include "object/object2.h"
 #include "player/player.h"
-#include "player/standin.h"
+#include "player/birth.h"
 
 errr objgen_init(cptr *what)
 {

@@ -16,9 +16,7 @@
 #include "object/make.h"
 #include "object/object1.h"
 #include "object/object2.h"
-#include "object/standin.h"
 #include "player/player.h"
-#include "player/standin.h"
 
 #include <cctype>
 #include <cstring>

@@ -7,7 +7,7 @@
 #include "data/init2.h"
 #include "data/limits.h"
 #include "game/options.h"
-#include "player/standin.h"
+#include "player/xtra1.h"
 
 // The set of a set index, or null when there is none (or the index is bad).
 static artifact_set *set_of(s16b set_idx)

@@ -329,6 +329,9 @@ extern player_class *cp_ptr;
 #define PY_MAX_LEVEL 50
 extern s16b player_hp[PY_MAX_LEVEL];
 
+// The character's name.
+extern char player_name[32];
+
 extern bool character_generated;
 extern bool character_xtra;
 extern bool character_dungeon;

@@ -1,19 +1,19 @@
 // Stand-ins for player services not built yet: the derived-state
 // calculations, the character sheet, the chaos patron's level-up reward and
-// the corruption of corrupt characters, and the choice of the current target.
+// the corruption of corrupt characters, the choice of the current target,
+// the random-artifact table and the character's name.
 // Each does nothing until its own code replaces it here.
+#include "player/birth.h"
+#include "player/player.h"
 #include "player/xtra1.h"
+#include "player/xtra2.h"
 
 void calc_body(void) {} // stand-in
 void calc_bonuses(void) {} // stand-in
 
 void display_player(int) {} // stand-in
 
-#include "player/standin.h"
-
 random_artifact random_artifacts[MAX_RANDARTS]; // stand-in
-
-u32b seed_flavor; // stand-in
 
 char player_name[32]; // stand-in
 

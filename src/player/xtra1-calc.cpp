@@ -10,14 +10,14 @@
 #include "core/z-rand.h"
 #include "data/init2.h"
 #include "game/options.h"
-#include "magic/standin.h"
+#include "game/dungeon.h"
+#include "magic/cmd5.h"
+#include "magic/cmd7.h"
 #include "magic/tables.h"
 #include "object/object1.h"
 #include "object/object2.h"
 #include "player/player.h"
 #include "player/tables.h"
-
-extern s16b running;
 
 // Race, race modifier or class carries the flag.
 static bool any_flag1(u32b flag)

@@ -72,3 +72,9 @@ void fix_irc_message(void);
 void fix_overhead(void);
 void fix_monster(void);
 void fix_object(void);
+
+// Adds one source's abilities to the derived state of the character.
+void apply_flags(u32b f1, u32b f2, u32b f3, u32b f4, u32b f5, u32b esp, s16b pval, s16b tval, s16b to_h, s16b to_d, s16b to_a);
+
+// Draws the character sheet in the given mode on the current term.
+void display_player(int mode);

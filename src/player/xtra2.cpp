@@ -595,8 +595,7 @@ bool set_food(int v)
 
 #include "core/hooks.h"
 #include "core/util.h"
-#include "persist/standin.h"
-#include "player/standin.h"
+#include "persist/notes.h"
 
 // The corruption that draws a chaos patron's attention.
 #define MUT2_PATRON_ATTENTION 0x02000000L

@@ -126,3 +126,12 @@ void lose_exp(s32b amount);
 void check_experience(void);
 // Experience needed to be at level lev (2..50), scaled by the experience factor.
 s64b exp_for_level(int lev);
+
+// Chaos patrons: set when a level-up reward has been given; the world update
+// clears it.
+extern bool multi_rew;
+// The patron's answer to a new level (code 0) or one reward by its code.
+void gain_level_reward(int chosen_reward);
+
+// A corrupt character's body changes: a corruption lost or gained.
+void corrupt_corrupted(void);

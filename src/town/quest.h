@@ -38,3 +38,9 @@ extern s16b max_q_idx;
 extern const quest_type quest_init[MAX_Q_BUILTIN];
 
 bool quest_null_hook(int q_idx);
+
+// Whether the random quest of the level is a hero quest.
+bool is_randhero(void);
+
+// The quest level being left, set by the stair commands.
+extern s16b leaving_quest;

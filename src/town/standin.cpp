@@ -1,5 +1,9 @@
-// Stand-ins for town and quest services not built yet: is_randhero.
+// Stand-ins for town and quest services not built yet: is_randhero,
+// leaving_quest.
 #include "core/h-basic.h"
+#include "town/quest.h"
 
 // stand-in: no random quest is a hero quest yet
 bool is_randhero(void) { return FALSE; }
+
+s16b leaving_quest; // stand-in

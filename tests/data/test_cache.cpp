@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/message.h"
+#include "player/player.h"
 
 static const char *KINDS =
     "V:2.8.1\n"
@@ -203,8 +204,6 @@ TEST_F(Cache, ParseErrorKeepsTheOldCache)
 	EXPECT_EQ(error_idx, 1);
 	EXPECT_EQ(read_raw(k_info_table), good);
 }
-
-extern bool character_generated;
 
 TEST_F(Cache, ParseErrorReport)
 {

@@ -21,12 +21,8 @@
 #include "platform/frontend.h"
 #include "player/player.h"
 #include "support/term_fixture.h"
-
-extern bool character_generated;
-extern byte misc_to_attr[256];
-extern char misc_to_char[256];
-extern byte tval_to_attr[128];
-extern byte durnvel_color_table[256][4];
+#include "core/util-deps.h"
+#include "object/object1.h"
 
 namespace {
 

@@ -3,11 +3,8 @@
 #include "core/z-rand.h"
 #include "core/util.h"
 #include "player/xtra1.h"
+#include "game/dungeon.h"
 
-// The game loop's repetition counters, which disturbance clears.
-extern s16b command_rep;
-extern s16b resting;
-extern s16b running;
 
 namespace {
 

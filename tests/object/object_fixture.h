@@ -19,7 +19,7 @@
 #include "object/object1.h"
 #include "object/object2.h"
 #include "player/player.h"
-#include "player/standin.h"
+#include "player/birth.h"
 
 // Kind numbers of the fixture table.
 enum {

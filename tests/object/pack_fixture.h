@@ -5,7 +5,7 @@
 #include "make_fixture.h"
 
 #include "object/pack.h"
-#include "object/standin.h"
+#include "object/make.h"
 
 struct PackWorld : public MakeWorld {
 	std::vector<object_type> inv;

@@ -5,7 +5,7 @@
 #include "core/util.h"
 #include "core/z-util.h"
 #include "object/randart.h"
-#include "player/standin.h"
+#include "player/player.h"
 
 namespace {
 

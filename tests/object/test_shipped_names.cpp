@@ -6,7 +6,6 @@
 #include "core/japanese.h"
 #include "object/object1.h"
 #include "object/object2.h"
-#include "player/standin.h"
 
 #include <cstring>
 #include <string>

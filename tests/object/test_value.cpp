@@ -50,6 +50,17 @@ TEST_F(ObjectWorld, ValuesFollowKnowledgeCurseAndEgos)
 	object_type randart = make(K_RANDART);
 	randart.ident |= IDENT_KNOWN;
 	EXPECT_EQ(object_value(&randart), 12345);
+
+	// A staff of runes keeps its two rune kinds in pval: they price nothing
+	// (as a bonus they came to millions and overflowed).
+	object_type runes = make(K_DAGGER);
+	runes.ident |= IDENT_KNOWN;
+	runes.tval = TV_MSTAFF;
+	runes.name2 = 4;
+	runes.art_flags1 = TR1_STR | TR1_SPEED;
+	object_type plain = runes;
+	runes.pval = 31 * 65536 + 30;
+	EXPECT_EQ(object_value_real(&runes), object_value_real(&plain));
 }
 
 TEST_F(ObjectWorld, RandomArtifactActivationPrices)

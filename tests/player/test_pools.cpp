@@ -3,12 +3,12 @@
 #include "../object/level_fixture.h"
 
 #include "game/options.h"
-#include "magic/standin.h"
+#include "game/dungeon.h"
+#include "magic/cmd5.h"
+#include "magic/cmd7.h"
 #include "magic/tables.h"
 #include "player/tables.h"
 #include "player/xtra1.h"
-
-extern s16b running;
 
 namespace {
 

@@ -11,13 +11,12 @@
 #include "data/levels.h"
 #include "data/limits.h"
 #include "data/towns.h"
-#include "game/standin.h"
+#include "game/dungeon.h"
+#include "persist/files.h"
 #include "monster/monster2.h"
 #include "object/object2.h"
 #include "player/tables.h"
 #include "player/xtra1.h"
-
-extern s16b command_rep;
 
 namespace {
 

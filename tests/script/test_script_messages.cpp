@@ -9,8 +9,7 @@
 #include "game/options.h"
 #include "script/script.h"
 #include "support/term_fixture.h"
-
-extern bool character_generated;
+#include "player/player.h"
 
 namespace {
 

@@ -1,5 +1,4 @@
-// Savefile and character-record services other subsystems reach before
-// their own code is built (definitions in standin.cpp).
+// The character's notes file.
 #pragma once
 
 #include "core/h-basic.h"

@@ -1,5 +1,5 @@
-// Declarations of spell services that stand in until the spell code is
-// built (definitions in standin.cpp): the spell name tables.
+// Book magic: the realm spell records, what the character knows of them and
+// the spell lists.
 #pragma once
 
 #include "core/h-basic.h"
@@ -9,21 +9,6 @@
 // Spell texts by realm, spell and kind (0 name, 1 description).
 extern cptr spell_names[17][MAX_REALM_SPELLS][2];
 extern cptr J_spell_names[17][MAX_REALM_SPELLS][2];
-
-// The songs of instruments: what playing does, the least instrument sval,
-// the rarity in percent.
-#define MAX_MUSICS 11
-struct music_type {
-	char desc[80];
-	s16b min_inst;
-	s16b rarity;
-};
-extern music_type music_info[MAX_MUSICS];
-
-// Draws the kind's name and its spells on the current term (0: erase only).
-void display_koff(int k_idx);
-// Draws the character's spell list on the current term.
-void display_spell_list(void);
 
 // The four numbers of one realm spell.
 struct realm_spell_stats {
@@ -43,6 +28,8 @@ extern byte spell_level[17][MAX_REALM_SPELLS];
 // Spells and realms in the order first learned; 99 marks a free slot.
 extern byte spell_order[MAX_REALM_SPELLS];
 extern byte realm_order[MAX_REALM_SPELLS];
-// Random spells made so far (at most 100), and the maker of one more.
-extern s16b spell_num;
-void generate_spell(int plev);
+
+// Draws the kind's name and its spells on the current term (0: erase only).
+void display_koff(int k_idx);
+// Draws the character's spell list on the current term.
+void display_spell_list(void);

@@ -1,0 +1,25 @@
+// The game loop: the turn counter, the repeated and automatic actions the
+// loop counts down, and the songs the world update plays.
+#pragma once
+
+#include "core/h-basic.h"
+
+// The game turn counter.
+extern s32b turn;
+
+// Repetitions of the current command left.
+extern s16b command_rep;
+// Rest turns left.
+extern s16b resting;
+// Run steps left.
+extern s16b running;
+
+// The songs of instruments: what playing does, the least instrument sval,
+// the rarity in percent.
+#define MAX_MUSICS 11
+struct music_type {
+	char desc[80];
+	s16b min_inst;
+	s16b rarity;
+};
+extern music_type music_info[MAX_MUSICS];

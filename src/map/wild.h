@@ -1,0 +1,7 @@
+// The overland map and the towns on it.
+#pragma once
+
+#include "core/h-basic.h"
+
+// The birth option that plays without the overland map.
+extern bool vanilla_town;
