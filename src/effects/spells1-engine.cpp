@@ -4,6 +4,7 @@
 // handlers in that order.
 #include "effects/spells1.h"
 
+#include "core/z-rand.h"
 #include "core/z-term.h"
 #include "game/options.h"
 #include "map/cave.h"
@@ -181,8 +182,7 @@ int project_path(u16b *gp, int range, int y1, int x1, int y2, int x2, int flg)
 
 // ---- project ----
 
-namespace
-{
+namespace {
 
 // One projection's working state: the affected grids in order and the ring
 // table (entry t + 1 counts the grids once ring t is in).

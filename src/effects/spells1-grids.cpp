@@ -16,8 +16,7 @@
 #include "player/player.h"
 #include "player/xtra2.h"
 
-namespace
-{
+namespace {
 
 cave_grid *grid(int y, int x)
 {

@@ -24,8 +24,9 @@
 #include "player/tables.h"
 #include "player/xtra2.h"
 
-namespace
-{
+#include <cstring>
+
+namespace {
 
 // One call of project_m.
 struct pm_state {
@@ -226,6 +227,15 @@ void pm_turn(pm_state &s, u32b flag)
 	s.dam = 0;
 }
 
+void pm_turn_all(pm_state &s)
+{
+	if (unique(s) || rf(s, &monster_race::flags3, RF3_NO_FEAR) || level_save(s, s.dam))
+		no_effect(s, "には効果がなかった！");
+	else
+		s.do_fear = conf_roll(s.dam);
+	s.dam = 0;
+}
+
 // Dispelling: flag 0 works on every race.
 void pm_dispel(pm_state &s, u32b flag)
 {
@@ -238,24 +248,12 @@ void pm_dispel(pm_state &s, u32b flag)
 	s.note_dies = "はドロドロに溶けた！";
 }
 
-// Charming and control: whether the monster gives in, then what it becomes.
-void pm_take_side(pm_state &s, int status, cptr yield_note)
-{
-	if (p_ptr->aggravate) {
-		note(s, "はあなたに敵意を抱いている！");
-		return;
-	}
-	if (is_friend(s.m_ptr) < 0 || status != MSTATUS_FRIEND) {
-		s.m_ptr->status = (s16b)status;
-		note(s, yield_note);
-	}
-}
-
+// Charming: whether the monster gives in, then what it becomes.
 void pm_charm(pm_state &s, bool star)
 {
 	int power = adj_con_fix[p_ptr->stat_ind[A_CHR]] + s.dam - 11;
 	bool ok = !unique(s) && !quest_monster(s) && !rf(s, &monster_race::flags3, RF3_NO_CONF) &&
-	          s.m_ptr->level <= Rand_div(MAX(1, power)) + 6;
+	    s.m_ptr->level <= Rand_div(MAX(1, power)) + 6;
 	s.dam = 0;
 	if (!ok) {
 		if (rf(s, &monster_race::flags3, RF3_NO_CONF)) lore(s, &monster_race::r_flags3, RF3_NO_CONF);
@@ -278,7 +276,7 @@ void pm_control(pm_state &s, u32b need, bool refuse_no_conf, cptr yield_note)
 {
 	bool no_conf = rf(s, &monster_race::flags3, RF3_NO_CONF);
 	bool ok = !unique(s) && !quest_monster(s) && rf(s, &monster_race::flags3, need) && !(refuse_no_conf && no_conf) &&
-	          !level_save(s, s.dam);
+	    !level_save(s, s.dam);
 	s.dam = 0;
 	if (!ok) {
 		if (refuse_no_conf && no_conf) lore(s, &monster_race::r_flags3, RF3_NO_CONF);
@@ -445,7 +443,8 @@ void pm_domination(pm_state &s)
 	}
 	if (!backlash(s)) return;
 	int which = Rand_div(4);
-	backlash_ailment(s, which > 2 ? 2 : which, which ? (which == 1 ? dam / 2 : dam) : dam / 2);
+	if (which > 2) which = 2;
+	backlash_ailment(s, which, which < 2 ? dam / 2 : dam);
 }
 
 // ---- Rows of single kinds that need more than a line ----
@@ -672,6 +671,12 @@ void pm_old_slow(pm_state &s)
 	s.dam = 0;
 }
 
+void pm_old_conf(pm_state &s)
+{
+	pm_conf_save(s);
+	s.dam = 0;
+}
+
 void pm_old_sleep(pm_state &s)
 {
 	bool no_sleep = rf(s, &monster_race::flags3, RF3_NO_SLEEP);
@@ -859,6 +864,27 @@ void pm_demonsoul(pm_state &s)
 	drop_near(&forge, -1, s.y, s.x);
 }
 
+void pm_dispel_living(pm_state &s)
+{
+	if (rf(s, &monster_race::flags3, RF3_UNDEAD | RF3_NONLIVING))
+		s.skipped = TRUE;
+	else
+		pm_dispel(s, 0);
+}
+
+void pm_probe(pm_state &s)
+{
+	do_probe(s.m_idx);
+	s.dam = 0;
+}
+
+// The player strikes the monster in melee; nothing more is done here.
+void pm_attack(pm_state &s)
+{
+	py_attack(s.y, s.x, 5);
+	s.skipped = TRUE;
+}
+
 // Whether a projection of the player's makes a non-hostile monster angry.
 bool pm_angers(const pm_state &s)
 {
@@ -952,10 +978,7 @@ void pm_kind(pm_state &s)
 	case GF_RAISE: pm_heal(s); break;
 	case GF_OLD_SPEED: pm_speed(s); break;
 	case GF_OLD_SLOW: pm_old_slow(s); break;
-	case GF_OLD_CONF:
-		pm_conf_save(s);
-		s.dam = 0;
-		break;
+	case GF_OLD_CONF: pm_old_conf(s); break;
 	case GF_OLD_SLEEP: pm_old_sleep(s); break;
 	case GF_OLD_DRAIN: pm_drain(s); break;
 	case GF_AWAY_UNDEAD: pm_away(s, RF3_UNDEAD); break;
@@ -963,24 +986,13 @@ void pm_kind(pm_state &s)
 	case GF_AWAY_ALL: pm_away(s, 0); break;
 	case GF_TURN_UNDEAD: pm_turn(s, RF3_UNDEAD); break;
 	case GF_TURN_EVIL: pm_turn(s, RF3_EVIL); break;
-	case GF_TURN_ALL:
-		if (unique(s) || rf(s, F3, RF3_NO_FEAR) || level_save(s, s.dam))
-			no_effect(s, "には効果がなかった！");
-		else
-			s.do_fear = conf_roll(s.dam);
-		s.dam = 0;
-		break;
+	case GF_TURN_ALL: pm_turn_all(s); break;
 	case GF_DISP_UNDEAD: pm_dispel(s, RF3_UNDEAD); break;
 	case GF_DISP_EVIL: pm_dispel(s, RF3_EVIL); break;
 	case GF_DISP_DEMON: pm_dispel(s, RF3_DEMON); break;
 	case GF_DISP_GOOD: pm_dispel(s, RF3_GOOD); break;
 	case GF_DISP_ALL: pm_dispel(s, 0); break;
-	case GF_DISP_LIVING:
-		if (rf(s, F3, RF3_UNDEAD | RF3_NONLIVING))
-			s.skipped = TRUE;
-		else
-			pm_dispel(s, 0);
-		break;
+	case GF_DISP_LIVING: pm_dispel_living(s); break;
 	case GF_ROCKET: pm_rocket(s); break;
 	case GF_NUKE: pm_nuke(s); break;
 	case GF_STASIS: pm_stasis(s); break;
@@ -998,10 +1010,7 @@ void pm_kind(pm_state &s)
 	case GF_PSI_DRAIN: pm_psi_drain(s); break;
 	case GF_TELEKINESIS: pm_telekinesis(s); break;
 	case GF_DOMINATION: pm_domination(s); break;
-	case GF_IDENTIFY:
-		do_probe(s.m_idx);
-		s.dam = 0;
-		break;
+	case GF_IDENTIFY: pm_probe(s); break;
 	case GF_STUN_CONF: pm_stun_conf(s); break;
 	case GF_STUN_DAM: pm_stun_save(s); break;
 	case GF_CONF_DAM: pm_conf_dam(s); break;
@@ -1009,10 +1018,7 @@ void pm_kind(pm_state &s)
 	case GF_FEAR: pm_fear(s); break;
 	case GF_DEATH: pm_death(s); break;
 	case GF_TRAP_DEMONSOUL: pm_demonsoul(s); break;
-	case GF_ATTACK:
-		py_attack(s.y, s.x, 5);
-		s.skipped = TRUE;
-		break;
+	case GF_ATTACK: pm_attack(s); break;
 	default: s.skipped = TRUE; break;
 	}
 }
@@ -1023,7 +1029,7 @@ void pm_caps(pm_state &s)
 {
 	if (unique(s) || quest_monster(s)) s.do_poly = FALSE;
 	bool capped = (unique(s) && !rf(s, &monster_race::flags7, RF7_PET) && s.who != WHO_PLAYER && s.who != WHO_TRAP) ||
-	              (quest_monster(s) && s.who > 0);
+	    (quest_monster(s) && s.who > 0);
 	if (capped && s.dam > s.m_ptr->hp) s.dam = s.m_ptr->hp;
 }
 
@@ -1052,7 +1058,7 @@ void pm_move_to(pm_state &s, int ny, int nx)
 bool push_free(int y, int x)
 {
 	return in_bounds_inner(y, x) && cave_floor_grid(&cave[y][x]) && !cave[y][x].m_idx && !(y == py && x == px) &&
-	       cave[y][x].feat != FEAT_GLYPH;
+	    cave[y][x].feat != FEAT_GLYPH;
 }
 
 void pm_push(pm_state &s)
@@ -1226,8 +1232,8 @@ bool project_m(int who, int r, int y, int x, int dam, int typ)
 
 	s.note_dies = (rf(s, &monster_race::flags3, RF3_UNDEAD | RF3_DEMON | RF3_NONLIVING) ||
 	                  rf(s, &monster_race::flags2, RF2_STUPID) || symbol_in(s, "Evg"))
-	                  ? "を倒した。"
-	                  : "は死んだ。";
+	    ? "を倒した。"
+	    : "は死んだ。";
 	pm_anger(s);
 
 	s.obvious = s.seen;

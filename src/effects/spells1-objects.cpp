@@ -16,8 +16,7 @@
 #include "core/clock.h"
 #include "player/player.h"
 
-namespace
-{
+namespace {
 
 // The undead egos a raised corpse may walk with.
 constexpr int raise_ego[10] = { 11, 12, 13, 14, 15, 16, 17, 18, 19, 20 };
@@ -193,8 +192,7 @@ bool project_o(int who, int, int y, int x, int, int typ)
 	return obvious;
 }
 
-namespace
-{
+namespace {
 
 struct smash_row {
 	int typ;

@@ -11,8 +11,7 @@
 #include "game/options.h"
 #include "platform/frontend.h"
 
-namespace
-{
+namespace {
 
 #define C1(a) TERM_##a, 0, 0, TERM_##a, 0, 0, TERM_##a, 0
 #define C2(a, k, n, b) TERM_##a, k, n, TERM_##b, 0, 0, TERM_##b, 0

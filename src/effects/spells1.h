@@ -72,7 +72,7 @@ u16b bolt_pict(int y, int x, int ny, int nx, int typ);
 // ---- The engine ----
 
 // Path grids are packed as row * 256 + column.
-#define GRID(y, x) ((u16b)((y) * 256 + (x)))
+#define GRID(y, x) ((u16b)((y)*256 + (x)))
 #define GRID_Y(g) ((int)((g) / 256))
 #define GRID_X(g) ((int)((g) % 256))
 

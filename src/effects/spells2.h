@@ -171,3 +171,9 @@ void random_resistance(object_type *o_ptr, bool is_scroll, int specific);
 void curse_artifact(object_type *o_ptr);
 // The objects the artifact-creation scroll works on.
 bool item_tester_hook_artifactable(object_type *o_ptr);
+// Weapons, for blessing.
+bool item_tester_hook_weapon(object_type *o_ptr);
+// Reports one monster and teaches its lore.
+void do_probe(int m_idx);
+// Tells the player what they know of themselves.
+void self_knowledge(void);

@@ -23,3 +23,8 @@ struct music_type {
 	s16b rarity;
 };
 extern music_type music_info[MAX_MUSICS];
+
+// The character died; a resurrection clears it again.
+extern bool death;
+// Set while an automatic save is written, so that it does not disturb.
+extern bool is_autosave;

@@ -2,6 +2,7 @@
 // player_base, add_note, total_winner.
 #include "core/h-basic.h"
 #include "persist/files.h"
+#include "persist/loadsave.h"
 #include "persist/notes.h"
 
 // stand-in: a savefile write succeeded since the program started
@@ -14,3 +15,6 @@ char player_base[32] = "PLAYER";
 void add_note(cptr, char) {}
 
 bool total_winner; // stand-in
+
+char died_from[80]; // stand-in
+void do_cmd_save_game(void) {} // stand-in: nothing is saved yet

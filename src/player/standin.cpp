@@ -33,3 +33,5 @@ void corrupt_corrupted(void) {} // stand-in
 
 // stand-in: no target can be chosen yet
 bool target_set(int) { return FALSE; }
+
+bool gain_random_corruption(int) { return FALSE; } // stand-in: no corruption yet

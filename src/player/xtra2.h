@@ -135,3 +135,6 @@ void gain_level_reward(int chosen_reward);
 
 // A corrupt character's body changes: a corruption lost or gained.
 void corrupt_corrupted(void);
+
+// A corruption gained: k 0 draws one; TRUE when one was gained.
+bool gain_random_corruption(int k);
