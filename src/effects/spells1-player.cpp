@@ -80,7 +80,11 @@ void pp_killer(pp_state &s, int y, int x)
 	}
 	switch (s.who) {
 	case WHO_GOD:
-		strnfmt(s.killer, sizeof(s.killer), "%s", "神の怒り"); // DEITY-PENDING
+		if (p_ptr->pgod > 0 && p_ptr->pgod < MAX_GODS)
+			strnfmt(s.killer, sizeof(s.killer), "%sの神、%s", deity_info[p_ptr->pgod - 1].god_of,
+			    english_monster ? deity_info[p_ptr->pgod - 1].name : deity_info[p_ptr->pgod - 1].jname);
+		else
+			strnfmt(s.killer, sizeof(s.killer), "%s", "神の怒り");
 		break;
 	case WHO_DUNGEON: {
 		const dungeon_kind *d_ptr = &d_info[dungeon_type];

@@ -105,3 +105,13 @@ void resize_map(void)
 	handle_stuff();
 	Term_fresh();
 }
+
+int player_rows_below_panel_top(void)
+{
+	return py - panel_row_min;
+}
+
+void move_cursor_to_player(void)
+{
+	move_cursor_relative(py, px);
+}

@@ -17,8 +17,8 @@ TEST_F(ObjectWorld, ValuesFollowKnowledgeCurseAndEgos)
 		{ "bonuses", [](object_type *o) { o->ident |= IDENT_KNOWN; o->to_h = 2; o->to_d = 3; }, 600 },
 		{ "negative bonuses", [](object_type *o) { o->ident |= IDENT_KNOWN; o->to_h = -2; o->to_d = 1; }, 0 },
 		{ "extra dice", [](object_type *o) { o->ident |= IDENT_KNOWN; o->dd = 3; }, 100 + 2 * 4 * 100 },
-		{ "ego", [](object_type *o) { o->ident |= IDENT_KNOWN; o->name2 = E_WEST; }, 1100 },
-		{ "worthless second ego", [](object_type *o) { o->ident |= IDENT_KNOWN; o->name2 = E_WEST; o->name2b = E_FREE; }, 0 },
+		{ "ego", [](object_type *o) { o->ident |= IDENT_KNOWN; o->name2 = E_MARCH; }, 1100 },
+		{ "worthless second ego", [](object_type *o) { o->ident |= IDENT_KNOWN; o->name2 = E_MARCH; o->name2b = E_FREE; }, 0 },
 		{ "known cursed", [](object_type *o) { o->ident |= IDENT_KNOWN | IDENT_CURSED; }, 0 },
 		{ "sensed cursed", [](object_type *o) { o->ident |= IDENT_SENSE | IDENT_CURSED; }, 0 },
 		{ "cursed, not sensed", [](object_type *o) { o->ident |= IDENT_CURSED; }, 100 },
@@ -37,7 +37,7 @@ TEST_F(ObjectWorld, ValuesFollowKnowledgeCurseAndEgos)
 	kinds[K_SPIKE].cost = 0;
 	object_type spike = make(K_SPIKE);
 	spike.ident |= IDENT_KNOWN;
-	spike.name2 = E_WEST;
+	spike.name2 = E_MARCH;
 	spike.to_h = 5;
 	EXPECT_EQ(object_value_real(&spike), 0);
 
