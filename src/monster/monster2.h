@@ -109,3 +109,5 @@ bool can_create_companion(void);
 bool multiply_monster(int m_idx, bool friendly, bool clone);
 // Exchanges what stands on the two grids (monsters or the player).
 void monster_swap(int y1, int x1, int y2, int x2);
+// The level's doppelganger monster, 0 none.
+extern s16b doppleganger;

@@ -2,8 +2,8 @@
 // m_list and its counters, race_info_idx, update_mon, update_monsters,
 // monster_level, place_monster, place_monster_aux; the race filters,
 // get_mon_num_prep, get_mon_num, set_mon_num_hook, alloc_monster,
-// place_monster_one, wipe_m_list, delete_monster, is_friend; and what the
-// effects call: delete_monster_idx, monster_desc, mon_take_hit,
+// place_monster_one, wipe_m_list, delete_monster, is_friend, doppleganger;
+// and what the effects call: delete_monster_idx, monster_desc, mon_take_hit,
 // mon_take_hit_mon, message_pain, change_side, can_create_companion,
 // multiply_monster, monster_swap.
 #include "monster/monster2.h"
@@ -139,3 +139,4 @@ void monster_swap(int y1, int x1, int y2, int x2)
 	lite_spot(y1, x1);
 	lite_spot(y2, x2);
 }
+s16b doppleganger; // stand-in

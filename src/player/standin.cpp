@@ -1,16 +1,13 @@
 // Stand-ins for player services not built yet: the derived-state
 // calculations, the character sheet, the chaos patron's level-up reward and
 // the corruption of corrupt characters, the choice of the current target,
-// the random-artifact table and the character's name.
-// Each does nothing until its own code replaces it here.
+// the character's name and the standing with the deity. Each does the least it can until its own code replaces it here.
 #include "player/birth.h"
 #include "player/player.h"
 #include "player/xtra1.h"
 #include "player/xtra2.h"
 
 void display_player(int) {} // stand-in
-
-random_artifact random_artifacts[MAX_RANDARTS]; // stand-in
 
 char player_name[32]; // stand-in
 
@@ -55,3 +52,8 @@ cptr const J_chaos_patrons[MAX_PATRON] = { "スローター", "マベロード",
 // stand-in: no target can be chosen yet
 bool target_set(int) { return FALSE; }
 
+// stand-in: the standing is stored; the bonuses follow at the next recalculation
+void set_grace(s32b v)
+{
+	p_ptr->grace = v;
+}
