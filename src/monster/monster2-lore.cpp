@@ -320,8 +320,9 @@ void sanity_blast(const monster_type *m_ptr, bool necro)
 		return;
 	}
 	if (horror_save()) {
-		bool lost_int = dec_stat(A_INT, 10, TRUE);
-		bool lost_wis = dec_stat(A_WIS, 10, TRUE);
+		// For good: the maximum falls too.
+		bool lost_int = dec_stat(A_INT, 10, 3);
+		bool lost_wis = dec_stat(A_WIS, 10, 3);
 		if (lost_int || lost_wis) msg_print("以前より正気でなくなった気がする。");
 		return;
 	}

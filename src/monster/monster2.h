@@ -286,3 +286,8 @@ void display_roff(int r_idx, int ego);
 // A message about monsters fighting: shown while disturb_other is on,
 // otherwise only kept in the history.
 void monster_msg(cptr fmt, ...);
+// Harm from the player or the world: TRUE when the monster died (the note
+// follows its name); *fear is set when it panics.
+bool mon_take_hit(int m_idx, int dam, bool *fear, cptr note);
+// Harm from another monster (slot s_idx): TRUE when the target died.
+bool mon_take_hit_mon(int s_idx, int m_idx, int dam, bool *fear, cptr note);
