@@ -20,3 +20,9 @@ void get_name(void);
 bool load_player(void);
 // Deletes the kept-level files of the character.
 void wipe_saved(void);
+
+// What killed the character.
+extern char died_from[80];
+
+// Saves the game with an on-screen report.
+void do_cmd_save_game(void);

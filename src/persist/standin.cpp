@@ -30,6 +30,8 @@ void add_note(cptr, char) {}
 
 bool total_winner; // stand-in
 
+char died_from[80]; // stand-in
+void do_cmd_save_game(void) {} // stand-in: nothing is saved yet
 char savefile[1024]; // stand-in
 u16b panic_save; // stand-in
 
