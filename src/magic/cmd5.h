@@ -33,3 +33,6 @@ extern byte realm_order[MAX_REALM_SPELLS];
 void display_koff(int k_idx);
 // Draws the character's spell list on the current term.
 void display_spell_list(void);
+
+// Spells cast at least once, by realm (words as spell_learned).
+extern u32b spell_worked[17][2];

@@ -23,23 +23,35 @@ struct monster_type {
 	u16b ego;
 	byte fy, fx;
 	s16b hp, maxhp;
+	monster_blow blow[MONSTER_BLOWS];
+	byte speed;
 	byte level;
+	s16b ac;
 	s32b exp;
 	s16b csleep;
-	byte monfear;
-	s16b poisoned, bleeding;
+	byte mspeed;
+	byte energy;
+	byte stunned, confused, monfear;
+	s16b bleeding, poisoned;
+	byte cdis;
 	byte mflag;
 	bool ml;
 	s16b hold_o_idx;
 	u32b smart;
 	s16b status;
-	s16b ac;
-	byte mspeed;
-	monster_blow blow[MONSTER_BLOWS];
+	s16b target;
+	s16b possessor;
 };
 
 extern monster_type *m_list;
 extern s16b m_max, m_cnt;
+// Breeders born on this level.
+extern s16b num_repro;
+
+// A free slot of m_list, or 0 when none.
+s16b m_pop(void);
+// Deletes about size monsters (0: only closes the holes) and packs the list.
+void compact_monsters(int size);
 // Companions kept between levels.
 extern monster_type *km_list;
 

@@ -1,14 +1,7 @@
-// Stand-ins for savefile services not built yet: character_saved,
-// player_base, add_note, total_winner.
+// Stand-ins for savefile services not built yet: add_note, total_winner.
 #include "core/h-basic.h"
 #include "persist/files.h"
 #include "persist/notes.h"
-
-// stand-in: a savefile write succeeded since the program started
-bool character_saved = false;
-
-// stand-in: the character's base name
-char player_base[32] = "PLAYER";
 
 // stand-in: the notes file is not kept yet
 void add_note(cptr, char) {}

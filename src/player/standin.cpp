@@ -1,7 +1,9 @@
 // Stand-ins for player services not built yet: the derived-state
 // calculations, the character sheet, the chaos patron's level-up reward and
 // the corruption of corrupt characters, the choice of the current target,
-// the random-artifact table and the character's name.
+// the random-artifact table, the character's name and history, the
+// quick-start record, the random-quest count and the list of known
+// characters.
 // Each does nothing until its own code replaces it here.
 #include "player/birth.h"
 #include "player/player.h"
@@ -14,6 +16,10 @@ void calc_bonuses(void) {} // stand-in
 void display_player(int) {} // stand-in
 
 random_artifact random_artifacts[MAX_RANDARTS]; // stand-in
+char history[HISTORY_LINES][HISTORY_LEN]; // stand-in
+s16b max_quests; // stand-in
+birther previous_char; // stand-in
+void save_savefile_names(void) {} // stand-in
 
 char player_name[32]; // stand-in
 

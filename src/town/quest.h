@@ -44,3 +44,7 @@ bool is_randhero(void);
 
 // The quest level being left, set by the stair commands.
 extern s16b leaving_quest;
+
+// The six chains of quests: each slot holds the chain's current quest.
+#define MAX_PLOTS 6
+extern s16b plots[MAX_PLOTS];
