@@ -144,32 +144,32 @@ static bool try_unusual_room(int y, int x, int vault_ok)
 	if (ironman_rooms || rand_int(194) < dun_level) {
 		if (k < 10) {
 			if (vault_ok > 1) {
-				if (room_build(y, x, 8)) return TRUE;
+				if (room_build(y, x, ROOM_GREATER_VAULT)) return TRUE;
 			} else if (cheat_room) {
 				msg_print("巨大な地下室を却下します。");
 			}
 		}
 		if (k < 25) {
 			if (vault_ok > 0) {
-				if (room_build(y, x, 7)) return TRUE;
+				if (room_build(y, x, ROOM_LESSER_VAULT)) return TRUE;
 			} else if (cheat_room) {
 				msg_print("小さな地下室を却下します。");
 			}
 		}
-		if (k < 40 && room_build(y, x, 5)) return TRUE;
-		if (k < 55 && room_build(y, x, 6)) return TRUE;
-		if (k < 60 && room_build(y, x, 11)) return TRUE;
+		if (k < 40 && room_build(y, x, ROOM_NEST)) return TRUE;
+		if (k < 55 && room_build(y, x, ROOM_PIT)) return TRUE;
+		if (k < 60 && room_build(y, x, ROOM_RANDOM_VAULT)) return TRUE;
 	}
 
-	if (k < 25 && room_build(y, x, 4)) return TRUE;
-	if (k < 45 && room_build(y, x, 3)) return TRUE;
-	if (k < 65 && room_build(y, x, 2)) return TRUE;
-	if (k < 80 && room_build(y, x, 10)) return TRUE;
+	if (k < 25 && room_build(y, x, ROOM_INNER)) return TRUE;
+	if (k < 45 && room_build(y, x, ROOM_CROSS)) return TRUE;
+	if (k < 65 && room_build(y, x, ROOM_OVERLAPPING)) return TRUE;
+	if (k < 80 && room_build(y, x, ROOM_FRACTAL_CAVE)) return TRUE;
 	if (k < 90) {
-		if ((d_info[dungeon_type].flags1 & DF1_CIRCULAR_ROOMS) && room_build(y, x, 1)) return TRUE;
-		if (room_build(y, x, 9)) return TRUE;
+		if ((d_info[dungeon_type].flags1 & DF1_CIRCULAR_ROOMS) && room_build(y, x, ROOM_NORMAL)) return TRUE;
+		if (room_build(y, x, ROOM_CIRCULAR)) return TRUE;
 	}
-	if (k < 100 && room_build(y, x, 12)) return TRUE;
+	if (k < 100 && room_build(y, x, ROOM_BLOB)) return TRUE;
 	return FALSE;
 }
 
@@ -421,11 +421,11 @@ bool cave_gen(void)
 			if (destroyed) {
 				int k = randint(100);
 				if (k < dun_level && !cavern) {
-					room_build(y, x, 10);
+					room_build(y, x, ROOM_FRACTAL_CAVE);
 				} else if (f1 & DF1_CIRCULAR_ROOMS) {
-					if (!room_build(y, x, 9)) room_build(y, x, 1);
+					if (!room_build(y, x, ROOM_CIRCULAR)) room_build(y, x, ROOM_NORMAL);
 				} else {
-					room_build(y, x, 1);
+					room_build(y, x, ROOM_NORMAL);
 				}
 				continue;
 			}
@@ -435,11 +435,11 @@ bool cave_gen(void)
 			}
 
 			if (f1 & DF1_CAVE) {
-				room_build(y, x, 10);
+				room_build(y, x, ROOM_FRACTAL_CAVE);
 			} else if (f1 & DF1_CIRCULAR_ROOMS) {
-				if (!room_build(y, x, 9)) room_build(y, x, 1);
+				if (!room_build(y, x, ROOM_CIRCULAR)) room_build(y, x, ROOM_NORMAL);
 			} else {
-				room_build(y, x, 1);
+				room_build(y, x, ROOM_NORMAL);
 			}
 		}
 	}
@@ -495,7 +495,7 @@ bool cave_gen(void)
 			try_door(y + 1, x);
 		}
 
-		if (dungeon_type == 2 || dungeon_type == 3) {
+		if (dungeon_type == DUNGEON_HOLLOW_KEEP || dungeon_type == DUNGEON_DREAD_SPIRE) {
 			for (int i = 0; i < 3; i++) build_streamer(FEAT_MAGMA, 90);
 			for (int i = 0; i < 2; i++) build_streamer(FEAT_QUARTZ, 40);
 		}
@@ -586,7 +586,7 @@ bool cave_gen(void)
 		alloc_object(ALLOC_SET_BOTH, ALLOC_TYP_TRAP, randint(k * 2));
 		alloc_object(ALLOC_SET_CORR, ALLOC_TYP_RUBBLE, randint(k));
 
-		if (dungeon_type != 28) {
+		if (dungeon_type != DUNGEON_ROAD_OF_DOOM) {
 			alloc_object(ALLOC_SET_ROOM, ALLOC_TYP_OBJECT, randnor(9, 3));
 			alloc_object(ALLOC_SET_BOTH, ALLOC_TYP_OBJECT, randnor(3, 3));
 			alloc_object(ALLOC_SET_BOTH, ALLOC_TYP_GOLD, randnor(3, 3));
@@ -776,7 +776,7 @@ int generate_cave(void)
 		panel_row_min = panel_row_max = panel_col_min = panel_col_max = 0;
 
 		monster_level = dun_level;
-		if (dungeon_type == 28) monster_level = (s16b)(2 * p_ptr->lev + 10 + rand_int(40));
+		if (dungeon_type == DUNGEON_ROAD_OF_DOOM) monster_level = (s16b)(2 * p_ptr->lev + 10 + rand_int(40));
 		good_item_flag = FALSE;
 		object_level = dun_level;
 		rating = 0;

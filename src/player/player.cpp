@@ -20,3 +20,18 @@ random_quest random_quests[MAX_RANDOM_QUEST];
 // The in-game help option lives in the player record.
 #include "game/options.h"
 static const bool help_option_bound = (option_bind_help(&p_body.ingame_help), true);
+
+// What the command reader asks of the character.
+#include "map/cave.h"
+
+int player_class_number(void)
+{
+	return p_ptr->pclass;
+}
+
+int player_place_kind(void)
+{
+	if (dun_level || p_ptr->in_arena || p_ptr->inside_quest) return 3;
+	if (p_ptr->wild_mode) return 1;
+	return 2;
+}
