@@ -37,3 +37,6 @@ extern u32b seed_town;
 // Start-up switches: debug mode asked for, and loading notes shown.
 extern bool arg_wizard;
 extern bool arg_fiddle;
+
+// Starts or resumes a game: the start screen, creation or loading, then play.
+void play_game(bool new_game);

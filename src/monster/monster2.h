@@ -86,3 +86,6 @@ void wipe_m_list(void);
 // Erases the current term and draws the race's recall text in it.
 void display_roff(int r_idx, int ego);
 void delete_monster(int y, int x);
+
+// The level's doppelganger monster, 0 none.
+extern s16b doppleganger;

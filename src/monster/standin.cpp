@@ -2,8 +2,8 @@
 // m_list and its counters, race_info_idx, update_mon, update_monsters,
 // monster_level, place_monster, place_monster_aux; the race filters,
 // get_mon_num_prep, get_mon_num, set_mon_num_hook, alloc_monster,
-// place_monster_one, wipe_m_list, delete_monster, is_friend, num_repro,
-// m_pop, compact_monsters.
+// place_monster_one, wipe_m_list, delete_monster, is_friend, doppleganger,
+// num_repro, m_pop, compact_monsters.
 #include "monster/monster2.h"
 
 #include "core/z-form.h"
@@ -113,3 +113,5 @@ s32b is_friend(const monster_type *m_ptr)
 	if (m_ptr->status <= MSTATUS_NEUTRAL_M) return -1;
 	return 0;
 }
+
+s16b doppleganger; // stand-in

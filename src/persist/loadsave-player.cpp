@@ -73,7 +73,7 @@ static bool birth_choice_ok(int sex, int race, int race_mod, int pclass, int rea
 
 // ---- The quick-start record ----
 
-void do_quick_start(int flag)
+void do_quick_start_record(int flag)
 {
 	birther *b = &previous_char;
 	do_ver_s16b(&b->psex, 29, 0, flag);
@@ -465,7 +465,7 @@ bool do_extra(int flag)
 {
 	extra_refused = FALSE;
 	do_identity(flag);
-	do_quick_start(flag);
+	do_quick_start_record(flag);
 	if (!extra_refused) do_character(flag);
 	if (!extra_refused) do_world_rows(flag);
 	if (!extra_refused) do_pools(flag);

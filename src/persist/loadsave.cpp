@@ -64,18 +64,21 @@ cptr player_name_refusal(cptr name)
 
 void process_player_name(bool sf)
 {
-	cptr why = player_name_refusal(player_name);
+	// The caller has put the name in player_base; it becomes the base here.
+	char name[sizeof(player_base)];
+	strnfmt(name, sizeof(name), "%s", player_base);
+	cptr why = player_name_refusal(name);
 	if (why) quit_fmt("%s", why);
 
 	char base[sizeof(player_base)];
 	int k = 0;
-	for (int i = 0; player_name[i] && k < (int)sizeof(base) - 2; i++) {
-		byte c = (byte)player_name[i];
+	for (int i = 0; name[i] && k < (int)sizeof(base) - 2; i++) {
+		byte c = (byte)name[i];
 		if (iskanji(c)) {
 			// A lead byte with nothing after it ends the name.
-			if (!player_name[i + 1]) break;
+			if (!name[i + 1]) break;
 			base[k++] = (char)c;
-			base[k++] = player_name[++i];
+			base[k++] = name[++i];
 		} else if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || (c >= 0xA0 && c <= 0xDF)) {
 			base[k++] = (char)c;
 		} else if (c == '@' || c == '.' || c == ' ' || c == '_') {
@@ -115,6 +118,7 @@ void get_name(void)
 		msg_print(nullptr);
 	}
 	if (player_name_refusal(player_name)) player_name[0] = '\0';
+	strnfmt(player_base, sizeof(player_base), "%s", player_name);
 	process_player_name(FALSE);
 	c_put_str(TERM_L_BLUE, format("%-31.31s", player_name), 2, 9);
 	clear_from(22);

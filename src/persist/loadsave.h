@@ -80,7 +80,9 @@ void bz_done(int flag);
 
 // FALSE when a loaded value fails its check (the note says which).
 bool do_extra(int flag);
-void do_quick_start(int flag);
+// The quick-start record of the previous character (named apart from the
+// flag of the same name that creation keeps).
+void do_quick_start_record(int flag);
 // One random spell record.
 void do_spells(int i, int flag);
 
@@ -122,13 +124,14 @@ extern bool character_loaded;
 extern bool character_saved;
 extern char died_from[80];
 
-// Checks the name in player_name and derives player_base from it (with sf,
-// also the savefile path). A name too long or holding control bytes ends the
-// program; get_name asks again instead.
+// Checks the name the caller put in player_base and derives the base from
+// it (with sf, also the savefile path). A name too long or holding control
+// bytes ends the program; get_name asks again instead.
 void process_player_name(bool sf);
 void process_player_base(void);
 // Why a typed name cannot be a character's name, or none when it can.
 cptr player_name_refusal(cptr name);
+// Edits the character's name on the creation screen.
 void get_name(void);
 bool file_exist(cptr buf);
 

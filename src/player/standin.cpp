@@ -1,22 +1,13 @@
 // Stand-ins for player services not built yet: the derived-state
 // calculations, the character sheet, the chaos patron's level-up reward and
 // the corruption of corrupt characters, the choice of the current target,
-// the random-artifact table, the character's name and history, the
-// quick-start record, the random-quest count and the list of known
-// characters.
-// Each does nothing until its own code replaces it here.
+// the character's name and the standing with the deity. Each does the least it can until its own code replaces it here.
 #include "player/birth.h"
 #include "player/player.h"
 #include "player/xtra1.h"
 #include "player/xtra2.h"
 
 void display_player(int) {} // stand-in
-
-random_artifact random_artifacts[MAX_RANDARTS]; // stand-in
-char history[HISTORY_LINES][HISTORY_LEN]; // stand-in
-s16b max_quests; // stand-in
-birther previous_char; // stand-in
-void save_savefile_names(void) {} // stand-in
 
 char player_name[32]; // stand-in
 
@@ -60,3 +51,9 @@ cptr const J_chaos_patrons[MAX_PATRON] = { "スローター", "マベロード",
 
 // stand-in: no target can be chosen yet
 bool target_set(int) { return FALSE; }
+
+// stand-in: the standing is stored; the bonuses follow at the next recalculation
+void set_grace(s32b v)
+{
+	p_ptr->grace = v;
+}

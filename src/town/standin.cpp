@@ -1,8 +1,10 @@
 // Stand-ins for town and quest services not built yet: is_randhero,
-// leaving_quest, plots, bounties, total_bounties.
+// leaving_quest, the quest chains, the random quests' handlers and race
+// filter, store set-up and the bounties.
 #include "core/h-basic.h"
 #include "town/bldg.h"
 #include "town/quest.h"
+#include "town/store.h"
 
 // stand-in: no random quest is a hero quest yet
 bool is_randhero(void) { return FALSE; }
@@ -11,4 +13,13 @@ s16b leaving_quest; // stand-in
 
 s16b plots[MAX_PLOTS]; // stand-in
 s16b bounties[MAX_BOUNTIES][2]; // stand-in
+
+// stand-in: the random quests register no handlers yet
+bool quest_random_init_hook(int) { return FALSE; }
+
+// stand-in: every race may be a quest monster
+bool monster_quest(int) { return TRUE; }
+
+void store_init(int, int) {} // stand-in: stores are not kept yet
+void select_bounties(void) {} // stand-in: no bounties yet
 u32b total_bounties; // stand-in

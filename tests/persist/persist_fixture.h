@@ -115,6 +115,7 @@ class PersistWorld : public TermTest {
 	{
 		wipe_world();
 		strnfmt(player_name, sizeof(player_name), "Tester");
+		strnfmt(player_base, sizeof(player_base), "%s", player_name);
 		process_player_name(TRUE);
 		p_ptr->lev = 1;
 		p_ptr->max_plv = 1;
@@ -410,6 +411,7 @@ class PersistWorld : public TermTest {
 	{
 		player_type *p = p_ptr;
 		strnfmt(player_name, sizeof(player_name), "Tester");
+		strnfmt(player_base, sizeof(player_base), "%s", player_name);
 		process_player_name(TRUE);
 		strnfmt(died_from, sizeof(died_from), "(alive and well)");
 		for (int i = 0; i < HISTORY_LINES; i++) strnfmt(history[i], HISTORY_LEN, "line %d of a life", i);

@@ -14,7 +14,7 @@ TEST_F(RoundTrip, EverythingComesBack)
 
 	wipe_world();
 	ASSERT_FALSE(differences(before, image()).empty());
-	strnfmt(player_name, sizeof(player_name), "Tester");
+	strnfmt(player_base, sizeof(player_base), "Tester");
 	process_player_name(TRUE);
 	ASSERT_TRUE(load_player());
 	EXPECT_TRUE(character_loaded);
