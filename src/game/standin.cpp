@@ -6,6 +6,7 @@
 // new character's sheet).
 #include "core/h-basic.h"
 #include "core/util.h"
+#include "game/cmd1.h"
 #include "game/cmd2.h"
 #include "game/cmd3.h"
 #include "game/cmd4.h"
@@ -107,6 +108,8 @@ inscription_type inscription_info[MAX_INSCRIPTIONS] = {
 	{ "", 0, 0, 0 },
 	{ "", 0, 0, 0 },
 };
+void py_attack(int, int, int) {} // stand-in: no blow is struck yet
+void do_cmd_save_screen(void) {} // stand-in: nothing is written yet
 
 #include "core/z-term.h"
 #include "core/z-form.h"

@@ -36,3 +36,8 @@ void display_spell_list(void);
 
 // Spells cast at least once, by realm (words as spell_learned).
 extern u32b spell_worked[17][2];
+// Set while the caster's projection may hurt the player too.
+extern bool unsafe;
+
+// Changes the player's body at random.
+void do_poly_self(void);

@@ -28,3 +28,5 @@ u32b spell_worked[17][2]; // stand-in
 random_spell_entry random_spells[MAX_RANDOM_SPELLS]; // stand-in
 rune_spell_entry rune_spells[MAX_RUNES]; // stand-in
 s16b rune_num; // stand-in
+bool unsafe; // stand-in
+void do_poly_self(void) {} // stand-in: the body stays as it is
