@@ -99,6 +99,11 @@ struct MonsterWorld : public MapFixture {
 		old_max_m = max_m_idx;
 		old_max_o = max_o_idx;
 
+		// Room for the dungeon types the code names.
+		dungeons.assign(32, dungeon_kind{});
+		d_info = dungeons.data();
+		max_d_idx = 32;
+
 		make_races();
 		for (auto &e : egos) e = monster_ego_kind{};
 		use_egos();
