@@ -82,3 +82,8 @@ const activation_type activation_info[MAX_ACTIVATIONS] = {
 };
 
 s32b portable_hole_weight(void) { return 0; } // stand-in
+
+#include "game/cmd4.h"
+
+void do_cmd_knowledge_corruptions(void)
+{} // stand-in: nothing is shown yet

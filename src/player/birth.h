@@ -19,3 +19,17 @@ struct random_artifact {
 };
 
 extern random_artifact random_artifacts[MAX_RANDARTS];
+
+// The sexes: the title shown, the English title, the winner's title.
+struct player_sex {
+	cptr title;
+	cptr etitle;
+	cptr winner;
+};
+#define MAX_SEXES 3
+extern const player_sex sex_info[MAX_SEXES];
+
+// The character's history: four lines of 60 bytes, the NUL included.
+#define HISTORY_LINES 4
+#define HISTORY_LEN 60
+extern char history[HISTORY_LINES][HISTORY_LEN];

@@ -8,9 +8,12 @@
 #include "player/xtra1.h"
 #include "player/xtra2.h"
 
-void display_player(int) {} // stand-in
-
 random_artifact random_artifacts[MAX_RANDARTS]; // stand-in
+
+// stand-in: the three sexes, until character creation is built
+const player_sex sex_info[MAX_SEXES] = { { "女性", "Female", "女王" }, { "男性", "Male", "王" },
+	{ "中性", "Neuter", "支配者" } };
+char history[HISTORY_LINES][HISTORY_LEN]; // stand-in
 
 char player_name[32]; // stand-in
 
