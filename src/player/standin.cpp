@@ -1,19 +1,9 @@
-// Stand-ins for player services not built yet: the derived-state
-// calculations, the character sheet, the chaos patron's level-up reward and
-// the corruption of corrupt characters, the choice of the current target,
-// the random-artifact table and the character's name.
-// Each does nothing until its own code replaces it here.
-#include "player/birth.h"
+// Stand-ins for player services not built yet: the character's name, the
+// chaos patrons' level-up reward and names, the choice of the current
+// target, and the standing with the deity with its graver punishments.
+// Each does the least it can until its own code replaces it here.
 #include "player/player.h"
-#include "player/xtra1.h"
 #include "player/xtra2.h"
-
-random_artifact random_artifacts[MAX_RANDARTS]; // stand-in
-
-// stand-in: the three sexes, until character creation is built
-const player_sex sex_info[MAX_SEXES] = { { "女性", "Female", "女王" }, { "男性", "Male", "王" },
-	{ "中性", "Neuter", "支配者" } };
-char history[HISTORY_LINES][HISTORY_LEN]; // stand-in
 
 char player_name[32]; // stand-in
 
@@ -57,3 +47,9 @@ cptr const J_chaos_patrons[MAX_PATRON] = { "スローター", "マベロード",
 
 // stand-in: no target can be chosen yet
 bool target_set(int) { return FALSE; }
+
+// stand-in: the standing is stored; the bonuses follow at the next recalculation
+void set_grace(s32b v)
+{
+	p_ptr->grace = v;
+}

@@ -179,6 +179,8 @@ void god_bonus(int pgod, int level, bool verbose);
 void deity_flags(int pgod, int level, u32b f[6]);
 // The grade 0-10 of grace (-1 for a grace of exactly 0).
 int interpret_grace(void);
+// Sets the standing with the deity and recomputes the bonuses.
+void set_grace(s32b v);
 // The deity's graver punishments.
 void godly_wrath_blast(void);
 void deadly_side_effect(bool godly);
