@@ -54,6 +54,13 @@ struct monster_type {
 
 extern monster_type *m_list;
 extern s16b m_max, m_cnt;
+// Breeders born on this level.
+extern s16b num_repro;
+
+// A free slot of m_list, or 0 when none.
+s16b m_pop(void);
+// Deletes about size monsters (0: only closes the holes) and packs the list.
+void compact_monsters(int size);
 // Companions kept between levels.
 extern monster_type *km_list;
 

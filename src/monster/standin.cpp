@@ -5,16 +5,53 @@
 // place_monster_one, wipe_m_list, delete_monster, is_friend, doppleganger;
 // and what the effects call: delete_monster_idx, monster_desc, mon_take_hit,
 // mon_take_hit_mon, message_pain, change_side, can_create_companion,
-// multiply_monster, monster_swap.
+// multiply_monster, monster_swap, num_repro, m_pop, compact_monsters.
 #include "monster/monster2.h"
 
 #include "core/z-form.h"
 #include "map/cave.h"
 #include "data/init2.h"
+#include "object/object2.h"
+
+#include <cstring>
 
 monster_type *m_list; // stand-in
 s16b m_max = 1, m_cnt; // stand-in
 monster_type *km_list; // stand-in
+s16b num_repro; // stand-in
+
+// stand-in: the next unused slot, else the first free one
+s16b m_pop(void)
+{
+	if (m_max < max_m_idx) {
+		m_cnt++;
+		return m_max++;
+	}
+	for (s16b i = 1; i < m_max; i++) {
+		if (m_list[i].r_idx) continue;
+		m_cnt++;
+		return i;
+	}
+	return 0;
+}
+
+// stand-in: deletes nothing; moves the top monster into each hole
+void compact_monsters(int)
+{
+	for (int i = m_max - 1; i >= 1; i--) {
+		if (m_list[i].r_idx) continue;
+		int top = m_max - 1;
+		if (top != i) {
+			monster_type *m_ptr = &m_list[top];
+			if (cave[m_ptr->fy] && cave[m_ptr->fy][m_ptr->fx].m_idx == top) cave[m_ptr->fy][m_ptr->fx].m_idx = (s16b)i;
+			for (int o = m_ptr->hold_o_idx, n = 0; o > 0 && o < o_max && n < max_o_idx; o = o_list[o].next_o_idx, n++)
+				o_list[o].held_m_idx = (s16b)i;
+			m_list[i] = *m_ptr;
+		}
+		m_list[top] = monster_type{};
+		m_max--;
+	}
+}
 
 // stand-in: egos are not applied yet
 const monster_race *race_info_idx(int r_idx, int)
@@ -46,7 +83,20 @@ s16b get_mon_num(int) { return 0; } // stand-in: no race is drawn
 void set_mon_num_hook(void) {} // stand-in
 bool alloc_monster(int, bool) { return FALSE; } // stand-in: places nothing
 s16b place_monster_one(int, int, int, int, bool, int) { return 0; } // stand-in: places nothing
-void wipe_m_list(void) {} // stand-in
+// stand-in: empties the list and the grids' links to it
+void wipe_m_list(void)
+{
+	for (int i = m_max - 1; i >= 1; i--) {
+		monster_type *m_ptr = &m_list[i];
+		if (!m_ptr->r_idx) continue;
+		if (m_ptr->r_idx < max_r_idx && r_info[m_ptr->r_idx].cur_num) r_info[m_ptr->r_idx].cur_num--;
+		if (m_ptr->fy < MAX_HGT && cave[m_ptr->fy] && m_ptr->fx < MAX_WID) cave[m_ptr->fy][m_ptr->fx].m_idx = 0;
+	}
+	if (m_list) std::memset((void *)m_list, 0, sizeof(monster_type) * max_m_idx);
+	m_max = 1;
+	m_cnt = 0;
+	num_repro = 0;
+}
 // stand-in: frees the monster standing on the grid
 void delete_monster(int y, int x)
 {
