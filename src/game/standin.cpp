@@ -28,6 +28,7 @@ s16b resting;
 s16b running;
 
 s32b turn; // stand-in
+bool hack_mind; // stand-in
 
 music_type music_info[MAX_MUSICS]; // stand-in: no songs yet
 
@@ -188,3 +189,6 @@ void play_game(bool new_game)
 	prt("[何かキーを押してください]", 23, 27);
 	(void)inkey();
 }
+
+void do_cmd_knowledge_corruptions(void)
+{} // stand-in: nothing is shown yet
