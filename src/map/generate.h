@@ -9,6 +9,8 @@
 
 #include "core/h-basic.h"
 
+#include <cstdio>
+
 // The generator's bookkeeping for one ordinary level. It lives in cave_gen's
 // frame; builders reach it through dun while cave_gen runs.
 #define CENT_MAX 100
@@ -54,6 +56,8 @@ extern s16b feeling;
 extern u32b seed_dungeon;
 extern s16b old_dun_level;
 extern bool fate_flag;
+// The level holds a special map (its feeling says so).
+extern bool generate_special_feeling;
 
 // Door features by kind: 33-39 locked, 40-47 stuck (the rest are in
 // core/defines.h).
@@ -268,3 +272,8 @@ bool levelgen_make(int dungeon, int depth, u32b seed, u32b kept_seed, levelgen_r
 // '@' for the player), rows ended by '\n'. Returns the bytes written.
 size_t levelgen_text(char *buf, size_t max);
 #define MAX_HGT_TEXT (66 * 199 + 1)
+
+// Makes the level as levelgen_make does and writes what the tool prints for
+// it: the level as text, a summary line and the staircases the player cannot
+// reach. TRUE when the level was made.
+bool levelgen_report(FILE *fp, int dungeon, int depth, unsigned long seed, u32b kept_seed);

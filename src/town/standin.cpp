@@ -12,6 +12,7 @@ bool is_randhero(void) { return FALSE; }
 s16b leaving_quest; // stand-in
 
 s16b plots[MAX_PLOTS]; // stand-in
+s16b bounties[MAX_BOUNTIES][2]; // stand-in
 
 // stand-in: the random quests register no handlers yet
 bool quest_random_init_hook(int) { return FALSE; }
@@ -21,4 +22,4 @@ bool monster_quest(int) { return TRUE; }
 
 void store_init(int, int) {} // stand-in: stores are not kept yet
 void select_bounties(void) {} // stand-in: no bounties yet
-s16b total_bounties; // stand-in
+u32b total_bounties; // stand-in
