@@ -28,6 +28,7 @@ s16b resting;
 s16b running;
 
 s32b turn; // stand-in
+bool hack_mind; // stand-in
 
 music_type music_info[MAX_MUSICS]; // stand-in: no songs yet
 
