@@ -610,6 +610,11 @@ TEST_F(Birth, TheShippedHistoryChartsAreWhole)
 
 TEST_F(Birth, TheHistoryEditorOverwritesWholeCharacters)
 {
+	// The editor draws over the sheet of a character just made.
+	rp_ptr = &race_info[0];
+	rmp_ptr = &race_mod_info[0];
+	cp_ptr = &class_info[0];
+	p_ptr->lev = p_ptr->max_plv = 1;
 	strcpy(history[0], "あいう");
 	strcpy(history[1], "abc");
 	history[2][0] = history[3][0] = '\0';
