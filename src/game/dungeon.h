@@ -14,6 +14,13 @@ extern s16b resting;
 // Run steps left.
 extern s16b running;
 
+// The energy the current action costs; 0 when it took no time.
+extern s32b energy_use;
+// Set while an automatic save is written, so that it does not disturb.
+extern bool is_autosave;
+// The turn the current level was entered.
+extern s32b old_turn;
+
 // The songs of instruments: what playing does, the least instrument sval,
 // the rarity in percent.
 #define MAX_MUSICS 11

@@ -22,6 +22,8 @@ s16b resting;
 s16b running;
 
 s32b turn; // stand-in
+s32b energy_use; // stand-in
+bool is_autosave; // stand-in
 
 music_type music_info[MAX_MUSICS]; // stand-in: no songs yet
 

@@ -1,16 +1,11 @@
 // Stand-ins for map services not built yet: misc_to_attr, misc_to_char;
-// for level generation town_gen; drop_from_wild; vanilla_town.
+// vanilla_town.
 #include "core/util-deps.h"
-#include "map/cave.h"
-#include "map/generate.h"
 #include "map/wild.h"
 
 // stand-in: the look of each flavour code
 byte misc_to_attr[256];
 // stand-in: the look of each flavour code
 char misc_to_char[256];
-
-void town_gen(int) {} // stand-in: no dungeon towns yet
-void drop_from_wild(void) {} // stand-in: no overland travel yet
 
 bool vanilla_town; // stand-in

@@ -40,6 +40,9 @@ struct monster_type {
 
 extern monster_type *m_list;
 extern s16b m_max, m_cnt;
+
+// A free slot of m_list, or 0 when none.
+s16b m_pop(void);
 // Companions kept between levels.
 extern monster_type *km_list;
 
@@ -74,3 +77,8 @@ void wipe_m_list(void);
 // Erases the current term and draws the race's recall text in it.
 void display_roff(int r_idx, int ego);
 void delete_monster(int y, int x);
+// Puts the player on the grid: FALSE, and nothing changes, when a monster
+// stands there.
+bool player_place(int y, int x);
+// Raises the monster's level while its experience is enough for the next.
+void monster_check_experience(int m_idx, bool silent);

@@ -2,11 +2,13 @@
 // m_list and its counters, race_info_idx, update_mon, update_monsters,
 // monster_level, place_monster, place_monster_aux; the race filters,
 // get_mon_num_prep, get_mon_num, set_mon_num_hook, alloc_monster,
-// place_monster_one, wipe_m_list, delete_monster, is_friend.
+// place_monster_one, wipe_m_list, delete_monster, is_friend, m_pop,
+// player_place, monster_check_experience.
 #include "monster/monster2.h"
 
 #include "core/z-form.h"
 #include "data/init2.h"
+#include "map/cave.h"
 
 monster_type *m_list; // stand-in
 s16b m_max = 1, m_cnt; // stand-in
@@ -61,3 +63,30 @@ s32b is_friend(const monster_type *m_ptr)
 	if (m_ptr->status <= MSTATUS_NEUTRAL_M) return -1;
 	return 0;
 }
+
+// stand-in: the next never-used slot, then the first empty one
+s16b m_pop(void)
+{
+	if (!m_list) return 0;
+	if (m_max < max_m_idx) {
+		m_cnt++;
+		return m_max++;
+	}
+	for (int i = 1; i < m_max; i++) {
+		if (m_list[i].r_idx) continue;
+		m_cnt++;
+		return (s16b)i;
+	}
+	return 0;
+}
+
+// stand-in: the player's position changes unless a monster stands there
+bool player_place(int y, int x)
+{
+	if (cave[y][x].m_idx) return FALSE;
+	py = (s16b)y;
+	px = (s16b)x;
+	return TRUE;
+}
+
+void monster_check_experience(int, bool) {} // stand-in: monsters do not grow yet

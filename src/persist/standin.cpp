@@ -1,7 +1,8 @@
 // Stand-ins for savefile services not built yet: character_saved,
-// player_base, add_note, total_winner.
+// player_base, add_note, total_winner, load_dungeon, do_cmd_save_game.
 #include "core/h-basic.h"
 #include "persist/files.h"
+#include "persist/loadsave.h"
 #include "persist/notes.h"
 
 // stand-in: a savefile write succeeded since the program started
@@ -14,3 +15,6 @@ char player_base[32] = "PLAYER";
 void add_note(cptr, char) {}
 
 bool total_winner; // stand-in
+
+bool load_dungeon(char *) { return FALSE; } // stand-in: no level is kept yet
+void do_cmd_save_game(void) {} // stand-in: nothing is saved yet
