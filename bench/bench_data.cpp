@@ -109,8 +109,8 @@ static bench_table bench_tables[] = {
 static void bench_prepare(const bench_table &b)
 {
 	bench_dirs();
-	DURNVEL_DIR_EDIT = bench_edit.c_str();
-	DURNVEL_DIR_DATA = bench_data.c_str();
+	bench_point_dir(&DURNVEL_DIR_EDIT, bench_edit.c_str());
+	bench_point_dir(&DURNVEL_DIR_DATA, bench_data.c_str());
 	if (b.table != &k_info_table && !k_info) bench_prepare(bench_tables[1]);
 	max_a_idx = BENCH_RECORDS + 1;
 	*b.limit = b.count;
@@ -159,8 +159,8 @@ static void BM_content(benchmark::State &state, const info_table *t, bool cache)
 {
 	bench_dirs();
 	static bool limits_read = false;
-	DURNVEL_DIR_EDIT = "lib/edit/jp";
-	DURNVEL_DIR_DATA = bench_data.c_str();
+	bench_point_dir(&DURNVEL_DIR_EDIT, "lib/edit/jp");
+	bench_point_dir(&DURNVEL_DIR_DATA, bench_data.c_str());
 	if (!limits_read) {
 		process_limits_file("misc.txt");
 		limits_read = true;
@@ -197,8 +197,8 @@ BENCHMARK_CAPTURE(BM_content, e_info_cache, &e_info_table, true)->Unit(benchmark
 static void BM_content_all(benchmark::State &state, bool cache)
 {
 	bench_dirs();
-	DURNVEL_DIR_EDIT = "lib/edit/jp";
-	DURNVEL_DIR_DATA = bench_data.c_str();
+	bench_point_dir(&DURNVEL_DIR_EDIT, "lib/edit/jp");
+	bench_point_dir(&DURNVEL_DIR_DATA, bench_data.c_str());
 	process_limits_file("misc.txt");
 	const info_table *all[] = { &p_info_table, &f_info_table, &k_info_table, &a_info_table, &set_info_table,
 		&e_info_table, &ra_info_table, &r_info_table, &re_info_table, &d_info_table,

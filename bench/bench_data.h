@@ -8,6 +8,8 @@
 #include <sys/stat.h>
 #include <vector>
 
+#include "core/z-virt.h"
+
 struct bench_scratch {
 	std::string root, edit, data;
 };
@@ -40,4 +42,13 @@ inline void bench_scratch_write(const bench_scratch &d, const std::string &name,
 	if (!fp) abort();
 	fwrite(text.data(), 1, text.size(), fp);
 	fclose(fp);
+}
+
+// Points one of the library's directory paths elsewhere. The paths own their
+// strings (init_file_paths releases them), so each gets a copy of its own.
+inline void bench_point_dir(cptr *dir, cptr value)
+{
+	char *copy = string_make(value);
+	string_free(*dir);
+	*dir = copy;
 }

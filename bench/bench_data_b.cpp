@@ -105,8 +105,8 @@ static void bench_setup()
 	if (bench_ready) return;
 	bench_ready = TRUE;
 	bench_scratch_make(&scratch);
-	DURNVEL_DIR_EDIT = bench_edit.c_str();
-	DURNVEL_DIR_DATA = bench_data.c_str();
+	bench_point_dir(&DURNVEL_DIR_EDIT, bench_edit.c_str());
+	bench_point_dir(&DURNVEL_DIR_DATA, bench_data.c_str());
 	auto_more = TRUE;
 	init_misc();
 	bench_limits();
@@ -218,14 +218,14 @@ static bool content_setup()
 {
 	bench_setup();
 	if (access("lib/edit/jp/misc.txt", R_OK) != 0) return FALSE;
-	DURNVEL_DIR_EDIT = "lib/edit/jp";
+	bench_point_dir(&DURNVEL_DIR_EDIT, "lib/edit/jp");
 	init_misc();
 	return TRUE;
 }
 
 static void content_done()
 {
-	DURNVEL_DIR_EDIT = bench_edit.c_str();
+	bench_point_dir(&DURNVEL_DIR_EDIT, bench_edit.c_str());
 	init_misc();
 	bench_limits();
 }

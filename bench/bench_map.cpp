@@ -63,7 +63,10 @@ void build_level()
 	}
 	max_panel_rows = 4;
 	max_panel_cols = 4;
+	// The power flags are the limits table's block: kept across the wipe.
+	byte *powers = p_ptr->powers;
 	*p_ptr = player_type{};
+	p_ptr->powers = powers;
 	p_ptr->cur_lite = 2;
 	p_ptr->mhp = p_ptr->chp = 10;
 	character_generated = TRUE;

@@ -72,8 +72,8 @@ void build_world()
 			kinds[k].power = -1;
 			kinds[k].aware = (k % 2) == 0;
 		}
-		egos[1].name = add_name(ego_names, "of Westernesse");
-		egos[1].jname = add_name(ego_names, "西方の");
+		egos[1].name = add_name(ego_names, "of the Marches");
+		egos[1].jname = add_name(ego_names, "辺境の");
 		egos[1].power = -1;
 
 		// A kind table of 200 rows over levels 0 to 99, sorted by level.

@@ -39,4 +39,4 @@ static void BM_MakeObjects(benchmark::State &state)
 	}
 	state.SetItemsProcessed(state.iterations() * 10000);
 }
-BENCHMARK(BM_MakeObjects)->Arg(1)->Arg(30)->Arg(80)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MakeObjects)->Arg(1)->Arg(30)->Arg(80)->Arg(100)->Unit(benchmark::kMillisecond);

@@ -2,7 +2,7 @@
 # Installs the Debian packages the build needs, only when one is missing.
 # Called by ./play and ./test; safe to run again.
 set -e
-need="g++ cmake make pkg-config libncurses-dev liblua5.4-dev libgtest-dev libgmock-dev libbenchmark-dev"
+need="g++ cmake make pkg-config libncurses-dev liblua5.4-dev libgtest-dev libgmock-dev libbenchmark-dev tmux"
 missing=""
 for p in $need; do
     if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then

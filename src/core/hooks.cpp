@@ -8,9 +8,8 @@
 
 #include "core/japanese.h"
 #include "core/z-virt.h"
-#include "script/script.h"
-#include "script/script_msg.h"
-#include "town/quest.h"
+#include "core/message.h"
+#include "core/util-deps.h"
 
 hook_record *hooks_heads[MAX_HOOKS];
 hook_cell param_pile[MAX_HOOK_ARGS];
@@ -90,11 +89,7 @@ void wipe_hooks()
 
 void init_hooks()
 {
-	if (!quest) return;
-	int n = MIN((int)max_q_idx, MAX_Q_BUILTIN);
-	for (int i = 0; i < n; i++) {
-		if (quest[i].type == 0 && quest[i].init) quest[i].init(i);
-	}
+	init_quest_hooks();
 }
 
 hook_record *add_hook(int h_idx, hook_func hook, cptr name)

@@ -10,9 +10,7 @@
 #include "core/z-form.h"
 #include "core/z-term.h"
 #include "core/z-virt.h"
-#include "game/options.h"
-#include "player/player.h"
-#include "player/xtra1.h"
+#include "core/util-deps.h"
 
 
 u16b *message__ptr = nullptr;
@@ -229,7 +227,7 @@ void cmsg_print(byte color, cptr msg)
 
 	// The message window shows it; nothing waits on the top line.
 	if (auto_more) {
-		p_ptr->window |= PW_MESSAGE;
+		request_message_window();
 		window_stuff();
 		return;
 	}
@@ -246,7 +244,7 @@ void cmsg_print(byte color, cptr msg)
 	}
 
 	display_message(message_column, 0, n, color, t);
-	p_ptr->window |= PW_MESSAGE;
+	request_message_window();
 	msg_flag = TRUE;
 	message_column += n;
 	if (fresh_message) Term_fresh();

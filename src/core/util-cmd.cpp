@@ -8,14 +8,9 @@
 #include "core/japanese.h"
 #include "core/message.h"
 #include "core/util-deps.h"
-#include "object/object2.h"
 #include "core/z-form.h"
 #include "core/z-term.h"
 #include "core/z-util.h"
-#include "game/options.h"
-#include "map/cave.h"
-#include "player/panel.h"
-#include "player/player.h"
 #include "core/types.h"
 
 s16b command_cmd;
@@ -32,43 +27,6 @@ menu_entry menu_info[MAX_MENU_NUM][MAX_MENU_ENTRY];
 s32b max_menu[MAX_MENU_NUM];
 special_menu_entry special_menu_info[MAX_MENU_SP];
 s32b max_menu_sp;
-
-// ---------------------------------------------------------------------------
-// What the command reader reads of the pack, the player and the map panel.
-
-
-// The inscription of the item in an equipment slot, or none.
-static cptr equipment_inscription(int slot)
-{
-	if (!inventory) return nullptr;
-	const object_type *o_ptr = &inventory[slot];
-	if (!o_ptr->k_idx || !o_ptr->note) return nullptr;
-	return quark_str(o_ptr->note);
-}
-
-static int player_class_number()
-{
-	return p_ptr->pclass;
-}
-
-// 1 on the overland map, 2 on any other surface level, 3 in a dungeon, the
-// arena or a quest level.
-static int player_place_kind()
-{
-	if (dun_level || p_ptr->in_arena || p_ptr->inside_quest) return 3;
-	if (p_ptr->wild_mode) return 1;
-	return 2;
-}
-
-static int player_rows_below_panel_top()
-{
-	return py - panel_row_min;
-}
-
-static void move_cursor_to_player()
-{
-	move_cursor_relative(py, px);
-}
 
 #define ESCAPE 27
 #define KTRL(X) ((X)&0x1F)

@@ -10,7 +10,6 @@
 #include "core/util-deps.h"
 #include "core/z-form.h"
 #include "core/z-term.h"
-#include "game/options.h"
 
 int screen_depth;
 byte character_icky;

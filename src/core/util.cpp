@@ -8,7 +8,6 @@
 #include "core/z-term.h"
 #include "core/z-util.h"
 #include "core/z-virt.h"
-#include "game/options.h"
 
 char *macro__pat[MACRO_MAX];
 char *macro__act[MACRO_MAX];

@@ -734,6 +734,8 @@ static term_win *term_win_resized(const term_win *old, int ow, int oh, int w, in
 	return s;
 }
 
+void (*Term_resized_hook)(void);
+
 errr Term_resize(int w, int h)
 {
 	if (!Term) return -1;
@@ -766,6 +768,7 @@ errr Term_resize(int w, int h)
 	t->erase_all = TRUE;
 	term_mark_all(t);
 	if (t->resize_hook) t->resize_hook();
+	if (Term_resized_hook) Term_resized_hook();
 	return 0;
 }
 

@@ -200,6 +200,9 @@ errr Term_save(void);
 errr Term_load(void);
 errr Term_exchange(void);
 errr Term_resize(int w, int h);
+// The game's answer to a term that changed size, called by Term_resize after
+// the front end's own resize_hook, with the resized term active.
+extern void (*Term_resized_hook)(void);
 
 // Keys.
 errr Term_keypress(int k);

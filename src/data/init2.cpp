@@ -52,14 +52,19 @@ randart_part *ra_info;
 randart_gen ra_gen[MAX_RA_GEN];
 
 alloc_row *alloc_kind_table;
+u32b alloc_kind_serial;
 s16b alloc_kind_size;
 alloc_row *alloc_race_table;
 s16b alloc_race_size;
 
 // ---- Allocations of the tables, remembered with their sizes for rnfree ----
 
+// Each block is remembered with its own address: a global that someone else
+// pointed elsewhere since (a test's or benchmark's own table) is never freed
+// as if it were ours, and our block is still released.
 struct info_alloc_note {
 	void **where;
+	void *mem;
 	size_t size;
 };
 
@@ -70,9 +75,10 @@ static void info_release(void **where)
 {
 	for (auto &n : info_allocs) {
 		if (n.where == where) {
-			if (*where) rnfree(*where, n.size);
+			if (n.mem) rnfree(n.mem, n.size);
 			*where = nullptr;
 			n.where = nullptr;
+			n.mem = nullptr;
 			n.size = 0;
 			return;
 		}
@@ -90,6 +96,7 @@ static void *info_alloc(void **where, size_t len)
 	for (auto &n : info_allocs) {
 		if (!n.where) {
 			n.where = where;
+			n.mem = mem;
 			n.size = len;
 			*where = mem;
 			return mem;
@@ -629,6 +636,7 @@ errr init_alloc(void)
 	if (!num[0]) quit("町のアイテムがない！");
 
 	info_alloc((void **)&alloc_kind_table, (size_t)alloc_kind_size * sizeof(alloc_row));
+	alloc_kind_serial++;
 	for (int i = 1; i < max_k_idx; i++) {
 		for (int j = 0; j < 4; j++) {
 			if (!k_info[i].chance[j]) continue;

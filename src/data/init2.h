@@ -259,6 +259,9 @@ errr init_v_info_raw(int fd);
 
 extern alloc_row *alloc_kind_table;
 extern s16b alloc_kind_size;
+// Changes whenever the kind table or its allowed chances are made anew, so
+// that what is worked out from them is made again too.
+extern u32b alloc_kind_serial;
 extern alloc_row *alloc_race_table;
 extern s16b alloc_race_size;
 

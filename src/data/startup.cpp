@@ -14,6 +14,7 @@
 #include "data/towns.h"
 #include "object/randart.h"
 #include "platform/frontend.h"
+#include "player/panel.h"
 #include "script/script.h"
 
 #include <cstdlib>
@@ -218,6 +219,9 @@ void init_durnvel(void)
 	(void)process_pref_file("user.prf");
 	strnfmt(buf, sizeof(buf), "user-%s.prf", sys);
 	(void)process_pref_file(buf);
+
+	// A main window that changes size shows more or less of the level.
+	Term_resized_hook = resize_map;
 
 	note("[初期化終了]");
 }

@@ -38,3 +38,8 @@ bool item_tester_hook_artifactable(object_type *o_ptr)
 
 void get_pos_player(int, int *, int *) {} // stand-in: finds nothing, the spot stays
 bool do_dec_stat(int, int) { return FALSE; } // stand-in: no stat is lowered yet
+
+#include "effects/spells1.h"
+
+void take_hit(int, cptr)
+{} // stand-in: the player takes no damage yet

@@ -30,3 +30,9 @@ struct music_type {
 	s16b rarity;
 };
 extern music_type music_info[MAX_MUSICS];
+
+// The character died; a resurrection clears it again.
+extern bool death;
+
+// Starts or resumes a game: the start screen, creation or loading, then play.
+void play_game(bool new_game);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/h-basic.h"
+#include "core/util-deps.h" // the options the core library reads
 
 // One row of an option table.  A table ends with a row whose variable, key
 // and description are all null.
@@ -39,24 +40,21 @@ extern u32b option_mask[OPT_PAGE_MAX];
 extern u32b window_flag[OPT_WINDOW_MAX];
 extern u32b window_mask[OPT_WINDOW_MAX];
 
-// Page 0: Japanese-edition options.
+// Page 0: Japanese-edition options (english_others and use_command_menu are
+// in core/util-deps.h).
 extern bool always_show_list;
 extern bool english_object;
 extern bool english_monster;
-extern bool english_others;
 extern bool old_way_of_jod;
 extern bool &old_way_of_kaz; // the same switch under its older name
-extern bool use_command_menu;
 
-// Page 1: interface.
-extern bool rogue_like_commands;
-extern bool quick_messages;
+// Page 1: interface (rogue_like_commands, quick_messages, always_repeat,
+// ring_bell and use_color are in core/util-deps.h).
 extern bool other_query_flag;
 extern bool carry_query_flag;
 extern bool use_old_target;
 extern bool always_pickup;
 extern bool prompt_pickup_heavy;
-extern bool always_repeat;
 extern bool depth_in_feet;
 extern bool stack_force_notes;
 extern bool stack_force_costs;
@@ -67,8 +65,6 @@ extern bool show_equip_graph;
 extern bool show_store_graph;
 extern bool show_choices;
 extern bool show_details;
-extern bool ring_bell;
-extern bool use_color;
 
 // Page 2: disturbance.
 extern bool find_ignore_stairs;
@@ -114,31 +110,28 @@ extern bool stupid_monsters;
 extern bool small_levels;
 extern bool empty_levels;
 
-// Page 4: efficiency.
+// Page 4: efficiency (flush_command, fresh_message and hilite_player are in
+// core/util-deps.h).
 extern bool view_reduce_lite;
 extern bool view_reduce_view;
 extern bool avoid_abort;
 extern bool avoid_other;
 extern bool flush_failure;
 extern bool flush_disturb;
-extern bool flush_command;
 extern bool fresh_before;
 extern bool fresh_after;
-extern bool fresh_message;
 extern bool compress_savefile;
-extern bool hilite_player;
 extern bool view_yellow_lite;
 extern bool view_bright_lite;
 extern bool view_granite_lite;
 extern bool view_special_lite;
 extern bool center_player;
 
-// Page 5: program options.  The "ingame_help" row points at the player
+// Page 5: program options (auto_more is in core/util-deps.h).  The "ingame_help" row points at the player
 // record's ingame_help flag (see option_bind_help).
 extern bool flavored_attacks;
 extern bool exp_need;
 extern bool autoload_old_colors; // key "old_colors"
-extern bool auto_more;
 extern bool player_char_health;
 
 // Page 6: birth options.
@@ -171,9 +164,8 @@ extern bool cheat_live;
 extern bool autosave_l;
 extern bool autosave_t;
 
-// Other settings kept beside the options.
+// Other settings kept beside the options (use_sound is in core/util-deps.h).
 extern bool wizard; // debug mode
-extern bool use_sound; // the front end plays sound events
 extern u16b noscore; // 0x000F debug use, 0x00F0 special mode, 0xFF00 cheating
 extern s16b autosave_freq; // turns between timed autosaves, 0 never
 extern byte delay_factor; // 0-9: animations wait its cube in milliseconds

@@ -1,9 +1,11 @@
 // Stand-ins for game-loop and command services not built yet: signal_count,
-// cli_info, the loop's counters and turn, the song and activation tables and
-// the portable hole's weight.
+// cli_info, the loop's counters and turn, the song and activation tables,
+// the portable hole's weight, the death flag, one option page and the game
+// itself (the start screen, creation and the new character's sheet).
 #include "core/h-basic.h"
 #include "core/util.h"
 #include "game/cmd3.h"
+#include "game/cmd4.h"
 #include "game/cmd6.h"
 #include "game/dungeon.h"
 
@@ -84,3 +86,83 @@ const activation_type activation_info[MAX_ACTIVATIONS] = {
 };
 
 s32b portable_hole_weight(void) { return 0; } // stand-in
+
+bool death; // stand-in
+
+#include "core/z-term.h"
+#include "core/z-form.h"
+#include "game/options.h"
+
+#define ESCAPE 27
+
+// stand-in: one option page as the options screen will show it
+void do_cmd_options_aux(int page, cptr info, bool read_only)
+{
+	int rows[24];
+	int n = 0;
+	for (int i = 0; option_info[i].desc && n < 24; i++)
+		if (option_info[i].var && option_info[i].page == page) rows[n++] = i;
+	if (!n) return;
+
+	int k = 0;
+	for (;;) {
+		Term_clear();
+		prt(format("%s ( リターンで次へ, y/n でセット, ESC で決定 ) ", info), 0, 0);
+		for (int i = 0; i < n; i++) {
+			const option_row *o = &option_info[rows[i]];
+			c_prt(i == k ? TERM_L_BLUE : TERM_WHITE, format("%-48s: %s  (%s)", o->desc, *o->var ? "Yes" : "No ", o->key ? o->key : ""), i + 2, 0);
+		}
+		move_cursor(k + 2, 50);
+		char c = inkey();
+		switch (c) {
+		case ESCAPE: return;
+		case '\r':
+		case '\n':
+		case ' ':
+		case '2': k = (k + 1) % n; break;
+		case '-':
+		case '8': k = (k + n - 1) % n; break;
+		case 'y':
+		case 'Y':
+		case '6':
+		case 'n':
+		case 'N':
+		case '4':
+			if (read_only) break;
+			*option_info[rows[k]].var = (c == 'y' || c == 'Y' || c == '6');
+			k = (k + 1) % n;
+			break;
+		default: bell();
+		}
+	}
+}
+
+#include "core/hooks.h"
+#include "core/z-rand.h"
+#include "object/object1.h"
+#include "player/birth.h"
+#include "player/player.h"
+#include "player/xtra1.h"
+#include "persist/loadsave.h"
+
+// stand-in: the start screen, creation and the new character's sheet; the
+// game itself is not played yet
+void play_game(bool new_game)
+{
+	character_icky = TRUE;
+	bool fresh = new_game;
+	if (!fresh) fresh = begin_screen();
+	if (!fresh) (void)load_player();
+
+	process_hooks(HOOK_INIT, "()");
+	seed_flavor = (u32b)rand_int(0x10000000);
+	player_birth();
+	character_generated = TRUE;
+	character_icky = FALSE;
+
+	p_ptr->update |= PU_BONUS | PU_BODY | PU_HP | PU_MANA;
+	update_stuff();
+	display_player(0);
+	prt("[何かキーを押してください]", 23, 27);
+	(void)inkey();
+}

@@ -81,7 +81,20 @@ void check_room_boundary(int x1, int y1, int x2, int y2);
 bool get_is_floor(int x, int y);
 void set_floor(int x, int y);
 
-// Rooms.
+// Rooms. The room types, the typ of room_build; a vault template's type is
+// one of the two vault types.
+#define ROOM_NORMAL 1
+#define ROOM_OVERLAPPING 2
+#define ROOM_CROSS 3
+#define ROOM_INNER 4 // a room with an inner room
+#define ROOM_NEST 5
+#define ROOM_PIT 6
+#define ROOM_LESSER_VAULT 7
+#define ROOM_GREATER_VAULT 8
+#define ROOM_CIRCULAR 9
+#define ROOM_FRACTAL_CAVE 10
+#define ROOM_RANDOM_VAULT 11
+#define ROOM_BLOB 12
 bool room_build(int by0, int bx0, int typ);
 // The type of the room being built, 0 between rooms, so room_alloc can count it.
 extern int room_building;
@@ -268,7 +281,7 @@ bool dungeon_wants_ways(void);
 bool level_way_on(const level_reach *r, int kind);
 
 // What the generator made, for the developer tool, tests and benchmarks.
-#define GEN_ROOM_TYPES 13
+#define GEN_ROOM_TYPES (ROOM_BLOB + 1)
 #define GEN_RVAULT_SHAPES 8
 #define GEN_REASONS 5
 #define GEN_REASON_NO_SPOT 1

@@ -82,3 +82,6 @@ void delete_monster(int y, int x);
 bool player_place(int y, int x);
 // Raises the monster's level while its experience is enough for the next.
 void monster_check_experience(int m_idx, bool silent);
+
+// The level's doppelganger monster, 0 none.
+extern s16b doppleganger;

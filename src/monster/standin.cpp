@@ -2,8 +2,8 @@
 // m_list and its counters, race_info_idx, update_mon, update_monsters,
 // monster_level, place_monster, place_monster_aux; the race filters,
 // get_mon_num_prep, get_mon_num, set_mon_num_hook, alloc_monster,
-// place_monster_one, wipe_m_list, delete_monster, is_friend, m_pop,
-// player_place, monster_check_experience.
+// place_monster_one, wipe_m_list, delete_monster, is_friend, doppleganger,
+// m_pop, player_place, monster_check_experience.
 #include "monster/monster2.h"
 
 #include "core/z-form.h"
@@ -90,3 +90,4 @@ bool player_place(int y, int x)
 }
 
 void monster_check_experience(int, bool) {} // stand-in: monsters do not grow yet
+s16b doppleganger; // stand-in

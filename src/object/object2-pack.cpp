@@ -5,6 +5,8 @@
 
 #include "core/defines.h"
 #include "core/message.h"
+#include "core/z-util.h"
+#include "core/util-deps.h"
 #include "data/init2.h"
 #include "data/limits.h"
 #include "game/options.h"
@@ -347,4 +349,12 @@ void reorder_pack(void)
 		p_ptr->window |= PW_INVEN;
 	}
 	if (flag) msg_print("ザックの中のアイテムを並べ直した。");
+}
+
+cptr equipment_inscription(int slot)
+{
+	if (!inventory) return nullptr;
+	const object_type *o_ptr = &inventory[slot];
+	if (!o_ptr->k_idx || !o_ptr->note) return nullptr;
+	return quark_str(o_ptr->note);
 }

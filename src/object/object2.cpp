@@ -2,7 +2,9 @@
 // of a kind by level; value, similarity and stacking.
 #include "object/object2.h"
 
+#include <algorithm>
 #include <cstring>
+#include <vector>
 
 #include "core/defines.h"
 #include "core/message.h"
@@ -316,42 +318,67 @@ bool (*get_obj_num_hook)(int k_idx);
 bool alloc_kind_table_valid;
 bool opening_chest;
 
+// Running sums of the rows' final chances, so that a draw is a binary search
+// instead of a walk over the table. They are made again whenever the table,
+// its allowed chances or the chest rule may have changed.
+static std::vector<s32b> alloc_kind_cum;
+static struct {
+	const alloc_row *table;
+	int size;
+	bool chest;
+	u32b serial;
+	bool valid;
+} alloc_kind_cum_key;
+
 errr get_obj_num_prep(void)
 {
 	for (int i = 0; i < alloc_kind_size; i++) {
 		alloc_row *row = &alloc_kind_table[i];
 		row->prob_allowed = (!get_obj_num_hook || get_obj_num_hook(row->index)) ? row->prob_base : 0;
 	}
+	alloc_kind_serial++;
 	return 0;
 }
 
-// One weighted pick among the rows [0, rows) by their prob_final.
+static void alloc_kind_sums(void)
+{
+	auto &key = alloc_kind_cum_key;
+	if (key.valid && key.table == alloc_kind_table && key.size == alloc_kind_size && key.chest == opening_chest &&
+	    key.serial == alloc_kind_serial)
+		return;
+	alloc_kind_cum.resize((size_t)MAX(alloc_kind_size, 0));
+	s32b total = 0;
+	for (int i = 0; i < alloc_kind_size; i++) {
+		alloc_row *row = &alloc_kind_table[i];
+		// Only a chest being opened looks at the kinds themselves.
+		bool chest = opening_chest && k_info && row->index > 0 && row->index < max_k_idx &&
+		    k_info[row->index].tval == TV_CHEST;
+		row->prob_final = chest ? 0 : row->prob_allowed;
+		total += row->prob_final;
+		alloc_kind_cum[(size_t)i] = total;
+	}
+	key = { alloc_kind_table, alloc_kind_size, opening_chest, alloc_kind_serial, true };
+}
+
+// One weighted pick among the rows [0, rows) by their prob_final: the first
+// row whose running sum passes the drawn value.
 static int pick_row(int rows, s32b total)
 {
 	s32b value = rand_int(total);
-	int i = 0;
-	for (; i < rows - 1; i++) {
-		if (value < alloc_kind_table[i].prob_final) break;
-		value -= alloc_kind_table[i].prob_final;
-	}
-	return i;
+	auto end = alloc_kind_cum.begin() + rows;
+	int i = (int)(std::upper_bound(alloc_kind_cum.begin(), end, value) - alloc_kind_cum.begin());
+	return MIN(i, rows - 1);
 }
 
 s16b get_obj_num(int level)
 {
 	if (level > 0 && rand_int(20) == 0) level = 1 + (level * 128) / (rand_int(128) + 1);
 
-	s32b total = 0;
-	int rows = 0;
-	for (; rows < alloc_kind_size; rows++) {
-		alloc_row *row = &alloc_kind_table[rows];
-		if (row->level > level) break;
-		// Only a chest being opened looks at the kinds themselves.
-		bool chest = opening_chest && k_info && row->index > 0 && row->index < max_k_idx &&
-		    k_info[row->index].tval == TV_CHEST;
-		row->prob_final = chest ? 0 : row->prob_allowed;
-		total += row->prob_final;
-	}
+	alloc_kind_sums();
+	// The table is sorted by level: the rows allowed are a prefix.
+	const alloc_row *first = alloc_kind_table, *last = alloc_kind_table + MAX(alloc_kind_size, 0);
+	int rows = (int)(std::upper_bound(first, last, level, [](int lev, const alloc_row &r) { return lev < r.level; }) - first);
+	s32b total = rows ? alloc_kind_cum[(size_t)rows - 1] : 0;
 	if (total <= 0) return 0;
 
 	int i = pick_row(rows, total);
@@ -633,6 +660,15 @@ static bool pval_priced_class(int tval)
 	    tval == TV_RING || tval == TV_TRAPKIT;
 }
 
+// The pval that prices an object as a bonus. A staff of runes packs its two
+// rune kinds into pval, which is no bonus at all (priced as one it came to
+// millions and overflowed).
+static s32b priced_pval(const object_type *o_ptr)
+{
+	if (o_ptr->tval == TV_MSTAFF && (o_ptr->name2 == 4 || o_ptr->name2b == 4)) return 0;
+	return o_ptr->pval;
+}
+
 s32b object_value_real(const object_type *o_ptr)
 {
 	if (o_ptr->tval == TV_RANDART) {
@@ -648,7 +684,7 @@ s32b object_value_real(const object_type *o_ptr)
 	if (f5 & TR5_TEMPORARY) return 0;
 
 	if (o_ptr->art_flags1 || o_ptr->art_flags2 || o_ptr->art_flags3) {
-		value += flag_cost(o_ptr, o_ptr->pval);
+		value += flag_cost(o_ptr, priced_pval(o_ptr));
 	} else if (o_ptr->name1) {
 		if (!a_info || o_ptr->name1 >= max_a_idx) return 0;
 		value = a_info[o_ptr->name1].cost;
@@ -664,8 +700,8 @@ s32b object_value_real(const object_type *o_ptr)
 		}
 	}
 
-	if (pval_priced_class(o_ptr->tval) && o_ptr->pval) {
-		s32b pv = o_ptr->pval;
+	if (pval_priced_class(o_ptr->tval) && priced_pval(o_ptr)) {
+		s32b pv = priced_pval(o_ptr);
 		static const u32b stats = TR1_STR | TR1_INT | TR1_WIS | TR1_DEX | TR1_CON | TR1_CHR;
 		value += pv * 200 * count_bits(f1 & stats);
 		if (f5 & TR5_CRIT) value += pv * 500;

@@ -5,3 +5,6 @@
 
 // The character has won the game.
 extern bool total_winner;
+
+// The help index.
+void do_cmd_help(void);

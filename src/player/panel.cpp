@@ -3,23 +3,47 @@
 #include "player/panel.h"
 
 #include "core/defines.h"
+#include "core/z-term.h"
 #include "data/init2.h"
 #include "data/limits.h"
 #include "effects/spells2.h"
 #include "game/options.h"
 #include "map/cave.h"
 #include "player/player.h"
+#include "player/xtra1.h"
 
 s16b panel_row_min, panel_row_max;
 s16b panel_col_min, panel_col_max;
 s16b panel_row_prt, panel_col_prt;
 s16b max_panel_rows, max_panel_cols;
 
+static const term *main_term(void)
+{
+	return durnvel_term[0];
+}
+
+int panel_hgt(void)
+{
+	const term *t = main_term();
+	return t ? MAX(SCREEN_HGT, t->hgt - ROW_MAP - 1) : SCREEN_HGT;
+}
+
+int panel_wid(void)
+{
+	const term *t = main_term();
+	return t ? MAX(SCREEN_WID, t->wid - COL_MAP - 1) : SCREEN_WID;
+}
+
+int row_bottom(void)
+{
+	return ROW_MAP + panel_hgt();
+}
+
 void panel_bounds(void)
 {
-	panel_row_max = (s16b)(panel_row_min + SCREEN_HGT - 1);
+	panel_row_max = (s16b)(panel_row_min + panel_hgt() - 1);
 	panel_row_prt = (s16b)(panel_row_min - ROW_MAP);
-	panel_col_max = (s16b)(panel_col_min + SCREEN_WID - 1);
+	panel_col_max = (s16b)(panel_col_min + panel_wid() - 1);
 	panel_col_prt = (s16b)(panel_col_min - COL_MAP);
 }
 
@@ -34,18 +58,21 @@ void verify_panel(void)
 {
 	int y = py, x = px;
 	int prow = panel_row_min, pcol = panel_col_min;
-	int row_max = max_panel_rows * PANEL_HGT;
-	int col_max = max_panel_cols * PANEL_WID;
+	// Half the map area is the step; what a larger window shows beyond one
+	// screen comes off the last panel position.
+	int half_hgt = panel_hgt() / 2, half_wid = panel_wid() / 2;
+	int row_max = MAX(0, max_panel_rows * PANEL_HGT - (panel_hgt() - SCREEN_HGT));
+	int col_max = MAX(0, max_panel_cols * PANEL_WID - (panel_wid() - SCREEN_WID));
 
 	if (center_player) {
-		prow = panel_clamp(y - PANEL_HGT, row_max);
-		pcol = panel_clamp(x - PANEL_WID, col_max);
+		prow = panel_clamp(y - half_hgt, row_max);
+		pcol = panel_clamp(x - half_wid, col_max);
 	} else {
-		if (y < panel_row_min + 2) prow = panel_clamp(((y - 2) / PANEL_HGT) * PANEL_HGT, row_max);
-		else if (y > panel_row_max - 2) prow = panel_clamp((y / PANEL_HGT) * PANEL_HGT, row_max);
+		if (y < panel_row_min + 2) prow = panel_clamp(((y - 2) / half_hgt) * half_hgt, row_max);
+		else if (y > panel_row_max - 2) prow = panel_clamp((y / half_hgt) * half_hgt, row_max);
 
-		if (x < panel_col_min + 4) pcol = panel_clamp(((x - 4) / PANEL_WID) * PANEL_WID, col_max);
-		else if (x > panel_col_max - 4) pcol = panel_clamp((x / PANEL_WID) * PANEL_WID, col_max);
+		if (x < panel_col_min + 4) pcol = panel_clamp(((x - 4) / half_wid) * half_wid, col_max);
+		else if (x > panel_col_max - 4) pcol = panel_clamp((x / half_wid) * half_wid, col_max);
 	}
 
 	if (prow == panel_row_min && pcol == panel_col_min) return;
@@ -67,4 +94,24 @@ void verify_panel(void)
 	p_ptr->update |= PU_MONSTERS;
 	p_ptr->redraw |= PR_MAP;
 	p_ptr->window |= PW_M_LIST | PW_OVERHEAD;
+}
+
+void resize_map(void)
+{
+	if (Term != durnvel_term[0] || !character_dungeon) return;
+	panel_bounds();
+	verify_panel();
+	p_ptr->redraw |= PR_WIPE | PR_BASIC | PR_EXTRA | PR_MAP;
+	handle_stuff();
+	Term_fresh();
+}
+
+int player_rows_below_panel_top(void)
+{
+	return py - panel_row_min;
+}
+
+void move_cursor_to_player(void)
+{
+	move_cursor_relative(py, px);
 }

@@ -12,6 +12,7 @@
 #include "core/h-basic.h"
 #include "core/defines.h"
 #include "core/types.h"
+#include "core/util-deps.h" // character_generated
 
 // Equipment slots 24..51: one body-part entry each.
 #define PLAYER_BODY_SLOTS 28
@@ -331,8 +332,9 @@ extern s16b player_hp[PY_MAX_LEVEL];
 
 // The character's name.
 extern char player_name[32];
+// The character's history text, four lines.
+extern char history[4][60];
 
-extern bool character_generated;
 extern bool character_xtra;
 extern bool character_dungeon;
 extern s32b level_up;
@@ -345,3 +347,5 @@ struct random_quest {
 	bool done;
 };
 extern random_quest random_quests[MAX_RANDOM_QUEST];
+// Random quests of this game (0-98).
+extern byte max_quests;

@@ -21,6 +21,7 @@
 #include "monster/monster2.h"
 #include "object/object1.h"
 #include "object/object2.h"
+#include "player/panel.h"
 #include "player/player.h"
 #include "player/tables.h"
 #include "player/xtra2.h"
@@ -222,7 +223,7 @@ void prt_depth(void)
 		else
 			strnfmt(depths, sizeof(depths), tower ? "%c%c%c -%d 階" : "%c%c%c %d 階", s[0], s[1], s[2], dun_level);
 	}
-	prt(format("%13s", depths), 23, 66);
+	prt(format("%13s", depths), ROW_BOTTOM, 66);
 }
 
 void health_redraw(void)
@@ -281,43 +282,43 @@ void prt_stun(void)
 void prt_hunger(void)
 {
 	int f = p_ptr->food;
-	if (f <= 499) c_put_str(TERM_RED, "衰弱  ", 23, 0);
-	else if (f <= 999) c_put_str(TERM_ORANGE, "衰弱  ", 23, 0);
-	else if (f <= 1999) c_put_str(TERM_YELLOW, "空腹  ", 23, 0);
-	else if (f <= 9999) put_str("      ", 23, 0);
-	else if (f <= 14999) c_put_str(TERM_L_GREEN, "満腹  ", 23, 0);
-	else c_put_str(TERM_GREEN, "食過ぎ", 23, 0);
+	if (f <= 499) c_put_str(TERM_RED, "衰弱  ", ROW_BOTTOM, 0);
+	else if (f <= 999) c_put_str(TERM_ORANGE, "衰弱  ", ROW_BOTTOM, 0);
+	else if (f <= 1999) c_put_str(TERM_YELLOW, "空腹  ", ROW_BOTTOM, 0);
+	else if (f <= 9999) put_str("      ", ROW_BOTTOM, 0);
+	else if (f <= 14999) c_put_str(TERM_L_GREEN, "満腹  ", ROW_BOTTOM, 0);
+	else c_put_str(TERM_GREEN, "食過ぎ", ROW_BOTTOM, 0);
 }
 
 void prt_blind(void)
 {
-	if (p_ptr->blind) c_put_str(TERM_ORANGE, "盲目 ", 23, 7);
-	else put_str("     ", 23, 7);
+	if (p_ptr->blind) c_put_str(TERM_ORANGE, "盲目 ", ROW_BOTTOM, 7);
+	else put_str("     ", ROW_BOTTOM, 7);
 }
 
 void prt_confused(void)
 {
-	if (p_ptr->confused) c_put_str(TERM_ORANGE, "混乱状態", 23, 13);
-	else put_str("        ", 23, 13);
+	if (p_ptr->confused) c_put_str(TERM_ORANGE, "混乱状態", ROW_BOTTOM, 13);
+	else put_str("        ", ROW_BOTTOM, 13);
 }
 
 void prt_afraid(void)
 {
-	if (p_ptr->afraid) c_put_str(TERM_ORANGE, "恐怖  ", 23, 22);
-	else put_str("      ", 23, 22);
+	if (p_ptr->afraid) c_put_str(TERM_ORANGE, "恐怖  ", ROW_BOTTOM, 22);
+	else put_str("      ", ROW_BOTTOM, 22);
 }
 
 void prt_poisoned(void)
 {
-	if (p_ptr->poisoned) c_put_str(TERM_ORANGE, "毒      ", 23, 29);
-	else put_str("        ", 23, 29);
+	if (p_ptr->poisoned) c_put_str(TERM_ORANGE, "毒      ", ROW_BOTTOM, 29);
+	else put_str("        ", ROW_BOTTOM, 29);
 }
 
 void prt_state(void)
 {
 	char text[16];
 	if (p_ptr->paralyzed) {
-		c_put_str(TERM_RED, "麻痺状態！", 23, 38);
+		c_put_str(TERM_RED, "麻痺状態！", ROW_BOTTOM, 38);
 		return;
 	}
 	if (resting) {
@@ -350,7 +351,7 @@ void prt_state(void)
 	} else {
 		strnfmt(text, sizeof(text), "          ");
 	}
-	put_str(text, 23, 38);
+	put_str(text, ROW_BOTTOM, 38);
 }
 
 void prt_speed(void)
@@ -367,12 +368,12 @@ void prt_speed(void)
 		a = TERM_L_UMBER;
 		strnfmt(buf, sizeof(buf), "減速 (-%d)", 110 - i);
 	}
-	c_put_str(a, format("%-10s", buf), 23, 49);
+	c_put_str(a, format("%-10s", buf), ROW_BOTTOM, 49);
 }
 
 void prt_study(void)
 {
-	put_str(p_ptr->new_spells ? "学習 " : "     ", 23, 60);
+	put_str(p_ptr->new_spells ? "学習 " : "     ", ROW_BOTTOM, 60);
 }
 
 void prt_misc(void)

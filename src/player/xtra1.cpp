@@ -123,6 +123,11 @@ void redraw_stuff(void)
 	SERVE(redraw, PR_SANITY, prt_sane());
 }
 
+void request_message_window(void)
+{
+	p_ptr->window |= PW_MESSAGE;
+}
+
 void window_stuff(void)
 {
 	if (!p_ptr->window) return;

@@ -4,6 +4,7 @@
 
 #include "core/h-basic.h"
 #include "core/hooks.h"
+#include "core/util-deps.h" // script_call_hook
 
 struct lua_State;
 
@@ -31,9 +32,3 @@ s32b intXor(s32b a, s32b b);
 s32b intShiftl(s32b a, s32b n);
 s32b intShiftr(s32b a, s32b n);
 s32b intBitNot(s32b a);
-
-// Calls the global script function `fn` as a hook handler with the `nargs`
-// arguments of `fmt` and stores the extra results named by `ret` (may be
-// none) in process_hooks_return. TRUE when its first result is a non-zero
-// number; a failing call is reported and answers FALSE.
-bool script_call_hook(cptr fn, cptr fmt, const hook_cell *args, int nargs, cptr ret);

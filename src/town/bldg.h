@@ -1,7 +1,12 @@
-// Town buildings and their actions.
+// Town buildings and their services.
 #pragma once
 
 #include "core/h-basic.h"
+
+// Picks the bounty office's monster and the monster bounties.
+void select_bounties(void);
+// Bounty corpses sold.
+extern s16b total_bounties;
 
 // The races fought in the arena, in order, ending with 0; arena_wins
 // indexes it.

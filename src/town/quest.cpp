@@ -1,5 +1,6 @@
 // The quest table and the built-in quest rows.
 #include "town/quest.h"
+#include "core/util-deps.h"
 
 quest_type *quest;
 s16b max_q_idx;
@@ -33,3 +34,12 @@ const quest_type quest_init[MAX_Q_BUILTIN] = {
 	{ 0, "キノコの収穫", {}, 0, 3, nullptr, 0, nullptr, {} },
 	{ 0, "ドル・グルドゥアの囚われ人", {}, 0, 60, nullptr, 0, nullptr, {} },
 };
+
+void init_quest_hooks(void)
+{
+	if (!quest) return;
+	int n = MIN((int)max_q_idx, MAX_Q_BUILTIN);
+	for (int i = 0; i < n; i++) {
+		if (quest[i].type == 0 && quest[i].init) quest[i].init(i);
+	}
+}

@@ -295,7 +295,7 @@ TEST_F(Generate, DungeonFlagsShapeTheLevel)
 				EXPECT_EQ(tunnel_doors, 0);
 				break;
 			case DF1_CAVE:
-				EXPECT_GT(gen_count.rooms[10], 0);
+				EXPECT_GT(gen_count.rooms[ROOM_FRACTAL_CAVE], 0);
 				break;
 			case DF1_FLAT:
 				EXPECT_GT(ways, 0);
@@ -309,7 +309,7 @@ TEST_F(Generate, DungeonFlagsShapeTheLevel)
 			}
 		}
 		if (c.flags == DF1_SMALLEST) {
-			EXPECT_EQ(gen_count.rooms[7] + gen_count.rooms[8], 0) << "no vault fits the smallest level";
+			EXPECT_EQ(gen_count.rooms[ROOM_LESSER_VAULT] + gen_count.rooms[ROOM_GREATER_VAULT], 0) << "no vault fits the smallest level";
 		}
 	}
 	d_info[d].flags1 = saved;
@@ -323,18 +323,18 @@ TEST_F(Generate, RoomTypesNeedTheirDepth)
 		int type, depth;
 		bool ironman, crowded, built;
 	} cases[] = {
-		{ 8, 9, false, false, false },
-		{ 8, 10, false, false, true },
-		{ 11, 9, false, false, false },
-		{ 3, 2, false, false, false },
-		{ 3, 3, false, false, true },
-		{ 9, 1, false, false, true },
-		{ 8, 1, true, false, true },
-		{ 5, 20, false, true, false },
-		{ 6, 20, false, true, false },
-		{ 7, 20, false, true, true },
+		{ ROOM_GREATER_VAULT, 9, false, false, false },
+		{ ROOM_GREATER_VAULT, 10, false, false, true },
+		{ ROOM_RANDOM_VAULT, 9, false, false, false },
+		{ ROOM_CROSS, 2, false, false, false },
+		{ ROOM_CROSS, 3, false, false, true },
+		{ ROOM_CIRCULAR, 1, false, false, true },
+		{ ROOM_GREATER_VAULT, 1, true, false, true },
+		{ ROOM_NEST, 20, false, true, false },
+		{ ROOM_PIT, 20, false, true, false },
+		{ ROOM_LESSER_VAULT, 20, false, true, true },
 		{ 0, 20, false, false, false },
-		{ 13, 20, false, false, false },
+		{ GEN_ROOM_TYPES, 20, false, false, false },
 	};
 	dungeon_type = 4;
 	for (const Case &c : cases) {

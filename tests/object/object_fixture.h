@@ -49,11 +49,11 @@ enum {
 	K_COUNT
 };
 // Egos, artifacts and races.
-enum { E_WEST = 1,
+enum { E_MARCH = 1,
 	E_ELVISH = 2,
 	E_FREE = 3,
 	E_COUNT };
-enum { A_INGWE = 1,
+enum { A_ORSEL = 1,
 	A_COUNT };
 enum { R_GRIP = 1,
 	R_JACKAL = 2,
@@ -162,10 +162,10 @@ struct object_world {
 		kinds[K_CHEST_DEEP].level = 20;
 
 		for (auto &e : egos) e = ego_item_type{};
-		egos[E_WEST].name = en.add("of Westernesse");
-		egos[E_WEST].jname = en.add("西方の");
-		egos[E_WEST].cost = 1000;
-		egos[E_WEST].power = -1;
+		egos[E_MARCH].name = en.add("of the Marches");
+		egos[E_MARCH].jname = en.add("辺境の");
+		egos[E_MARCH].cost = 1000;
+		egos[E_MARCH].power = -1;
 		egos[E_ELVISH].name = en.add("Elvish");
 		egos[E_ELVISH].jname = en.add("エルフの");
 		egos[E_ELVISH].before = true;
@@ -177,12 +177,12 @@ struct object_world {
 		egos[E_FREE].power = -1;
 
 		for (auto &a : arts) a = artifact_type{};
-		arts[A_INGWE].name = an.add("of Ingwe");
-		arts[A_INGWE].jname = an.add("『イングウェ』");
-		arts[A_INGWE].cost = 90000;
-		arts[A_INGWE].set = -1;
-		arts[A_INGWE].power = -1;
-		arts[A_INGWE].flags2 = TR2_RES_POIS;
+		arts[A_ORSEL].name = an.add("of Orsel");
+		arts[A_ORSEL].jname = an.add("『オルセル』");
+		arts[A_ORSEL].cost = 90000;
+		arts[A_ORSEL].set = -1;
+		arts[A_ORSEL].power = -1;
+		arts[A_ORSEL].flags2 = TR2_RES_POIS;
 
 		for (auto &r : races) r = monster_race{};
 		races[R_GRIP].name = rn.add("Grip");

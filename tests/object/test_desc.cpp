@@ -35,7 +35,7 @@ void hidden_34(object_type *o)
 void known_west(object_type *o)
 {
 	o->ident |= IDENT_KNOWN;
-	o->name2 = E_WEST;
+	o->name2 = E_MARCH;
 }
 void known_elvish(object_type *o)
 {
@@ -68,9 +68,9 @@ void exploding(object_type *o)
 void ingwe(object_type *o)
 {
 	o->ident |= IDENT_KNOWN;
-	o->name1 = A_INGWE;
+	o->name1 = A_ORSEL;
 }
-void ingwe_hidden(object_type *o) { o->name1 = A_INGWE; }
+void ingwe_hidden(object_type *o) { o->name1 = A_ORSEL; }
 void chest_empty(object_type *o)
 {
 	o->ident |= IDENT_KNOWN;
@@ -119,7 +119,7 @@ const desc_case cases[] = {
 	{ "water, aware", K_WATER, 1, true, 1, 0, none, "a Clear Potion of Water", "水の入ったビン" },
 	{ "dagger, known", K_DAGGER, 1, false, 1, 1, known_34, "a Dagger (1d4) (+3,+4)", "ダガー (1d4) (+3,+4)" },
 	{ "dagger, bonuses unknown", K_DAGGER, 1, false, 1, 1, hidden_34, "a Dagger (1d4)", "ダガー (1d4)" },
-	{ "dagger, ego after", K_DAGGER, 1, false, 1, 0, known_west, "a Dagger of Westernesse", "西方のダガー" },
+	{ "dagger, ego after", K_DAGGER, 1, false, 1, 0, known_west, "a Dagger of the Marches", "辺境のダガー" },
 	{ "dagger, ego before takes the article", K_DAGGER, 1, false, 1, 0, known_elvish, "an Elvish Dagger", "エルフのダガー" },
 	{ "daggers", K_DAGGER, 3, false, 1, 0, none, "3 Daggers", "3振の ダガー" },
 	{ "plural after h", K_TORCH, 2, true, 1, 0, none, "2 Wooden Torches", "2つの 松明" },
@@ -145,7 +145,7 @@ const desc_case cases[] = {
 	{ "exploding arrow", K_ARROW, 1, true, 1, 1, exploding, "an Arrow(爆発) (1d4) (+1,+2)", "矢(爆発) (1d4) (+1,+2)" },
 	{ "bow", K_BOW, 1, false, 1, 1, known, "a Long Bow (x2) (+0,+0)", "ロング・ボウ (x2) (+0,+0)" },
 	{ "bow, extra might", K_BOW, 1, false, 1, 1, mighty, "a Long Bow (x3) (+0,+0)", "ロング・ボウ (x3) (+0,+0)" },
-	{ "artifact amulet, known", K_AMULET_ART, 1, false, 1, 0, ingwe, "The Amulet of Ingwe", "★アミュレット『イングウェ』" },
+	{ "artifact amulet, known", K_AMULET_ART, 1, false, 1, 0, ingwe, "The Amulet of Orsel", "★アミュレット『オルセル』" },
 	{ "artifact amulet, unknown", K_AMULET_ART, 1, false, 1, 0, ingwe_hidden, "a Tortoise Shell Amulet",
 	    "べっ甲のアミュレット" },
 	{ "spell book", K_BOOK, 1, true, 1, 0, none, "a Magery Spellbook [Magic for Beginners]", "魔道の魔法書[初級魔法]" },

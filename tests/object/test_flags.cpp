@@ -27,7 +27,7 @@ TEST_F(ObjectWorld, ArtifactWordsReplaceTheKindsAndOwnWordsAdd)
 {
 	kinds[K_AMULET_ART].flags3 = TR3_SLOW_DIGEST;
 	object_type o = make(K_AMULET_ART);
-	o.name1 = A_INGWE;
+	o.name1 = A_ORSEL;
 	o.art_flags1 = TR1_STR;
 	flags6 f = effective(&o);
 	EXPECT_EQ(f.f3, 0u);
@@ -94,15 +94,15 @@ TEST_F(ObjectWorld, SetBonusesFollowTheSwitch)
 	max_set_idx = 2;
 	sets[1].num = 2;
 	sets[1].num_use = 2;
-	sets[1].arts[0].a_idx = A_INGWE;
+	sets[1].arts[0].a_idx = A_ORSEL;
 	sets[1].arts[0].present = 1;
 	sets[1].arts[0].flags2[0] = TR2_RES_FIRE;
 	sets[1].arts[0].flags2[1] = TR2_RES_COLD;
 	sets[1].arts[0].flags2[2] = TR2_RES_ACID; // a third tier: not reached with two worn
-	arts[A_INGWE].set = 1;
+	arts[A_ORSEL].set = 1;
 
 	object_type o = make(K_AMULET_ART);
-	o.name1 = A_INGWE;
+	o.name1 = A_ORSEL;
 	EXPECT_EQ(effective(&o).f2, (u32b)(TR2_RES_POIS | TR2_RES_FIRE | TR2_RES_COLD));
 	object_flags_no_set = true;
 	EXPECT_EQ(effective(&o).f2, (u32b)TR2_RES_POIS);
@@ -118,13 +118,13 @@ TEST_F(ObjectWorld, PowersComeFromKindEgoThenArtifact)
 	EXPECT_EQ(object_power(&o), -1);
 	o.name2b = E_ELVISH; // a second ego alone is not looked at
 	EXPECT_EQ(object_power(&o), -1);
-	o.name2 = E_WEST;
+	o.name2 = E_MARCH;
 	EXPECT_EQ(object_power(&o), 7);
 	kinds[K_DAGGER].power = 3;
 	EXPECT_EQ(object_power(&o), 3);
 	kinds[K_DAGGER].power = -1;
 	o.name2 = o.name2b = 0;
-	o.name1 = A_INGWE;
-	arts[A_INGWE].power = 11;
+	o.name1 = A_ORSEL;
+	arts[A_ORSEL].power = 11;
 	EXPECT_EQ(object_power(&o), 11);
 }

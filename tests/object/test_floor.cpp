@@ -16,8 +16,8 @@ struct Floor : public MakeWorld {
 	object_type artifact()
 	{
 		object_type o = world.make(K_AMULET_ART);
-		o.name1 = A_INGWE;
-		world.arts[A_INGWE].cur_num = 1;
+		o.name1 = A_ORSEL;
+		world.arts[A_ORSEL].cur_num = 1;
 		return o;
 	}
 };
@@ -32,7 +32,7 @@ TEST_F(Floor, BreakageSparesArtifacts)
 	object_type a = artifact();
 	s16b i = drop_near(&a, 100, 20, 20);
 	EXPECT_NE(i, 0);
-	EXPECT_EQ(o_list[i].name1, A_INGWE);
+	EXPECT_EQ(o_list[i].name1, A_ORSEL);
 	EXPECT_EQ(o_list[i].iy, 20);
 }
 
@@ -126,7 +126,7 @@ TEST_F(Floor, AnArtifactWandersToAFreeFloor)
 	ASSERT_NE(i, 0);
 	EXPECT_EQ(o_list[i].iy, 40);
 	EXPECT_EQ(o_list[i].ix, 100);
-	EXPECT_EQ(world.arts[A_INGWE].cur_num, 1);
+	EXPECT_EQ(world.arts[A_ORSEL].cur_num, 1);
 }
 
 TEST_F(Floor, AnArtifactWithNowhereToGoIsAnnouncedAndReleased)
@@ -136,7 +136,7 @@ TEST_F(Floor, AnArtifactWithNowhereToGoIsAnnouncedAndReleased)
 	msg_print("--");
 	EXPECT_EQ(drop_near(&a, 0, 10, 10), 0);
 	EXPECT_TRUE(last_ends("は消えた。"));
-	EXPECT_EQ(world.arts[A_INGWE].cur_num, 0);
+	EXPECT_EQ(world.arts[A_ORSEL].cur_num, 0);
 	EXPECT_EQ(o_cnt, 0);
 }
 
@@ -147,7 +147,7 @@ TEST_F(Floor, AFullListLosesTheObjectWithAMessage)
 	msg_print("--");
 	EXPECT_EQ(drop_near(&a, 0, 20, 20), 0);
 	EXPECT_TRUE(last_ends("は消えた。"));
-	EXPECT_EQ(world.arts[A_INGWE].cur_num, 0);
+	EXPECT_EQ(world.arts[A_ORSEL].cur_num, 0);
 
 	object_type p = world.make(K_POTION);
 	EXPECT_EQ(floor_carry(20, 20, &p), 0);

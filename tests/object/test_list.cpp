@@ -175,13 +175,13 @@ TEST_F(ObjectList, ArtifactsOutliveTheEarlyPasses)
 {
 	world.kinds[K_AMULET_ART].flags3 = 0;
 	s16b art = drop_at(K_AMULET_ART, 10, 11);
-	o_list[art].name1 = A_INGWE;
+	o_list[art].name1 = A_ORSEL;
 	for (int i = 0; i < 8; i++) drop_at(K_SPIKE, 10, 12);
 	compact_objects(8);
 	EXPECT_EQ(o_cnt, 1);
 	s16b left = cave[10][11].o_idx;
 	ASSERT_NE(left, 0);
-	EXPECT_EQ(o_list[left].name1, A_INGWE);
+	EXPECT_EQ(o_list[left].name1, A_ORSEL);
 	expect_links_live();
 }
 
@@ -201,13 +201,13 @@ TEST_F(ObjectList, WipingReleasesUnknownArtifactsOnlyWhenAllowed)
 	for (const wipe_case &c : wipe_cases) {
 		character_dungeon = c.dungeon;
 		p_ptr->preserve = c.preserve;
-		world.arts[A_INGWE].cur_num = 1;
+		world.arts[A_ORSEL].cur_num = 1;
 		s16b i = drop_at(K_AMULET_ART, 4, 4);
-		o_list[i].name1 = A_INGWE;
+		o_list[i].name1 = A_ORSEL;
 		if (c.known) o_list[i].ident |= IDENT_KNOWN;
 		give_to(K_SPIKE, 2);
 		wipe_o_list();
-		EXPECT_EQ(world.arts[A_INGWE].cur_num, c.cur_num_after) << c.dungeon << c.preserve << c.known;
+		EXPECT_EQ(world.arts[A_ORSEL].cur_num, c.cur_num_after) << c.dungeon << c.preserve << c.known;
 		EXPECT_EQ(cave[4][4].o_idx, 0);
 		EXPECT_EQ(m_list[2].hold_o_idx, 0);
 		EXPECT_EQ(o_max, 1);

@@ -160,7 +160,7 @@ TEST_F(Lists, SlotLabelsAndPhrases)
 
 TEST_F(Lists, LetterColours)
 {
-	world.arts[A_INGWE].set = -1;
+	world.arts[A_ORSEL].set = -1;
 	struct {
 		byte ident;
 		int name1, name2;
@@ -168,24 +168,24 @@ TEST_F(Lists, LetterColours)
 		u32b f4;
 		byte colour;
 	} cases[] = {
-		{ IDENT_KNOWN, 0, E_WEST, -1, 0, TERM_WHITE },
+		{ IDENT_KNOWN, 0, E_MARCH, -1, 0, TERM_WHITE },
 		{ IDENT_MENTAL, 0, 0, -1, 0, TERM_WHITE },
-		{ IDENT_MENTAL, 0, E_WEST, -1, 0, TERM_L_BLUE },
-		{ IDENT_MENTAL, A_INGWE, 0, -1, 0, TERM_YELLOW },
-		{ IDENT_MENTAL, A_INGWE, 0, 0, 0, TERM_GREEN },
-		{ IDENT_MENTAL, A_INGWE, 0, 0, TR4_ULTIMATE, TERM_VIOLET },
+		{ IDENT_MENTAL, 0, E_MARCH, -1, 0, TERM_L_BLUE },
+		{ IDENT_MENTAL, A_ORSEL, 0, -1, 0, TERM_YELLOW },
+		{ IDENT_MENTAL, A_ORSEL, 0, 0, 0, TERM_GREEN },
+		{ IDENT_MENTAL, A_ORSEL, 0, 0, TR4_ULTIMATE, TERM_VIOLET },
 	};
 	for (auto &c : cases) {
 		object_type o = world.make(K_DAGGER);
 		o.ident = c.ident;
 		o.name1 = (byte)c.name1;
 		o.name2 = (s16b)c.name2;
-		world.arts[A_INGWE].set = c.set;
-		world.arts[A_INGWE].flags4 = c.f4;
+		world.arts[A_ORSEL].set = c.set;
+		world.arts[A_ORSEL].flags4 = c.f4;
 		EXPECT_EQ(get_item_letter_color(&o), c.colour) << (int)c.ident << " " << c.name1 << " " << c.name2;
 	}
-	world.arts[A_INGWE].set = -1;
-	world.arts[A_INGWE].flags4 = 0;
+	world.arts[A_ORSEL].set = -1;
+	world.arts[A_ORSEL].flags4 = 0;
 	object_type r = world.make(K_RANDART);
 	r.ident = IDENT_MENTAL;
 	EXPECT_EQ(get_item_letter_color(&r), TERM_YELLOW);

@@ -18,10 +18,10 @@ struct Make : public MakeWorld {
 		old_rows_size = alloc_kind_size;
 		alloc_kind_table = nullptr;
 		alloc_kind_size = 0;
-		// The fixture's amulet is the artifact Ingwe's kind.
-		world.arts[A_INGWE].tval = TV_AMULET;
-		world.arts[A_INGWE].sval = 10;
-		world.arts[A_INGWE].rarity = 1;
+		// The fixture's amulet is the artifact Orsel's kind.
+		world.arts[A_ORSEL].tval = TV_AMULET;
+		world.arts[A_ORSEL].sval = 10;
+		world.arts[A_ORSEL].rarity = 1;
 	}
 
 	void TearDown() override
@@ -82,36 +82,36 @@ TEST_F(Make, NoFixedArtifactOnTheSurface)
 	object_type o = world.make(K_AMULET_ART);
 	dun_level = 0;
 	EXPECT_FALSE(make_artifact(&o));
-	world.arts[A_INGWE].flags3 = TR3_INSTA_ART;
+	world.arts[A_ORSEL].flags3 = TR3_INSTA_ART;
 	EXPECT_FALSE(make_artifact_special(&o));
 
 	dun_level = 10;
 	object_level = 10;
 	EXPECT_TRUE(make_artifact_special(&o));
-	EXPECT_EQ(o.name1, A_INGWE);
+	EXPECT_EQ(o.name1, A_ORSEL);
 	EXPECT_EQ(o.k_idx, K_AMULET_ART);
 
-	world.arts[A_INGWE].flags3 = 0;
+	world.arts[A_ORSEL].flags3 = 0;
 	o = world.make(K_AMULET_ART);
 	EXPECT_TRUE(make_artifact(&o));
 	// A stack never becomes an artifact, nor one already made.
 	o = world.make(K_AMULET_ART, 2);
 	EXPECT_FALSE(make_artifact(&o));
-	world.arts[A_INGWE].cur_num = 1;
+	world.arts[A_ORSEL].cur_num = 1;
 	o = world.make(K_AMULET_ART);
 	EXPECT_FALSE(make_artifact(&o));
 }
 
 TEST_F(Make, AnArtifactIsMadeOnceAndCopiesItsNumbers)
 {
-	world.arts[A_INGWE].to_a = 7;
-	world.arts[A_INGWE].pval = 3;
+	world.arts[A_ORSEL].to_a = 7;
+	world.arts[A_ORSEL].pval = 3;
 	object_type o = world.make(K_AMULET_ART);
 	apply_magic(&o, 10, TRUE, TRUE, TRUE);
-	ASSERT_EQ(o.name1, A_INGWE);
+	ASSERT_EQ(o.name1, A_ORSEL);
 	EXPECT_EQ(o.to_a, 7);
 	EXPECT_EQ(o.pval, 3);
-	EXPECT_EQ(world.arts[A_INGWE].cur_num, 1);
+	EXPECT_EQ(world.arts[A_ORSEL].cur_num, 1);
 	EXPECT_EQ(rating, 20); // costs more than 50000
 	EXPECT_TRUE(good_item_flag);
 
@@ -149,7 +149,7 @@ TEST_F(Make, PlainRingsAndAmuletsTurnBadHalfTheTime)
 
 TEST_F(Make, EgoPowersAndASecondEgo)
 {
-	ego_item_type &e = world.egos[E_WEST];
+	ego_item_type &e = world.egos[E_MARCH];
 	e.rating = 7;
 	e.rar[0] = 100;
 	e.flags2[0] = TR2_RES_FIRE;
@@ -158,13 +158,13 @@ TEST_F(Make, EgoPowersAndASecondEgo)
 	struct {
 		s16b name2b;
 		int rating;
-	} cases[] = { { E_WEST, 7 }, { E_ELVISH, 7 }, { 0, 7 } };
+	} cases[] = { { E_MARCH, 7 }, { E_ELVISH, 7 }, { 0, 7 } };
 	world.egos[E_ELVISH].rating = 5;
 	cases[1].rating = 12;
 	for (auto &c : cases) {
 		rating = 0;
 		object_type o = world.make(K_DAGGER);
-		o.name2 = E_WEST;
+		o.name2 = E_MARCH;
 		o.name2b = c.name2b;
 		hack_apply_magic_power = 1;
 		apply_magic(&o, 0, FALSE, FALSE, FALSE);
@@ -175,14 +175,14 @@ TEST_F(Make, EgoPowersAndASecondEgo)
 
 TEST_F(Make, LimitedBlowsEndBetweenTwoAndThree)
 {
-	ego_item_type &e = world.egos[E_WEST];
+	ego_item_type &e = world.egos[E_MARCH];
 	e.rar[0] = 100;
 	e.flags1[0] = TR1_BLOWS;
 	e.fego[0] = ETR_LIMIT_BLOWS;
 	for (u32b seed = 1; seed <= 30; seed++) {
 		Rand_state_init(seed);
 		object_type o = world.make(K_DAGGER);
-		o.name2 = E_WEST;
+		o.name2 = E_MARCH;
 		o.pval = 4;
 		hack_apply_magic_power = 1;
 		apply_magic(&o, 0, FALSE, FALSE, FALSE);
@@ -198,20 +198,20 @@ TEST_F(Make, EgoChoiceIsBoundedAndFollowsCost)
 	EXPECT_FALSE(make_ego_item(&o, TRUE));
 	EXPECT_EQ(o.name2, 0);
 
-	world.egos[E_WEST].tval[0] = TV_SWORD;
-	world.egos[E_WEST].max_sval[0] = 10;
-	world.egos[E_WEST].mrarity = 1;
+	world.egos[E_MARCH].tval[0] = TV_SWORD;
+	world.egos[E_MARCH].max_sval[0] = 10;
+	world.egos[E_MARCH].mrarity = 1;
 	world.egos[E_FREE].tval[0] = TV_SWORD;
 	world.egos[E_FREE].max_sval[0] = 10;
 	world.egos[E_FREE].mrarity = 1;
 	EXPECT_TRUE(make_ego_item(&o, TRUE));
-	EXPECT_EQ(o.name2, E_WEST);
+	EXPECT_EQ(o.name2, E_MARCH);
 	o = world.make(K_DAGGER);
 	EXPECT_TRUE(make_ego_item(&o, FALSE));
 	EXPECT_EQ(o.name2, E_FREE);
 	// An artifact takes no ego.
 	o = world.make(K_DAGGER);
-	o.name1 = A_INGWE;
+	o.name1 = A_ORSEL;
 	EXPECT_FALSE(make_ego_item(&o, TRUE));
 }
 
@@ -249,7 +249,7 @@ TEST_F(Make, TrapKitsAndAmmunition)
 		a_m_aux_1(&o, 30, 2);
 		EXPECT_EQ(o.pval2, 0);
 		o = world.make(K_ARROW);
-		o.name2 = E_WEST;
+		o.name2 = E_MARCH;
 		a_m_aux_1(&o, 30, 1);
 		EXPECT_EQ(o.pval2, 0);
 		o = world.make(K_ARROW);
@@ -361,15 +361,15 @@ TEST_F(Make, AFullListReleasesTheArtifact)
 	max_o_idx = 1; // no slot at all
 	hack_apply_magic_power = 2;
 	object_level = 10;
-	// The amulet only ever becomes Ingwe here when great; force it.
-	for (int i = 0; i < 50 && !world.arts[A_INGWE].cur_num; i++) {
+	// The amulet only ever becomes Orsel here when great; force it.
+	for (int i = 0; i < 50 && !world.arts[A_ORSEL].cur_num; i++) {
 		EXPECT_FALSE(place_object(5, 5, FALSE, TRUE));
-		EXPECT_EQ(world.arts[A_INGWE].cur_num, 0);
+		EXPECT_EQ(world.arts[A_ORSEL].cur_num, 0);
 	}
 	max_o_idx = 32;
 	EXPECT_TRUE(place_object(5, 5, FALSE, TRUE));
-	EXPECT_EQ(o_list[cave[5][5].o_idx].name1, A_INGWE);
-	EXPECT_EQ(world.arts[A_INGWE].cur_num, 1);
+	EXPECT_EQ(o_list[cave[5][5].o_idx].name1, A_ORSEL);
+	EXPECT_EQ(world.arts[A_ORSEL].cur_num, 1);
 }
 
 TEST_F(Make, ThemesAndKindFilters)

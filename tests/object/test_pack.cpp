@@ -152,14 +152,14 @@ TEST_F(Pack, CountsClampAndUsedUpItemsLeave)
 	u16b old_max = max_set_idx;
 	sets[0].num = 2;
 	sets[0].name = sets[0].jname = 1;
-	sets[0].arts[0].a_idx = A_INGWE;
+	sets[0].arts[0].a_idx = A_ORSEL;
 	set_info = sets.data();
 	set_name = names.data();
 	max_set_idx = 1;
-	world.arts[A_INGWE].set = 0;
+	world.arts[A_ORSEL].set = 0;
 	object_type *amulet = put(INVEN_NECK, K_AMULET_ART);
-	amulet->name1 = A_INGWE;
-	EXPECT_TRUE(wield_set(A_INGWE, 0, TRUE));
+	amulet->name1 = A_ORSEL;
+	EXPECT_TRUE(wield_set(A_ORSEL, 0, TRUE));
 	inven_item_increase(INVEN_NECK, -1);
 	EXPECT_TRUE(inven_item_optimize(INVEN_NECK));
 	EXPECT_EQ(sets[0].num_use, 0);
@@ -168,7 +168,7 @@ TEST_F(Pack, CountsClampAndUsedUpItemsLeave)
 	set_info = old_set;
 	set_name = old_name;
 	max_set_idx = old_max;
-	world.arts[A_INGWE].set = -1;
+	world.arts[A_ORSEL].set = -1;
 }
 
 TEST_F(Pack, DroppingPartOfAWandStackSharesTheCharges)
@@ -228,13 +228,13 @@ TEST_F(Pack, TakingOffTellsWhatAndWhere)
 TEST_F(Pack, TakingOffIntoAFullPackDropsInsteadOfLosing)
 {
 	fill_with_daggers(24);
-	put(INVEN_NECK, K_AMULET_ART)->name1 = A_INGWE;
-	world.arts[A_INGWE].cur_num = 1;
+	put(INVEN_NECK, K_AMULET_ART)->name1 = A_ORSEL;
+	world.arts[A_ORSEL].cur_num = 1;
 	EXPECT_EQ(inven_takeoff(INVEN_NECK, 1, FALSE), -1);
 	EXPECT_EQ(inventory[INVEN_NECK].k_idx, 0);
 	s16b o = cave[py][px].o_idx;
 	ASSERT_GT(o, 0);
-	EXPECT_EQ(o_list[o].name1, A_INGWE);
+	EXPECT_EQ(o_list[o].name1, A_ORSEL);
 }
 
 TEST_F(Pack, FloorItemsAndChargesAreTold)

@@ -78,7 +78,7 @@ TEST_F(Squeltch, KindLevelsDecideWhatIsDestroyed)
 		o.to_h = (s16b)c.to_h;
 		o.to_d = (s16b)c.to_d;
 		o.to_a = (s16b)c.to_a;
-		if (c.ego) o.name2 = E_WEST;
+		if (c.ego) o.name2 = E_MARCH;
 		EXPECT_EQ(c.expect, destroy_it(&o));
 	}
 }
@@ -103,7 +103,7 @@ TEST_F(Squeltch, InscribedUnawareAndArtifactsAreNeverDestroyed)
 	EXPECT_FALSE(destroy_it(&o));
 
 	o = world.make(K_AMULET_ART);
-	o.name1 = A_INGWE;
+	o.name1 = A_ORSEL;
 	EXPECT_FALSE(destroy_it(&o));
 
 	o = world.make(K_RANDART);

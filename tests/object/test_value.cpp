@@ -17,8 +17,8 @@ TEST_F(ObjectWorld, ValuesFollowKnowledgeCurseAndEgos)
 		{ "bonuses", [](object_type *o) { o->ident |= IDENT_KNOWN; o->to_h = 2; o->to_d = 3; }, 600 },
 		{ "negative bonuses", [](object_type *o) { o->ident |= IDENT_KNOWN; o->to_h = -2; o->to_d = 1; }, 0 },
 		{ "extra dice", [](object_type *o) { o->ident |= IDENT_KNOWN; o->dd = 3; }, 100 + 2 * 4 * 100 },
-		{ "ego", [](object_type *o) { o->ident |= IDENT_KNOWN; o->name2 = E_WEST; }, 1100 },
-		{ "worthless second ego", [](object_type *o) { o->ident |= IDENT_KNOWN; o->name2 = E_WEST; o->name2b = E_FREE; }, 0 },
+		{ "ego", [](object_type *o) { o->ident |= IDENT_KNOWN; o->name2 = E_MARCH; }, 1100 },
+		{ "worthless second ego", [](object_type *o) { o->ident |= IDENT_KNOWN; o->name2 = E_MARCH; o->name2b = E_FREE; }, 0 },
 		{ "known cursed", [](object_type *o) { o->ident |= IDENT_KNOWN | IDENT_CURSED; }, 0 },
 		{ "sensed cursed", [](object_type *o) { o->ident |= IDENT_SENSE | IDENT_CURSED; }, 0 },
 		{ "cursed, not sensed", [](object_type *o) { o->ident |= IDENT_CURSED; }, 100 },
@@ -37,7 +37,7 @@ TEST_F(ObjectWorld, ValuesFollowKnowledgeCurseAndEgos)
 	kinds[K_SPIKE].cost = 0;
 	object_type spike = make(K_SPIKE);
 	spike.ident |= IDENT_KNOWN;
-	spike.name2 = E_WEST;
+	spike.name2 = E_MARCH;
 	spike.to_h = 5;
 	EXPECT_EQ(object_value_real(&spike), 0);
 
@@ -50,6 +50,17 @@ TEST_F(ObjectWorld, ValuesFollowKnowledgeCurseAndEgos)
 	object_type randart = make(K_RANDART);
 	randart.ident |= IDENT_KNOWN;
 	EXPECT_EQ(object_value(&randart), 12345);
+
+	// A staff of runes keeps its two rune kinds in pval: they price nothing
+	// (as a bonus they came to millions and overflowed).
+	object_type runes = make(K_DAGGER);
+	runes.ident |= IDENT_KNOWN;
+	runes.tval = TV_MSTAFF;
+	runes.name2 = 4;
+	runes.art_flags1 = TR1_STR | TR1_SPEED;
+	object_type plain = runes;
+	runes.pval = 31 * 65536 + 30;
+	EXPECT_EQ(object_value_real(&runes), object_value_real(&plain));
 }
 
 TEST_F(ObjectWorld, RandomArtifactActivationPrices)

@@ -79,15 +79,15 @@ TEST_F(Fates, KindsGetTheirDepthsAndSentences)
 
 TEST_F(Fates, ArtifactChoiceSkipsMadeSpecialAndDeepOnes)
 {
-	world.arts[A_INGWE].tval = TV_AMULET;
-	world.arts[A_INGWE].sval = 10;
-	world.arts[A_INGWE].level = 20;
-	EXPECT_EQ(get_artifact_idx(20), A_INGWE);
+	world.arts[A_ORSEL].tval = TV_AMULET;
+	world.arts[A_ORSEL].sval = 10;
+	world.arts[A_ORSEL].level = 20;
+	EXPECT_EQ(get_artifact_idx(20), A_ORSEL);
 	EXPECT_EQ(get_artifact_idx(19), 0);
-	world.arts[A_INGWE].flags4 = TR4_SPECIAL_GENE;
+	world.arts[A_ORSEL].flags4 = TR4_SPECIAL_GENE;
 	EXPECT_EQ(get_artifact_idx(50), 0);
-	world.arts[A_INGWE].flags4 = 0;
-	world.arts[A_INGWE].cur_num = 1;
+	world.arts[A_ORSEL].flags4 = 0;
+	world.arts[A_ORSEL].cur_num = 1;
 	EXPECT_EQ(get_artifact_idx(50), 0);
 }
 

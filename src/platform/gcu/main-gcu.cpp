@@ -24,6 +24,7 @@
 #include "platform/frontend.h"
 #include "platform/gcu/main-gcu.h"
 #include "data/startup.h"
+#include "game/dungeon.h"
 
 // The main window's size; a smaller terminal cannot show the game.
 #define GCU_COLS 80
@@ -229,16 +230,22 @@ static void gcu_core(cptr str)
 // ---------------------------------------------------------------------------
 // Size.
 
+// A term side is a byte: a larger terminal shows its top-left corner.
+static int gcu_fit(int n)
+{
+	return MIN(n, 255);
+}
+
 static bool gcu_too_small(void)
 {
 	return LINES < GCU_ROWS || COLS < GCU_COLS;
 }
 
-// Shows what is wrong while the terminal is too small, waiting for it to be
-// made larger again; then redraws the whole main window.
+// After the terminal changed size: shows what is wrong while it is too
+// small, waiting for it to be made larger again; then gives the main window
+// the new size and redraws it.
 static void gcu_wait_for_size(void)
 {
-	if (!gcu_too_small()) return;
 	while (gcu_too_small()) {
 		erase();
 		mvaddstr(0, 0, gcu_utf8(format("端末が小さすぎます。%dx%d 以上に広げてください (今は %dx%d)。", GCU_COLS, GCU_ROWS, COLS, LINES)));
@@ -249,12 +256,16 @@ static void gcu_wait_for_size(void)
 	erase();
 	refresh();
 	gcu_data *d = &gcu_terms[0];
+	int cols = gcu_fit(COLS), rows = gcu_fit(LINES);
 	if (d->win) {
-		wresize(d->win, GCU_ROWS, GCU_COLS);
+		wresize(d->win, rows, cols);
 		mvwin(d->win, 0, 0);
 	}
 	term *old = Term;
 	Term_activate(&d->t);
+	// The main window takes the terminal's size, so the map shows more of
+	// the level; the game redraws it when the size changed.
+	(void)Term_resize(cols, rows);
 	Term_redraw();
 	Term_activate(old);
 }
@@ -409,6 +420,28 @@ static errr gcu_wipe(int x, int y, int n)
 	return 0;
 }
 
+// Dashes, bars and the horizontal box-drawing pieces: the double-byte
+// characters that draw a line, which some terminals show one cell wide.
+static bool gcu_line_piece(wchar_t wc)
+{
+	switch (wc) {
+	case 0x2010: // hyphen
+	case 0x2013: // en dash
+	case 0x2014: // em dash
+	case 0x2015: // horizontal bar
+	case 0x2212: // minus
+	case 0x2500: // light horizontal
+	case 0x2501: // heavy horizontal
+	case 0x2504: // dashed horizontals
+	case 0x2505:
+	case 0x2508:
+	case 0x2509:
+	case 0x2550: // double horizontal
+		return true;
+	default: return false;
+	}
+}
+
 static errr gcu_text(int x, int y, int n, byte a, cptr s)
 {
 	gcu_data *d = gcu_current();
@@ -434,8 +467,13 @@ static errr gcu_text(int x, int y, int n, byte a, cptr s)
 		cchar_t cc;
 		setcchar(&cc, wc, attr, pair, nullptr);
 		mvwadd_wch(d->win, y, x + i, &cc);
-		// A character the terminal shows one cell wide still owns its two.
-		if (width < cells) mvwaddch(d->win, y, x + i + 1, ' ' | attr | COLOR_PAIR(pair));
+		// A character the terminal shows one cell wide still owns its two:
+		// a line piece fills the second with itself, so that a run of them
+		// joins, anything else with a blank.
+		if (width < cells) {
+			if (gcu_line_piece(wc[0])) mvwadd_wch(d->win, y, x + i + 1, &cc);
+			else mvwaddch(d->win, y, x + i + 1, ' ' | attr | COLOR_PAIR(pair));
+		}
 		i += cells - 1;
 	}
 	return 0;
@@ -476,11 +514,13 @@ errr init_gcu(void)
 	for (int i = 0; i < DURNVEL_TERM_MAX; i++) {
 		gcu_data *d = &gcu_terms[i];
 		d->idx = i;
-		term_init(&d->t, GCU_COLS, GCU_ROWS, i == 0 ? 1024 : 16);
+		// The main window has the terminal's size from the start.
+		if (i == 0) term_init(&d->t, gcu_fit(COLS), gcu_fit(LINES), 1024);
+		else term_init(&d->t, GCU_COLS, GCU_ROWS, 16);
 		d->t.front_ptr = d;
 		d->t.blank_attr = TERM_WHITE;
 		if (i == 0) {
-			d->win = newwin(GCU_ROWS, GCU_COLS, 0, 0);
+			d->win = newwin(gcu_fit(LINES), gcu_fit(COLS), 0, 0);
 			if (!d->win) quit("端末を開けません。");
 			keypad(d->win, TRUE);
 			wbkgdset(d->win, ' ' | gcu_pair_attr[TERM_WHITE]);
@@ -523,6 +563,6 @@ int main(int argc, char **argv)
 	init_durnvel();
 	if (argc > 1) init_check_arg_file(argv[1]);
 	init_wait_first_key();
-	// The start screen and the game come next; until then the key ends the run.
+	play_game(FALSE);
 	quit(nullptr);
 }
