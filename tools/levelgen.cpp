@@ -166,20 +166,6 @@ struct tally {
 	}
 };
 
-static void print_one(const levelgen_request &req, bool ok, const levelgen_result &res)
-{
-	static char text[MAX_HGT_TEXT];
-	levelgen_text(text, sizeof(text));
-	fputs(text, stdout);
-	printf("%s (dungeon %d level %d, overland %d,%d) seed %u: %s after %d rejected; %d up, %d down, %d unreachable "
-	       "stairs; %d of %d open grids reachable; %s\n",
-	    levelgen_kind_names[req.kind], dungeon_type, dun_level, req.wy, req.wx, req.seed, ok ? "made" : "FAILED",
-	    res.attempts, res.reach.up, res.reach.down, res.reach.stairs_unreached, res.reach.open_reached,
-	    res.reach.open, res.way_on ? "a way on" : "NO WAY ON");
-	for (int i = 0; i < res.reach.stairs_unreached && i < LEVEL_REACH_SHOWN; i++)
-		printf("unreachable staircase at row %d column %d\n", res.reach.unreached[i].y, res.reach.unreached[i].x);
-}
-
 static void print_rooms(void)
 {
 	static cptr const room_names[GEN_ROOM_TYPES] = {
@@ -255,12 +241,7 @@ int main(int argc, char **argv)
 	}
 	bool sweep = (count > 0 && one.kind == LEVELGEN_DUNGEON && one.dungeon == 0 && one.depth == 0);
 
-	if (!count) {
-		levelgen_result res;
-		bool ok = levelgen_make_kind(&one, &res);
-		print_one(one, ok, res);
-		return ok ? 0 : 1;
-	}
+	if (!count) return levelgen_report_kind(stdout, &one) ? 0 : 1;
 
 	std::vector<std::vector<levelgen_request>> plan = sweep_plan();
 	gen_count = gen_stats{};

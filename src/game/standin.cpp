@@ -4,6 +4,7 @@
 // itself (the start screen, creation and the new character's sheet).
 #include "core/h-basic.h"
 #include "core/util.h"
+#include "game/cmd1.h"
 #include "game/cmd3.h"
 #include "game/cmd4.h"
 #include "game/cmd6.h"
@@ -88,6 +89,8 @@ const activation_type activation_info[MAX_ACTIVATIONS] = {
 s32b portable_hole_weight(void) { return 0; } // stand-in
 
 bool death; // stand-in
+void py_attack(int, int, int) {} // stand-in: no blow is struck yet
+void do_cmd_save_screen(void) {} // stand-in: nothing is written yet
 
 #include "core/z-term.h"
 #include "core/z-form.h"

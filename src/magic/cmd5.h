@@ -33,3 +33,9 @@ extern byte realm_order[MAX_REALM_SPELLS];
 void display_koff(int k_idx);
 // Draws the character's spell list on the current term.
 void display_spell_list(void);
+
+// Set while the caster's projection may hurt the player too.
+extern bool unsafe;
+
+// Changes the player's body at random.
+void do_poly_self(void);

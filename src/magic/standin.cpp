@@ -23,3 +23,6 @@ void generate_spell(int)
 {
 	if (spell_num < 100) spell_num++;
 }
+
+bool unsafe; // stand-in
+void do_poly_self(void) {} // stand-in: the body stays as it is

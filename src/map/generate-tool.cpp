@@ -213,3 +213,35 @@ size_t levelgen_text(char *buf, size_t max)
 	buf[n] = '\0';
 	return n;
 }
+
+bool levelgen_report_kind(FILE *fp, const levelgen_request *req)
+{
+	levelgen_result res;
+	bool ok = levelgen_make_kind(req, &res);
+	static char text[MAX_HGT_TEXT];
+	levelgen_text(text, sizeof(text));
+	fputs(text, fp);
+	if (req->kind == LEVELGEN_DUNGEON)
+		fprintf(fp, "dungeon %d level %d seed %lu: ", req->dungeon, req->depth, (unsigned long)req->seed);
+	else
+		fprintf(fp, "%s: dungeon %d level %d overland row %d column %d seed %lu: ", levelgen_kind_names[req->kind],
+		    dungeon_type, dun_level, p_ptr->wilderness_y, p_ptr->wilderness_x, (unsigned long)req->seed);
+	fprintf(fp, "%s after %d rejected; %d up, %d down, %d unreachable stairs; %d of %d open grids reachable\n",
+	    ok ? "made" : "FAILED", res.attempts, res.reach.up, res.reach.down, res.reach.stairs_unreached,
+	    res.reach.open_reached, res.reach.open);
+	for (int i = 0; i < res.reach.stairs_unreached && i < LEVEL_REACH_SHOWN; i++)
+		fprintf(fp, "unreachable staircase at row %d column %d\n", res.reach.unreached[i].y, res.reach.unreached[i].x);
+	if (ok && !res.way_on) fprintf(fp, "no reachable way on\n");
+	return ok;
+}
+
+bool levelgen_report(FILE *fp, int dungeon, int depth, unsigned long seed, u32b kept_seed)
+{
+	levelgen_request req{};
+	req.kind = LEVELGEN_DUNGEON;
+	req.dungeon = dungeon;
+	req.depth = depth;
+	req.seed = (u32b)seed;
+	req.kept_seed = kept_seed;
+	return levelgen_report_kind(fp, &req);
+}

@@ -9,6 +9,8 @@
 
 #include "core/h-basic.h"
 
+#include <cstdio>
+
 // The generator's bookkeeping for one ordinary level. It lives in cave_gen's
 // frame; builders reach it through dun while cave_gen runs.
 #define CENT_MAX 100
@@ -351,3 +353,10 @@ bool levelgen_make(int dungeon, int depth, u32b seed, u32b kept_seed, levelgen_r
 // '@' for the player), rows ended by '\n'. Returns the bytes written.
 size_t levelgen_text(char *buf, size_t max);
 #define MAX_HGT_TEXT (66 * 199 + 1)
+
+// Makes the level as levelgen_make does and writes what the tool prints for
+// it: the level as text, a summary line and the staircases the player cannot
+// reach. TRUE when the level was made.
+bool levelgen_report(FILE *fp, int dungeon, int depth, unsigned long seed, u32b kept_seed);
+// The same for a level of any kind.
+bool levelgen_report_kind(FILE *fp, const levelgen_request *req);

@@ -23,20 +23,34 @@ struct monster_type {
 	u16b ego;
 	byte fy, fx;
 	s16b hp, maxhp;
+	monster_blow blow[MONSTER_BLOWS];
+	byte speed;
 	byte level;
+	s16b ac;
 	s32b exp;
 	s16b csleep;
-	byte monfear;
-	s16b poisoned, bleeding;
+	byte mspeed;
+	byte energy;
+	byte stunned, confused, monfear;
+	s16b bleeding, poisoned;
+	byte cdis;
 	byte mflag;
 	bool ml;
 	s16b hold_o_idx;
 	u32b smart;
 	s16b status;
-	s16b ac;
-	byte mspeed;
-	monster_blow blow[MONSTER_BLOWS];
+	s16b target; // the monster hunted, 0 the player, -1 none yet
+	s16b possessor; // race of the spirit in this body, 0 none
 };
+
+// Bits of monster_type::mflag.
+#define MFLAG_IN_VIEW 0x01
+#define MFLAG_QUEST 0x02
+#define MFLAG_UPKEEP 0x04
+#define MFLAG_NEWBORN 0x10
+#define MFLAG_NO_SPELL 0x20
+#define MFLAG_DETECT_SHOW 0x40
+#define MFLAG_DETECT_MARK 0x80
 
 extern monster_type *m_list;
 extern s16b m_max, m_cnt;
@@ -83,5 +97,25 @@ bool player_place(int y, int x);
 // Raises the monster's level while its experience is enough for the next.
 void monster_check_experience(int m_idx, bool silent);
 
+// Services the effects call, stand-ins until the monster code has them.
+// Removes the monster in slot i with all it carries.
+void delete_monster_idx(int i);
+// The monster's name for messages, by the mode bits.
+void monster_desc(char *desc, const monster_type *m_ptr, int mode);
+// Harm from the player or the world: TRUE when the monster died (the note
+// follows its name); *fear is set when it panics.
+bool mon_take_hit(int m_idx, int dam, bool *fear, cptr note);
+// Harm from another monster (slot s_idx): TRUE when the target died.
+bool mon_take_hit_mon(int s_idx, int m_idx, int dam, bool *fear, cptr note);
+// How the monster takes dam points of damage, in a message.
+void message_pain(int m_idx, int dam);
+// Turns the monster's coat; FALSE when its side cannot change.
+bool change_side(monster_type *m_ptr);
+// Whether the character may have one more companion.
+bool can_create_companion(void);
+// A copy of the monster next to it: TRUE when one was made.
+bool multiply_monster(int m_idx, bool friendly, bool clone);
+// Exchanges what stands on the two grids (monsters or the player).
+void monster_swap(int y1, int x1, int y2, int x2);
 // The level's doppelganger monster, 0 none.
 extern s16b doppleganger;

@@ -25,5 +25,8 @@ void wipe_saved(void);
 // dun_level and dungeon_type: FALSE when there is none to read.
 bool load_dungeon(char *s);
 
-// Saves the level and the character, with its report on the top line.
+// What killed the character.
+extern char died_from[80];
+
+// Saves the game with an on-screen report.
 void do_cmd_save_game(void);

@@ -30,6 +30,8 @@ void add_note(cptr, char) {}
 
 bool total_winner; // stand-in
 
+char died_from[80]; // stand-in
+void do_cmd_save_game(void) {} // stand-in: nothing is saved yet
 char savefile[1024]; // stand-in
 u16b panic_save; // stand-in
 
@@ -108,4 +110,3 @@ void wipe_saved(void) {} // stand-in: no level is kept yet
 void do_cmd_help(void) {} // stand-in: no help viewer yet
 void add_note_type(int) {} // stand-in
 bool load_dungeon(char *) { return FALSE; } // stand-in: no level is kept yet
-void do_cmd_save_game(void) {} // stand-in: nothing is saved yet

@@ -1,0 +1,9 @@
+// The commands of moving and fighting: walking, melee and what the player
+// steps on.
+#pragma once
+
+#include "core/h-basic.h"
+
+// The player's melee blows at the monster on (y, x); max_blow below 0 means
+// every blow, else at most that many blows of each weapon.
+void py_attack(int y, int x, int max_blow);
