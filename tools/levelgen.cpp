@@ -90,7 +90,7 @@ static std::vector<std::vector<levelgen_request>> sweep_plan(void)
 			r.dungeon = d;
 			r.depth = l;
 			plan[LEVELGEN_DUNGEON].push_back(r);
-			if (d_info[d].t_num > 0) {
+			if (d_info[d].flags1 & DF1_RANDOM_TOWNS) {
 				r.kind = LEVELGEN_DUNGEON_TOWN;
 				plan[LEVELGEN_DUNGEON_TOWN].push_back(r);
 			}
