@@ -189,3 +189,6 @@ void play_game(bool new_game)
 	prt("[何かキーを押してください]", 23, 27);
 	(void)inkey();
 }
+
+void do_cmd_knowledge_corruptions(void)
+{} // stand-in: nothing is shown yet
