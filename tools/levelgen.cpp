@@ -1,7 +1,7 @@
 // Makes levels from a seed, to look at what the generator builds.
 //
 //   levelgen [-L libdir] [-K kind] [-d dungeon] [-l level] [-y row] [-x column]
-//            [-t town] [-s seed] [-k kept_seed] [-n count]
+//            [-t town] [-s seed] [-k kept_seed] [-n count] [-c 0|1]
 //
 // Kinds: dungeon (the default: level -l of dungeon -d), town (town -t of the
 // surface), wild (the wilderness area at overland row -y, column -x),
@@ -15,7 +15,8 @@
 // way on, in all and for each kind of level. Kind dungeon with dungeon 0 and
 // level 0 and a count sweeps every kind: every dungeon over its depths, the
 // towns, wilderness areas all over the overland map, the overland map, the
-// special levels, the arena and dungeon towns.
+// special levels, the arena and dungeon towns. -c 0 turns the connected
+// stairs option off (the player then arrives on no staircase of his own).
 #include "core/z-util.h"
 #include "data/init2.h"
 #include "data/levels.h"
@@ -45,7 +46,8 @@ static double now_ms()
 [[noreturn]] static void usage()
 {
 	fprintf(stderr, "usage: levelgen [-L libdir] [-K dungeon|town|wild|overland|special|arena|dungeon-town] "
-	                "[-d dungeon] [-l level] [-y row] [-x column] [-t town] [-s seed] [-k kept_seed] [-n count]\n");
+	                "[-d dungeon] [-l level] [-y row] [-x column] [-t town] [-s seed] [-k kept_seed] [-n count] "
+	                "[-c 0|1]\n");
 	exit(2);
 }
 
@@ -208,7 +210,7 @@ int main(int argc, char **argv)
 	one.dungeon = 1;
 	one.depth = 1;
 	one.town = 1;
-	int count = 0;
+	int count = 0, connected = -1;
 	unsigned long seed = 1, kept = 0;
 
 	const tool_option opts[] = {
@@ -222,6 +224,7 @@ int main(int argc, char **argv)
 		{ "-s", nullptr, nullptr, &seed },
 		{ "-k", nullptr, nullptr, &kept },
 		{ "-n", nullptr, &count, nullptr },
+		{ "-c", nullptr, &connected, nullptr },
 	};
 	if (!tool_read_args(argc, argv, opts, (int)(sizeof(opts) / sizeof(opts[0])))) usage();
 	one.kind = kind_of(kind_name);
@@ -239,6 +242,7 @@ int main(int argc, char **argv)
 		fprintf(stderr, "levelgen: %s did not load from %s\n", what ? what : "a table", lib.c_str());
 		return 1;
 	}
+	if (connected >= 0) dungeon_stair = connected != 0;
 	bool sweep = (count > 0 && one.kind == LEVELGEN_DUNGEON && one.dungeon == 0 && one.depth == 0);
 
 	if (!count) return levelgen_report_kind(stdout, &one) ? 0 : 1;
