@@ -8,3 +8,7 @@ extern bool total_winner;
 
 // The help index.
 void do_cmd_help(void);
+
+// The text viewer: the file under the title from the line; TRUE when left
+// to go back a level, FALSE when left with Escape.
+bool show_file(cptr name, cptr what, int line, int mode);

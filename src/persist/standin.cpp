@@ -11,3 +11,5 @@ bool total_winner; // stand-in
 
 void do_cmd_help(void) {} // stand-in: no help viewer yet
 void add_note_type(int) {} // stand-in
+
+bool show_file(cptr, cptr, int, int) { return FALSE; } // stand-in: no viewer yet
