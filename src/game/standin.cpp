@@ -173,13 +173,16 @@ void do_cmd_options_aux(int page, cptr info, bool read_only)
 void play_game(bool new_game)
 {
 	character_icky = TRUE;
-	bool fresh = new_game;
-	if (!fresh) fresh = begin_screen();
-	if (!fresh) (void)load_player();
+	bool fresh = new_game || begin_screen();
+	// A savefile that cannot be read, holds nobody or a dead character
+	// gives way to a new one.
+	if (!fresh && (!load_player() || !character_loaded || death)) fresh = TRUE;
 
-	process_hooks(HOOK_INIT, "()");
-	seed_flavor = (u32b)rand_int(0x10000000);
-	player_birth();
+	if (fresh) {
+		process_hooks(HOOK_INIT, "()");
+		seed_flavor = (u32b)rand_int(0x10000000);
+		player_birth();
+	}
 	character_generated = TRUE;
 	character_icky = FALSE;
 
