@@ -2,56 +2,26 @@
 // the player, groups, escorts, nest and pit dwellers and the bottom
 // guardian, and every monster's grid, race count and carried objects agree
 // with the monster list.
-#include "core/z-rand.h"
+#include "../map/levelgen_fixture.h"
+
 #include "data/init2.h"
 #include "data/limits.h"
-#include "data/paths.h"
-#include "game/options.h"
 #include "map/cave.h"
-#include "map/generate.h"
 #include "monster/monster2.h"
 #include "object/object2.h"
-#include "platform/headless/main-hdl.h"
 #include "player/player.h"
 
-#include <gtest/gtest.h>
-
-#include <cstdlib>
 #include <map>
-#include <string>
 
 namespace {
 
-class Populate : public ::testing::Test {
+class Populate : public LevelgenSuite {
   protected:
-	static inline std::string scratch;
-	static inline std::string failure;
-	static inline cptr kept_data;
-
-	static void SetUpTestSuite()
-	{
-		char tmpl[] = "/tmp/durnvel-populate-XXXXXX";
-		ASSERT_NE(mkdtemp(tmpl), nullptr);
-		scratch = tmpl;
-		init_hdl(80, 24);
-		auto_more = TRUE;
-		init_file_paths("lib/");
-		kept_data = DURNVEL_DIR_DATA;
-		DURNVEL_DIR_DATA = scratch.c_str();
-		cptr what = nullptr;
-		if (levelgen_init(&what)) failure = std::string(what ? what : "a table") + " did not load";
-	}
-
 	static void TearDownTestSuite()
 	{
 		wipe_m_list();
-		nuke_hdl();
-		DURNVEL_DIR_DATA = kept_data;
-		std::string cmd = "rm -rf '" + scratch + "'";
-		(void)!system(cmd.c_str());
+		LevelgenSuite::TearDownTestSuite();
 	}
-
-	void SetUp() override { ASSERT_TRUE(failure.empty()) << failure; }
 
 	// What is wrong between the monster list, the grid and the race counts.
 	static std::string list_faults()
