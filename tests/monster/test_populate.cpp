@@ -10,8 +10,7 @@
 #include "monster/monster2.h"
 #include "object/object2.h"
 #include "player/player.h"
-
-#include <map>
+#include "support/monster_check.h"
 
 namespace {
 
@@ -21,40 +20,6 @@ class Populate : public LevelgenSuite {
 	{
 		wipe_m_list();
 		LevelgenSuite::TearDownTestSuite();
-	}
-
-	// What is wrong between the monster list, the grid and the race counts.
-	static std::string list_faults()
-	{
-		std::string bad;
-		std::map<int, int> alive;
-		int live = 0;
-		for (int i = 1; i < m_max; i++) {
-			const monster_type *m = &m_list[i];
-			if (!m->r_idx) continue;
-			live++;
-			alive[m->r_idx]++;
-			std::string who = "monster " + std::to_string(i);
-			if (!in_bounds_inner(m->fy, m->fx)) bad += who + " outside the level\n";
-			else if (cave[m->fy][m->fx].m_idx != i) bad += who + " not on its grid\n";
-			if (m->fy == py && m->fx == px) bad += who + " on the player\n";
-			for (int o = m->hold_o_idx, n = 0; o; o = o_list[o].next_o_idx, n++) {
-				if (o >= o_max || n > max_o_idx || o_list[o].held_m_idx != i) {
-					bad += who + " carries a stray object\n";
-					break;
-				}
-			}
-		}
-		if (live != m_cnt) bad += "m_cnt " + std::to_string(m_cnt) + " for " + std::to_string(live) + " live\n";
-		for (int y = 0; y < cur_hgt; y++)
-			for (int x = 0; x < cur_wid; x++) {
-				int i = cave[y][x].m_idx;
-				if (i && (i >= m_max || m_list[i].fy != y || m_list[i].fx != x || !m_list[i].r_idx))
-					bad += "grid " + std::to_string(y) + "," + std::to_string(x) + " names a stray monster\n";
-			}
-		for (auto [r, n] : alive)
-			if (r_info[r].cur_num != n) bad += "race " + std::to_string(r) + " counted wrong\n";
-		return bad;
 	}
 };
 
@@ -69,7 +34,7 @@ TEST_F(Populate, LevelsOfEveryDepthCarrySoundMonsters)
 			levels++;
 			monsters += m_cnt;
 			for (int i = 1; i < m_max; i++) sleepers += (m_list[i].r_idx && m_list[i].csleep);
-			std::string faults = list_faults();
+			std::string faults = monster_list_faults(TRUE);
 			if (!faults.empty()) bad += "depth " + std::to_string(depth) + " seed " + std::to_string(seed) + ":\n" + faults;
 			EXPECT_GT(m_cnt, 5) << "depth " << depth << " seed " << seed;
 		}
@@ -112,7 +77,7 @@ TEST_F(Populate, TheBottomGuardianWaitsOnTheLastLevel)
 			int n = 0;
 			for (int i = 1; i < m_max; i++) n += (m_list[i].r_idx == g);
 			EXPECT_EQ(n, 1) << "dungeon " << d << " guardian " << g << " seed " << seed;
-			EXPECT_EQ(list_faults(), "") << "dungeon " << d;
+			EXPECT_EQ(monster_list_faults(TRUE), "") << "dungeon " << d;
 		}
 		found++;
 	}
