@@ -18,6 +18,8 @@
 #include "persist/loadsave.h"
 #include "platform/headless/main-hdl.h"
 #include "player/target.h"
+#include "player/tables.h"
+#include "player/xtra1.h"
 
 // Race numbers of the fixture table.
 enum {
@@ -50,6 +52,7 @@ struct EffectsWorld : public PackWorld {
 	s16b old_m_max = 0, old_m_cnt = 0;
 	u16b old_max_m = 0;
 	byte old_delay = 0;
+	s16b old_hp[PY_MAX_LEVEL];
 
 	void SetUp() override
 	{
@@ -78,12 +81,19 @@ struct EffectsWorld : public PackWorld {
 		r_name = ern.text.data();
 		max_r_idx = R_RACE_COUNT;
 
+		// Derived state as the bonus recalculation leaves it, so that the
+		// timed effects' redraws keep it.
 		p_ptr->lev = 20;
-		p_ptr->mhp = p_ptr->chp = 1000;
+		std::copy(std::begin(player_hp), std::end(player_hp), old_hp);
+		for (auto &h : player_hp) h = 1000;
+		for (int i = 0; i < 6; i++) p_ptr->stat_cur[i] = p_ptr->stat_max[i] = 15;
+		p_ptr->update |= PU_BONUS | PU_HP;
+		update_stuff();
+		p_ptr->update = p_ptr->redraw = p_ptr->window = 0;
+		p_ptr->chp = p_ptr->mhp;
 		p_ptr->msp = p_ptr->csp = 100;
 		p_ptr->msane = p_ptr->csane = 500;
 		p_ptr->skill_sav = 0;
-		for (int i = 0; i < 6; i++) p_ptr->stat_cur[i] = p_ptr->stat_max[i] = 15;
 		death = FALSE;
 		died_from[0] = '\0';
 		unsafe = FALSE;
@@ -106,6 +116,7 @@ struct EffectsWorld : public PackWorld {
 		m_cnt = old_m_cnt;
 		max_m_idx = old_max_m;
 		delay_factor = old_delay;
+		std::copy(std::begin(old_hp), std::end(old_hp), player_hp);
 		death = FALSE;
 		unsafe = FALSE;
 		dungeon_flags1 = 0;

@@ -244,6 +244,7 @@ TEST_F(OnMonsters, TheMindsOfDemonsStrikeBack)
 	for (int i = 0; i < 40; i++) {
 		int m = place(R_IMP, 20, 20, 500);
 		p_ptr->chp = 1000;
+		p_ptr->skill_sav = 0; // the bonus recalculation of an ailment sets it again
 		mark();
 		project_m(WHO_PLAYER, 0, 20, 20, 6, GF_PSI);
 		if (heard((name_of(R_IMP) + "の堕落した精神は攻撃を跳ね返した！").c_str())) {
