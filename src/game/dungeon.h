@@ -7,6 +7,9 @@
 // The game turn counter.
 extern s32b turn;
 
+// The level is running (false while the character arrives).
+extern bool hack_mind;
+
 // Repetitions of the current command left.
 extern s16b command_rep;
 // Rest turns left.
@@ -24,10 +27,19 @@ struct music_type {
 };
 extern music_type music_info[MAX_MUSICS];
 
+// The game is running; the quit command clears it.
+extern bool alive;
 // The character died; a resurrection clears it again.
 extern bool death;
+// The turn the current level was entered.
+extern s32b old_turn;
 // Set while an automatic save is written, so that it does not disturb.
 extern bool is_autosave;
+// The seed the towns of this game are made from.
+extern u32b seed_town;
+// Start-up switches: debug mode asked for, and loading notes shown.
+extern bool arg_wizard;
+extern bool arg_fiddle;
 
 // Starts or resumes a game: the start screen, creation or loading, then play.
 void play_game(bool new_game);

@@ -1,10 +1,13 @@
 // Stand-ins for game-loop and command services not built yet: signal_count,
 // cli_info, the loop's counters and turn, the song and activation tables,
-// the portable hole's weight, the death flag, one option page and the game
-// itself (the start screen, creation and the new character's sheet).
+// the portable hole's weight, the game's life flags (alive, death, old_turn,
+// is_autosave, seed_town, arg_wizard, arg_fiddle), the floor inscriptions,
+// one option page and the game itself (the start screen, creation and the
+// new character's sheet).
 #include "core/h-basic.h"
 #include "core/util.h"
 #include "game/cmd1.h"
+#include "game/cmd2.h"
 #include "game/cmd3.h"
 #include "game/cmd4.h"
 #include "game/cmd6.h"
@@ -25,6 +28,7 @@ s16b resting;
 s16b running;
 
 s32b turn; // stand-in
+bool hack_mind; // stand-in
 
 music_type music_info[MAX_MUSICS]; // stand-in: no songs yet
 
@@ -86,8 +90,25 @@ const activation_type activation_info[MAX_ACTIVATIONS] = {
 
 s32b portable_hole_weight(void) { return 0; } // stand-in
 
+bool alive = true; // stand-in
 bool death; // stand-in
+s32b old_turn; // stand-in
 bool is_autosave; // stand-in
+u32b seed_town; // stand-in
+bool arg_wizard; // stand-in
+bool arg_fiddle; // stand-in
+
+// stand-in: the inscriptions without their effects
+inscription_type inscription_info[MAX_INSCRIPTIONS] = {
+	{ "", 0, 1, 0 },
+	{ "ure nimir", 0x07, 0, 30 },
+	{ "lomi gimli", 0x07, 0, 10 },
+	{ "dulgi bawiba", 0x07, 0, 40 },
+	{ "pedo mellon a minno", 0x04, 0, 8 },
+	{ "Baruk Khazad! Khazad aimenu!", 0x01, 0, 100 },
+	{ "", 0, 0, 0 },
+	{ "", 0, 0, 0 },
+};
 void py_attack(int, int, int) {} // stand-in: no blow is struck yet
 void do_cmd_save_screen(void) {} // stand-in: nothing is written yet
 
@@ -152,13 +173,16 @@ void do_cmd_options_aux(int page, cptr info, bool read_only)
 void play_game(bool new_game)
 {
 	character_icky = TRUE;
-	bool fresh = new_game;
-	if (!fresh) fresh = begin_screen();
-	if (!fresh) (void)load_player();
+	bool fresh = new_game || begin_screen();
+	// A savefile that cannot be read, holds nobody or a dead character
+	// gives way to a new one.
+	if (!fresh && (!load_player() || !character_loaded || death)) fresh = TRUE;
 
-	process_hooks(HOOK_INIT, "()");
-	seed_flavor = (u32b)rand_int(0x10000000);
-	player_birth();
+	if (fresh) {
+		process_hooks(HOOK_INIT, "()");
+		seed_flavor = (u32b)rand_int(0x10000000);
+		player_birth();
+	}
 	character_generated = TRUE;
 	character_icky = FALSE;
 
@@ -168,3 +192,6 @@ void play_game(bool new_game)
 	prt("[何かキーを押してください]", 23, 27);
 	(void)inkey();
 }
+
+void do_cmd_knowledge_corruptions(void)
+{} // stand-in: nothing is shown yet

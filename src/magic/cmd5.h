@@ -34,6 +34,8 @@ void display_koff(int k_idx);
 // Draws the character's spell list on the current term.
 void display_spell_list(void);
 
+// Spells cast at least once, by realm (words as spell_learned).
+extern u32b spell_worked[17][2];
 // Set while the caster's projection may hurt the player too.
 extern bool unsafe;
 

@@ -594,7 +594,11 @@ static void place_final_guardian(const dungeon_kind *d_ptr)
 		y = rand_int(cur_hgt - 4) + 3;
 		x = rand_int(cur_wid - 4) + 3;
 		const cave_grid *c_ptr = &cave[y][x];
-		if (cave_floor_grid(c_ptr) && !c_ptr->m_idx && !(y == py && x == px)) break;
+		// The guardian must be able to stand there: water or lava would
+		// refuse it and leave the dungeon without its last foe.
+		if (cave_floor_grid(c_ptr) && !c_ptr->m_idx && !(y == py && x == px) &&
+		    monster_can_cross_terrain(c_ptr->feat, &r_info[d_ptr->final_guardian]))
+			break;
 	}
 	if (m_allow_special) m_allow_special[d_ptr->final_guardian] = 1;
 	place_monster_one(y, x, d_ptr->final_guardian, 0, FALSE, MSTATUS_ENEMY);

@@ -56,6 +56,8 @@ extern s16b feeling;
 extern u32b seed_dungeon;
 extern s16b old_dun_level;
 extern bool fate_flag;
+// The level holds a special map (its feeling says so).
+extern bool generate_special_feeling;
 
 // Door features by kind: 33-39 locked, 40-47 stuck (the rest are in
 // core/defines.h).

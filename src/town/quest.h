@@ -51,5 +51,6 @@ extern s16b plots[MAX_PLOTS];
 
 // Registers the handlers of the random quests.
 bool quest_random_init_hook(int q_idx);
-// The races a random quest may be given.
+// The races a random quest may be given (one of the monster subsystem's
+// race filters).
 bool monster_quest(int r_idx);

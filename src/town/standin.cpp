@@ -1,6 +1,6 @@
 // Stand-ins for town and quest services not built yet: is_randhero,
-// leaving_quest, the quest chains, the random quests' handlers and race
-// filter, store set-up and the bounties.
+// leaving_quest, the quest chains, the random quests' handlers, store set-up
+// and the bounties.
 #include "core/h-basic.h"
 #include "town/bldg.h"
 #include "town/quest.h"
@@ -12,13 +12,11 @@ bool is_randhero(void) { return FALSE; }
 s16b leaving_quest; // stand-in
 
 s16b plots[MAX_PLOTS]; // stand-in
+s16b bounties[MAX_BOUNTIES][2]; // stand-in
 
 // stand-in: the random quests register no handlers yet
 bool quest_random_init_hook(int) { return FALSE; }
 
-// stand-in: every race may be a quest monster
-bool monster_quest(int) { return TRUE; }
-
 void store_init(int, int) {} // stand-in: stores are not kept yet
 void select_bounties(void) {} // stand-in: no bounties yet
-s16b total_bounties; // stand-in
+u32b total_bounties; // stand-in

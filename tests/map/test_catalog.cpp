@@ -13,10 +13,9 @@
 //   done
 //
 // and commit the new files with the change.
-#include "data/paths.h"
-#include "game/options.h"
+#include "levelgen_fixture.h"
+
 #include "map/generate.h"
-#include "platform/headless/main-hdl.h"
 
 #include <gtest/gtest.h>
 
@@ -30,37 +29,7 @@
 
 namespace {
 
-class LevelCatalog : public ::testing::Test {
-  protected:
-	static inline std::string scratch;
-	static inline std::string failure;
-	static inline cptr kept_data;
-
-	static void SetUpTestSuite()
-	{
-		char tmpl[] = "/tmp/durnvel-catalog-XXXXXX";
-		ASSERT_NE(mkdtemp(tmpl), nullptr);
-		scratch = tmpl;
-		init_hdl(80, 24);
-		auto_more = TRUE;
-		init_file_paths("lib/");
-		// The caches go to a scratch directory, not the shared tree.
-		kept_data = DURNVEL_DIR_DATA;
-		DURNVEL_DIR_DATA = scratch.c_str();
-		cptr what = nullptr;
-		if (levelgen_init(&what)) failure = std::string(what ? what : "a table") + " did not load";
-	}
-
-	static void TearDownTestSuite()
-	{
-		nuke_hdl();
-		DURNVEL_DIR_DATA = kept_data;
-		std::string cmd = "rm -rf '" + scratch + "'";
-		(void)!system(cmd.c_str());
-	}
-
-	void SetUp() override { ASSERT_TRUE(failure.empty()) << failure; }
-};
+class LevelCatalog : public LevelgenSuite {};
 
 // The catalog directory beside this source file.
 std::string catalog_dir()

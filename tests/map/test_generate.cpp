@@ -15,6 +15,8 @@
 #include "player/player.h"
 #include "player/xtra2.h"
 
+#include "levelgen_fixture.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -23,37 +25,8 @@
 
 namespace {
 
-class Generate : public ::testing::Test {
+class Generate : public LevelgenSuite {
   protected:
-	static inline std::string scratch;
-	static inline std::string failure;
-	static inline cptr kept_data;
-
-	static void SetUpTestSuite()
-	{
-		char tmpl[] = "/tmp/durnvel-generate-XXXXXX";
-		ASSERT_NE(mkdtemp(tmpl), nullptr);
-		scratch = tmpl;
-		init_hdl(80, 24);
-		auto_more = TRUE;
-		init_file_paths("lib/");
-		// The caches go to a scratch directory, not the shared tree.
-		kept_data = DURNVEL_DIR_DATA;
-		DURNVEL_DIR_DATA = scratch.c_str();
-		cptr what = nullptr;
-		if (levelgen_init(&what)) failure = std::string(what ? what : "a table") + " did not load";
-	}
-
-	static void TearDownTestSuite()
-	{
-		nuke_hdl();
-		DURNVEL_DIR_DATA = kept_data;
-		std::string cmd = "rm -rf '" + scratch + "'";
-		(void)!system(cmd.c_str());
-	}
-
-	void SetUp() override { ASSERT_TRUE(failure.empty()) << failure; }
-
 	static std::string text()
 	{
 		static char buf[MAX_HGT_TEXT];
