@@ -166,6 +166,8 @@ TEST_F(Destroy, RoomsLightAndDarkenThroughTheirFloor)
 	int m = place(R_ORC, 34, 36);
 	m_list[m].csleep = 100;
 	erace[R_ORC].flags2 = RF2_SMART; // a light always wakes it
+	place_player(33, 33);
+	update_view();
 	mark();
 	lite_room(33, 35);
 	EXPECT_TRUE(cave[33][35].info & CAVE_LIT);
@@ -178,7 +180,6 @@ TEST_F(Destroy, RoomsLightAndDarkenThroughTheirFloor)
 	lite_room(50, 50);
 	EXPECT_FALSE(cave[50][50].info & CAVE_LIT);
 
-	place_player(33, 33);
 	for (int y = 30; y <= 36; y++)
 		for (int x = 30; x <= 40; x++) cave[y][x].info &= ~CAVE_LIT;
 	mark();

@@ -121,11 +121,13 @@ TEST_F(OnMonsters, FriendsAngerOnlyAtWhatHurtsThem)
 	for (const row &r : rows) {
 		int m = place(r.r, 20, 20, 500);
 		m_list[m].status = (s16b)r.status;
+		char name[80];
+		monster_desc(name, &m_list[m], 0);
 		mark();
 		project_m(WHO_PLAYER, 0, 20, 20, 10, r.typ);
 		EXPECT_EQ(m_list[m].status, r.after) << r.r << "/" << r.status << "/" << r.typ;
 		if (r.after != r.status) {
-			EXPECT_TRUE(heard((name_of(r.r) + "は怒った！").c_str()));
+			EXPECT_TRUE(heard((std::string(name) + "は怒った！").c_str()));
 		}
 		delete_monster_idx(m);
 		m_max = 1;
@@ -226,6 +228,46 @@ TEST_F(OnMonsters, SideEffectsAreApplied)
 	project_m(WHO_PLAYER, 0, 22, 22, 30, GF_OLD_SLEEP);
 	EXPECT_EQ(m_list[g].csleep, 0);
 	EXPECT_TRUE(erace[R_GHOST].r_flags3 & RF3_NO_SLEEP);
+}
+
+TEST_F(OnMonsters, APolymorphLeavesOneMonsterOnTheGrid)
+{
+	// The only race a draw can give is the troll.
+	alloc_row rows[1] = { { R_TROLL, 0, 100, 100, 0 } };
+	alloc_row *old_table = alloc_race_table;
+	s16b old_size = alloc_race_size;
+	alloc_race_table = rows;
+	alloc_race_size = 1;
+	erace[R_TROLL].flags8 = RF8_DUNGEON;
+	erace[R_TROLL].max_num = 100;
+
+	int m = place(R_ORC, 20, 20, 500);
+	m_list[m].status = MSTATUS_PET;
+	health_track(m);
+	int n = do_poly_monster(20, 20);
+	ASSERT_GT(n, 0);
+	EXPECT_NE(n, m);
+	EXPECT_EQ(cave[20][20].m_idx, n);
+	EXPECT_EQ(m_list[n].r_idx, R_TROLL);
+	EXPECT_EQ(m_list[n].status, MSTATUS_PET);
+	EXPECT_EQ(m_list[m].r_idx, 0);
+	EXPECT_EQ(health_who, n);
+	for (int i = 1; i < m_max; i++)
+		if (m_list[i].r_idx) {
+			EXPECT_EQ(cave[m_list[i].fy][m_list[i].fx].m_idx, i);
+		}
+
+	// Through the chaos of a projection: the rest of the call works on the
+	// new monster, which takes no damage.
+	int orc = place(R_ORC, 22, 22, 500);
+	for (int i = 0; i < 40 && cave[22][22].m_idx == orc; i++) project_m(WHO_PLAYER, 0, 22, 22, 30, GF_CHAOS);
+	int troll = cave[22][22].m_idx;
+	ASSERT_NE(troll, orc);
+	EXPECT_EQ(m_list[troll].r_idx, R_TROLL);
+	EXPECT_EQ(m_list[troll].hp, m_list[troll].maxhp);
+	EXPECT_EQ(m_list[orc].r_idx, 0);
+	alloc_race_table = old_table;
+	alloc_race_size = old_size;
 }
 
 TEST_F(OnMonsters, APolymorphThatFindsNoRaceLeavesTheMonsterWhereItWas)
