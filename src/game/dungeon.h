@@ -17,6 +17,9 @@ extern s16b resting;
 // Run steps left.
 extern s16b running;
 
+// The energy the current action costs; 0 when it took no time.
+extern s32b energy_use;
+
 // The songs of instruments: what playing does, the least instrument sval,
 // the rarity in percent.
 #define MAX_MUSICS 11

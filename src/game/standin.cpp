@@ -1,6 +1,6 @@
 // Stand-ins for game-loop and command services not built yet: signal_count,
 // cli_info, the loop's counters and turn, the song and activation tables,
-// the portable hole's weight, the game's life flags (alive, death, old_turn,
+// the portable hole's weight, the game's life flags (alive, death,
 // is_autosave, seed_town, arg_wizard, arg_fiddle), the floor inscriptions,
 // one option page and the game itself (the start screen, creation and the
 // new character's sheet).
@@ -28,6 +28,7 @@ s16b resting;
 s16b running;
 
 s32b turn; // stand-in
+s32b energy_use; // stand-in
 bool hack_mind; // stand-in
 
 music_type music_info[MAX_MUSICS]; // stand-in: no songs yet
@@ -92,7 +93,6 @@ s32b portable_hole_weight(void) { return 0; } // stand-in
 
 bool alive = true; // stand-in
 bool death; // stand-in
-s32b old_turn; // stand-in
 bool is_autosave; // stand-in
 u32b seed_town; // stand-in
 bool arg_wizard; // stand-in
