@@ -1,7 +1,7 @@
 // Makes levels from a seed, to look at what the generator builds.
 //
 //   levelgen [-L libdir] [-K kind] [-d dungeon] [-l level] [-y row] [-x column]
-//            [-t town] [-s seed] [-k kept_seed] [-n count] [-c 0|1]
+//            [-t town] [-s seed] [-k kept_seed] [-n count] [-c 0|1] [-m races]
 //
 // Kinds: dungeon (the default: level -l of dungeon -d), town (town -t of the
 // surface), wild (the wilderness area at overland row -y, column -x),
@@ -17,6 +17,8 @@
 // towns, wilderness areas all over the overland map, the overland map, the
 // special levels, the arena and dungeon towns. -c 0 turns the connected
 // stairs option off (the player then arrives on no staircase of his own).
+// With a count the monsters are counted too: how many by depth band (and how
+// many of them out of depth or unique), and the -m races met most often.
 #include "core/z-util.h"
 #include "data/init2.h"
 #include "data/levels.h"
@@ -26,6 +28,7 @@
 #include "game/options.h"
 #include "map/cave.h"
 #include "map/generate.h"
+#include "monster/monster2.h"
 #include "platform/headless/main-hdl.h"
 
 #include <algorithm>
@@ -43,11 +46,56 @@ static double now_ms()
 	return ts.tv_sec * 1000.0 + ts.tv_nsec / 1e6;
 }
 
+// The monsters of the levels made, by depth band of ten and by race.
+struct monster_census {
+	struct band {
+		int levels = 0;
+		long monsters = 0, out_of_depth = 0, uniques = 0;
+	} bands[13];
+	std::vector<long> by_race;
+};
+
+static void count_monsters(int depth, monster_census *c)
+{
+	if (c->by_race.empty()) c->by_race.assign(max_r_idx, 0);
+	monster_census::band *b = &c->bands[std::clamp(depth / 10, 0, 12)];
+	b->levels++;
+	for (int i = 1; i < m_max; i++) {
+		const monster_type *m = &m_list[i];
+		if (!m->r_idx || m->r_idx >= max_r_idx) continue;
+		b->monsters++;
+		c->by_race[m->r_idx]++;
+		if (r_info[m->r_idx].level > depth) b->out_of_depth++;
+		if (r_info[m->r_idx].flags1 & RF1_UNIQUE) b->uniques++;
+	}
+}
+
+static void print_census(const monster_census &c, int shown)
+{
+	long total = 0;
+	for (const auto &b : c.bands) total += b.monsters;
+	printf("monsters %ld\n", total);
+	for (int i = 0; i < 13; i++) {
+		const monster_census::band &b = c.bands[i];
+		if (!b.levels) continue;
+		printf("  depth %3d-%3d: %d levels, %.1f monsters a level, %.1f out of depth, %.2f uniques\n", i * 10,
+		    i * 10 + 9, b.levels, (double)b.monsters / b.levels, (double)b.out_of_depth / b.levels,
+		    (double)b.uniques / b.levels);
+	}
+	std::vector<int> order;
+	for (int r = 1; r < (int)c.by_race.size(); r++)
+		if (c.by_race[r]) order.push_back(r);
+	std::sort(order.begin(), order.end(), [&](int a, int b) { return c.by_race[a] > c.by_race[b]; });
+	if ((int)order.size() > shown) order.resize(std::max(shown, 0));
+	for (int r : order)
+		printf("  race %4d level %3d: %6ld  %s\n", r, r_info[r].level, c.by_race[r], r_name + r_info[r].name);
+}
+
 [[noreturn]] static void usage()
 {
 	fprintf(stderr, "usage: levelgen [-L libdir] [-K dungeon|town|wild|overland|special|arena|dungeon-town] "
 	                "[-d dungeon] [-l level] [-y row] [-x column] [-t town] [-s seed] [-k kept_seed] [-n count] "
-	                "[-c 0|1]\n");
+	                "[-c 0|1] [-m races]\n");
 	exit(2);
 }
 
@@ -210,7 +258,7 @@ int main(int argc, char **argv)
 	one.dungeon = 1;
 	one.depth = 1;
 	one.town = 1;
-	int count = 0, connected = -1;
+	int count = 0, connected = -1, shown_races = 10;
 	unsigned long seed = 1, kept = 0;
 
 	const tool_option opts[] = {
@@ -225,6 +273,7 @@ int main(int argc, char **argv)
 		{ "-k", nullptr, nullptr, &kept },
 		{ "-n", nullptr, &count, nullptr },
 		{ "-c", nullptr, &connected, nullptr },
+		{ "-m", nullptr, &shown_races, nullptr },
 	};
 	if (!tool_read_args(argc, argv, opts, (int)(sizeof(opts) / sizeof(opts[0])))) usage();
 	one.kind = kind_of(kind_name);
@@ -250,6 +299,7 @@ int main(int argc, char **argv)
 	std::vector<std::vector<levelgen_request>> plan = sweep_plan();
 	gen_count = gen_stats{};
 	tally all, by_kind[LEVELGEN_KINDS];
+	monster_census census;
 	for (int i = 0; i < count; i++) {
 		levelgen_request req = one;
 		if (sweep) {
@@ -268,6 +318,7 @@ int main(int argc, char **argv)
 		double ms = now_ms() - t0;
 		all.add(res, ok, ms);
 		by_kind[req.kind].add(res, ok, ms);
+		if (ok) count_monsters(dun_level, &census);
 
 		cptr where = levelgen_kind_names[req.kind];
 		if (!ok) {
@@ -298,5 +349,6 @@ int main(int argc, char **argv)
 	printf("levels with no reachable way on: %d\n", all.no_way);
 	printf("caverns %d; tunnels out of steps %d\n", gen_count.caverns, gen_count.tunnels_unfinished);
 	print_rooms();
+	print_census(census, shown_races);
 	return (all.failed || all.no_way) ? 1 : 0;
 }
