@@ -1,7 +1,7 @@
 // Stand-ins for effect routines not built yet: detect_objects_normal,
 // detect_objects_gold and their quiet flag (they detect nothing), the
 // random resistances and curses of random artifacts, the artifact scroll's
-// and the blessing's item testers, probing and self knowledge.
+// and the blessing's item testers and probing.
 #include "effects/spells2.h"
 
 #include "core/defines.h"
@@ -45,4 +45,3 @@ bool item_tester_hook_weapon(object_type *o_ptr)
 }
 
 void do_probe(int) {} // stand-in: reports nothing
-void self_knowledge(FILE *) {} // stand-in: tells nothing

@@ -1,5 +1,5 @@
-// Stand-ins for monster services of later work: the recall text and the
-// messages of fights between monsters.
+// Stand-ins for monster services of later work: the messages of fights
+// between monsters and monster damage.
 #include "monster/monster2.h"
 
 #include "core/message.h"
@@ -8,8 +8,6 @@
 #include "game/options.h"
 
 #include <cstdarg>
-
-void display_roff(int, int) {} // stand-in
 
 // stand-in: shown while disturb_other is on, else only kept in the history
 void monster_msg(cptr fmt, ...)
