@@ -19,8 +19,7 @@
 #include <string>
 #include <vector>
 
-namespace
-{
+namespace {
 
 // One line shown when a flag of a word is set.
 struct flag_line {
@@ -36,7 +35,8 @@ void add_flags(line_list &info, u32b word, const flag_line *table, size_t n)
 		if (word & table[i].flag) info.push_back(table[i].text);
 }
 
-template <size_t N> void add_flags(line_list &info, u32b word, const flag_line (&table)[N])
+template <size_t N>
+void add_flags(line_list &info, u32b word, const flag_line (&table)[N])
 {
 	add_flags(info, word, table, N);
 }
@@ -319,7 +319,10 @@ struct state_line {
 	cptr text;
 };
 
-#define STATE(field, text) { [](const player_type *p) { return p->field != 0; }, text }
+#define STATE(field, text) \
+	{ \
+		[](const player_type *p) { return p->field != 0; }, text \
+	}
 
 const state_line player_states[] = {
 	STATE(allow_one_death, "生命の血が体を流れている。"),
@@ -391,7 +394,8 @@ const state_line player_sustains[] = {
 
 #undef STATE
 
-template <size_t N> void add_states(line_list &info, const state_line (&table)[N])
+template <size_t N>
+void add_states(line_list &info, const state_line (&table)[N])
 {
 	for (const state_line &s : table)
 		if (s.set(p_ptr)) info.push_back(s.text);

@@ -1,8 +1,8 @@
 // Stand-ins for game-loop and command services not built yet: signal_count,
 // cli_info, the loop's counters and turn, the song and activation tables,
 // the portable hole's weight, the game's life flags (alive, death,
-// is_autosave, seed_town, arg_wizard, arg_fiddle), the floor inscriptions,
-// one option page and the game itself (the start screen, creation and the
+// is_autosave, seed_town, arg_wizard, arg_fiddle), the floor inscriptions
+// and the game itself (the start screen, creation and the
 // new character's sheet).
 #include "core/h-basic.h"
 #include "core/util.h"
@@ -110,55 +110,6 @@ inscription_type inscription_info[MAX_INSCRIPTIONS] = {
 	{ "", 0, 0, 0 },
 };
 void py_attack(int, int, int) {} // stand-in: no blow is struck yet
-void do_cmd_save_screen(void) {} // stand-in: nothing is written yet
-
-#include "core/z-term.h"
-#include "core/z-form.h"
-#include "game/options.h"
-
-#define ESCAPE 27
-
-// stand-in: one option page as the options screen will show it
-void do_cmd_options_aux(int page, cptr info, bool read_only)
-{
-	int rows[24];
-	int n = 0;
-	for (int i = 0; option_info[i].desc && n < 24; i++)
-		if (option_info[i].var && option_info[i].page == page) rows[n++] = i;
-	if (!n) return;
-
-	int k = 0;
-	for (;;) {
-		Term_clear();
-		prt(format("%s ( リターンで次へ, y/n でセット, ESC で決定 ) ", info), 0, 0);
-		for (int i = 0; i < n; i++) {
-			const option_row *o = &option_info[rows[i]];
-			c_prt(i == k ? TERM_L_BLUE : TERM_WHITE, format("%-48s: %s  (%s)", o->desc, *o->var ? "Yes" : "No ", o->key ? o->key : ""), i + 2, 0);
-		}
-		move_cursor(k + 2, 50);
-		char c = inkey();
-		switch (c) {
-		case ESCAPE: return;
-		case '\r':
-		case '\n':
-		case ' ':
-		case '2': k = (k + 1) % n; break;
-		case '-':
-		case '8': k = (k + n - 1) % n; break;
-		case 'y':
-		case 'Y':
-		case '6':
-		case 'n':
-		case 'N':
-		case '4':
-			if (read_only) break;
-			*option_info[rows[k]].var = (c == 'y' || c == 'Y' || c == '6');
-			k = (k + 1) % n;
-			break;
-		default: bell();
-		}
-	}
-}
 
 #include "core/hooks.h"
 #include "core/z-rand.h"
@@ -192,6 +143,3 @@ void play_game(bool new_game)
 	prt("[何かキーを押してください]", 23, 27);
 	(void)inkey();
 }
-
-void do_cmd_knowledge_corruptions(void)
-{} // stand-in: nothing is shown yet

@@ -185,8 +185,7 @@ static void roff_know_all(monster_race *r_ptr)
 		if (r_ptr->blow[m].effect || r_ptr->blow[m].method) r_ptr->r_blows[m] = 255;
 
 	u32b f1 = r_ptr->flags1;
-	int drops = ((f1 & RF1_DROP_4D2) ? 8 : 0) + ((f1 & RF1_DROP_3D2) ? 6 : 0) + ((f1 & RF1_DROP_2D2) ? 4 : 0)
-	    + ((f1 & RF1_DROP_1D2) ? 2 : 0) + ((f1 & RF1_DROP_90) ? 1 : 0) + ((f1 & RF1_DROP_60) ? 1 : 0);
+	int drops = ((f1 & RF1_DROP_4D2) ? 8 : 0) + ((f1 & RF1_DROP_3D2) ? 6 : 0) + ((f1 & RF1_DROP_2D2) ? 4 : 0) + ((f1 & RF1_DROP_1D2) ? 2 : 0) + ((f1 & RF1_DROP_90) ? 1 : 0) + ((f1 & RF1_DROP_60) ? 1 : 0);
 	r_ptr->r_drop_gold = r_ptr->r_drop_item = (byte)drops;
 	if (f1 & RF1_ONLY_GOLD) r_ptr->r_drop_item = 0;
 	if (f1 & RF1_ONLY_ITEM) r_ptr->r_drop_gold = 0;
@@ -216,13 +215,10 @@ static roff_known roff_learned(const monster_race *r_ptr)
 	k.flags[9] = r_ptr->flags9 & r_ptr->r_flags9;
 
 	// Every player knows these.
-	k.flags[1] |= r_ptr->flags1
-	    & (RF1_UNIQUE | RF1_MALE | RF1_FEMALE | RF1_FRIEND | RF1_FRIENDS | RF1_ESCORT | RF1_ESCORTS);
+	k.flags[1] |= r_ptr->flags1 & (RF1_UNIQUE | RF1_MALE | RF1_FEMALE | RF1_FRIEND | RF1_FRIENDS | RF1_ESCORT | RF1_ESCORTS);
 	// A race killed once shows what kind of thing it is.
 	if (r_ptr->r_tkills) {
-		k.flags[3] |= r_ptr->flags3
-		    & (RF3_ORC | RF3_TROLL | RF3_GIANT | RF3_DRAGON | RF3_DEMON | RF3_UNDEAD | RF3_EVIL | RF3_GOOD
-		        | RF3_ANIMAL | RF3_DRAGONRIDER);
+		k.flags[3] |= r_ptr->flags3 & (RF3_ORC | RF3_TROLL | RF3_GIANT | RF3_DRAGON | RF3_DEMON | RF3_UNDEAD | RF3_EVIL | RF3_GOOD | RF3_ANIMAL | RF3_DRAGONRIDER);
 		k.flags[7] |= r_ptr->flags7 & RF7_SPIDER;
 		k.flags[1] |= r_ptr->flags1 & (RF1_FORCE_DEPTH | RF1_FORCE_MAXHP);
 	}
@@ -290,7 +286,8 @@ static void roff_movement(const monster_race *r_ptr, const roff_known &k)
 	bool r50 = (k.flags[1] & RF1_RAND_50) != 0;
 	bool r25 = (k.flags[1] & RF1_RAND_25) != 0;
 	if (r50 || r25) {
-		roff(r50 && r25 ? "かなり" : r50 ? "幾分" : "少々");
+		roff(r50 && r25 ? "かなり" : r50 ? "幾分"
+		                                 : "少々");
 		roff("不規則に");
 		if (r_ptr->speed != 110) roff("、かつ");
 	}

@@ -223,7 +223,8 @@ static int look_monster_line(int y, int x, int m_idx, cptr info, const look_word
 static int look_monster_carries(int y, int x, int mode, cptr info, const monster_type *m_ptr, look_words *w)
 {
 	const monster_race *r_ptr = race_info_idx(m_ptr->r_idx, m_ptr->ego);
-	w->s1 = (r_ptr->flags1 & RF1_FEMALE) ? "彼女は" : (r_ptr->flags1 & RF1_MALE) ? "彼は" : "それは";
+	w->s1 = (r_ptr->flags1 & RF1_FEMALE) ? "彼女は" : (r_ptr->flags1 & RF1_MALE) ? "彼は"
+	                                                                             : "それは";
 	w->s2 = "を";
 	w->s3 = "持っている";
 	s16b o_idx = m_ptr->hold_o_idx;

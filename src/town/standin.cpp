@@ -24,3 +24,8 @@ u32b total_bounties; // stand-in
 // stand-in: the arena's opponents
 const s16b arena_monsters[ARENA_MONSTERS + 1] = { 30, 43, 102, 118, 126, 149, 173, 183, 188, 191, 216, 230, 238, 244,
 	255, 262, 293, 297, 321, 349, 372, 401, 415, 454, 464, 485, 538, 631, 641, 0 };
+
+#include "town/help.h"
+
+void ingame_help(bool)
+{} // stand-in: no hints yet
