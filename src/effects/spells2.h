@@ -158,6 +158,26 @@ bool sleep_monsters_touch(void);
 void teleport_swap(int dir);
 void swap_position(int lty, int ltx);
 
+// ---- Effects on every monster in view ----
+
+// Projects the kind with the damage on every monster in the player's view;
+// TRUE when any of them showed something.
+bool project_hack(int typ, int dam);
+bool slow_monsters(void);
+bool conf_monsters(void);
+bool stun_monsters(int dam);
+bool banish_monsters(int dist);
+// Wakes and speeds up the monsters near the player; who (the monster that
+// caused it) is left alone, 0 or below skips nobody.
+void aggravate_monsters(int who);
+
+// ---- Curses ----
+
+// A run of the ancient curse's effects.
+void activate_ty_curse(void);
+// A run of the dark lord's curse's effects.
+void activate_vael_curse(void);
+
 // ---- Stand-ins until their own routines are built ----
 
 extern bool hack_no_detect_message;

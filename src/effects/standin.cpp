@@ -46,3 +46,12 @@ bool item_tester_hook_weapon(object_type *o_ptr)
 
 void do_probe(int) {} // stand-in: reports nothing
 void self_knowledge(void) {} // stand-in: tells nothing
+
+bool project_hack(int, int) { return FALSE; } // stand-in: reaches no monster yet
+bool slow_monsters(void) { return FALSE; } // stand-in
+bool conf_monsters(void) { return FALSE; } // stand-in
+bool stun_monsters(int) { return FALSE; } // stand-in
+bool banish_monsters(int) { return FALSE; } // stand-in
+void aggravate_monsters(int) {} // stand-in: wakes nobody yet
+void activate_ty_curse(void) {} // stand-in: the curse does nothing yet
+void activate_vael_curse(void) {} // stand-in: the curse does nothing yet

@@ -12,3 +12,8 @@ struct activation_type {
 	s16b spell; // the activation number
 };
 extern const activation_type activation_info[MAX_ACTIVATIONS];
+
+// The curse scrolls' work, also done by traps and patrons: TRUE unless the
+// slot is empty.
+bool curse_armor(void);
+bool curse_weapon(void);

@@ -41,5 +41,8 @@ extern u32b seed_town;
 extern bool arg_wizard;
 extern bool arg_fiddle;
 
+// Energy the current action costs; 0 when it took no time.
+extern s32b energy_use;
+
 // Starts or resumes a game: the start screen, creation or loading, then play.
 void play_game(bool new_game);

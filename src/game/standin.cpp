@@ -12,6 +12,7 @@
 #include "game/cmd4.h"
 #include "game/cmd6.h"
 #include "game/dungeon.h"
+#include "object/object2.h"
 
 // stand-in: signals seen since the last key
 s16b signal_count = 0;
@@ -90,6 +91,9 @@ const activation_type activation_info[MAX_ACTIVATIONS] = {
 
 s32b portable_hole_weight(void) { return 0; } // stand-in
 
+bool curse_armor(void) { return inventory[INVEN_BODY].k_idx != 0; } // stand-in: the armour keeps its powers
+bool curse_weapon(void) { return inventory[INVEN_WIELD].k_idx != 0; } // stand-in: the weapon keeps its powers
+
 bool alive = true; // stand-in
 bool death; // stand-in
 s32b old_turn; // stand-in
@@ -109,7 +113,9 @@ inscription_type inscription_info[MAX_INSCRIPTIONS] = {
 	{ "", 0, 0, 0 },
 	{ "", 0, 0, 0 },
 };
-void py_attack(int, int, int) {} // stand-in: no blow is struck yet
+void carried_monster_attack(int, bool *, bool *, int, int) {} // stand-in: the carried monster holds still
+void incarnate_monster_attack(int, bool *, bool *, int, int) {} // stand-in: the body strikes no blow yet
+s32b energy_use; // stand-in
 void do_cmd_save_screen(void) {} // stand-in: nothing is written yet
 
 #include "core/z-term.h"

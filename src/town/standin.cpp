@@ -18,5 +18,7 @@ s16b bounties[MAX_BOUNTIES][2]; // stand-in
 bool quest_random_init_hook(int) { return FALSE; }
 
 void store_init(int, int) {} // stand-in: stores are not kept yet
+void move_to_black_market(object_type *) {} // stand-in: the object is lost
+void store_shuffle(int) {} // stand-in
 void select_bounties(void) {} // stand-in: no bounties yet
 u32b total_bounties; // stand-in
