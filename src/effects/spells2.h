@@ -183,6 +183,7 @@ void activate_vael_curse(void);
 extern bool hack_no_detect_message;
 bool detect_objects_normal(void);
 bool detect_objects_gold(void);
+bool detect_objects_magic(void);
 
 // One resistance or immunity into the object's own flags; specific 0
 // follows artifact_bias, else it picks entry specific - 1.

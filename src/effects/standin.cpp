@@ -11,6 +11,7 @@
 bool hack_no_detect_message; // stand-in
 bool detect_objects_normal(void) { return FALSE; } // stand-in
 bool detect_objects_gold(void) { return FALSE; } // stand-in
+bool detect_objects_magic(void) { return FALSE; } // stand-in
 
 // stand-in: the basic element resistances and the first high ones only
 void random_resistance(object_type *o_ptr, bool, int specific)

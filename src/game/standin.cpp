@@ -31,7 +31,6 @@ s16b running;
 s32b turn; // stand-in
 bool hack_mind; // stand-in
 
-music_type music_info[MAX_MUSICS]; // stand-in: no songs yet
 
 // stand-in: the activation table with its numbers
 const activation_type activation_info[MAX_ACTIVATIONS] = {
@@ -116,6 +115,17 @@ inscription_type inscription_info[MAX_INSCRIPTIONS] = {
 void carried_monster_attack(int, bool *, bool *, int, int) {} // stand-in: the carried monster holds still
 void incarnate_monster_attack(int, bool *, bool *, int, int) {} // stand-in: the body strikes no blow yet
 s32b energy_use; // stand-in
+bool is_recall; // stand-in
+bool create_up_stair, create_down_stair, create_up_shaft, create_down_shaft; // stand-in
+
+// stand-in: only the barring inscription acts
+bool execute_inscription(byte i, byte, byte)
+{
+	return i != 4;
+}
+bool do_cmd_bash_altar(int, int) { return FALSE; } // stand-in: the altar takes no notice yet
+bool do_cmd_bash_fountain(int, int) { return FALSE; } // stand-in: the fountain takes no notice yet
+void do_cmd_unwalk(void) {} // stand-in: a body that cannot walk stays put
 void do_cmd_save_screen(void) {} // stand-in: nothing is written yet
 
 #include "core/z-term.h"

@@ -41,3 +41,5 @@ extern bool unsafe;
 
 // Changes the player's body at random.
 void do_poly_self(void);
+// The player's wounds change: cuts heal into lighter ones, or a new one opens.
+void do_poly_wounds(void);

@@ -11,6 +11,14 @@ bool is_randhero(void) { return FALSE; }
 
 s16b leaving_quest; // stand-in
 
+#include "core/message.h"
+
+// stand-in: no quest can be entered yet
+void enter_quest(void)
+{
+	msg_print("ここにはクエストの入口はない。");
+}
+
 s16b plots[MAX_PLOTS]; // stand-in
 s16b bounties[MAX_BOUNTIES][2]; // stand-in
 
