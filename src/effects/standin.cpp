@@ -46,7 +46,7 @@ bool item_tester_hook_weapon(object_type *o_ptr)
 }
 
 void do_probe(int) {} // stand-in: reports nothing
-void self_knowledge(void) {} // stand-in: tells nothing
+void self_knowledge(FILE *) {} // stand-in: tells nothing
 
 bool project_hack(int, int) { return FALSE; } // stand-in: reaches no monster yet
 bool slow_monsters(void) { return FALSE; } // stand-in

@@ -17,6 +17,9 @@ extern s16b resting;
 // Run steps left.
 extern s16b running;
 
+// The energy the current action costs; 0 when it took no time.
+extern s32b energy_use;
+
 // The songs of instruments: what playing does, the song it plays (a number
 // of gere_music), how long, the recharge it starts and adds each tick, the
 // least instrument sval, the rarity in percent.
@@ -46,8 +49,6 @@ extern u32b seed_town;
 extern bool arg_wizard;
 extern bool arg_fiddle;
 
-// Energy the current action costs; 0 when it took no time.
-extern s32b energy_use;
 // The next level change is a recall: the leave-at-the-top rule is skipped once.
 extern bool is_recall;
 // Requests of the stair commands for a connected stair under the arriving player.

@@ -1,6 +1,6 @@
 // Stand-ins for game-loop and command services not built yet: signal_count,
 // cli_info, the loop's counters and turn, the song and activation tables,
-// the portable hole's weight, the game's life flags (alive, death, old_turn,
+// the portable hole's weight, the game's life flags (alive, death,
 // is_autosave, seed_town, arg_wizard, arg_fiddle), the floor inscriptions,
 // one option page and the game itself (the start screen, creation and the
 // new character's sheet).
@@ -29,6 +29,7 @@ s16b resting;
 s16b running;
 
 s32b turn; // stand-in
+s32b energy_use; // stand-in
 bool hack_mind; // stand-in
 
 
@@ -95,7 +96,6 @@ bool curse_weapon(void) { return inventory[INVEN_WIELD].k_idx != 0; } // stand-i
 
 bool alive = true; // stand-in
 bool death; // stand-in
-s32b old_turn; // stand-in
 bool is_autosave; // stand-in
 u32b seed_town; // stand-in
 bool arg_wizard; // stand-in
@@ -114,7 +114,6 @@ inscription_type inscription_info[MAX_INSCRIPTIONS] = {
 };
 void carried_monster_attack(int, bool *, bool *, int, int) {} // stand-in: the carried monster holds still
 void incarnate_monster_attack(int, bool *, bool *, int, int) {} // stand-in: the body strikes no blow yet
-s32b energy_use; // stand-in
 bool is_recall; // stand-in
 bool create_up_stair, create_down_stair, create_up_shaft, create_down_shaft; // stand-in
 
@@ -189,13 +188,16 @@ void do_cmd_options_aux(int page, cptr info, bool read_only)
 void play_game(bool new_game)
 {
 	character_icky = TRUE;
-	bool fresh = new_game;
-	if (!fresh) fresh = begin_screen();
-	if (!fresh) (void)load_player();
+	bool fresh = new_game || begin_screen();
+	// A savefile that cannot be read, holds nobody or a dead character
+	// gives way to a new one.
+	if (!fresh && (!load_player() || !character_loaded || death)) fresh = TRUE;
 
-	process_hooks(HOOK_INIT, "()");
-	seed_flavor = (u32b)rand_int(0x10000000);
-	player_birth();
+	if (fresh) {
+		process_hooks(HOOK_INIT, "()");
+		seed_flavor = (u32b)rand_int(0x10000000);
+		player_birth();
+	}
 	character_generated = TRUE;
 	character_icky = FALSE;
 

@@ -105,6 +105,7 @@ int load_savefile_names(void)
 	for (int line = 1; n < MAX_SAVEFILE_NAMES; line++) {
 		errr got = my_fgets(fp, buf, sizeof(buf));
 		if (got > 0) break;
+		if (!got && !buf[0]) continue;
 		if (got < 0 || !parse_list_line(buf, n)) {
 			msg_format("%s の %d 行目は壊れているので読み飛ばします。", SAVEFILE_LIST, line);
 			continue;
@@ -210,6 +211,8 @@ bool begin_screen(void)
 {
 	use_color = TRUE;
 	int count = load_savefile_names();
+	// Reports of damaged lines are read before the screen is drawn.
+	msg_print(nullptr);
 	int total = count + 2;
 	int cursor = count ? 2 : 0;
 
@@ -237,6 +240,7 @@ bool begin_screen(void)
 		if ((c == '\b' || c == 0x7F) && cursor >= 2) {
 			delete_listed(cursor);
 			count = load_savefile_names();
+			msg_print(nullptr);
 			total = count + 2;
 			cursor = count ? 2 : 0;
 			continue;

@@ -1,6 +1,6 @@
 // Stand-ins for town and quest services not built yet: is_randhero,
-// leaving_quest, the quest chains, the random quests' handlers, store set-up
-// and the bounties.
+// leaving_quest, the quest chains, the random quests' handlers, store set-up,
+// the bounties and the arena's opponents.
 #include "core/h-basic.h"
 #include "town/bldg.h"
 #include "town/quest.h"
@@ -30,3 +30,7 @@ void move_to_black_market(object_type *) {} // stand-in: the object is lost
 void store_shuffle(int) {} // stand-in
 void select_bounties(void) {} // stand-in: no bounties yet
 u32b total_bounties; // stand-in
+
+// stand-in: the arena's opponents
+const s16b arena_monsters[ARENA_MONSTERS + 1] = { 30, 43, 102, 118, 126, 149, 173, 183, 188, 191, 216, 230, 238, 244,
+	255, 262, 293, 297, 321, 349, 372, 401, 415, 454, 464, 485, 538, 631, 641, 0 };
