@@ -977,6 +977,16 @@
 #define RULE_CHARS 5
 #define DUNGEON_EFFECTS 4
 #define MAX_DUNGEON_TOWNS 4
+// The dungeon types the game singles out by number (rows of d_info.txt).
+#define DUNGEON_WILDERNESS 0 // the surface
+#define DUNGEON_UNDERCROFT 1 // its floors serve the surface too
+#define DUNGEON_HOLLOW_KEEP 2 // magma and quartz streamers
+#define DUNGEON_DREAD_SPIRE 3 // magma and quartz streamers; the last foe waits on its level 99
+#define DUNGEON_GLOAMDEEP 4 // where every character starts and recalls to
+#define DUNGEON_STARFALL_ABYSS 8 // where a star-fallen character wakes
+#define DUNGEON_BARROW_FENS 18 // a quest's dungeon, holding levels 26 to 34
+#define DUNGEON_IRON_HALLS 23 // a quest's dungeon, at least three levels deep
+#define DUNGEON_ROAD_OF_DOOM 28 // the death-fate dungeon: no stairs, objects or gold, fierce monsters
 
 // Stores, owners and towns
 #define STORE_TABLE_MAX 56

@@ -14,3 +14,10 @@ void town_gen(int) {} // stand-in: no dungeon towns yet
 void drop_from_wild(void) {} // stand-in: no overland travel yet
 
 bool vanilla_town; // stand-in
+
+#include "map/traps.h"
+
+bool ambush_flag; // stand-in
+void reveal_wilderness_around_player(int, int, int, int) {} // stand-in: no overland map yet
+void change_wild_mode(void) {} // stand-in: no overland travel yet
+bool mon_hit_trap(int) { return FALSE; } // stand-in: no monster traps yet

@@ -5,3 +5,8 @@
 
 // The character has won the game.
 extern bool total_winner;
+
+// Ends the game: death records and scores for the dead, a save for the living.
+void close_game(void);
+void do_cmd_suicide(void);
+void do_cmd_help(void);

@@ -5,3 +5,6 @@
 
 // Appends one line of the given type letter to the character's notes file.
 void add_note(cptr note, char code);
+
+// The note of one kind of event (4: the game starts).
+void add_note_type(int note_number);

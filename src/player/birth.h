@@ -19,3 +19,8 @@ struct random_artifact {
 };
 
 extern random_artifact random_artifacts[MAX_RANDARTS];
+
+// Makes a new character.
+void player_birth(void);
+// The start screen: TRUE when a new character is to be made.
+bool begin_screen(void);

@@ -135,3 +135,20 @@ void gain_level_reward(int chosen_reward);
 
 // A corrupt character's body changes: a corruption lost or gained.
 void corrupt_corrupted(void);
+
+// The corruption of slot k - 1 (a random one for k 0) is gained; TRUE when
+// one was.
+bool gain_random_corruption(int k);
+
+// The deities a character may worship; deity n (1-11) is entry n - 1.
+#define MAX_GODS 12
+struct deity {
+	cptr name; // English
+	cptr jname;
+	cptr god_of;
+	byte grace_deduction;
+	byte rarity;
+	byte race1, race2; // favoured races, 255 none
+	cptr desc;
+};
+extern const deity deity_info[MAX_GODS];

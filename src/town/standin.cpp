@@ -7,3 +7,13 @@
 bool is_randhero(void) { return FALSE; }
 
 s16b leaving_quest; // stand-in
+
+#include "game/dungeon.h"
+#include "town/help.h"
+#include "town/store.h"
+
+void do_cmd_store(void)
+{
+	cmd_not_available();
+} // stand-in
+void ingame_help(bool) {} // stand-in: no hints yet

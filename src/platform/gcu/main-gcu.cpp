@@ -24,6 +24,7 @@
 #include "platform/frontend.h"
 #include "platform/gcu/main-gcu.h"
 #include "data/startup.h"
+#include "game/dungeon.h"
 
 // The main window's size; a smaller terminal cannot show the game.
 #define GCU_COLS 80
@@ -562,6 +563,6 @@ int main(int argc, char **argv)
 	init_durnvel();
 	if (argc > 1) init_check_arg_file(argv[1]);
 	init_wait_first_key();
-	// The start screen and the game come next; until then the key ends the run.
+	play_game(FALSE);
 	quit(nullptr);
 }
