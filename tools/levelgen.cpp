@@ -70,20 +70,7 @@ int main(int argc, char **argv)
 		return 1;
 	}
 
-	if (!count) {
-		levelgen_result res;
-		bool ok = levelgen_make(dungeon, level, (u32b)seed, (u32b)kept, &res);
-		static char text[MAX_HGT_TEXT];
-		levelgen_text(text, sizeof(text));
-		fputs(text, stdout);
-		printf("dungeon %d level %d seed %lu: %s after %d rejected; %d up, %d down, %d unreachable stairs; "
-		       "%d of %d open grids reachable\n",
-		    dungeon, level, seed, ok ? "made" : "FAILED", res.attempts, res.up, res.down, res.stairs_unreached,
-		    res.open_reached, res.open);
-		for (int i = 0; i < res.stairs_unreached && i < LEVELGEN_SHOWN; i++)
-			printf("unreachable staircase at row %d column %d\n", res.unreached[i].y, res.unreached[i].x);
-		return ok ? 0 : 1;
-	}
+	if (!count) return levelgen_report(stdout, dungeon, level, seed, (u32b)kept) ? 0 : 1;
 
 	// Which (dungeon, level) pairs to make, in turn.
 	std::vector<std::pair<int, int>> plan;

@@ -304,115 +304,177 @@
 #define TV_DAEMON_BOOK 125
 #define TV_SPIRIT_BOOK 126
 
-// Projection types
-#define GF_ELEC 1
-#define GF_POIS 2
-#define GF_ACID 3
-#define GF_COLD 4
-#define GF_FIRE 5
-#define GF_MISSILE 10
-#define GF_ARROW 11
-#define GF_PLASMA 12
-#define GF_WATER 14
-#define GF_LITE 15
-#define GF_DARK 16
-#define GF_LITE_WEAK 17
-#define GF_DARK_WEAK 18
-#define GF_SHARDS 20
-#define GF_SOUND 21
-#define GF_CONFUSION 22
-#define GF_FORCE 23
-#define GF_INERTIA 24
-#define GF_MANA 26
-#define GF_METEOR 27
-#define GF_ICE 28
-#define GF_CHAOS 30
-#define GF_NETHER 31
-#define GF_DISENCHANT 32
-#define GF_NEXUS 33
-#define GF_TIME 34
-#define GF_GRAVITY 35
-#define GF_KILL_WALL 40
-#define GF_KILL_DOOR 41
-#define GF_KILL_TRAP 42
-#define GF_MAKE_WALL 45
-#define GF_MAKE_DOOR 46
-#define GF_MAKE_TRAP 47
-#define GF_OLD_CLONE 51
-#define GF_OLD_POLY 52
-#define GF_OLD_HEAL 53
-#define GF_OLD_SPEED 54
-#define GF_OLD_SLOW 55
-#define GF_OLD_CONF 56
-#define GF_OLD_SLEEP 57
-#define GF_OLD_DRAIN 58
-#define GF_AWAY_UNDEAD 61
-#define GF_AWAY_EVIL 62
-#define GF_AWAY_ALL 63
-#define GF_TURN_UNDEAD 64
-#define GF_TURN_EVIL 65
-#define GF_TURN_ALL 66
-#define GF_DISP_UNDEAD 67
-#define GF_DISP_EVIL 68
-#define GF_DISP_ALL 69
-#define GF_DISP_DEMON 70
-#define GF_DISP_LIVING 71
-#define GF_ROCKET 72
-#define GF_NUKE 73
-#define GF_MAKE_GLYPH 74
-#define GF_STASIS 75
-#define GF_STONE_WALL 76
-#define GF_DEATH_RAY 77
-#define GF_STUN 78
-#define GF_HOLY_FIRE 79
-#define GF_HELL_FIRE 80
-#define GF_DISINTEGRATE 81
-#define GF_CHARM 82
-#define GF_CONTROL_UNDEAD 83
-#define GF_CONTROL_ANIMAL 84
-#define GF_PSI 85
-#define GF_PSI_DRAIN 86
-#define GF_TELEKINESIS 87
-#define GF_JAM_DOOR 88
-#define GF_DOMINATION 89
-#define GF_DISP_GOOD 90
-#define GF_IDENTIFY 91
-#define GF_RAISE 92
-#define GF_STAR_IDENTIFY 93
-#define GF_DESTRUCTION 94
-#define GF_STUN_CONF 95
-#define GF_STUN_DAM 96
-#define GF_CONF_DAM 98
-#define GF_STAR_CHARM 99
-#define GF_IMPLOSION 100
-#define GF_LAVA_FLOW 101
-#define GF_FEAR 102
-#define GF_BETWEEN_GATE 103
-#define GF_WINDS_MANA 104
-#define GF_DEATH 105
-#define GF_CONTROL_DEMON 106
-#define GF_RAISE_DEMON 107
-#define GF_TRAP_DEMONSOUL 108
-#define GF_ATTACK 109
+// Projection kinds, written once: each row expands into the constant GF_<name>
+// and into the kind table of the effects code (effects/spells1.h), which gives
+// the script name, the handlers that act on the kind (grids, objects,
+// monsters, the player), its colour rule and its column in the "new" tiles.
+// Numbers missing from the list name no kind.
+#define GF_KIND_LIST(X) \
+	X(ELEC, 1, GF_ON_O | GF_ON_M | GF_ON_P, C3(WHITE, 5, 7, L_BLUE, 3, 4, BLUE), 2) \
+	X(POIS, 2, GF_ON_M | GF_ON_P, C2(L_GREEN, 2, 5, GREEN), 3) \
+	X(ACID, 3, GF_ON_G | GF_ON_O | GF_ON_M | GF_ON_P, C2(L_GREEN, 3, 5, YELLOW), 4) \
+	X(COLD, 4, GF_ON_G | GF_ON_O | GF_ON_M | GF_ON_P, C2(L_WHITE, 1, 2, WHITE), 1) \
+	X(FIRE, 5, GF_ON_G | GF_ON_O | GF_ON_M | GF_ON_P, C3(YELLOW, 1, 2, L_RED, 3, 4, RED), 0) \
+	X(MISSILE, 10, GF_ON_M | GF_ON_P, C1(SLATE), 15) \
+	X(ARROW, 11, GF_ON_M | GF_ON_P, C1(L_UMBER), 15) \
+	X(PLASMA, 12, GF_ON_G | GF_ON_O | GF_ON_M | GF_ON_P, C2(L_RED, 4, 5, RED), 11) \
+	X(WATER, 14, GF_ON_G | GF_ON_M | GF_ON_P, C2(BLUE, 3, 4, L_BLUE), 4) \
+	X(LITE, 15, GF_ON_G | GF_ON_M | GF_ON_P, C2(YELLOW, 3, 4, ORANGE), 6) \
+	X(DARK, 16, GF_ON_G | GF_ON_M | GF_ON_P, C2(L_DARK, 3, 4, DARK), 7) \
+	X(LITE_WEAK, 17, GF_ON_G | GF_ON_M, C2(YELLOW, 2, 3, ORANGE), 6) \
+	X(DARK_WEAK, 18, GF_ON_G, C2(L_DARK, 2, 3, DARK), 7) \
+	X(SHARDS, 20, GF_ON_G | GF_ON_O | GF_ON_M | GF_ON_P, C2(UMBER, 2, 5, SLATE), 8) \
+	X(SOUND, 21, GF_ON_O | GF_ON_M | GF_ON_P, C2(WHITE, 3, 4, VIOLET), 9) \
+	X(CONFUSION, 22, GF_ON_M | GF_ON_P, MH(4), GF_NEW_MH) \
+	X(FORCE, 23, GF_ON_G | GF_ON_O | GF_ON_M | GF_ON_P, C2(L_WHITE, 2, 5, ORANGE), 9) \
+	X(INERTIA, 24, GF_ON_M | GF_ON_P, C2(L_WHITE, 3, 5, SLATE), 9) \
+	X(MANA, 26, GF_ON_O | GF_ON_M | GF_ON_P, C2(VIOLET, 4, 5, L_BLUE), 14) \
+	X(METEOR, 27, GF_ON_G | GF_ON_O | GF_ON_M | GF_ON_P, C2(UMBER, 2, 3, RED), 0) \
+	X(ICE, 28, GF_ON_G | GF_ON_O | GF_ON_M | GF_ON_P, C2(WHITE, 3, 4, L_BLUE), 1) \
+	X(CHAOS, 30, GF_ON_O | GF_ON_M | GF_ON_P, MH(15), GF_NEW_MH) \
+	X(NETHER, 31, GF_ON_G | GF_ON_M | GF_ON_P, C2(L_DARK, 3, 4, SLATE), 7) \
+	X(DISENCHANT, 32, GF_ON_M | GF_ON_P, C2(L_BLUE, 4, 5, VIOLET), 5) \
+	X(NEXUS, 33, GF_ON_G | GF_ON_M | GF_ON_P, C2(VIOLET, 3, 5, L_RED), 12) \
+	X(TIME, 34, GF_ON_G | GF_ON_M | GF_ON_P, C2(L_DARK, 1, 2, WHITE), 9) \
+	X(GRAVITY, 35, GF_ON_M | GF_ON_P, C2(UMBER, 2, 3, L_UMBER), 9) \
+	X(KILL_WALL, 40, GF_ON_G | GF_ON_M, C1(WHITE), 1) \
+	X(KILL_DOOR, 41, GF_ON_G | GF_ON_O, C1(WHITE), 1) \
+	X(KILL_TRAP, 42, GF_ON_G | GF_ON_O, C1(WHITE), 1) \
+	X(MAKE_WALL, 45, GF_NONE, C1(WHITE), 1) \
+	X(MAKE_DOOR, 46, GF_ON_G, C1(WHITE), 1) \
+	X(MAKE_TRAP, 47, GF_ON_G, C1(WHITE), 1) \
+	X(OLD_CLONE, 51, GF_ON_M, C1(WHITE), 1) \
+	X(OLD_POLY, 52, GF_ON_M, C1(WHITE), 1) \
+	X(OLD_HEAL, 53, GF_ON_M | GF_ON_P, C1(WHITE), 1) \
+	X(OLD_SPEED, 54, GF_ON_M | GF_ON_P, C1(WHITE), 1) \
+	X(OLD_SLOW, 55, GF_ON_M | GF_ON_P, C1(WHITE), 1) \
+	X(OLD_CONF, 56, GF_ON_M, C1(WHITE), 1) \
+	X(OLD_SLEEP, 57, GF_ON_M | GF_ON_P, C1(WHITE), 1) \
+	X(OLD_DRAIN, 58, GF_ON_M, C1(WHITE), 1) \
+	X(AWAY_UNDEAD, 61, GF_ON_M, C1(WHITE), 1) \
+	X(AWAY_EVIL, 62, GF_ON_M, C1(WHITE), 1) \
+	X(AWAY_ALL, 63, GF_ON_M, C1(WHITE), 1) \
+	X(TURN_UNDEAD, 64, GF_ON_M, C1(WHITE), 1) \
+	X(TURN_EVIL, 65, GF_ON_M, C1(WHITE), 1) \
+	X(TURN_ALL, 66, GF_ON_M, C1(WHITE), 1) \
+	X(DISP_UNDEAD, 67, GF_ON_M, C1(WHITE), 1) \
+	X(DISP_EVIL, 68, GF_ON_M, C1(WHITE), 1) \
+	X(DISP_ALL, 69, GF_ON_M, C1(WHITE), 1) \
+	X(DISP_DEMON, 70, GF_ON_M, C1(WHITE), 1) \
+	X(DISP_LIVING, 71, GF_ON_M, C1(WHITE), 1) \
+	X(ROCKET, 72, GF_ON_M | GF_ON_P, C3(L_RED, 1, 2, L_UMBER, 3, 4, RED), 15) \
+	X(NUKE, 73, GF_ON_G | GF_ON_M | GF_ON_P, MH(2), GF_NEW_MH) \
+	X(MAKE_GLYPH, 74, GF_ON_G | GF_ON_P, C1(WHITE), 1) \
+	X(STASIS, 75, GF_ON_M | GF_ON_P, C1(WHITE), 1) \
+	X(STONE_WALL, 76, GF_ON_G, C1(WHITE), 1) \
+	X(DEATH_RAY, 77, GF_ON_M | GF_ON_P, C1(L_DARK), 7) \
+	X(STUN, 78, GF_ON_M, C1(WHITE), 1) \
+	X(HOLY_FIRE, 79, GF_ON_G | GF_ON_O | GF_ON_M | GF_ON_P, C2(WHITE, 4, 5, ORANGE), 0) \
+	X(HELL_FIRE, 80, GF_ON_G | GF_ON_O | GF_ON_M | GF_ON_P, C2(L_DARK, 5, 6, RED), 0) \
+	X(DISINTEGRATE, 81, GF_ON_G | GF_ON_O | GF_ON_M | GF_ON_P, C3(L_DARK, 2, 3, L_UMBER, 1, 2, ORANGE), 5) \
+	X(CHARM, 82, GF_ON_M, C1(WHITE), 1) \
+	X(CONTROL_UNDEAD, 83, GF_ON_M, C1(WHITE), 1) \
+	X(CONTROL_ANIMAL, 84, GF_ON_M, C1(WHITE), 1) \
+	X(PSI, 85, GF_ON_M | GF_ON_P, C2(L_BLUE, 2, 3, WHITE), 9) \
+	X(PSI_DRAIN, 86, GF_ON_M, C2(L_BLUE, 2, 3, WHITE), 9) \
+	X(TELEKINESIS, 87, GF_ON_M, C2(L_BLUE, 2, 3, WHITE), 9) \
+	X(JAM_DOOR, 88, GF_ON_G, C1(WHITE), 1) \
+	X(DOMINATION, 89, GF_ON_M, C2(L_BLUE, 2, 3, WHITE), 9) \
+	X(DISP_GOOD, 90, GF_ON_M, C1(WHITE), 1) \
+	X(IDENTIFY, 91, GF_ON_O | GF_ON_M | GF_ON_P, C1(WHITE), 1) \
+	X(RAISE, 92, GF_ON_O | GF_ON_M | GF_ON_P, C1(WHITE), 1) \
+	X(STAR_IDENTIFY, 93, GF_ON_O, C1(WHITE), 1) \
+	X(DESTRUCTION, 94, GF_ON_G, C1(WHITE), 1) \
+	X(STUN_CONF, 95, GF_ON_M, C1(WHITE), 1) \
+	X(STUN_DAM, 96, GF_ON_M, C1(WHITE), 1) \
+	X(CONF_DAM, 98, GF_ON_M, C1(WHITE), 1) \
+	X(STAR_CHARM, 99, GF_ON_M, C1(WHITE), 1) \
+	X(IMPLOSION, 100, GF_ON_M, C1(WHITE), 1) \
+	X(LAVA_FLOW, 101, GF_ON_G, C1(WHITE), 1) \
+	X(FEAR, 102, GF_ON_M, C1(WHITE), 1) \
+	X(BETWEEN_GATE, 103, GF_ON_G, C1(WHITE), 1) \
+	X(WINDS_MANA, 104, GF_ON_G, C1(WHITE), 1) \
+	X(DEATH, 105, GF_ON_M, C1(L_DARK), 1) \
+	X(CONTROL_DEMON, 106, GF_ON_M, C1(WHITE), 1) \
+	X(RAISE_DEMON, 107, GF_ON_O, C1(WHITE), 1) \
+	X(TRAP_DEMONSOUL, 108, GF_ON_M, C1(WHITE), 1) \
+	X(ATTACK, 109, GF_ON_M, C1(WHITE), 1)
+
+enum gf_kind_number {
+#define GF_ENUM_ROW(name, number, acts, colour, tile) GF_##name = number,
+	GF_KIND_LIST(GF_ENUM_ROW)
+#undef GF_ENUM_ROW
+};
 #define MAX_GF 110
 
-// Projection flags
-#define PROJECT_JUMP 0x0001
-#define PROJECT_BEAM 0x0002
-#define PROJECT_THRU 0x0004
-#define PROJECT_STOP 0x0008
-#define PROJECT_GRID 0x0010
-#define PROJECT_ITEM 0x0020
-#define PROJECT_KILL 0x0040
-#define PROJECT_HIDE 0x0080
-#define PROJECT_VIEWABLE 0x0100
-#define PROJECT_METEOR_SHOWER 0x0200
-#define PROJECT_BLAST 0x0400
-#define PROJECT_PANEL 0x0800
-#define PROJECT_ALL 0x1000
-#define PROJECT_WALL 0x2000
-#define PROJECT_MANA_PATH 0x4000
-#define PROJECT_ABSORB_MANA 0x8000
+// Projection flags, written once: the constants PROJECT_<name> and the name
+// table scripts read (effects/spells1.h).
+#define PROJECT_FLAG_LIST(X) \
+	X(JUMP, 0x0001) \
+	X(BEAM, 0x0002) \
+	X(THRU, 0x0004) \
+	X(STOP, 0x0008) \
+	X(GRID, 0x0010) \
+	X(ITEM, 0x0020) \
+	X(KILL, 0x0040) \
+	X(HIDE, 0x0080) \
+	X(VIEWABLE, 0x0100) \
+	X(METEOR_SHOWER, 0x0200) \
+	X(BLAST, 0x0400) \
+	X(PANEL, 0x0800) \
+	X(ALL, 0x1000) \
+	X(WALL, 0x2000) \
+	X(MANA_PATH, 0x4000) \
+	X(ABSORB_MANA, 0x8000)
+
+enum project_flag_bit : u32b {
+#define PROJECT_ENUM_ROW(name, bit) PROJECT_##name = bit,
+	PROJECT_FLAG_LIST(PROJECT_ENUM_ROW)
+#undef PROJECT_ENUM_ROW
+};
+
+// Sound events (the number sound() and the front end's sound request take)
+#define SOUND_HIT 1
+#define SOUND_MISS 2
+#define SOUND_FLEE 3
+#define SOUND_KILL 5
+#define SOUND_DEATH 7
+#define SOUND_STUDY 8
+#define SOUND_TELEPORT 9
+#define SOUND_SHOOT 10
+#define SOUND_QUAFF 11
+#define SOUND_ZAP 12
+#define SOUND_TPOTHER 14
+#define SOUND_HITWALL 15
+#define SOUND_EAT 16
+#define SOUND_STORE1 17
+#define SOUND_STORE2 18
+#define SOUND_STORE3 19
+#define SOUND_STORE4 20
+#define SOUND_DIG 21
+#define SOUND_OPENDOOR 22
+#define SOUND_SHUTDOOR 23
+#define SOUND_TPLEVEL 24
+#define SOUND_SCROLL 25
+#define SOUND_BUY 26
+#define SOUND_SELL 27
+#define SOUND_WARN 28
+#define SOUND_N_KILL 30
+#define SOUND_BITE 35
+#define SOUND_CLAW 36
+#define SOUND_BREATH 39
+#define SOUND_TOUCH 44
+#define SOUND_STING 45
+#define SOUND_CRUSH 46
+#define SOUND_SLIME 47
+#define SOUND_WAIL 48
+#define SOUND_ILLEGAL 54
+#define SOUND_FAIL 55
+#define SOUND_PAIN 59
+#define SOUND_DESTITEM 60
+#define SOUND_MOAN 61
+#define SOUND_SHOW 62
+#define SOUND_EXPLODE 64
 
 // Deferred work: notice word
 #define PN_COMBINE 0x00000001L

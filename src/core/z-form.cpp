@@ -45,6 +45,47 @@ static bool fmt_append(char *buf, size_t max, size_t &n, cptr text)
 	return true;
 }
 
+// Checks a collected directive ("%" with its flags, width and precision, no
+// type yet) and cuts its width and precision to what the piece buffer can
+// hold, so the C library never pads for ever; positional arguments ("$")
+// and anything else are refused.
+static bool fmt_fit_directive(char *aux, size_t *q, long limit)
+{
+	aux[*q] = '\0';
+	size_t i = 1;
+	std::string out = "%";
+	while (aux[i] && std::strchr("-+ #0", aux[i])) out += aux[i++];
+	auto number = [&](long *v) {
+		*v = -1;
+		while (aux[i] >= '0' && aux[i] <= '9') {
+			if (*v < 0) *v = 0;
+			if (*v <= limit) *v = *v * 10 + (aux[i] - '0');
+			i++;
+		}
+	};
+	long width, prec = -1;
+	number(&width);
+	if (width >= 0) out += std::to_string(MIN(width, limit));
+	if (aux[i] == '.') {
+		i++;
+		// A negative precision from "*" means none, as in the C library.
+		if (aux[i] == '-') {
+			i++;
+			number(&prec);
+			prec = -2;
+		} else {
+			number(&prec);
+			out += '.';
+			if (prec >= 0) out += std::to_string(MIN(prec, limit));
+		}
+	}
+	if (aux[i]) return false;
+	if (out.size() > FMT_AUX_MAX) return false;
+	std::memcpy(aux, out.c_str(), out.size() + 1);
+	*q = out.size();
+	return true;
+}
+
 // The engine; *cut tells whether the output ran out of room.
 static size_t vstrnfmt_cut(char *buf, size_t max, cptr fmt, va_list vp, bool *cut)
 {
@@ -121,6 +162,8 @@ static size_t vstrnfmt_cut(char *buf, size_t max, cptr fmt, va_list vp, bool *cu
 			}
 			fmt++;
 		}
+
+		if (!fmt_fit_directive(aux, &q, FMT_TMP_SIZE - 1)) goto fail;
 
 		{
 			char type = *fmt++;

@@ -70,17 +70,27 @@ static s16b map_level(s32b v)
 // Letters
 
 // A letter column read into its field; a leading "*" sets the random bit.
-// limit > 0 bounds a plain value to 0 .. limit - 1.
+// limit >= 0 bounds the value to 0 .. limit - 1 (0 always passes), after a
+// "*" too: the number there is still placed as an index.
 static bool map_letter_field(cptr s, s32b *field, s32b *random, s32b bit, s32b limit)
 {
 	if (bit && s[0] == '*') {
 		*random |= bit;
 		if (s[1]) *field = map_num(s + 1);
-		return TRUE;
+	} else {
+		*field = map_num(s);
 	}
-	*field = map_num(s);
 	if (limit >= 0 && *field != 0 && (*field < 0 || *field >= limit)) return FALSE;
 	return TRUE;
+}
+
+// A letter as no line defined it: places nothing.
+static void map_clear_letter(map_letter *l)
+{
+	l->feature = l->monster = l->object = l->ego = l->artifact = l->trap = 0;
+	l->cave_info = l->special = l->random = l->mimic = 0;
+	l->defined = FALSE;
+	l->explicit_ = FALSE;
 }
 
 static errr map_define_letter(char *line)
@@ -123,7 +133,10 @@ static errr map_define_letter(char *line)
 		if (l->special < -1 || l->special > SHRT_MAX) ok = FALSE;
 	}
 	if (num > 9) ok &= map_letter_field(zz[9], &l->mimic, &l->random, 0, MIN((s32b)max_f_idx, 256));
-	return ok ? 0 : 1;
+	if (ok) return 0;
+	// A refused definition leaves nothing behind for later rows or files.
+	map_clear_letter(l);
+	return 1;
 }
 
 // ---------------------------------------------------------------------------
@@ -331,7 +344,10 @@ errr process_dungeon_file_aux(char *buf, int *yval, int *xval, int xmin, int yma
 	case 'D':
 		return map_draw_row(buf + 2, yval, xval, xmin, ymax, xmax);
 	case 'M':
-		return process_limit_line(buf + 2);
+		// Limits are read from misc.txt before the tables are made; a map
+		// that raised one afterwards would let its letters index past them.
+		msg_print("制限値(M:)はmisc.txtにしか書けません。");
+		return 1;
 	case 'N': {
 		char *zz[1];
 		if (tokenize(buf + 2, 1, zz, ':', '/') < 1) return 1;

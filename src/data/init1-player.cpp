@@ -282,239 +282,246 @@ static bool long_enough(cptr buf)
 	return strlen(buf) >= 6 && buf[5] == ':';
 }
 
-static errr parse_p_line(char *buf, int)
+// H: one history line, "H:index:roll:chart:next:bonus:text".
+static errr parse_history_line(char *buf)
+{
+	char *f[6];
+	char *s = buf + 2;
+	for (int i = 0; i < 5; i++) {
+		f[i] = s;
+		char *t = _strchr(s, ':');
+		if (!t) return PARSE_ERROR_GENERIC;
+		*t = '\0';
+		s = t + 1;
+	}
+	f[5] = s;
+	s32b idx = read_number(f[0]);
+	if (!info_in(idx, 0, max_bg_idx - 1)) return PARSE_ERROR_OBSOLETE_FILE;
+	history_entry *h = &bg[idx];
+	PUT_NUM(h->roll, read_number(f[1]));
+	PUT_NUM(h->chart, read_number(f[2]));
+	PUT_NUM(h->next, read_number(f[3]));
+	PUT_NUM(h->bonus, read_number(f[4]));
+	return info_store_string(rp_head, rp_text, f[5], &h->text);
+}
+
+// R: the lines of one race.
+static errr parse_race_line(char *buf, char *s)
 {
 	s32b n[12];
 
-	if (buf[0] == 'I') {
-		error_idx = -1;
+	if (buf[2] == 'N') return open_titled(s, rp_head, rp_name, race_info, &cur_race, &race_powers, &race_level);
+	if (cur_race < 0) return PARSE_ERROR_MISSING_RECORD_HEADER;
+	player_race *rp = &race_info[cur_race];
+	switch (buf[2]) {
+	case 'J': return info_store_name(rp_head, rp_name, s, &rp->jname);
+	case 'D': return add_desc_line(rp_head, rp_text, s, &rp->desc);
+	case 'E': return set_body_parts(rp->body_parts, s);
+	case 'R': return set_level_value(s, rp->opval, &race_level);
+	case 'S':
+		if (info_scan(s, "%d:%d:%d:%d:%d:%d:%d", n, 7) != 7) return PARSE_ERROR_GENERIC;
+		for (int i = 0; i < 6; i++) PUT_NUM(rp->r_adj[i], n[i]);
+		PUT_NUM(rp->r_luck, n[6]);
+		return 0;
+	case 'Z': return add_power(rp->powers, &race_powers, s);
+	case 'K':
+		return set_skills(s, &rp->r_dis, &rp->r_dev, &rp->r_sav, &rp->r_stl, &rp->r_srh, &rp->r_fos, &rp->r_thn,
+		    &rp->r_thb);
+	case 'M': return set_body_sizes(rp, s);
+	case 'P':
+		if (info_scan(s, "%d:%d:%d:%d", n, 4) != 4) return PARSE_ERROR_GENERIC;
+		PUT_NUM(rp->r_mhp, n[0]);
+		PUT_NUM(rp->r_exp, n[1]);
+		PUT_NUM(rp->r_infra, n[2]);
+		PUT_NUM(rp->chart, n[3]);
+		return 0;
+	case 'G':
+		return info_flag_list(s, [&](cptr what) { return grab_one_player_race_flag(&rp->flags1, &rp->flags2, what); });
+	case 'F': return set_level_flags(rp, race_level, s);
+	case 'C': return info_flag_list(s, [&](cptr what) { return grab_one_class_flag(rp->choice, what); });
+	default: return PARSE_ERROR_UNDEFINED_DIRECTIVE;
+	}
+}
+
+// S: the lines of one race modifier.
+static errr parse_race_mod_line(char *buf, char *s)
+{
+	s32b n[12];
+
+	if (buf[2] == 'N') return open_titled(s, rmp_head, rmp_name, race_mod_info, &cur_rmod, &rmod_powers, &rmod_level);
+	if (cur_rmod < 0) return PARSE_ERROR_MISSING_RECORD_HEADER;
+	player_race_mod *rmp = &race_mod_info[cur_rmod];
+	switch (buf[2]) {
+	case 'J': return info_store_name(rmp_head, rmp_name, s, &rmp->jname);
+	case 'D':
+		if (!long_enough(buf)) return PARSE_ERROR_GENERIC;
+		rmp->place = (buf[4] == 'A');
+		return add_desc_line(rmp_head, rmp_text, buf + 6, &rmp->desc);
+	case 'E': return set_body_parts(rmp->body_parts, s);
+	case 'R': return set_level_value(s, rmp->opval, &rmod_level);
+	case 'S':
+		if (info_scan(s, "%d:%d:%d:%d:%d:%d:%d:%d", n, 8) != 8) return PARSE_ERROR_GENERIC;
+		for (int i = 0; i < 6; i++) PUT_NUM(rmp->r_adj[i], n[i]);
+		PUT_NUM(rmp->r_luck, n[6]);
+		PUT_NUM(rmp->r_mana, n[7]);
+		return 0;
+	case 'Z': return add_power(rmp->powers, &rmod_powers, s);
+	case 'K':
+		return set_skills(s, &rmp->r_dis, &rmp->r_dev, &rmp->r_sav, &rmp->r_stl, &rmp->r_srh, &rmp->r_fos,
+		    &rmp->r_thn, &rmp->r_thb);
+	case 'M': return set_body_sizes(rmp, s);
+	case 'P':
+		if (info_scan(s, "%d:%d:%d", n, 3) != 3) return PARSE_ERROR_GENERIC;
+		PUT_NUM(rmp->r_mhp, n[0]);
+		PUT_NUM(rmp->r_exp, n[1]);
+		PUT_NUM(rmp->r_infra, n[2]);
+		return 0;
+	case 'G':
+		return info_flag_list(s, [&](cptr what) { return grab_one_player_race_flag(&rmp->flags1, &rmp->flags2, what); });
+	case 'F': return set_level_flags(rmp, rmod_level, s);
+	case 'A': return info_flag_list(s, [&](cptr what) { return grab_one_race_allow_flag(rmp->choice, what); });
+	case 'C': {
+		if (!long_enough(buf)) return PARSE_ERROR_GENERIC;
+		// Gather first, so that a bad name leaves both words as they were.
+		u32b got[2] = { 0, 0 };
+		errr e = info_flag_list(buf + 6, [&](cptr what) { return grab_one_class_flag(got, what); });
+		if (e) return e;
+		u32b *dst = (buf[4] == 'A') ? rmp->pclass : rmp->mclass;
+		dst[0] |= got[0];
+		dst[1] |= got[1];
 		return 0;
 	}
-
-	if (buf[0] == 'H') {
-		char *f[6];
-		char *s = buf + 2;
-		for (int i = 0; i < 5; i++) {
-			f[i] = s;
-			char *t = _strchr(s, ':');
-			if (!t) return PARSE_ERROR_GENERIC;
-			*t = '\0';
-			s = t + 1;
-		}
-		f[5] = s;
-		s32b idx = read_number(f[0]);
-		if (!info_in(idx, 0, max_bg_idx - 1)) return PARSE_ERROR_OBSOLETE_FILE;
-		history_entry *h = &bg[idx];
-		PUT_NUM(h->roll, read_number(f[1]));
-		PUT_NUM(h->chart, read_number(f[2]));
-		PUT_NUM(h->next, read_number(f[3]));
-		PUT_NUM(h->bonus, read_number(f[4]));
-		return info_store_string(rp_head, rp_text, f[5], &h->text);
+	default: return PARSE_ERROR_UNDEFINED_DIRECTIVE;
 	}
+}
 
-	if (!strchr("RSCM", buf[0])) return PARSE_ERROR_UNDEFINED_DIRECTIVE;
-	if (!buf[2] || buf[3] != ':') return PARSE_ERROR_GENERIC;
-	char *s = buf + 4;
+// C:A: the realms a class may choose and its spell casting.
+static errr parse_class_magic(char *buf, player_class *cp)
+{
+	s32b n[12];
 
-	// ---- races ----
-	if (buf[0] == 'R') {
-		if (buf[2] == 'N') return open_titled(s, rp_head, rp_name, race_info, &cur_race, &race_powers, &race_level);
-		if (cur_race < 0) return PARSE_ERROR_MISSING_RECORD_HEADER;
-		player_race *rp = &race_info[cur_race];
-		switch (buf[2]) {
-		case 'J': return info_store_name(rp_head, rp_name, s, &rp->jname);
-		case 'D': return add_desc_line(rp_head, rp_text, s, &rp->desc);
-		case 'E': return set_body_parts(rp->body_parts, s);
-		case 'R': return set_level_value(s, rp->opval, &race_level);
-		case 'S':
-			if (info_scan(s, "%d:%d:%d:%d:%d:%d:%d", n, 7) != 7) return PARSE_ERROR_GENERIC;
-			for (int i = 0; i < 6; i++) PUT_NUM(rp->r_adj[i], n[i]);
-			PUT_NUM(rp->r_luck, n[6]);
-			return 0;
-		case 'Z': return add_power(rp->powers, &race_powers, s);
-		case 'K':
-			return set_skills(s, &rp->r_dis, &rp->r_dev, &rp->r_sav, &rp->r_stl, &rp->r_srh, &rp->r_fos, &rp->r_thn,
-			    &rp->r_thb);
-		case 'M': return set_body_sizes(rp, s);
-		case 'P':
-			if (info_scan(s, "%d:%d:%d:%d", n, 4) != 4) return PARSE_ERROR_GENERIC;
-			PUT_NUM(rp->r_mhp, n[0]);
-			PUT_NUM(rp->r_exp, n[1]);
-			PUT_NUM(rp->r_infra, n[2]);
-			PUT_NUM(rp->chart, n[3]);
-			return 0;
-		case 'G':
-			return info_flag_list(s, [&](cptr what) { return grab_one_player_race_flag(&rp->flags1, &rp->flags2, what); });
-		case 'F': return set_level_flags(rp, race_level, s);
-		case 'C': return info_flag_list(s, [&](cptr what) { return grab_one_class_flag(rp->choice, what); });
+	if (!long_enough(buf)) return PARSE_ERROR_GENERIC;
+	switch (buf[4]) {
+	case '1':
+		return info_flag_list(buf + 6, [&](cptr what) { return grab_one_player_realm_flag(cp->Mrealm_choices, what); });
+	case '2':
+		return info_flag_list(buf + 6, [&](cptr what) { return grab_one_player_realm_flag(cp->mrealm_choices, what); });
+	case '3': {
+		if (info_scan(buf + 6, "%d:%c%c%c:%d:%d:%d:%d:%d:%d:%d", n, 11) != 11) return PARSE_ERROR_GENERIC;
+		char stat[4] = { (char)n[1], (char)n[2], (char)n[3], '\0' };
+		int st = -1;
+		for (int i = 0; i < 6; i++) {
+			if (!stricmp(stat, info_stat_names[i])) {
+				st = i;
+				break;
+			}
+		}
+		if (st < 0) return PARSE_ERROR_UNDEFINED_DIRECTIVE;
+		PUT_NUM(cp->spell_book, n[0]);
+		cp->spell_stat = (s16b)st;
+		PUT_NUM(cp->spell_lev, n[4]);
+		PUT_NUM(cp->spell_fail, n[5]);
+		PUT_NUM(cp->spell_mana, n[6]);
+		PUT_NUM(cp->spell_first, n[7]);
+		PUT_NUM(cp->spell_weight, n[8]);
+		PUT_NUM(cp->max_spell_level, n[9]);
+		PUT_NUM(cp->magic_max_spell, n[10]);
+		return 0;
+	}
+	default: return PARSE_ERROR_UNDEFINED_DIRECTIVE;
+	}
+}
+
+// C: the lines of one class.
+static errr parse_class_line(char *buf, char *s)
+{
+	s32b n[12];
+
+	if (buf[2] == 'N') {
+		errr e = open_titled(s, c_head, c_name, class_info, &cur_class, &class_powers, &class_level);
+		if (e) return e;
+		class_titles = 0;
+		class_info[cur_class].obj_num = 0;
+		return 0;
+	}
+	if (cur_class < 0) return PARSE_ERROR_MISSING_RECORD_HEADER;
+	player_class *cp = &class_info[cur_class];
+	switch (buf[2]) {
+	case 'J': return info_store_name(c_head, c_name, s, &cp->jname);
+	case 'D':
+		if (!long_enough(buf)) return PARSE_ERROR_GENERIC;
+		switch (buf[4]) {
+		case '0': return add_desc_line(c_head, c_text, buf + 6, &cp->desc);
+		case '1':
+			if (class_titles >= PY_MAX_TITLES) return PARSE_ERROR_GENERIC;
+			return info_store_string(c_head, c_text, buf + 6, &cp->titles[class_titles++]);
+		case '2': return info_store_string(c_head, c_text, buf + 6, &cp->magic_desc);
 		default: return PARSE_ERROR_UNDEFINED_DIRECTIVE;
 		}
+	case 'O':
+		if (info_scan(s, "%d:%d:%dd%d", n, 4) != 4) return PARSE_ERROR_GENERIC;
+		if (cp->obj_num >= PY_MAX_START_OBJ) return PARSE_ERROR_GENERIC;
+		PUT_NUM(cp->obj_tval[cp->obj_num], n[0]);
+		PUT_NUM(cp->obj_sval[cp->obj_num], n[1]);
+		PUT_NUM(cp->obj_dd[cp->obj_num], n[2]);
+		PUT_NUM(cp->obj_ds[cp->obj_num], n[3]);
+		cp->obj_num++;
+		return 0;
+	case 'E': return set_body_parts(cp->body_parts, s);
+	case 'R': return set_level_value(s, cp->opval, &class_level);
+	case 'S':
+		if (info_scan(s, "%d:%d:%d:%d:%d:%d:%d:%d", n, 8) != 8) return PARSE_ERROR_GENERIC;
+		for (int i = 0; i < 6; i++) PUT_NUM(cp->c_adj[i], n[i]);
+		PUT_NUM(cp->mana, n[6]);
+		PUT_NUM(cp->extra_blows, n[7]);
+		return 0;
+	case 'Z': return add_power(cp->powers, &class_powers, s);
+	case 'K':
+		return set_skills(s, &cp->c_dis, &cp->c_dev, &cp->c_sav, &cp->c_stl, &cp->c_srh, &cp->c_fos, &cp->c_thn,
+		    &cp->c_thb);
+	case 'X':
+		return set_skills(s, &cp->x_dis, &cp->x_dev, &cp->x_sav, &cp->x_stl, &cp->x_srh, &cp->x_fos, &cp->x_thn,
+		    &cp->x_thb);
+	case 'Y':
+		if (info_scan(s, "%d:%d", n, 2) != 2) return PARSE_ERROR_GENERIC;
+		PUT_NUM(cp->max_companion, n[0]);
+		PUT_NUM(cp->max_companion_plus, n[1]);
+		return 0;
+	case 'M':
+		if (info_scan(s, "%d:%c", n, 2) != 2) return PARSE_ERROR_GENERIC;
+		PUT_NUM(cp->magic_key, n[0]);
+		cp->magic_disrupt = (n[1] == 'T');
+		return 0;
+	case 'P':
+		if (info_scan(s, "%d:%d", n, 2) != 2) return PARSE_ERROR_GENERIC;
+		PUT_NUM(cp->c_mhp, n[0]);
+		PUT_NUM(cp->c_exp, n[1]);
+		return 0;
+	case 'C':
+		if (info_scan(s, "%c:%c:%ld:%ld:%ld", n, 5) != 5) return PARSE_ERROR_GENERIC;
+		cp->sense_heavy = (n[0] == 'H');
+		cp->sense_heavy_magic = (n[1] == 'H');
+		cp->sense_base = n[2];
+		cp->sense_pl = n[3];
+		cp->sense_plus = n[4];
+		return 0;
+	case 'B':
+		if (info_scan(s, "%d:%d:%d", n, 3) != 3) return PARSE_ERROR_GENERIC;
+		PUT_NUM(cp->blow_num, n[0]);
+		PUT_NUM(cp->blow_wgt, n[1]);
+		PUT_NUM(cp->blow_mul, n[2]);
+		return 0;
+	case 'G':
+		return info_flag_list(s, [&](cptr what) { return grab_one_player_race_flag(&cp->flags1, &cp->flags2, what); });
+	case 'F': return set_level_flags(cp, class_level, s);
+	case 'A': return parse_class_magic(buf, cp);
+	default: return PARSE_ERROR_UNDEFINED_DIRECTIVE;
 	}
+}
 
-	// ---- race modifiers ----
-	if (buf[0] == 'S') {
-		if (buf[2] == 'N') return open_titled(s, rmp_head, rmp_name, race_mod_info, &cur_rmod, &rmod_powers, &rmod_level);
-		if (cur_rmod < 0) return PARSE_ERROR_MISSING_RECORD_HEADER;
-		player_race_mod *rmp = &race_mod_info[cur_rmod];
-		switch (buf[2]) {
-		case 'J': return info_store_name(rmp_head, rmp_name, s, &rmp->jname);
-		case 'D':
-			if (!long_enough(buf)) return PARSE_ERROR_GENERIC;
-			rmp->place = (buf[4] == 'A');
-			return add_desc_line(rmp_head, rmp_text, buf + 6, &rmp->desc);
-		case 'E': return set_body_parts(rmp->body_parts, s);
-		case 'R': return set_level_value(s, rmp->opval, &rmod_level);
-		case 'S':
-			if (info_scan(s, "%d:%d:%d:%d:%d:%d:%d:%d", n, 8) != 8) return PARSE_ERROR_GENERIC;
-			for (int i = 0; i < 6; i++) PUT_NUM(rmp->r_adj[i], n[i]);
-			PUT_NUM(rmp->r_luck, n[6]);
-			PUT_NUM(rmp->r_mana, n[7]);
-			return 0;
-		case 'Z': return add_power(rmp->powers, &rmod_powers, s);
-		case 'K':
-			return set_skills(s, &rmp->r_dis, &rmp->r_dev, &rmp->r_sav, &rmp->r_stl, &rmp->r_srh, &rmp->r_fos,
-			    &rmp->r_thn, &rmp->r_thb);
-		case 'M': return set_body_sizes(rmp, s);
-		case 'P':
-			if (info_scan(s, "%d:%d:%d", n, 3) != 3) return PARSE_ERROR_GENERIC;
-			PUT_NUM(rmp->r_mhp, n[0]);
-			PUT_NUM(rmp->r_exp, n[1]);
-			PUT_NUM(rmp->r_infra, n[2]);
-			return 0;
-		case 'G':
-			return info_flag_list(s, [&](cptr what) { return grab_one_player_race_flag(&rmp->flags1, &rmp->flags2, what); });
-		case 'F': return set_level_flags(rmp, rmod_level, s);
-		case 'A': return info_flag_list(s, [&](cptr what) { return grab_one_race_allow_flag(rmp->choice, what); });
-		case 'C': {
-			if (!long_enough(buf)) return PARSE_ERROR_GENERIC;
-			// Gather first, so that a bad name leaves both words as they were.
-			u32b got[2] = { 0, 0 };
-			errr e = info_flag_list(buf + 6, [&](cptr what) { return grab_one_class_flag(got, what); });
-			if (e) return e;
-			u32b *dst = (buf[4] == 'A') ? rmp->pclass : rmp->mclass;
-			dst[0] |= got[0];
-			dst[1] |= got[1];
-			return 0;
-		}
-		default: return PARSE_ERROR_UNDEFINED_DIRECTIVE;
-		}
-	}
-
-	// ---- classes ----
-	if (buf[0] == 'C') {
-		if (buf[2] == 'N') {
-			errr e = open_titled(s, c_head, c_name, class_info, &cur_class, &class_powers, &class_level);
-			if (e) return e;
-			class_titles = 0;
-			class_info[cur_class].obj_num = 0;
-			return 0;
-		}
-		if (cur_class < 0) return PARSE_ERROR_MISSING_RECORD_HEADER;
-		player_class *cp = &class_info[cur_class];
-		switch (buf[2]) {
-		case 'J': return info_store_name(c_head, c_name, s, &cp->jname);
-		case 'D':
-			if (!long_enough(buf)) return PARSE_ERROR_GENERIC;
-			switch (buf[4]) {
-			case '0': return add_desc_line(c_head, c_text, buf + 6, &cp->desc);
-			case '1':
-				if (class_titles >= PY_MAX_TITLES) return PARSE_ERROR_GENERIC;
-				return info_store_string(c_head, c_text, buf + 6, &cp->titles[class_titles++]);
-			case '2': return info_store_string(c_head, c_text, buf + 6, &cp->magic_desc);
-			default: return PARSE_ERROR_UNDEFINED_DIRECTIVE;
-			}
-		case 'O':
-			if (info_scan(s, "%d:%d:%dd%d", n, 4) != 4) return PARSE_ERROR_GENERIC;
-			if (cp->obj_num >= PY_MAX_START_OBJ) return PARSE_ERROR_GENERIC;
-			PUT_NUM(cp->obj_tval[cp->obj_num], n[0]);
-			PUT_NUM(cp->obj_sval[cp->obj_num], n[1]);
-			PUT_NUM(cp->obj_dd[cp->obj_num], n[2]);
-			PUT_NUM(cp->obj_ds[cp->obj_num], n[3]);
-			cp->obj_num++;
-			return 0;
-		case 'E': return set_body_parts(cp->body_parts, s);
-		case 'R': return set_level_value(s, cp->opval, &class_level);
-		case 'S':
-			if (info_scan(s, "%d:%d:%d:%d:%d:%d:%d:%d", n, 8) != 8) return PARSE_ERROR_GENERIC;
-			for (int i = 0; i < 6; i++) PUT_NUM(cp->c_adj[i], n[i]);
-			PUT_NUM(cp->mana, n[6]);
-			PUT_NUM(cp->extra_blows, n[7]);
-			return 0;
-		case 'Z': return add_power(cp->powers, &class_powers, s);
-		case 'K':
-			return set_skills(s, &cp->c_dis, &cp->c_dev, &cp->c_sav, &cp->c_stl, &cp->c_srh, &cp->c_fos, &cp->c_thn,
-			    &cp->c_thb);
-		case 'X':
-			return set_skills(s, &cp->x_dis, &cp->x_dev, &cp->x_sav, &cp->x_stl, &cp->x_srh, &cp->x_fos, &cp->x_thn,
-			    &cp->x_thb);
-		case 'Y':
-			if (info_scan(s, "%d:%d", n, 2) != 2) return PARSE_ERROR_GENERIC;
-			PUT_NUM(cp->max_companion, n[0]);
-			PUT_NUM(cp->max_companion_plus, n[1]);
-			return 0;
-		case 'M':
-			if (info_scan(s, "%d:%c", n, 2) != 2) return PARSE_ERROR_GENERIC;
-			PUT_NUM(cp->magic_key, n[0]);
-			cp->magic_disrupt = (n[1] == 'T');
-			return 0;
-		case 'P':
-			if (info_scan(s, "%d:%d", n, 2) != 2) return PARSE_ERROR_GENERIC;
-			PUT_NUM(cp->c_mhp, n[0]);
-			PUT_NUM(cp->c_exp, n[1]);
-			return 0;
-		case 'C':
-			if (info_scan(s, "%c:%c:%ld:%ld:%ld", n, 5) != 5) return PARSE_ERROR_GENERIC;
-			cp->sense_heavy = (n[0] == 'H');
-			cp->sense_heavy_magic = (n[1] == 'H');
-			cp->sense_base = n[2];
-			cp->sense_pl = n[3];
-			cp->sense_plus = n[4];
-			return 0;
-		case 'B':
-			if (info_scan(s, "%d:%d:%d", n, 3) != 3) return PARSE_ERROR_GENERIC;
-			PUT_NUM(cp->blow_num, n[0]);
-			PUT_NUM(cp->blow_wgt, n[1]);
-			PUT_NUM(cp->blow_mul, n[2]);
-			return 0;
-		case 'G':
-			return info_flag_list(s, [&](cptr what) { return grab_one_player_race_flag(&cp->flags1, &cp->flags2, what); });
-		case 'F': return set_level_flags(cp, class_level, s);
-		case 'A':
-			if (!long_enough(buf)) return PARSE_ERROR_GENERIC;
-			switch (buf[4]) {
-			case '1':
-				return info_flag_list(buf + 6, [&](cptr what) { return grab_one_player_realm_flag(cp->Mrealm_choices, what); });
-			case '2':
-				return info_flag_list(buf + 6, [&](cptr what) { return grab_one_player_realm_flag(cp->mrealm_choices, what); });
-			case '3': {
-				if (info_scan(buf + 6, "%d:%c%c%c:%d:%d:%d:%d:%d:%d:%d", n, 11) != 11) return PARSE_ERROR_GENERIC;
-				char stat[4] = { (char)n[1], (char)n[2], (char)n[3], '\0' };
-				int st = -1;
-				for (int i = 0; i < 6; i++) {
-					if (!stricmp(stat, info_stat_names[i])) {
-						st = i;
-						break;
-					}
-				}
-				if (st < 0) return PARSE_ERROR_UNDEFINED_DIRECTIVE;
-				PUT_NUM(cp->spell_book, n[0]);
-				cp->spell_stat = (s16b)st;
-				PUT_NUM(cp->spell_lev, n[4]);
-				PUT_NUM(cp->spell_fail, n[5]);
-				PUT_NUM(cp->spell_mana, n[6]);
-				PUT_NUM(cp->spell_first, n[7]);
-				PUT_NUM(cp->spell_weight, n[8]);
-				PUT_NUM(cp->max_spell_level, n[9]);
-				PUT_NUM(cp->magic_max_spell, n[10]);
-				return 0;
-			}
-			default: return PARSE_ERROR_UNDEFINED_DIRECTIVE;
-			}
-		default: return PARSE_ERROR_UNDEFINED_DIRECTIVE;
-		}
-	}
-
-	// ---- meta classes ----
+// M: the meta classes, groups of classes on the class menu.
+static errr parse_meta_line(char *buf, char *s)
+{
 	if (buf[2] == 'N') {
 		// "M:N:index:letter:name"
 		char *t = _strchr(s, ':');
@@ -549,6 +556,27 @@ static errr parse_p_line(char *buf, int)
 		return PARSE_ERROR_UNDEFINED_DIRECTIVE;
 	}
 	return PARSE_ERROR_UNDEFINED_DIRECTIVE;
+}
+
+static errr parse_p_line(char *buf, int)
+{
+	if (buf[0] == 'I') {
+		error_idx = -1;
+		return 0;
+	}
+
+	if (buf[0] == 'H') return parse_history_line(buf);
+
+	if (!strchr("RSCM", buf[0])) return PARSE_ERROR_UNDEFINED_DIRECTIVE;
+	if (!buf[2] || buf[3] != ':') return PARSE_ERROR_GENERIC;
+	char *s = buf + 4;
+
+	switch (buf[0]) {
+	case 'R': return parse_race_line(buf, s);
+	case 'S': return parse_race_mod_line(buf, s);
+	case 'C': return parse_class_line(buf, s);
+	default: return parse_meta_line(buf, s);
+	}
 }
 
 // The file has no plain N: lines; one would be a tag this file does not know.

@@ -1,15 +1,169 @@
-// The shared effect routines.
-//
-// Stand-ins until the effects subsystem is built (see standin.cpp).
+// The shared effect routines: elemental harm and the pack, stat loss and
+// gain, teleportation and recall, effects on the player and the pack,
+// destruction, earthquakes and room light, and the aimed and area wrappers
+// that fire projections for the player.
 #pragma once
 
 #include "core/h-basic.h"
+
+struct object_type;
+struct monster_type;
+
+// ---- Harm to the player and the pack ----
+
+// Set while the carried monster's own blows hurt the player, so that it
+// does not shield the player from itself.
+extern bool carried_monster_hit;
+
+void acid_dam(int dam, cptr kb_str);
+void elec_dam(int dam, cptr kb_str);
+void fire_dam(int dam, cptr kb_str);
+void cold_dam(int dam, cptr kb_str);
+
+// Whether the element can destroy objects of this class.
+bool hates_acid(const object_type *o_ptr);
+bool hates_elec(const object_type *o_ptr);
+bool hates_fire(const object_type *o_ptr);
+bool hates_cold(const object_type *o_ptr);
+// The same, FALSE when the object's flags make it immune: the filters of
+// inven_damage.
+bool set_acid_destroy(object_type *o_ptr);
+bool set_elec_destroy(object_type *o_ptr);
+bool set_fire_destroy(object_type *o_ptr);
+bool set_cold_destroy(object_type *o_ptr);
+
+// An object no effect destroys or weakens: a random artifact item, an
+// artifact, a named random artifact or a permanently cursed kind.
+bool object_protected(const object_type *o_ptr);
+// Destroys each carried unit the filter accepts perc times in 100; the
+// number of units destroyed.
+int inven_damage(bool (*typ)(object_type *o_ptr), int perc);
+// Damages one random piece of worn armour; TRUE when a piece was found.
+bool minus_ac(void);
+
+// Stats (A_STR..A_CHR). mode 1 loses for a while, 2 the current value,
+// 3 the maximum too. Each returns whether anything changed.
+bool inc_stat(int stat);
+bool dec_stat(int stat, int amount, int mode);
+bool res_stat(int stat);
+// Weakens a worn item (slot 0 picks one); TRUE when an item was considered.
+bool apply_disenchant(int mode);
+// Swaps two stats.
+void corrupt_player(void);
+// Scrambles the player's place, level or stats; m_ptr is the caster.
+void apply_nexus(monster_type *m_ptr);
+
+// ---- Teleportation and recall ----
+
+// While set, teleport_player ignores continuum, anti-teleportation and the
+// level's ban.
+extern bool teleport_player_bypass;
+
+void teleport_player(int dis);
+void teleport_player_directed(int dis, int dir);
+void teleport_player_to(int ny, int nx);
+// A free floor grid about dis from the player; the out values are left as
+// they were when none is found.
+void get_pos_player(int dis, int *ny, int *nx);
+void teleport_away(int m_idx, int dis);
+void teleport_to_player(int m_idx);
+void teleport_monster_to(int m_idx, int ny, int nx);
+void teleport_player_level(void);
+void recall_player(void);
+
+// ---- Effects on the player and the pack ----
+
+// The words of the stat messages, by stat.
+extern cptr const desc_stat_pos[6];
+extern cptr const desc_stat_neg[6];
+
+bool hp_player(int num);
+bool heal_insanity(int num);
+// Lowers a stat unless sustained (TRUE when noticed); mode as dec_stat.
+bool do_dec_stat(int stat, int mode);
+bool do_res_stat(int stat);
+bool do_inc_stat(int stat);
+void identify_pack(void);
+int remove_curse(void);
+int remove_all_curse(void);
+int remove_curse_aux(int all);
+bool restore_level(void);
+bool alchemy(void);
+bool lose_all_info(void);
+void grow_trees(int rad);
+void warding_glyph(void);
+void explosive_rune(void);
+void stair_creation(void);
+void bless_weapon(void);
+bool passwall(int dir, bool safe);
+void alter_reality(void);
+bool reset_recall(void);
+
+// ---- Destruction, earthquakes and room light ----
+
+void wipe(int y1, int x1, int r);
+void destroy_area(int y1, int x1, int r, bool full);
+void earthquake(int cy, int cx, int r);
+void cave_temp_room_aux(int y, int x);
+void cave_temp_room_lite(void);
+void cave_temp_room_unlite(void);
+void lite_room(int y1, int x1);
+void unlite_room(int y1, int x1);
+bool lite_area(int dam, int rad);
+bool unlite_area(int dam, int rad);
+
+// ---- Aimed and area wrappers (the player is the source) ----
+
+bool project_hook(int typ, int dir, int dam, int flg);
+bool fire_bolt(int typ, int dir, int dam);
+bool fire_beam(int typ, int dir, int dam);
+bool fire_druid_bolt(int typ, int dir, int dam);
+bool fire_druid_beam(int typ, int dir, int dam);
+bool fire_bolt_or_beam(int prob, int typ, int dir, int dam);
+bool lite_line(int dir);
+bool drain_life(int dir, int dam);
+bool wall_to_mud(int dir);
+bool wizard_lock(int dir);
+bool destroy_door(int dir);
+bool disarm_trap(int dir);
+bool heal_monster(int dir);
+bool speed_monster(int dir);
+bool slow_monster(int dir);
+bool sleep_monster(int dir);
+bool stasis_monster(int dir);
+bool poly_monster(int dir);
+bool clone_monster(int dir);
+bool confuse_monster(int dir, int power);
+bool stun_monster(int dir, int power);
+bool fear_monster(int dir, int power);
+bool death_ray(int dir, int power);
+bool charm_monster(int dir, int power);
+bool star_charm_monster(int dir, int power);
+bool control_one_undead(int dir, int power);
+bool charm_animal(int dir, int power);
+bool teleport_monster(int dir);
+
+bool fire_ball(int typ, int dir, int dam, int rad);
+bool fire_druid_ball(int typ, int dir, int dam, int rad);
+bool fire_ball_beam(int typ, int dir, int dam, int rad);
+bool fire_godly_wrath(int y, int x, int typ, int rad, int dam);
+bool fire_explosion(int y, int x, int typ, int rad, int dam);
+bool door_creation(void);
+bool trap_creation(void);
+bool glyph_creation(void);
+bool wall_stone(void);
+bool destroy_doors_touch(void);
+bool sleep_monsters_touch(void);
+
+void teleport_swap(int dir);
+void swap_position(int lty, int ltx);
+
+// ---- Stand-ins until their own routines are built ----
 
 extern bool hack_no_detect_message;
 bool detect_objects_normal(void);
 bool detect_objects_gold(void);
 
-struct object_type;
 // One resistance or immunity into the object's own flags; specific 0
 // follows artifact_bias, else it picks entry specific - 1.
 void random_resistance(object_type *o_ptr, bool is_scroll, int specific);
@@ -17,11 +171,9 @@ void random_resistance(object_type *o_ptr, bool is_scroll, int specific);
 void curse_artifact(object_type *o_ptr);
 // The objects the artifact-creation scroll works on.
 bool item_tester_hook_artifactable(object_type *o_ptr);
-
-// A free floor grid near the player, within the distance: the out values
-// are left as they were when none is found.
-void get_pos_player(int dis, int *y, int *x);
-
-// Lowers a stat (A_STR..A_CHR): mode 1 with a timed recovery, 2 the current
-// value only, 3 the maximum too. TRUE when the player notices.
-bool do_dec_stat(int stat, int mode);
+// Weapons, for blessing.
+bool item_tester_hook_weapon(object_type *o_ptr);
+// Reports one monster and teaches its lore.
+void do_probe(int m_idx);
+// Tells the player what they know of themselves.
+void self_knowledge(void);

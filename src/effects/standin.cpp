@@ -1,15 +1,16 @@
 // Stand-ins for effect routines not built yet: detect_objects_normal,
-// detect_objects_gold and their quiet flag (they detect nothing), and
-// get_pos_player, do_dec_stat.
+// detect_objects_gold and their quiet flag (they detect nothing), the
+// random resistances and curses of random artifacts, the artifact scroll's
+// and the blessing's item testers, probing and self knowledge.
 #include "effects/spells2.h"
-
-bool hack_no_detect_message; // stand-in
-bool detect_objects_normal(void) { return FALSE; } // stand-in
-bool detect_objects_gold(void) { return FALSE; } // stand-in
 
 #include "core/defines.h"
 #include "core/types.h"
 #include "core/z-rand.h"
+
+bool hack_no_detect_message; // stand-in
+bool detect_objects_normal(void) { return FALSE; } // stand-in
+bool detect_objects_gold(void) { return FALSE; } // stand-in
 
 // stand-in: the basic element resistances and the first high ones only
 void random_resistance(object_type *o_ptr, bool, int specific)
@@ -36,5 +37,12 @@ bool item_tester_hook_artifactable(object_type *o_ptr)
 	    (t >= TV_BOOTS && t <= TV_DRAG_ARMOR) || t == TV_RING || t == TV_AMULET;
 }
 
-void get_pos_player(int, int *, int *) {} // stand-in: finds nothing, the spot stays
-bool do_dec_stat(int, int) { return FALSE; } // stand-in: no stat is lowered yet
+// stand-in: the classes of weapons
+bool item_tester_hook_weapon(object_type *o_ptr)
+{
+	int t = o_ptr->tval;
+	return t == TV_MSTAFF || (t >= TV_BOOMERANG && t <= TV_AXE);
+}
+
+void do_probe(int) {} // stand-in: reports nothing
+void self_knowledge(void) {} // stand-in: tells nothing

@@ -4,6 +4,10 @@
 
 #include "core/h-basic.h"
 
+// The screen of one option page; with read_only set it cannot be changed.
+void do_cmd_options_aux(int page, cptr info, bool read_only);
+// Writes the current screen to a file the player names.
+void do_cmd_save_screen(void);
 void do_cmd_redraw(void);
 void do_cmd_change_name(void);
 void do_cmd_message_one(void);

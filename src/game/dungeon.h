@@ -7,6 +7,9 @@
 // The game turn counter.
 extern s32b turn;
 
+// The level is running (false while the character arrives).
+extern bool hack_mind;
+
 // Repetitions of the current command left.
 extern s16b command_rep;
 // Rest turns left.

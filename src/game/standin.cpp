@@ -1,9 +1,14 @@
 // Stand-ins for game-loop and command services not built yet: signal_count,
-// cli_info, the loop's counters and turn, the song and activation tables and
-// the portable hole's weight.
+// cli_info, the loop's counters and turn, the song and activation tables,
+// the portable hole's weight, one option page, the floor inscriptions, the
+// world update, running, the walking and staying commands (a plain step) and
+// the commands not built yet, which say so.
 #include "core/h-basic.h"
 #include "core/util.h"
+#include "game/cmd1.h"
+#include "game/cmd2.h"
 #include "game/cmd3.h"
+#include "game/cmd4.h"
 #include "game/cmd6.h"
 #include "game/dungeon.h"
 
@@ -82,6 +87,57 @@ const activation_type activation_info[MAX_ACTIVATIONS] = {
 };
 
 s32b portable_hole_weight(void) { return 0; } // stand-in
+
+void py_attack(int, int, int) {} // stand-in: no blow is struck yet
+void do_cmd_save_screen(void) {} // stand-in: nothing is written yet
+
+#include "core/z-term.h"
+#include "core/z-form.h"
+#include "game/options.h"
+
+#define ESCAPE 27
+
+// stand-in: one option page as the options screen will show it
+void do_cmd_options_aux(int page, cptr info, bool read_only)
+{
+	int rows[24];
+	int n = 0;
+	for (int i = 0; option_info[i].desc && n < 24; i++)
+		if (option_info[i].var && option_info[i].page == page) rows[n++] = i;
+	if (!n) return;
+
+	int k = 0;
+	for (;;) {
+		Term_clear();
+		prt(format("%s ( リターンで次へ, y/n でセット, ESC で決定 ) ", info), 0, 0);
+		for (int i = 0; i < n; i++) {
+			const option_row *o = &option_info[rows[i]];
+			c_prt(i == k ? TERM_L_BLUE : TERM_WHITE, format("%-48s: %s  (%s)", o->desc, *o->var ? "Yes" : "No ", o->key ? o->key : ""), i + 2, 0);
+		}
+		move_cursor(k + 2, 50);
+		char c = inkey();
+		switch (c) {
+		case ESCAPE: return;
+		case '\r':
+		case '\n':
+		case ' ':
+		case '2': k = (k + 1) % n; break;
+		case '-':
+		case '8': k = (k + n - 1) % n; break;
+		case 'y':
+		case 'Y':
+		case '6':
+		case 'n':
+		case 'N':
+		case '4':
+			if (read_only) break;
+			*option_info[rows[k]].var = (c == 'y' || c == 'Y' || c == '6');
+			k = (k + 1) % n;
+			break;
+		default: bell();
+		}
+	}
+}
 
 #include "core/message.h"
 #include "core/z-term.h"

@@ -34,6 +34,13 @@ void display_koff(int k_idx);
 // Draws the character's spell list on the current term.
 void display_spell_list(void);
 
+// Spells cast at least once, by realm (words as spell_learned).
+extern u32b spell_worked[17][2];
+// Set while the caster's projection may hurt the player too.
+extern bool unsafe;
+
+// Changes the player's body at random.
+void do_poly_self(void);
 // The spell table as the data give it, before the class's changes.
 extern realm_spell_stats realm_info_base[17][MAX_REALM_SPELLS];
 // Rebuilds realm_info from realm_info_base.

@@ -1,6 +1,6 @@
 // Stand-ins for spell services not built yet: spell_names, J_spell_names,
-// realm_info, the learned/forgotten/level/order bookkeeping, spell_num and
-// generate_spell.
+// realm_info, the learned/forgotten/worked/level/order bookkeeping, spell_num,
+// generate_spell, the random spells and the rune spells.
 #include "magic/cmd5.h"
 #include "magic/cmd7.h"
 
@@ -24,6 +24,12 @@ void generate_spell(int)
 	if (spell_num < 100) spell_num++;
 }
 
+u32b spell_worked[17][2]; // stand-in
+random_spell_entry random_spells[MAX_RANDOM_SPELLS]; // stand-in
+rune_spell_entry rune_spells[MAX_RUNES]; // stand-in
+s16b rune_num; // stand-in
+bool unsafe; // stand-in
+void do_poly_self(void) {} // stand-in: the body stays as it is
 #include "game/dungeon.h"
 #include "magic/powers.h"
 

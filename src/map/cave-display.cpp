@@ -617,7 +617,7 @@ void note_spot(int y, int x)
 	if (remember) c_ptr->info |= CAVE_MEMORISED;
 }
 
-static inline bool panel_contains(int y, int x)
+bool panel_contains(int y, int x)
 {
 	return y >= panel_row_min && y <= panel_row_max && x >= panel_col_min && x <= panel_col_max;
 }

@@ -244,7 +244,7 @@ void cave_set_feat(int y, int x, int feat)
 void place_floor(int y, int x)
 {
 	const dungeon_kind *d_ptr = &d_info[dungeon_type];
-	const dungeon_kind *pct = dungeon_type ? d_ptr : &d_info[1];
+	const dungeon_kind *pct = dungeon_type ? d_ptr : &d_info[DUNGEON_UNDERCROFT];
 
 	int r = rand_int(100);
 	int lev = dun_level - pct->mindepth;

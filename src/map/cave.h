@@ -110,6 +110,8 @@ void map_info(int y, int x, byte *ap, char *cp, byte *tap, char *tcp, byte *eap,
 void note_spot(int y, int x);
 void lite_spot(int y, int x);
 void prt_map(void);
+// Whether the grid lies inside the map panel the main window shows.
+bool panel_contains(int y, int x);
 void move_cursor_relative(int y, int x);
 void print_rel(char c, byte a, int y, int x);
 void display_map(int *cy, int *cx);

@@ -33,22 +33,22 @@ bool room_build(int by0, int bx0, int typ)
 {
 	if (typ < 1 || typ >= GEN_ROOM_TYPES) return FALSE;
 	if (dun_level < roomdep[typ] && !ironman_rooms) return FALSE;
-	if (dun && dun->crowded && (typ == 5 || typ == 6)) return FALSE;
+	if (dun && dun->crowded && (typ == ROOM_NEST || typ == ROOM_PIT)) return FALSE;
 
 	room_building = typ;
 	switch (typ) {
-	case 1: build_type1(by0, bx0); break;
-	case 2: build_type2(by0, bx0); break;
-	case 3: build_type3(by0, bx0); break;
-	case 4: build_type4(by0, bx0); break;
-	case 5: build_type5(by0, bx0); break;
-	case 6: build_type6(by0, bx0); break;
-	case 7: build_type7(by0, bx0); break;
-	case 8: build_type8(by0, bx0); break;
-	case 9: build_type9(by0, bx0); break;
-	case 10: build_type10(by0, bx0); break;
-	case 11: build_type11(by0, bx0); break;
-	case 12: build_type12(by0, bx0); break;
+	case ROOM_NORMAL: build_type1(by0, bx0); break;
+	case ROOM_OVERLAPPING: build_type2(by0, bx0); break;
+	case ROOM_CROSS: build_type3(by0, bx0); break;
+	case ROOM_INNER: build_type4(by0, bx0); break;
+	case ROOM_NEST: build_type5(by0, bx0); break;
+	case ROOM_PIT: build_type6(by0, bx0); break;
+	case ROOM_LESSER_VAULT: build_type7(by0, bx0); break;
+	case ROOM_GREATER_VAULT: build_type8(by0, bx0); break;
+	case ROOM_CIRCULAR: build_type9(by0, bx0); break;
+	case ROOM_FRACTAL_CAVE: build_type10(by0, bx0); break;
+	case ROOM_RANDOM_VAULT: build_type11(by0, bx0); break;
+	case ROOM_BLOB: build_type12(by0, bx0); break;
 	}
 	room_building = 0;
 	return TRUE;
@@ -830,15 +830,15 @@ static void build_template_vault(int by0, int bx0, int typ)
 
 	int xval, yval;
 	if (!room_alloc(v_ptr->width, v_ptr->height, FALSE, by0, bx0, &xval, &yval)) {
-		if (cheat_room) msg_print(typ == 7 ? "地下室を配置できません" : "Could not allocate this vault here");
+		if (cheat_room) msg_print(typ == ROOM_LESSER_VAULT ? "地下室を配置できません" : "Could not allocate this vault here");
 		return;
 	}
 	if (!found) {
-		if (cheat_room) msg_print(typ == 7 ? "警告！小さな地下室を配置できません！" : "警告！巨大な地下室を配置できません！");
+		if (cheat_room) msg_print(typ == ROOM_LESSER_VAULT ? "警告！小さな地下室を配置できません！" : "警告！巨大な地下室を配置できません！");
 		return;
 	}
 
-	if (cheat_or_precog()) msg_print(typ == 7 ? "小さな地下室" : "巨大な地下室");
+	if (cheat_or_precog()) msg_print(typ == ROOM_LESSER_VAULT ? "小さな地下室" : "巨大な地下室");
 	rating += v_ptr->rating;
 	if (dun_level <= 50 || randint((dun_level - 40) * (dun_level - 40) + 50) < 400) good_item_flag = TRUE;
 
@@ -847,10 +847,10 @@ static void build_template_vault(int by0, int bx0, int typ)
 
 void build_type7(int by0, int bx0)
 {
-	build_template_vault(by0, bx0, 7);
+	build_template_vault(by0, bx0, ROOM_LESSER_VAULT);
 }
 
 void build_type8(int by0, int bx0)
 {
-	build_template_vault(by0, bx0, 8);
+	build_template_vault(by0, bx0, ROOM_GREATER_VAULT);
 }

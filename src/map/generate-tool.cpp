@@ -165,3 +165,20 @@ size_t levelgen_text(char *buf, size_t max)
 	buf[n] = '\0';
 	return n;
 }
+
+bool levelgen_report(FILE *fp, int dungeon, int depth, unsigned long seed, u32b kept_seed)
+{
+	levelgen_result res;
+	bool ok = levelgen_make(dungeon, depth, (u32b)seed, kept_seed, &res);
+	static char text[MAX_HGT_TEXT];
+	levelgen_text(text, sizeof(text));
+	fputs(text, fp);
+	fprintf(fp,
+	    "dungeon %d level %d seed %lu: %s after %d rejected; %d up, %d down, %d unreachable stairs; "
+	    "%d of %d open grids reachable\n",
+	    dungeon, depth, seed, ok ? "made" : "FAILED", res.attempts, res.up, res.down, res.stairs_unreached,
+	    res.open_reached, res.open);
+	for (int i = 0; i < res.stairs_unreached && i < LEVELGEN_SHOWN; i++)
+		fprintf(fp, "unreachable staircase at row %d column %d\n", res.unreached[i].y, res.unreached[i].x);
+	return ok;
+}

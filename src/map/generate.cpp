@@ -144,32 +144,32 @@ static bool try_unusual_room(int y, int x, int vault_ok)
 	if (ironman_rooms || rand_int(194) < dun_level) {
 		if (k < 10) {
 			if (vault_ok > 1) {
-				if (room_build(y, x, 8)) return TRUE;
+				if (room_build(y, x, ROOM_GREATER_VAULT)) return TRUE;
 			} else if (cheat_room) {
 				msg_print("巨大な地下室を却下します。");
 			}
 		}
 		if (k < 25) {
 			if (vault_ok > 0) {
-				if (room_build(y, x, 7)) return TRUE;
+				if (room_build(y, x, ROOM_LESSER_VAULT)) return TRUE;
 			} else if (cheat_room) {
 				msg_print("小さな地下室を却下します。");
 			}
 		}
-		if (k < 40 && room_build(y, x, 5)) return TRUE;
-		if (k < 55 && room_build(y, x, 6)) return TRUE;
-		if (k < 60 && room_build(y, x, 11)) return TRUE;
+		if (k < 40 && room_build(y, x, ROOM_NEST)) return TRUE;
+		if (k < 55 && room_build(y, x, ROOM_PIT)) return TRUE;
+		if (k < 60 && room_build(y, x, ROOM_RANDOM_VAULT)) return TRUE;
 	}
 
-	if (k < 25 && room_build(y, x, 4)) return TRUE;
-	if (k < 45 && room_build(y, x, 3)) return TRUE;
-	if (k < 65 && room_build(y, x, 2)) return TRUE;
-	if (k < 80 && room_build(y, x, 10)) return TRUE;
+	if (k < 25 && room_build(y, x, ROOM_INNER)) return TRUE;
+	if (k < 45 && room_build(y, x, ROOM_CROSS)) return TRUE;
+	if (k < 65 && room_build(y, x, ROOM_OVERLAPPING)) return TRUE;
+	if (k < 80 && room_build(y, x, ROOM_FRACTAL_CAVE)) return TRUE;
 	if (k < 90) {
-		if ((d_info[dungeon_type].flags1 & DF1_CIRCULAR_ROOMS) && room_build(y, x, 1)) return TRUE;
-		if (room_build(y, x, 9)) return TRUE;
+		if ((d_info[dungeon_type].flags1 & DF1_CIRCULAR_ROOMS) && room_build(y, x, ROOM_NORMAL)) return TRUE;
+		if (room_build(y, x, ROOM_CIRCULAR)) return TRUE;
 	}
-	if (k < 100 && room_build(y, x, 12)) return TRUE;
+	if (k < 100 && room_build(y, x, ROOM_BLOB)) return TRUE;
 	return FALSE;
 }
 
@@ -340,52 +340,28 @@ static void arm_guardian(int m_idx, const dungeon_kind *d_ptr)
 	}
 }
 
-bool cave_gen(void)
+// The floor and wall mixes of the dungeon at this depth.
+static void set_depth_mixes(const dungeon_kind *d_ptr)
 {
-	const dungeon_kind *d_ptr = &d_info[dungeon_type];
-	u32b f1 = d_ptr->flags1;
+	int d = dun_level - d_ptr->mindepth;
+	int span = d_ptr->maxdepth - d_ptr->mindepth;
+	int p1 = mix_percent(d_ptr->floor_percent1, d, span);
+	int p2 = p1 + mix_percent(d_ptr->floor_percent2, d, span);
+	int w1 = mix_percent(d_ptr->fill_percent1, d, span);
+	int w2 = w1 + mix_percent(d_ptr->fill_percent2, d, span);
+	for (int i = 0; i < 100; i++) {
+		floor_type[i] = (i < p1) ? d_ptr->floor1 : (i < p2) ? d_ptr->floor2
+		                                                    : d_ptr->floor3;
+		fill_type[i] = (i < w1) ? d_ptr->fill1 : (i < w2) ? d_ptr->fill2
+		                                                  : d_ptr->fill3;
+	}
+}
 
-	dun_plan dun_body{};
-	bool destroyed = FALSE;
-	bool cavern = FALSE;
+// Fills the level with walls, or with floor for an empty level; TRUE for an
+// empty level (an arena).
+static bool fill_level(u32b f1)
+{
 	bool empty_level = FALSE;
-
-	if (f1 & DF1_DOUBLE) {
-		cur_wid /= 2;
-		cur_hgt /= 2;
-	}
-
-	// A dungeon town at this depth: the last matching entry wins.
-	int town_idx = 0;
-	for (int i = 0; i < MAX_DUNGEON_TOWNS; i++)
-		if (d_ptr->t_level[i] == dun_level) town_idx = d_ptr->t_idx[i];
-
-	// Floor and wall mixes for this depth.
-	{
-		int d = dun_level - d_ptr->mindepth;
-		int span = d_ptr->maxdepth - d_ptr->mindepth;
-		int p1 = mix_percent(d_ptr->floor_percent1, d, span);
-		int p2 = p1 + mix_percent(d_ptr->floor_percent2, d, span);
-		int w1 = mix_percent(d_ptr->fill_percent1, d, span);
-		int w2 = w1 + mix_percent(d_ptr->fill_percent2, d, span);
-		for (int i = 0; i < 100; i++) {
-			floor_type[i] = (i < p1) ? d_ptr->floor1 : (i < p2) ? d_ptr->floor2
-			                                                    : d_ptr->floor3;
-			fill_type[i] = (i < w1) ? d_ptr->fill1 : (i < w2) ? d_ptr->fill2
-			                                                  : d_ptr->fill3;
-		}
-	}
-
-	feat_wall_outer = d_ptr->outer_wall;
-	feat_wall_inner = d_ptr->inner_wall;
-	set_mon_num_hook();
-	get_mon_num_prep();
-	dun = &dun_body;
-
-	int vault_ok = 2;
-	if (!max_panel_rows) vault_ok--;
-	if (!max_panel_cols) vault_ok--;
-
 	if (!(f1 & DF1_MAZE) && !rand_int(15) && empty_levels) {
 		empty_level = TRUE;
 		if (cheat_or_precog()) msg_print("アリーナレベル");
@@ -394,57 +370,67 @@ bool cave_gen(void)
 	for (int y = 0; y < cur_hgt; y++)
 		for (int x = 0; x < cur_wid; x++)
 			cave[y][x].feat = (byte)((empty_level || (f1 & DF1_EMPTY)) ? rand_floor() : rand_fill());
+	return empty_level;
+}
 
-	if (!(f1 & (DF1_MAZE | DF1_LIFE_LEVEL))) {
-		if ((f1 & DF1_CAVERN) && rand_int(dun_level / 2) > 30) {
-			cavern = TRUE;
-			if (cheat_room) msg_print("洞窟あり。");
-			build_cavern();
-			gen_count.caverns++;
-		}
-
-		if (dun_level > 10 && !rand_int(18) && small_levels) destroyed = TRUE;
-		if (is_quest(dun_level) || (f1 & DF1_NO_DESTROY)) destroyed = FALSE;
-
-		dun->row_rooms = cur_hgt / BLOCK_HGT;
-		dun->col_rooms = cur_wid / BLOCK_WID;
-
-		for (int i = 0; i < 50; i++) {
-			int y = rand_int(dun->row_rooms);
-			int x = rand_int(dun->col_rooms);
-
-			if (dungeon_align) {
-				if (x % 3 == 0) x++;
-				if (x % 3 == 2) x--;
-			}
-
-			if (destroyed) {
-				int k = randint(100);
-				if (k < dun_level && !cavern) {
-					room_build(y, x, 10);
-				} else if (f1 & DF1_CIRCULAR_ROOMS) {
-					if (!room_build(y, x, 9)) room_build(y, x, 1);
-				} else {
-					room_build(y, x, 1);
-				}
-				continue;
-			}
-
-			if ((ironman_rooms || rand_int(194) < dun_level) && !town_idx) {
-				if (try_unusual_room(y, x, vault_ok)) continue;
-			}
-
-			if (f1 & DF1_CAVE) {
-				room_build(y, x, 10);
-			} else if (f1 & DF1_CIRCULAR_ROOMS) {
-				if (!room_build(y, x, 9)) room_build(y, x, 1);
-			} else {
-				room_build(y, x, 1);
-			}
-		}
+// The cavern, the rooms and the choice of a destroyed level; TRUE when the
+// level is to be destroyed.
+static bool build_rooms(u32b f1, int town_idx, int vault_ok)
+{
+	bool destroyed = FALSE;
+	bool cavern = FALSE;
+	if ((f1 & DF1_CAVERN) && rand_int(dun_level / 2) > 30) {
+		cavern = TRUE;
+		if (cheat_room) msg_print("洞窟あり。");
+		build_cavern();
+		gen_count.caverns++;
 	}
 
-	// The permanent boundary looks like the dungeon's walls.
+	if (dun_level > 10 && !rand_int(18) && small_levels) destroyed = TRUE;
+	if (is_quest(dun_level) || (f1 & DF1_NO_DESTROY)) destroyed = FALSE;
+
+	dun->row_rooms = cur_hgt / BLOCK_HGT;
+	dun->col_rooms = cur_wid / BLOCK_WID;
+
+	for (int i = 0; i < 50; i++) {
+		int y = rand_int(dun->row_rooms);
+		int x = rand_int(dun->col_rooms);
+
+		if (dungeon_align) {
+			if (x % 3 == 0) x++;
+			if (x % 3 == 2) x--;
+		}
+
+		if (destroyed) {
+			int k = randint(100);
+			if (k < dun_level && !cavern) {
+				room_build(y, x, ROOM_FRACTAL_CAVE);
+			} else if (f1 & DF1_CIRCULAR_ROOMS) {
+				if (!room_build(y, x, ROOM_CIRCULAR)) room_build(y, x, ROOM_NORMAL);
+			} else {
+				room_build(y, x, ROOM_NORMAL);
+			}
+			continue;
+		}
+
+		if ((ironman_rooms || rand_int(194) < dun_level) && !town_idx) {
+			if (try_unusual_room(y, x, vault_ok)) continue;
+		}
+
+		if (f1 & DF1_CAVE) {
+			room_build(y, x, ROOM_FRACTAL_CAVE);
+		} else if (f1 & DF1_CIRCULAR_ROOMS) {
+			if (!room_build(y, x, ROOM_CIRCULAR)) room_build(y, x, ROOM_NORMAL);
+		} else {
+			room_build(y, x, ROOM_NORMAL);
+		}
+	}
+	return destroyed;
+}
+
+// The permanent boundary looks like the dungeon's walls.
+static void build_boundary(void)
+{
 	for (int x = 0; x < cur_wid; x++) {
 		cave[0][x].feat = FEAT_PERM_SOLID;
 		cave[0][x].mimic = (byte)rand_fill();
@@ -457,88 +443,95 @@ bool cave_gen(void)
 		cave[y][cur_wid - 1].feat = FEAT_PERM_SOLID;
 		cave[y][cur_wid - 1].mimic = (byte)rand_fill();
 	}
+}
 
-	if (f1 & DF1_MAZE) {
-		generate_maze();
-	} else if (f1 & DF1_LIFE_LEVEL) {
-		gen_life_level();
-	} else {
-		for (int i = 0; i < dun->cent_n; i++) {
-			int pick1 = rand_int(dun->cent_n);
-			int pick2 = rand_int(dun->cent_n);
-			coord t = dun->cent[pick1];
-			dun->cent[pick1] = dun->cent[pick2];
-			dun->cent[pick2] = t;
-		}
-
-		dun->door_n = 0;
-		if (dun->cent_n > 0) {
-			int y = dun->cent[dun->cent_n - 1].y;
-			int x = dun->cent[dun->cent_n - 1].x;
-			for (int i = 0; i < dun->cent_n; i++) {
-				build_tunnel(dun->cent[i].y, dun->cent[i].x, y, x, FALSE);
-				y = dun->cent[i].y;
-				x = dun->cent[i].x;
-			}
-		}
-
-		for (int y = 0; y < cur_hgt; y++)
-			for (int x = 0; x < cur_wid; x++)
-				if (cave[y][x].feat == FEAT_WALL_SOLID) cave[y][x].feat = (byte)rand_fill();
-
-		for (int i = 0; i < dun->door_n; i++) {
-			int y = dun->door[i].y;
-			int x = dun->door[i].x;
-			try_door(y, x - 1);
-			try_door(y, x + 1);
-			try_door(y - 1, x);
-			try_door(y + 1, x);
-		}
-
-		if (dungeon_type == 2 || dungeon_type == 3) {
-			for (int i = 0; i < 3; i++) build_streamer(FEAT_MAGMA, 90);
-			for (int i = 0; i < 2; i++) build_streamer(FEAT_QUARTZ, 40);
-		}
-		if ((f1 & DF1_SAND_VEIN) && !rand_int(4)) {
-			if (cheat_or_precog()) msg_print("砂の鉱脈");
-			build_streamer(FEAT_SANDWALL, 10);
-		}
-
-		if (destroyed) destroy_level();
-		if (town_idx) town_gen(town_idx);
-
-		if ((f1 & DF1_WATER_RIVER) && !rand_int(4)) {
-			if (cheat_or_precog()) msg_print("川");
-			add_river(FEAT_DEEP_WATER, FEAT_SHAL_WATER);
-		}
-		if ((f1 & DF1_LAVA_RIVER) && !rand_int(4)) {
-			if (cheat_or_precog()) msg_print("溶岩流");
-			add_river(FEAT_DEEP_LAVA, FEAT_SHAL_LAVA);
-		}
-		if (f1 & DF1_WATER_RIVERS) {
-			int max = rand_int(2) + 3;
-			bool said = FALSE;
-			for (int i = 0; i < max; i++) {
-				if (rand_int(3)) continue;
-				if (!said && cheat_or_precog()) msg_print("川");
-				said = TRUE;
-				add_river(FEAT_DEEP_WATER, FEAT_SHAL_WATER);
-			}
-		}
-		if (f1 & DF1_LAVA_RIVERS) {
-			int max = rand_int(2) + 2;
-			bool said = FALSE;
-			for (int i = 0; i < max; i++) {
-				if (rand_int(3)) continue;
-				if (!said && cheat_or_precog()) msg_print("溶岩流");
-				said = TRUE;
-				add_river(FEAT_DEEP_LAVA, FEAT_SHAL_LAVA);
-			}
-		}
-
-		small_streams();
+// Tunnels join the room centres in a shuffled order; then doors are tried
+// beside the spots the tunnels marked for them.
+static void connect_rooms(void)
+{
+	for (int i = 0; i < dun->cent_n; i++) {
+		int pick1 = rand_int(dun->cent_n);
+		int pick2 = rand_int(dun->cent_n);
+		coord t = dun->cent[pick1];
+		dun->cent[pick1] = dun->cent[pick2];
+		dun->cent[pick2] = t;
 	}
 
+	dun->door_n = 0;
+	if (dun->cent_n > 0) {
+		int y = dun->cent[dun->cent_n - 1].y;
+		int x = dun->cent[dun->cent_n - 1].x;
+		for (int i = 0; i < dun->cent_n; i++) {
+			build_tunnel(dun->cent[i].y, dun->cent[i].x, y, x, FALSE);
+			y = dun->cent[i].y;
+			x = dun->cent[i].x;
+		}
+	}
+
+	for (int y = 0; y < cur_hgt; y++)
+		for (int x = 0; x < cur_wid; x++)
+			if (cave[y][x].feat == FEAT_WALL_SOLID) cave[y][x].feat = (byte)rand_fill();
+
+	for (int i = 0; i < dun->door_n; i++) {
+		int y = dun->door[i].y;
+		int x = dun->door[i].x;
+		try_door(y, x - 1);
+		try_door(y, x + 1);
+		try_door(y - 1, x);
+		try_door(y + 1, x);
+	}
+}
+
+// Magma and quartz streamers, and the sand vein.
+static void add_streamers(u32b f1)
+{
+	if (dungeon_type == DUNGEON_HOLLOW_KEEP || dungeon_type == DUNGEON_DREAD_SPIRE) {
+		for (int i = 0; i < 3; i++) build_streamer(FEAT_MAGMA, 90);
+		for (int i = 0; i < 2; i++) build_streamer(FEAT_QUARTZ, 40);
+	}
+	if ((f1 & DF1_SAND_VEIN) && !rand_int(4)) {
+		if (cheat_or_precog()) msg_print("砂の鉱脈");
+		build_streamer(FEAT_SANDWALL, 10);
+	}
+}
+
+// The rivers of water and lava.
+static void add_rivers(u32b f1)
+{
+	if ((f1 & DF1_WATER_RIVER) && !rand_int(4)) {
+		if (cheat_or_precog()) msg_print("川");
+		add_river(FEAT_DEEP_WATER, FEAT_SHAL_WATER);
+	}
+	if ((f1 & DF1_LAVA_RIVER) && !rand_int(4)) {
+		if (cheat_or_precog()) msg_print("溶岩流");
+		add_river(FEAT_DEEP_LAVA, FEAT_SHAL_LAVA);
+	}
+	if (f1 & DF1_WATER_RIVERS) {
+		int max = rand_int(2) + 3;
+		bool said = FALSE;
+		for (int i = 0; i < max; i++) {
+			if (rand_int(3)) continue;
+			if (!said && cheat_or_precog()) msg_print("川");
+			said = TRUE;
+			add_river(FEAT_DEEP_WATER, FEAT_SHAL_WATER);
+		}
+	}
+	if (f1 & DF1_LAVA_RIVERS) {
+		int max = rand_int(2) + 2;
+		bool said = FALSE;
+		for (int i = 0; i < max; i++) {
+			if (rand_int(3)) continue;
+			if (!said && cheat_or_precog()) msg_print("溶岩流");
+			said = TRUE;
+			add_river(FEAT_DEEP_LAVA, FEAT_SHAL_LAVA);
+		}
+	}
+}
+
+// The branch stairs and the ordinary stairs and shafts; the depth of the
+// branch up, which the player's spot takes.
+static int place_level_stairs(const dungeon_kind *d_ptr, u32b f1)
+{
 	int fbranch = get_fbranch();
 	if (int branch = get_branch()) alloc_stairs(FEAT_MORE, 5, 3, branch);
 	if (fbranch) alloc_stairs(FEAT_LESS, 5, 3, fbranch);
@@ -555,6 +548,163 @@ bool cave_gen(void)
 		n = rand_int(2);
 		alloc_stairs((f1 & DF1_FLAT) ? FEAT_WAY_LESS : FEAT_SHAFT_UP, n, 3, 0);
 	}
+	return fbranch;
+}
+
+// Monsters, fates, traps, rubble, objects and gold, altars, gates and
+// fountains.
+static void populate_level(const dungeon_kind *d_ptr)
+{
+	int k = dun_level / 3;
+	if (k > 10) k = 10;
+	if (k < 2) k = 2;
+
+	int n = d_ptr->base_monster_count;
+	if (cur_hgt < MAX_HGT || cur_wid < MAX_WID) {
+		int m = (n * cur_hgt / MAX_HGT) * cur_wid / MAX_WID + 1;
+		if (m <= n) {
+			if (cheat_hear) msg_format("モンスター数基本値を %d から %d に減らします", n, m);
+			n = m;
+		}
+	}
+	int count = n + rand_int(8) + 1 + k;
+	for (int i = 0; i < count; i++) (void)alloc_monster(0, TRUE);
+
+	place_fates();
+
+	alloc_object(ALLOC_SET_BOTH, ALLOC_TYP_TRAP, randint(k * 2));
+	alloc_object(ALLOC_SET_CORR, ALLOC_TYP_RUBBLE, randint(k));
+
+	if (dungeon_type != DUNGEON_ROAD_OF_DOOM) {
+		alloc_object(ALLOC_SET_ROOM, ALLOC_TYP_OBJECT, randnor(9, 3));
+		alloc_object(ALLOC_SET_BOTH, ALLOC_TYP_OBJECT, randnor(3, 3));
+		alloc_object(ALLOC_SET_BOTH, ALLOC_TYP_GOLD, randnor(3, 3));
+	}
+	alloc_object(ALLOC_SET_ROOM, ALLOC_TYP_ALTAR, randnor(3, 3));
+	alloc_object(ALLOC_SET_ROOM, ALLOC_TYP_BETWEEN, randnor(2, 3));
+	alloc_object(ALLOC_SET_ROOM, ALLOC_TYP_FOUNTAIN, randnor(1, 3));
+}
+
+// The dungeon's last guardian waits on its bottom level.
+static void place_final_guardian(const dungeon_kind *d_ptr)
+{
+	if (!(d_ptr->final_guardian > 0 && d_ptr->final_guardian < max_r_idx && dun_level == d_ptr->maxdepth)) return;
+	int y = 3, x = 3;
+	for (int tries = 0; tries < 10000; tries++) {
+		y = rand_int(cur_hgt - 4) + 3;
+		x = rand_int(cur_wid - 4) + 3;
+		const cave_grid *c_ptr = &cave[y][x];
+		// The guardian must be able to stand there: water or lava would
+		// refuse it and leave the dungeon without its last foe.
+		if (cave_floor_grid(c_ptr) && !c_ptr->m_idx && !(y == py && x == px) &&
+		    monster_can_cross_terrain(c_ptr->feat, &r_info[d_ptr->final_guardian]))
+			break;
+	}
+	if (m_allow_special) m_allow_special[d_ptr->final_guardian] = 1;
+	place_monster_one(y, x, d_ptr->final_guardian, 0, FALSE, MSTATUS_ENEMY);
+	if (m_allow_special) m_allow_special[d_ptr->final_guardian] = 0;
+	if (!cave[y][x].m_idx) {
+		if (wizard) cmsg_print(TERM_L_RED, "WARNING: COUlD not place guardian");
+	} else {
+		arm_guardian(cave[y][x].m_idx, d_ptr);
+	}
+}
+
+// A level made at half size becomes full size: every grid becomes four, and
+// each object pile and monster goes to one of its four.
+static void double_level(void)
+{
+	for (int y = cur_hgt - 1; y >= 0; y--) {
+		for (int x = cur_wid - 1; x >= 0; x--) {
+			cave_grid c = cave[y][x];
+			int ob = c.o_idx;
+			int mb = c.m_idx;
+			c.o_idx = 0;
+			c.m_idx = 0;
+			for (int i = 0; i < 4; i++) {
+				int dy = i / 2, dx = i % 2;
+				cave_grid *d = &cave[2 * y + dy][2 * x + dx];
+				*d = c;
+				if (c.feat == FEAT_BETWEEN) {
+					int ty = c.special >> 8, tx = c.special & 0xFF;
+					d->special = (s16b)(((2 * ty + dy) << 8) + 2 * tx + dx);
+				}
+			}
+			if (ob) {
+				int i = rand_int(4);
+				int ny = 2 * y + i / 2, nx = 2 * x + i % 2;
+				cave[ny][nx].o_idx = (s16b)ob;
+				for (int o = ob, guard = 0; o > 0 && o < o_max && guard < max_o_idx; guard++) {
+					o_list[o].iy = (byte)ny;
+					o_list[o].ix = (byte)nx;
+					o = o_list[o].next_o_idx;
+				}
+			}
+			if (mb) {
+				int i = rand_int(4);
+				int ny = 2 * y + i / 2, nx = 2 * x + i % 2;
+				cave[ny][nx].m_idx = (s16b)mb;
+				if (mb < m_max) {
+					m_list[mb].fy = (byte)ny;
+					m_list[mb].fx = (byte)nx;
+				}
+			}
+		}
+	}
+	cur_wid *= 2;
+	cur_hgt *= 2;
+	py *= 2;
+	px *= 2;
+}
+
+bool cave_gen(void)
+{
+	const dungeon_kind *d_ptr = &d_info[dungeon_type];
+	u32b f1 = d_ptr->flags1;
+
+	dun_plan dun_body{};
+
+	if (f1 & DF1_DOUBLE) {
+		cur_wid /= 2;
+		cur_hgt /= 2;
+	}
+
+	// A dungeon town at this depth: the last matching entry wins.
+	int town_idx = 0;
+	for (int i = 0; i < MAX_DUNGEON_TOWNS; i++)
+		if (d_ptr->t_level[i] == dun_level) town_idx = d_ptr->t_idx[i];
+
+	set_depth_mixes(d_ptr);
+
+	feat_wall_outer = d_ptr->outer_wall;
+	feat_wall_inner = d_ptr->inner_wall;
+	set_mon_num_hook();
+	get_mon_num_prep();
+	dun = &dun_body;
+
+	int vault_ok = 2;
+	if (!max_panel_rows) vault_ok--;
+	if (!max_panel_cols) vault_ok--;
+
+	bool empty_level = fill_level(f1);
+	bool destroyed = FALSE;
+	if (!(f1 & (DF1_MAZE | DF1_LIFE_LEVEL))) destroyed = build_rooms(f1, town_idx, vault_ok);
+	build_boundary();
+
+	if (f1 & DF1_MAZE) {
+		generate_maze();
+	} else if (f1 & DF1_LIFE_LEVEL) {
+		gen_life_level();
+	} else {
+		connect_rooms();
+		add_streamers(f1);
+		if (destroyed) destroy_level();
+		if (town_idx) town_gen(town_idx);
+		add_rivers(f1);
+		small_streams();
+	}
+
+	int fbranch = place_level_stairs(d_ptr, f1);
 
 	process_hooks(HOOK_GEN_LEVEL, "(d)", is_quest(dun_level));
 
@@ -565,104 +715,15 @@ bool cave_gen(void)
 
 	if (seed_dungeon) Rand_quick = FALSE;
 
-	{
-		int k = dun_level / 3;
-		if (k > 10) k = 10;
-		if (k < 2) k = 2;
-
-		int n = d_ptr->base_monster_count;
-		if (cur_hgt < MAX_HGT || cur_wid < MAX_WID) {
-			int m = (n * cur_hgt / MAX_HGT) * cur_wid / MAX_WID + 1;
-			if (m <= n) {
-				if (cheat_hear) msg_format("モンスター数基本値を %d から %d に減らします", n, m);
-				n = m;
-			}
-		}
-		int count = n + rand_int(8) + 1 + k;
-		for (int i = 0; i < count; i++) (void)alloc_monster(0, TRUE);
-
-		place_fates();
-
-		alloc_object(ALLOC_SET_BOTH, ALLOC_TYP_TRAP, randint(k * 2));
-		alloc_object(ALLOC_SET_CORR, ALLOC_TYP_RUBBLE, randint(k));
-
-		if (dungeon_type != 28) {
-			alloc_object(ALLOC_SET_ROOM, ALLOC_TYP_OBJECT, randnor(9, 3));
-			alloc_object(ALLOC_SET_BOTH, ALLOC_TYP_OBJECT, randnor(3, 3));
-			alloc_object(ALLOC_SET_BOTH, ALLOC_TYP_GOLD, randnor(3, 3));
-		}
-		alloc_object(ALLOC_SET_ROOM, ALLOC_TYP_ALTAR, randnor(3, 3));
-		alloc_object(ALLOC_SET_ROOM, ALLOC_TYP_BETWEEN, randnor(2, 3));
-		alloc_object(ALLOC_SET_ROOM, ALLOC_TYP_FOUNTAIN, randnor(1, 3));
-	}
-
-	// The dungeon's last guardian waits on its bottom level.
-	if (d_ptr->final_guardian > 0 && d_ptr->final_guardian < max_r_idx && dun_level == d_ptr->maxdepth) {
-		int y = 3, x = 3;
-		for (int tries = 0; tries < 10000; tries++) {
-			y = rand_int(cur_hgt - 4) + 3;
-			x = rand_int(cur_wid - 4) + 3;
-			const cave_grid *c_ptr = &cave[y][x];
-			if (cave_floor_grid(c_ptr) && !c_ptr->m_idx && !(y == py && x == px)) break;
-		}
-		if (m_allow_special) m_allow_special[d_ptr->final_guardian] = 1;
-		place_monster_one(y, x, d_ptr->final_guardian, 0, FALSE, MSTATUS_ENEMY);
-		if (m_allow_special) m_allow_special[d_ptr->final_guardian] = 0;
-		if (!cave[y][x].m_idx) {
-			if (wizard) cmsg_print(TERM_L_RED, "WARNING: COUlD not place guardian");
-		} else {
-			arm_guardian(cave[y][x].m_idx, d_ptr);
-		}
-	}
+	populate_level(d_ptr);
+	place_final_guardian(d_ptr);
 
 	if (empty_level) {
 		bool dark = (rand_int(5) == 0 && randint(100) <= dun_level);
 		if (!dark) wiz_lite();
 	}
 
-	if (f1 & DF1_DOUBLE) {
-		for (int y = cur_hgt - 1; y >= 0; y--) {
-			for (int x = cur_wid - 1; x >= 0; x--) {
-				cave_grid c = cave[y][x];
-				int ob = c.o_idx;
-				int mb = c.m_idx;
-				c.o_idx = 0;
-				c.m_idx = 0;
-				for (int i = 0; i < 4; i++) {
-					int dy = i / 2, dx = i % 2;
-					cave_grid *d = &cave[2 * y + dy][2 * x + dx];
-					*d = c;
-					if (c.feat == FEAT_BETWEEN) {
-						int ty = c.special >> 8, tx = c.special & 0xFF;
-						d->special = (s16b)(((2 * ty + dy) << 8) + 2 * tx + dx);
-					}
-				}
-				if (ob) {
-					int i = rand_int(4);
-					int ny = 2 * y + i / 2, nx = 2 * x + i % 2;
-					cave[ny][nx].o_idx = (s16b)ob;
-					for (int o = ob, guard = 0; o > 0 && o < o_max && guard < max_o_idx; guard++) {
-						o_list[o].iy = (byte)ny;
-						o_list[o].ix = (byte)nx;
-						o = o_list[o].next_o_idx;
-					}
-				}
-				if (mb) {
-					int i = rand_int(4);
-					int ny = 2 * y + i / 2, nx = 2 * x + i % 2;
-					cave[ny][nx].m_idx = (s16b)mb;
-					if (mb < m_max) {
-						m_list[mb].fy = (byte)ny;
-						m_list[mb].fx = (byte)nx;
-					}
-				}
-			}
-		}
-		cur_wid *= 2;
-		cur_hgt *= 2;
-		py *= 2;
-		px *= 2;
-	}
+	if (f1 & DF1_DOUBLE) double_level();
 
 	dun = nullptr;
 	return TRUE;
@@ -776,7 +837,7 @@ int generate_cave(void)
 		panel_row_min = panel_row_max = panel_col_min = panel_col_max = 0;
 
 		monster_level = dun_level;
-		if (dungeon_type == 28) monster_level = (s16b)(2 * p_ptr->lev + 10 + rand_int(40));
+		if (dungeon_type == DUNGEON_ROAD_OF_DOOM) monster_level = (s16b)(2 * p_ptr->lev + 10 + rand_int(40));
 		good_item_flag = FALSE;
 		object_level = dun_level;
 		rating = 0;

@@ -9,6 +9,8 @@
 
 #include "core/h-basic.h"
 
+#include <cstdio>
+
 // The generator's bookkeeping for one ordinary level. It lives in cave_gen's
 // frame; builders reach it through dun while cave_gen runs.
 #define CENT_MAX 100
@@ -54,6 +56,8 @@ extern s16b feeling;
 extern u32b seed_dungeon;
 extern s16b old_dun_level;
 extern bool fate_flag;
+// The level holds a special map (its feeling says so).
+extern bool generate_special_feeling;
 
 // Door features by kind: 33-39 locked, 40-47 stuck (the rest are in
 // core/defines.h).
@@ -79,7 +83,20 @@ void check_room_boundary(int x1, int y1, int x2, int y2);
 bool get_is_floor(int x, int y);
 void set_floor(int x, int y);
 
-// Rooms.
+// Rooms. The room types, the typ of room_build; a vault template's type is
+// one of the two vault types.
+#define ROOM_NORMAL 1
+#define ROOM_OVERLAPPING 2
+#define ROOM_CROSS 3
+#define ROOM_INNER 4 // a room with an inner room
+#define ROOM_NEST 5
+#define ROOM_PIT 6
+#define ROOM_LESSER_VAULT 7
+#define ROOM_GREATER_VAULT 8
+#define ROOM_CIRCULAR 9
+#define ROOM_FRACTAL_CAVE 10
+#define ROOM_RANDOM_VAULT 11
+#define ROOM_BLOB 12
 bool room_build(int by0, int bx0, int typ);
 // The type of the room being built, 0 between rooms, so room_alloc can count it.
 extern int room_building;
@@ -207,7 +224,7 @@ int generate_cave(void);
 extern int gen_max_attempts;
 
 // What the generator made, for the developer tool, tests and benchmarks.
-#define GEN_ROOM_TYPES 13
+#define GEN_ROOM_TYPES (ROOM_BLOB + 1)
 #define GEN_RVAULT_SHAPES 8
 #define GEN_REASONS 4
 #define GEN_REASON_NO_SPOT 1
@@ -255,3 +272,8 @@ bool levelgen_make(int dungeon, int depth, u32b seed, u32b kept_seed, levelgen_r
 // '@' for the player), rows ended by '\n'. Returns the bytes written.
 size_t levelgen_text(char *buf, size_t max);
 #define MAX_HGT_TEXT (66 * 199 + 1)
+
+// Makes the level as levelgen_make does and writes what the tool prints for
+// it: the level as text, a summary line and the staircases the player cannot
+// reach. TRUE when the level was made.
+bool levelgen_report(FILE *fp, int dungeon, int depth, unsigned long seed, u32b kept_seed);

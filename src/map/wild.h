@@ -6,7 +6,7 @@
 // The birth option that plays without the overland map.
 extern bool vanilla_town;
 
-// The last area made was a random encounter.
+// The last overland area made was a random encounter.
 extern bool ambush_flag;
 
 // Marks overland cells known: with h 0 the cells closer than w to (y, x),

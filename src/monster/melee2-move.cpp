@@ -14,6 +14,7 @@
 #include "game/options.h"
 #include "map/cave.h"
 #include "monster/monster2.h"
+#include "monster/monster3.h"
 #include "object/object2.h"
 #include "player/player.h"
 #include "player/target.h"

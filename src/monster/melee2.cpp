@@ -18,6 +18,7 @@
 #include "map/cave.h"
 #include "monster/melee2-turn.h"
 #include "monster/monster2.h"
+#include "monster/monster3.h"
 #include "player/player.h"
 #include "player/tables.h"
 

@@ -1073,248 +1073,195 @@ static void japanese_names(desc_text &t, const object_type *o_ptr, bool after)
 #define DESC_MAX 79
 #define DESC_NOTE_COL 75
 
-void object_desc(char *buf, const object_type *o_ptr, int pref, int mode)
-{
-	const object_kind *k_ptr = kind_info(o_ptr->k_idx);
-	const bool english = english_object;
-
+// What the steps of naming an object share.
+struct desc_state {
+	const object_kind *k_ptr;
+	bool english;
 	u32b f1, f2, f3, f4, f5, esp;
-	object_flags(o_ptr, &f1, &f2, &f3, &f4, &f5, &esp);
+	bool aware, known, art_like, plain;
+	cptr kname_e; // the kind's English name
+	cptr kname; // the kind's name in the language of the names
+	cptr basenm; // the template: '&' article, '~' plural, '#' modstr, '%' kind
+	cptr modstr;
+	cptr joiner; // what follows the kind's name at '%'
+	bool show_weapon, show_armour, append_name, full_name_ok;
+	char tmpl[DESC_WORK]; // room for a template made here
+};
 
-	const bool aware = k_ptr->aware;
-	const bool known = object_known_p(o_ptr);
-	const bool art_like = o_ptr->tval == TV_RANDART || o_ptr->name1 || (k_ptr->flags3 & TR3_NORM_ART);
-	const bool plain = (plain_descriptions && aware) || (o_ptr->ident & IDENT_STORE);
+static void desc_start(desc_state &d, const object_type *o_ptr)
+{
+	d.k_ptr = kind_info(o_ptr->k_idx);
+	d.english = english_object;
 
-	cptr kname_e = name_of(k_name, k_ptr->name, 0, true);
-	cptr kname = name_of(k_name, k_ptr->name, k_ptr->jname, english);
+	object_flags(o_ptr, &d.f1, &d.f2, &d.f3, &d.f4, &d.f5, &d.esp);
 
-	cptr basenm = kname;
-	cptr modstr = "";
-	cptr joiner = "の";
-	bool show_weapon = false, show_armour = false, append_name = false, full_name_ok = true;
-	char tmpl[DESC_WORK];
+	d.aware = d.k_ptr->aware;
+	d.known = object_known_p(o_ptr);
+	d.art_like = o_ptr->tval == TV_RANDART || o_ptr->name1 || (d.k_ptr->flags3 & TR3_NORM_ART);
+	d.plain = (plain_descriptions && d.aware) || (o_ptr->ident & IDENT_STORE);
 
-	auto flavoured = [&](cptr word) {
-		modstr = word;
-		if (aware) append_name = true;
-	};
-	auto pick = [&](cptr plain_e, cptr plain_j, cptr e, cptr j_aware, cptr j_unaware) {
-		if (plain) basenm = english ? plain_e : plain_j;
-		else basenm = english ? e : (aware ? j_aware : j_unaware);
-	};
+	d.kname_e = name_of(k_name, d.k_ptr->name, 0, true);
+	d.kname = name_of(k_name, d.k_ptr->name, d.k_ptr->jname, d.english);
 
+	d.basenm = d.kname;
+	d.modstr = "";
+	d.joiner = "の";
+	d.show_weapon = false;
+	d.show_armour = false;
+	d.append_name = false;
+	d.full_name_ok = true;
+}
+
+// A flavoured kind: the flavour stands at '#', the kind's name follows once known.
+static void desc_flavoured(desc_state &d, cptr word)
+{
+	d.modstr = word;
+	if (d.aware) d.append_name = true;
+}
+
+// The template by plain descriptions, language and awareness.
+static void desc_pick(desc_state &d, cptr plain_e, cptr plain_j, cptr e, cptr j_aware, cptr j_unaware)
+{
+	if (d.plain) d.basenm = d.english ? plain_e : plain_j;
+	else d.basenm = d.english ? e : (d.aware ? j_aware : j_unaware);
+}
+
+// Corpses, eggs, totems and captured monsters: named from their monster race.
+static void desc_body_name(desc_state &d, const object_type *o_ptr)
+{
 	switch (o_ptr->tval) {
-	case TV_SKELETON:
-	case TV_BOTTLE:
-	case TV_FIRESTONE:
-	case TV_SPIKE:
-	case TV_CHEST:
-	case TV_JUNK:
-	case TV_TOOL:
-	case TV_INSTRUMENT:
-	case TV_LITE:
-	case TV_FLASK:
-		break;
-
-	case TV_MSTAFF:
-	case TV_BOOMERANG:
-	case TV_SHOT:
-	case TV_ARROW:
-	case TV_BOLT:
-	case TV_BOW:
-	case TV_DIGGING:
-	case TV_HAFTED:
-	case TV_POLEARM:
-	case TV_SWORD:
-	case TV_AXE:
-		show_weapon = true;
-		break;
-
-	case TV_BOOTS:
-	case TV_GLOVES:
-	case TV_HELM:
-	case TV_CROWN:
-	case TV_SHIELD:
-	case TV_SOFT_ARMOR:
-	case TV_HARD_ARMOR:
-	case TV_DRAG_ARMOR:
-		show_armour = true;
-		break;
-
-	case TV_CLOAK:
-		show_armour = true;
-		if (o_ptr->sval >= 100) {
-			modstr = kname;
-			basenm = english ? "& Cloak~ of Mimicry #" : "& ミミックのクローク#";
-		}
-		break;
-
-	case TV_BATERIE:
-		modstr = kname;
-		basenm = english ? "& Essence~ of #" : "& #のエッセンス";
-		break;
-
-	case TV_PARCHEMENT:
-		modstr = kname;
-		basenm = english ? "& Parchment~ - #" : "& 羊皮紙 - #";
-		break;
-
 	case TV_CORPSE: {
 		const monster_race *r_ptr = desc_race(o_ptr->pval2);
-		modstr = kname;
-		if (english) {
-			std::snprintf(tmpl, sizeof(tmpl), (r_ptr->flags1 & RF1_UNIQUE) ? "& %s's #~" : "& %s #~",
+		d.modstr = d.kname;
+		if (d.english) {
+			std::snprintf(d.tmpl, sizeof(d.tmpl), (r_ptr->flags1 & RF1_UNIQUE) ? "& %s's #~" : "& %s #~",
 			    race_name(r_ptr, true));
 		} else {
-			std::snprintf(tmpl, sizeof(tmpl), "& %sの#~", race_name(r_ptr, english_monster));
+			std::snprintf(d.tmpl, sizeof(d.tmpl), "& %sの#~", race_name(r_ptr, english_monster));
 		}
-		basenm = tmpl;
+		d.basenm = d.tmpl;
 		break;
 	}
 
 	case TV_EGG: {
 		const monster_race *r_ptr = desc_race(o_ptr->pval2);
-		modstr = kname;
-		if (english) std::snprintf(tmpl, sizeof(tmpl), "& %s #~", race_name(r_ptr, true));
-		else std::snprintf(tmpl, sizeof(tmpl), "& %sの#~", race_name(r_ptr, english_monster));
-		basenm = tmpl;
+		d.modstr = d.kname;
+		if (d.english) std::snprintf(d.tmpl, sizeof(d.tmpl), "& %s #~", race_name(r_ptr, true));
+		else std::snprintf(d.tmpl, sizeof(d.tmpl), "& %sの#~", race_name(r_ptr, english_monster));
+		d.basenm = d.tmpl;
 		break;
 	}
-
-	case TV_AMULET:
-		flavoured(flavor_word(amulet_adj, J_amulet_adj, MAX_AMULET_FLAVORS, o_ptr->sval));
-		if (known && !o_ptr->art_name && art_like) basenm = kname;
-		else pick("& Amulet~", "& %アミュレット", "& # Amulet~", "& #%アミュレット", "& #%アミュレット");
-		break;
-
-	case TV_RING:
-		flavoured(flavor_word(ring_adj, J_ring_adj, MAX_RING_FLAVORS, o_ptr->sval));
-		if (!aware && o_ptr->sval == 37) modstr = english ? "Plain Gold" : "飾りのない金の";
-		if (known && !o_ptr->art_name && art_like) basenm = kname;
-		else pick("& Ring~", "& %指輪", "& # Ring~", "& #%指輪", "& #%指輪");
-		break;
-
-	case TV_TRAPKIT:
-		modstr = kname;
-		basenm = "& #トラップ・セット";
-		break;
 
 	case TV_TOTEM: {
 		const monster_race *r_ptr = desc_race(o_ptr->pval);
-		modstr = kname;
+		d.modstr = d.kname;
 		if (o_ptr->pval2 && re_info && o_ptr->pval2 > 0 && o_ptr->pval2 < max_re_idx) {
 			const monster_ego_kind *re_ptr = &re_info[o_ptr->pval2];
 			cptr ego_e = name_of(re_name, re_ptr->name, 0, true);
-			if (english) {
+			if (d.english) {
 				cptr r = race_name(r_ptr, true);
-				if (re_ptr->before) std::snprintf(tmpl, sizeof(tmpl), "& #~ of %s %s", ego_e, r);
-				else std::snprintf(tmpl, sizeof(tmpl), "& #~ of %s %s", r, ego_e);
+				if (re_ptr->before) std::snprintf(d.tmpl, sizeof(d.tmpl), "& #~ of %s %s", ego_e, r);
+				else std::snprintf(d.tmpl, sizeof(d.tmpl), "& #~ of %s %s", r, ego_e);
 			} else {
-				std::snprintf(tmpl, sizeof(tmpl), "& %sの%sの#", race_name(r_ptr, false),
+				std::snprintf(d.tmpl, sizeof(d.tmpl), "& %sの%sの#", race_name(r_ptr, false),
 				    name_of(re_name, re_ptr->name, re_ptr->jname, false));
 			}
-		} else if (english) {
-			std::snprintf(tmpl, sizeof(tmpl), "& #~ of %s", race_name(r_ptr, true));
+		} else if (d.english) {
+			std::snprintf(d.tmpl, sizeof(d.tmpl), "& #~ of %s", race_name(r_ptr, true));
 		} else {
-			std::snprintf(tmpl, sizeof(tmpl), "& %sの#", race_name(r_ptr, false));
+			std::snprintf(d.tmpl, sizeof(d.tmpl), "& %sの#", race_name(r_ptr, false));
 		}
-		basenm = tmpl;
+		d.basenm = d.tmpl;
 		break;
 	}
 
+	case TV_HYPNOS: {
+		const monster_race *r_ptr = desc_race(o_ptr->pval);
+		d.modstr = d.kname;
+		if (d.english) std::snprintf(d.tmpl, sizeof(d.tmpl), "& %s~ (%d hp)", race_name(r_ptr, true), o_ptr->pval2);
+		else std::snprintf(d.tmpl, sizeof(d.tmpl), "& %s (%d hp)", race_name(r_ptr, english_monster), o_ptr->pval2);
+		d.basenm = d.tmpl;
+		break;
+	}
+	}
+}
+
+// Amulets, rings, staffs, wands, rod tips, scrolls, potions and mushrooms.
+static void desc_flavoured_name(desc_state &d, const object_type *o_ptr)
+{
+	switch (o_ptr->tval) {
+	case TV_AMULET:
+		desc_flavoured(d, flavor_word(amulet_adj, J_amulet_adj, MAX_AMULET_FLAVORS, o_ptr->sval));
+		if (d.known && !o_ptr->art_name && d.art_like) d.basenm = d.kname;
+		else desc_pick(d, "& Amulet~", "& %アミュレット", "& # Amulet~", "& #%アミュレット", "& #%アミュレット");
+		break;
+
+	case TV_RING:
+		desc_flavoured(d, flavor_word(ring_adj, J_ring_adj, MAX_RING_FLAVORS, o_ptr->sval));
+		if (!d.aware && o_ptr->sval == 37) d.modstr = d.english ? "Plain Gold" : "飾りのない金の";
+		if (d.known && !o_ptr->art_name && d.art_like) d.basenm = d.kname;
+		else desc_pick(d, "& Ring~", "& %指輪", "& # Ring~", "& #%指輪", "& #%指輪");
+		break;
+
 	case TV_STAFF:
-		flavoured(flavor_word(staff_adj, J_staff_adj, MAX_STAFF_FLAVORS, o_ptr->sval));
-		pick("& Staff~", "& %杖", "& # Staff~", "& #%杖", "& #%杖");
+		desc_flavoured(d, flavor_word(staff_adj, J_staff_adj, MAX_STAFF_FLAVORS, o_ptr->sval));
+		desc_pick(d, "& Staff~", "& %杖", "& # Staff~", "& #%杖", "& #%杖");
 		break;
 
 	case TV_WAND:
-		flavoured(flavor_word(wand_adj, J_wand_adj, MAX_WAND_FLAVORS, o_ptr->sval));
-		pick("& Wand~", "& %魔法棒", "& # Wand~", "& #%魔法棒", "& #魔法棒");
+		desc_flavoured(d, flavor_word(wand_adj, J_wand_adj, MAX_WAND_FLAVORS, o_ptr->sval));
+		desc_pick(d, "& Wand~", "& %魔法棒", "& # Wand~", "& #%魔法棒", "& #魔法棒");
 		break;
 
 	case TV_ROD:
-		flavoured(flavor_word(rod_adj, J_rod_adj, MAX_ROD_FLAVORS, o_ptr->sval));
+		desc_flavoured(d, flavor_word(rod_adj, J_rod_adj, MAX_ROD_FLAVORS, o_ptr->sval));
 		if (o_ptr->sval == 30) {
 			// The name says what it is; the kind name is not repeated after it.
-			basenm = "& Great Rod Tip~ of Home Summoning";
-			append_name = false;
-			full_name_ok = false;
+			d.basenm = "& Great Rod Tip~ of Home Summoning";
+			d.append_name = false;
+			d.full_name_ok = false;
 		} else {
-			pick("& Rod Tip~", "& %ロッドチップ", "& # Rod Tip~", "& #%ロッドチップ", "& #ロッドチップ");
+			desc_pick(d, "& Rod Tip~", "& %ロッドチップ", "& # Rod Tip~", "& #%ロッドチップ", "& #ロッドチップ");
 		}
 		break;
-
-	case TV_ROD_MAIN: {
-		s16b tip = (o_ptr->pval > 0 && o_ptr->pval < 256) ? lookup_kind(TV_ROD, o_ptr->pval) : 0;
-		if (tip) {
-			const object_kind *t_ptr = kind_info(tip);
-			modstr = name_of(k_name, t_ptr->name, t_ptr->jname, english);
-		}
-		break;
-	}
 
 	case TV_SCROLL:
-		modstr = (o_ptr->sval < MAX_SCROLL_TITLES) ? (english ? scroll_adj[o_ptr->sval] : J_scroll_adj[o_ptr->sval])
-		                                           : "";
-		if (aware) append_name = true;
-		pick("& Scroll~", "& %巻物", "& Scroll~ titled \"#\"", "& \"#\"と書かれた%巻物", "& \"#\"と書かれた巻物");
+		d.modstr = (o_ptr->sval < MAX_SCROLL_TITLES) ? (d.english ? scroll_adj[o_ptr->sval] : J_scroll_adj[o_ptr->sval])
+		                                             : "";
+		if (d.aware) d.append_name = true;
+		desc_pick(d, "& Scroll~", "& %巻物", "& Scroll~ titled \"#\"", "& \"#\"と書かれた%巻物", "& \"#\"と書かれた巻物");
 		break;
 
 	case TV_POTION:
 	case TV_POTION2:
-		flavoured(flavor_word(potion_adj, J_potion_adj, MAX_POTION_FLAVORS, o_ptr->sval));
-		pick("& Potion~", "& %薬", "& # Potion~", "& #%薬", "& #薬");
-		if (!english && aware) {
-			cptr j = name_of(k_name, 0, k_ptr->jname, false);
+		desc_flavoured(d, flavor_word(potion_adj, J_potion_adj, MAX_POTION_FLAVORS, o_ptr->sval));
+		desc_pick(d, "& Potion~", "& %薬", "& # Potion~", "& #%薬", "& #薬");
+		if (!d.english && d.aware) {
+			cptr j = name_of(k_name, 0, d.k_ptr->jname, false);
 			if (streq(j, "水") || streq(j, "塩水") || streq(j, "酒")) {
-				basenm = "& %入ったビン";
+				d.basenm = "& %入ったビン";
 			} else if (streq(j, "毒")) {
-				joiner = "";
+				d.joiner = "";
 			} else if (streq(j, "リンゴジュース") || streq(j, "スライムモルドジュース")) {
-				basenm = "& %";
-				joiner = "";
+				d.basenm = "& %";
+				d.joiner = "";
 			}
 		}
 		break;
 
 	case TV_FOOD:
 		if (o_ptr->sval > 31) break;
-		flavoured(flavor_word(food_adj, J_food_adj, MAX_FOOD_FLAVORS, o_ptr->sval));
-		pick("& Mushroom~", "& %キノコ", "& # Mushroom~", "& #%キノコ", "& #キノコ");
-		if (!english && aware && streq(name_of(k_name, 0, k_ptr->jname, false), "毒")) joiner = "";
-		break;
-
-	case TV_HYPNOS: {
-		const monster_race *r_ptr = desc_race(o_ptr->pval);
-		modstr = kname;
-		if (english) std::snprintf(tmpl, sizeof(tmpl), "& %s~ (%d hp)", race_name(r_ptr, true), o_ptr->pval2);
-		else std::snprintf(tmpl, sizeof(tmpl), "& %s (%d hp)", race_name(r_ptr, english_monster), o_ptr->pval2);
-		basenm = tmpl;
+		desc_flavoured(d, flavor_word(food_adj, J_food_adj, MAX_FOOD_FLAVORS, o_ptr->sval));
+		desc_pick(d, "& Mushroom~", "& %キノコ", "& # Mushroom~", "& #%キノコ", "& #キノコ");
+		if (!d.english && d.aware && streq(name_of(k_name, 0, d.k_ptr->jname, false), "毒")) d.joiner = "";
 		break;
 	}
+}
 
-	case TV_GOLD: {
-		size_t n = boundary_within(kname, DESC_MAX);
-		std::memcpy(buf, kname, n);
-		buf[n] = '\0';
-		return;
-	}
-
-	case TV_RANDART:
-		modstr = kname;
-		if (o_ptr->sval < MAX_RANDARTS) {
-			const random_artifact *ra = &random_artifacts[o_ptr->sval];
-			basenm = known ? ra->name_full : ra->name_short;
-		}
-		break;
-
-	case TV_RUNE1:
-	case TV_RUNE2:
-		modstr = kname;
-		if (o_ptr->tval == TV_RUNE1 || o_ptr->sval != 255) basenm = english ? "& Rune~ [#]" : "& ルーン [#]";
-		break;
-
+// The spell books of each realm.
+static void desc_book_name(desc_state &d, const object_type *o_ptr)
+{
+	switch (o_ptr->tval) {
 	case TV_VALARIN_BOOK:
 	case TV_MAGERY_BOOK:
 	case TV_SHADOW_BOOK:
@@ -1358,10 +1305,10 @@ void object_desc(char *buf, const object_type *o_ptr, int pref, int mode)
 			"& Spirit Spellbook~ #",
 		};
 		int b = (o_ptr->tval == TV_SPIRIT_BOOK) ? 8 : o_ptr->tval - TV_VALARIN_BOOK;
-		modstr = kname;
-		if (!english) basenm = jp[b];
-		else if (cp_ptr && cp_ptr->spell_book == TV_VALARIN_BOOK) basenm = book_of[b];
-		else basenm = spellbook[b];
+		d.modstr = d.kname;
+		if (!d.english) d.basenm = jp[b];
+		else if (cp_ptr && cp_ptr->spell_book == TV_VALARIN_BOOK) d.basenm = book_of[b];
+		else d.basenm = spellbook[b];
 		break;
 	}
 
@@ -1388,93 +1335,224 @@ void object_desc(char *buf, const object_type *o_ptr, int pref, int mode)
 			"& エレメンタルの石#",
 		};
 		int b = o_ptr->tval - TV_MUSIC_BOOK;
-		modstr = kname;
-		basenm = english ? en[b] : jp[b];
+		d.modstr = d.kname;
+		d.basenm = d.english ? en[b] : jp[b];
 		break;
 	}
 
 	case TV_DAEMON_BOOK:
-		modstr = kname;
-		basenm = english ? "& Daemon Blade~ #" : "& 悪魔の刃#";
-		show_weapon = true;
+		d.modstr = d.kname;
+		d.basenm = d.english ? "& Daemon Blade~ #" : "& 悪魔の刃#";
+		d.show_weapon = true;
+		break;
+	}
+}
+
+// The template and what it names, by class; FALSE when buf already holds the
+// whole name.
+static bool desc_base_name(desc_state &d, const object_type *o_ptr, char *buf)
+{
+	switch (o_ptr->tval) {
+	case TV_SKELETON:
+	case TV_BOTTLE:
+	case TV_FIRESTONE:
+	case TV_SPIKE:
+	case TV_CHEST:
+	case TV_JUNK:
+	case TV_TOOL:
+	case TV_INSTRUMENT:
+	case TV_LITE:
+	case TV_FLASK:
+		break;
+
+	case TV_MSTAFF:
+	case TV_BOOMERANG:
+	case TV_SHOT:
+	case TV_ARROW:
+	case TV_BOLT:
+	case TV_BOW:
+	case TV_DIGGING:
+	case TV_HAFTED:
+	case TV_POLEARM:
+	case TV_SWORD:
+	case TV_AXE:
+		d.show_weapon = true;
+		break;
+
+	case TV_BOOTS:
+	case TV_GLOVES:
+	case TV_HELM:
+	case TV_CROWN:
+	case TV_SHIELD:
+	case TV_SOFT_ARMOR:
+	case TV_HARD_ARMOR:
+	case TV_DRAG_ARMOR:
+		d.show_armour = true;
+		break;
+
+	case TV_CLOAK:
+		d.show_armour = true;
+		if (o_ptr->sval >= 100) {
+			d.modstr = d.kname;
+			d.basenm = d.english ? "& Cloak~ of Mimicry #" : "& ミミックのクローク#";
+		}
+		break;
+
+	case TV_BATERIE:
+		d.modstr = d.kname;
+		d.basenm = d.english ? "& Essence~ of #" : "& #のエッセンス";
+		break;
+
+	case TV_PARCHEMENT:
+		d.modstr = d.kname;
+		d.basenm = d.english ? "& Parchment~ - #" : "& 羊皮紙 - #";
+		break;
+
+	case TV_TRAPKIT:
+		d.modstr = d.kname;
+		d.basenm = "& #トラップ・セット";
+		break;
+
+	case TV_ROD_MAIN: {
+		s16b tip = (o_ptr->pval > 0 && o_ptr->pval < 256) ? lookup_kind(TV_ROD, o_ptr->pval) : 0;
+		if (tip) {
+			const object_kind *t_ptr = kind_info(tip);
+			d.modstr = name_of(k_name, t_ptr->name, t_ptr->jname, d.english);
+		}
+		break;
+	}
+
+	case TV_GOLD: {
+		size_t n = boundary_within(d.kname, DESC_MAX);
+		std::memcpy(buf, d.kname, n);
+		buf[n] = '\0';
+		return false;
+	}
+
+	case TV_RANDART:
+		d.modstr = d.kname;
+		if (o_ptr->sval < MAX_RANDARTS) {
+			const random_artifact *ra = &random_artifacts[o_ptr->sval];
+			d.basenm = d.known ? ra->name_full : ra->name_short;
+		}
+		break;
+
+	case TV_RUNE1:
+	case TV_RUNE2:
+		d.modstr = d.kname;
+		if (o_ptr->tval == TV_RUNE1 || o_ptr->sval != 255) d.basenm = d.english ? "& Rune~ [#]" : "& ルーン [#]";
+		break;
+
+	case TV_CORPSE:
+	case TV_EGG:
+	case TV_TOTEM:
+	case TV_HYPNOS:
+		desc_body_name(d, o_ptr);
+		break;
+
+	case TV_AMULET:
+	case TV_RING:
+	case TV_STAFF:
+	case TV_WAND:
+	case TV_ROD:
+	case TV_SCROLL:
+	case TV_POTION:
+	case TV_POTION2:
+	case TV_FOOD:
+		desc_flavoured_name(d, o_ptr);
+		break;
+
+	case TV_VALARIN_BOOK:
+	case TV_MAGERY_BOOK:
+	case TV_SHADOW_BOOK:
+	case TV_CHAOS_BOOK:
+	case TV_NETHER_BOOK:
+	case TV_CRUSADE_BOOK:
+	case TV_SIGALDRY_BOOK:
+	case TV_SYMBIOTIC_BOOK:
+	case TV_SPIRIT_BOOK:
+	case TV_MUSIC_BOOK:
+	case TV_MAGIC_BOOK:
+	case TV_PRAYER_BOOK:
+	case TV_ILLUSION_BOOK:
+	case TV_TRIBAL_BOOK:
+	case TV_DRUID_BOOK:
+	case TV_DAEMON_BOOK:
+		desc_book_name(d, o_ptr);
 		break;
 
 	default:
-		if (process_hooks_ret(HOOK_ITEM_NAME, "ss", "(O,s,s)", const_cast<object_type *>(o_ptr), basenm, modstr)) {
+		if (process_hooks_ret(HOOK_ITEM_NAME, "ss", "(O,s,s)", const_cast<object_type *>(o_ptr), d.basenm, d.modstr)) {
 			cptr b = (cptr)process_hooks_return[0];
 			cptr m = (cptr)process_hooks_return[1];
-			copy_bounded(tmpl, b ? b : "", sizeof(tmpl));
-			basenm = tmpl;
-			modstr = m ? m : "";
+			copy_bounded(d.tmpl, b ? b : "", sizeof(d.tmpl));
+			d.basenm = d.tmpl;
+			d.modstr = m ? m : "";
 			break;
 		}
-		std::strcpy(buf, english ? "(nothing)" : "(なし)");
-		return;
-	}
-
-	if (known && full_name_ok && (k_ptr->flags5 & TR5_FULL_NAME)) basenm = kname;
-
-	char work[DESC_WORK];
-	work[0] = '\0';
-	desc_text t{ work, 0, sizeof(work) };
-
-	cptr s = basenm;
-	bool has_amp = (s[0] == '&');
-	if (has_amp) {
-		s++;
-		if (*s == ' ') s++;
-	}
-
-	// The marks of a known artifact: "The " and the stars.
-	auto artifact_marks = [&]() -> bool {
-		if (!known) return false;
-		if (o_ptr->tval == TV_RANDART) {
-			if (!english) t.str("☆");
-			return true;
-		}
-		if (o_ptr->art_name) {
-			t.str(english ? "The " : "☆");
-			return true;
-		}
-		if (art_like) {
-			t.str(english ? "The " : "★");
-			return true;
-		}
+		std::strcpy(buf, d.english ? "(nothing)" : "(なし)");
 		return false;
-	};
-
-	if (pref) {
-		if (o_ptr->number == 0) {
-			t.chr(' ');
-		} else if (o_ptr->number > 1) {
-			t.num(o_ptr->number);
-			if (!english && !old_way_of_kaz) {
-				t.str(jnumsuffix(o_ptr));
-				t.str("の");
-			}
-			t.chr(' ');
-		} else if (has_amp) {
-			bool unique_body = (o_ptr->tval == TV_CORPSE && (desc_race(o_ptr->pval2)->flags1 & RF1_UNIQUE)) ||
-			    (o_ptr->tval == TV_HYPNOS && (desc_race(o_ptr->pval)->flags1 & RF1_UNIQUE));
-			if (!unique_body && !artifact_marks() && english) {
-				cptr ego_prefix = nullptr;
-				if (known && (o_ptr->name2 || o_ptr->name2b) && o_ptr->tval != TV_ROD_MAIN) {
-					if (o_ptr->name2 && desc_ego(o_ptr->name2)->before) ego_prefix = ego_name(o_ptr->name2, true);
-					else if (o_ptr->name2b && desc_ego(o_ptr->name2b)->before)
-						ego_prefix = ego_name(o_ptr->name2b, true);
-				}
-				bool vowel;
-				if (ego_prefix) vowel = is_a_vowel((byte)ego_prefix[0]);
-				else if (s[0] == '#') vowel = is_a_vowel((byte)modstr[0]);
-				else vowel = is_a_vowel((byte)s[0]);
-				t.str(vowel ? "an " : "a ");
-			}
-		} else {
-			artifact_marks();
-		}
 	}
+	return true;
+}
 
-	if (english && known && (o_ptr->name2 || o_ptr->name2b) && o_ptr->tval != TV_ROD_MAIN) {
+// The marks of a known artifact: "The " and the stars.
+static bool desc_artifact_marks(const desc_state &d, const object_type *o_ptr, desc_text &t)
+{
+	if (!d.known) return false;
+	if (o_ptr->tval == TV_RANDART) {
+		if (!d.english) t.str("☆");
+		return true;
+	}
+	if (o_ptr->art_name) {
+		t.str(d.english ? "The " : "☆");
+		return true;
+	}
+	if (d.art_like) {
+		t.str(d.english ? "The " : "★");
+		return true;
+	}
+	return false;
+}
+
+// The count or the article in front.
+static void desc_prefix(const desc_state &d, const object_type *o_ptr, desc_text &t, cptr s, bool has_amp)
+{
+	if (o_ptr->number == 0) {
+		t.chr(' ');
+	} else if (o_ptr->number > 1) {
+		t.num(o_ptr->number);
+		if (!d.english && !old_way_of_kaz) {
+			t.str(jnumsuffix(o_ptr));
+			t.str("の");
+		}
+		t.chr(' ');
+	} else if (has_amp) {
+		bool unique_body = (o_ptr->tval == TV_CORPSE && (desc_race(o_ptr->pval2)->flags1 & RF1_UNIQUE)) ||
+		    (o_ptr->tval == TV_HYPNOS && (desc_race(o_ptr->pval)->flags1 & RF1_UNIQUE));
+		if (!unique_body && !desc_artifact_marks(d, o_ptr, t) && d.english) {
+			cptr ego_prefix = nullptr;
+			if (d.known && (o_ptr->name2 || o_ptr->name2b) && o_ptr->tval != TV_ROD_MAIN) {
+				if (o_ptr->name2 && desc_ego(o_ptr->name2)->before) ego_prefix = ego_name(o_ptr->name2, true);
+				else if (o_ptr->name2b && desc_ego(o_ptr->name2b)->before)
+					ego_prefix = ego_name(o_ptr->name2b, true);
+			}
+			bool vowel;
+			if (ego_prefix) vowel = is_a_vowel((byte)ego_prefix[0]);
+			else if (s[0] == '#') vowel = is_a_vowel((byte)d.modstr[0]);
+			else vowel = is_a_vowel((byte)s[0]);
+			t.str(vowel ? "an " : "a ");
+		}
+	} else {
+		desc_artifact_marks(d, o_ptr, t);
+	}
+}
+
+// The names standing before the base name, the template spelled out, and the
+// kind's name and the scroll's spell after it.
+static void desc_expand(const desc_state &d, const object_type *o_ptr, desc_text &t, cptr s)
+{
+	if (d.english && d.known && (o_ptr->name2 || o_ptr->name2b) && o_ptr->tval != TV_ROD_MAIN) {
 		for (int e : { (int)o_ptr->name2, (int)o_ptr->name2b }) {
 			if (e && desc_ego(e)->before) {
 				t.str(ego_name(e, true));
@@ -1483,300 +1561,337 @@ void object_desc(char *buf, const object_type *o_ptr, int pref, int mode)
 		}
 	}
 
-	if (!english && known) japanese_names(t, o_ptr, false);
+	if (!d.english && d.known) japanese_names(t, o_ptr, false);
 
-	const bool kind_follows = append_name && !art_like && !o_ptr->art_name;
+	const bool kind_follows = d.append_name && !d.art_like && !o_ptr->art_name;
 	for (cptr p = s; *p; p++) {
 		if (iskanji(*p) && p[1]) {
 			t.put(p, 2);
 			p++;
 		} else if (*p == '~') {
-			if (english && o_ptr->number > 1) {
+			if (d.english && o_ptr->number > 1) {
 				char k = t.last();
 				t.str((k == 's' || k == 'h') ? "es" : "s");
 			}
 		} else if (*p == '#') {
-			if (!english) t.str(modstr);
+			if (!d.english) t.str(d.modstr);
 			if (o_ptr->tval == TV_ROD_MAIN) {
-				t.str(english ? " " : "の");
-				if (known && o_ptr->name2) t.str(ego_name(o_ptr->name2, english));
+				t.str(d.english ? " " : "の");
+				if (d.known && o_ptr->name2) t.str(ego_name(o_ptr->name2, d.english));
 			}
-			if (english) t.str(modstr);
+			if (d.english) t.str(d.modstr);
 		} else if (*p == '%') {
 			if (kind_follows) {
-				t.str(kname);
-				t.str(joiner);
+				t.str(d.kname);
+				t.str(d.joiner);
 			}
 		} else {
 			t.chr(*p);
 		}
 	}
 
-	if (kind_follows && english) {
+	if (kind_follows && d.english) {
 		t.str(" of ");
-		t.str(kname_e);
+		t.str(d.kname_e);
 	}
-	if (o_ptr->tval == TV_SCROLL && o_ptr->sval == 54 && aware) {
+	if (o_ptr->tval == TV_SCROLL && o_ptr->sval == 54 && d.aware) {
 		if (o_ptr->pval >= 0 && o_ptr->pval < 17 && o_ptr->pval2 >= 0 && o_ptr->pval2 < MAX_REALM_SPELLS) {
-			cptr spell = (english ? spell_names : J_spell_names)[o_ptr->pval][o_ptr->pval2][0];
+			cptr spell = (d.english ? spell_names : J_spell_names)[o_ptr->pval][o_ptr->pval2][0];
 			t.str("[");
 			t.str(spell ? spell : "");
 			t.str("]");
 		}
 	}
+}
 
-	if (known) {
-		if (english) {
-			cptr note = o_ptr->note ? quark_str(o_ptr->note) : nullptr;
-			cptr hash = note ? std::strchr(note, '#') : nullptr;
-			if (hash) {
+// The names of a known object after the base name: the inscribed name, the
+// artifact's or the egos'.
+static void desc_names_after(const desc_state &d, const object_type *o_ptr, desc_text &t)
+{
+	if (d.english) {
+		cptr note = o_ptr->note ? quark_str(o_ptr->note) : nullptr;
+		cptr hash = note ? std::strchr(note, '#') : nullptr;
+		if (hash) {
+			t.chr(' ');
+			t.str(hash + 1);
+		}
+		if (o_ptr->art_name) {
+			cptr art = quark_str(o_ptr->art_name);
+			if (art && *art) {
 				t.chr(' ');
-				t.str(hash + 1);
+				t.str(art);
 			}
-			if (o_ptr->art_name) {
-				cptr art = quark_str(o_ptr->art_name);
-				if (art && *art) {
+		} else if (o_ptr->name1) {
+			if (o_ptr->tval != TV_CORPSE && a_info && o_ptr->name1 < max_a_idx) {
+				t.chr(' ');
+				t.str(name_of(a_name, a_info[o_ptr->name1].name, 0, true));
+			}
+		} else if (o_ptr->tval != TV_ROD_MAIN) {
+			for (int e : { (int)o_ptr->name2, (int)o_ptr->name2b }) {
+				if (e && !desc_ego(e)->before) {
 					t.chr(' ');
-					t.str(art);
-				}
-			} else if (o_ptr->name1) {
-				if (o_ptr->tval != TV_CORPSE && a_info && o_ptr->name1 < max_a_idx) {
-					t.chr(' ');
-					t.str(name_of(a_name, a_info[o_ptr->name1].name, 0, true));
-				}
-			} else if (o_ptr->tval != TV_ROD_MAIN) {
-				for (int e : { (int)o_ptr->name2, (int)o_ptr->name2b }) {
-					if (e && !desc_ego(e)->before) {
-						t.chr(' ');
-						t.str(ego_name(e, true));
-					}
+					t.str(ego_name(e, true));
 				}
 			}
+		}
+	} else {
+		japanese_names(t, o_ptr, true);
+	}
+}
+
+// Mode 1 on: experience, the chest's state, dice, multipliers, to-hit,
+// to-dam and armour, the mana and life bonuses.
+static void desc_combat(const desc_state &d, const object_type *o_ptr, desc_text &t)
+{
+	if (d.known && (d.f4 & TR4_LEVELS)) {
+		t.str(" (E:");
+		t.num(o_ptr->exp);
+		t.str(", L:");
+		t.num(o_ptr->elevel);
+		t.str(")");
+	}
+	if (d.known && (d.f4 & TR4_ART_EXP)) {
+		t.str(" (Exp:");
+		t.num(o_ptr->exp);
+		t.str(")");
+	}
+	if (o_ptr->tval == TV_CHEST && d.known) {
+		if (o_ptr->pval == 0) {
+			t.str(d.english ? " (empty)" : "(空)");
+		} else if (o_ptr->pval < 0) {
+			t.str(d.english ? " (disarmed)" : "(解除済)");
 		} else {
-			japanese_names(t, o_ptr, true);
+			t.str(d.english ? " (" : "(");
+			if (t_info && o_ptr->pval < max_t_idx && t_info[o_ptr->pval].ident) {
+				const trap_kind *tr = &t_info[o_ptr->pval];
+				t.str(name_of(t_name, tr->name, tr->jname, english_others));
+			} else {
+				t.str(d.english ? "trapped" : "トラップ");
+			}
+			t.str(")");
 		}
 	}
 
-	if (mode >= 1) {
-		if (known && (f4 & TR4_LEVELS)) {
-			t.str(" (E:");
-			t.num(o_ptr->exp);
-			t.str(", L:");
-			t.num(o_ptr->elevel);
-			t.str(")");
-		}
-		if (known && (f4 & TR4_ART_EXP)) {
-			t.str(" (Exp:");
-			t.num(o_ptr->exp);
-			t.str(")");
-		}
-		if (o_ptr->tval == TV_CHEST && known) {
-			if (o_ptr->pval == 0) {
-				t.str(english ? " (empty)" : "(空)");
-			} else if (o_ptr->pval < 0) {
-				t.str(english ? " (disarmed)" : "(解除済)");
-			} else {
-				t.str(english ? " (" : "(");
-				if (t_info && o_ptr->pval < max_t_idx && t_info[o_ptr->pval].ident) {
-					const trap_kind *tr = &t_info[o_ptr->pval];
-					t.str(name_of(t_name, tr->name, tr->jname, english_others));
-				} else {
-					t.str(english ? "trapped" : "トラップ");
-				}
-				t.str(")");
-			}
-		}
+	const bool show_weapon = d.show_weapon || (d.f3 & TR3_SHOW_MODS) || (o_ptr->to_h && o_ptr->to_d);
+	const bool show_armour = d.show_armour || o_ptr->ac;
 
-		if ((f3 & TR3_SHOW_MODS) || (o_ptr->to_h && o_ptr->to_d)) show_weapon = true;
-		if (o_ptr->ac) show_armour = true;
+	auto dice = [&]() {
+		t.str(" (");
+		t.num(o_ptr->dd);
+		t.chr('d');
+		t.num(o_ptr->ds);
+		t.chr(')');
+	};
+	switch (o_ptr->tval) {
+	case TV_SHOT:
+	case TV_ARROW:
+	case TV_BOLT:
+		if (o_ptr->pval2) t.str("(爆発)");
+		dice();
+		break;
+	case TV_MSTAFF:
+	case TV_BOOMERANG:
+	case TV_DIGGING:
+	case TV_HAFTED:
+	case TV_POLEARM:
+	case TV_SWORD:
+	case TV_AXE:
+	case TV_DAEMON_BOOK:
+		dice();
+		break;
+	case TV_BOW: {
+		int power = o_ptr->sval % 10;
+		if (d.f3 & TR3_XTRA_MIGHT) power += o_ptr->pval;
+		t.str(" (x");
+		t.num(power);
+		t.chr(')');
+		break;
+	}
+	}
 
-		auto dice = [&]() {
+	if (d.known) {
+		if (show_weapon) {
 			t.str(" (");
-			t.num(o_ptr->dd);
-			t.chr('d');
-			t.num(o_ptr->ds);
+			t.sgn(o_ptr->to_h);
+			t.chr(',');
+			t.sgn(o_ptr->to_d);
 			t.chr(')');
-		};
-		switch (o_ptr->tval) {
-		case TV_SHOT:
-		case TV_ARROW:
-		case TV_BOLT:
-			if (o_ptr->pval2) t.str("(爆発)");
-			dice();
-			break;
-		case TV_MSTAFF:
-		case TV_BOOMERANG:
-		case TV_DIGGING:
-		case TV_HAFTED:
-		case TV_POLEARM:
-		case TV_SWORD:
-		case TV_AXE:
-		case TV_DAEMON_BOOK:
-			dice();
-			break;
-		case TV_BOW: {
-			int power = o_ptr->sval % 10;
-			if (f3 & TR3_XTRA_MIGHT) power += o_ptr->pval;
-			t.str(" (x");
-			t.num(power);
+		} else if (o_ptr->to_h) {
+			t.str(" (");
+			t.sgn(o_ptr->to_h);
 			t.chr(')');
-			break;
+		} else if (o_ptr->to_d) {
+			t.str(" (");
+			t.sgn(o_ptr->to_d);
+			t.chr(')');
 		}
-		}
-
-		if (known) {
-			if (show_weapon) {
-				t.str(" (");
-				t.sgn(o_ptr->to_h);
-				t.chr(',');
-				t.sgn(o_ptr->to_d);
-				t.chr(')');
-			} else if (o_ptr->to_h) {
-				t.str(" (");
-				t.sgn(o_ptr->to_h);
-				t.chr(')');
-			} else if (o_ptr->to_d) {
-				t.str(" (");
-				t.sgn(o_ptr->to_d);
-				t.chr(')');
-			}
-			if (show_armour) {
-				t.str(" [");
-				t.num(o_ptr->ac);
-				t.chr(',');
-				t.sgn(o_ptr->to_a);
-				t.chr(']');
-			} else if (o_ptr->to_a) {
-				t.str(" [");
-				t.sgn(o_ptr->to_a);
-				t.chr(']');
-			}
-		} else if (show_armour) {
+		if (show_armour) {
 			t.str(" [");
 			t.num(o_ptr->ac);
+			t.chr(',');
+			t.sgn(o_ptr->to_a);
+			t.chr(']');
+		} else if (o_ptr->to_a) {
+			t.str(" [");
+			t.sgn(o_ptr->to_a);
 			t.chr(']');
 		}
-
-		int scale = munchkin_multipliers ? 20 : 10;
-		if (known && (f1 & TR1_MANA) && o_ptr->pval > 0) {
-			t.chr('(');
-			t.num(o_ptr->pval * scale);
-			t.str("%)");
-		}
-		if (known && (f2 & TR2_LIFE)) {
-			t.chr('(');
-			t.num(o_ptr->pval * scale);
-			t.str("%)");
-		}
+	} else if (show_armour) {
+		t.str(" [");
+		t.num(o_ptr->ac);
+		t.chr(']');
 	}
 
-	if (mode >= 2) {
-		if (known && (o_ptr->tval == TV_STAFF || o_ptr->tval == TV_WAND)) {
-			t.str(" (");
-			t.num(o_ptr->pval);
-			if (english) {
-				t.str(" charge");
-				if (o_ptr->pval != 1) t.chr('s');
-			} else {
-				t.str("回分");
-			}
-			t.chr(')');
-		} else if (known && o_ptr->tval == TV_ROD_MAIN) {
-			t.str(" (");
+	int scale = munchkin_multipliers ? 20 : 10;
+	if (d.known && (d.f1 & TR1_MANA) && o_ptr->pval > 0) {
+		t.chr('(');
+		t.num(o_ptr->pval * scale);
+		t.str("%)");
+	}
+	if (d.known && (d.f2 & TR2_LIFE)) {
+		t.chr('(');
+		t.num(o_ptr->pval * scale);
+		t.str("%)");
+	}
+}
+
+// Mode 2 on: charges, fuel, the bonus of the pval and recharging.
+static void desc_charges(const desc_state &d, const object_type *o_ptr, desc_text &t)
+{
+	if (d.known && (o_ptr->tval == TV_STAFF || o_ptr->tval == TV_WAND)) {
+		t.str(" (");
+		t.num(o_ptr->pval);
+		if (d.english) {
+			t.str(" charge");
+			if (o_ptr->pval != 1) t.chr('s');
+		} else {
+			t.str("回分");
+		}
+		t.chr(')');
+	} else if (d.known && o_ptr->tval == TV_ROD_MAIN) {
+		t.str(" (");
+		t.num(o_ptr->timeout);
+		t.chr('/');
+		t.num(o_ptr->pval2);
+		t.chr(')');
+	} else if (d.known && o_ptr->tval == TV_ROD) {
+		t.str(" (消費 ");
+		t.num(o_ptr->pval);
+		t.chr(')');
+	} else if (o_ptr->tval == TV_LITE && (d.f4 & TR4_FUEL_LITE)) {
+		if (d.english) {
+			t.str(" (with ");
 			t.num(o_ptr->timeout);
-			t.chr('/');
-			t.num(o_ptr->pval2);
-			t.chr(')');
-		} else if (known && o_ptr->tval == TV_ROD) {
-			t.str(" (消費 ");
-			t.num(o_ptr->pval);
-			t.chr(')');
-		} else if (o_ptr->tval == TV_LITE && (f4 & TR4_FUEL_LITE)) {
-			if (english) {
-				t.str(" (with ");
-				t.num(o_ptr->timeout);
-				t.str(" turns of light)");
-			} else {
-				t.chr('(');
-				t.num(o_ptr->timeout);
-				t.str("ターンの寿命)");
-			}
-		}
-
-		const u32b pval_bits = TR1_STR | TR1_INT | TR1_WIS | TR1_DEX | TR1_CON | TR1_CHR | TR1_MANA | TR1_SPELL |
-		    TR1_STEALTH | TR1_SEARCH | TR1_INFRA | TR1_TUNNEL | TR1_SPEED | TR1_BLOWS;
-		if (known && ((f1 & pval_bits) || (f5 & (TR5_CRIT | TR5_LUCK)))) {
-			t.str(" (");
-			t.sgn(o_ptr->pval);
-			if (!(f3 & TR3_HIDE_TYPE)) {
-				if (f1 & TR1_SPEED) {
-					t.str(english ? " to speed" : "加速");
-				} else if (f1 & TR1_BLOWS) {
-					t.str(english ? " attack" : "攻撃");
-					if (english && o_ptr->pval != 1 && o_ptr->pval != -1) t.chr('s');
-				} else if (f5 & TR5_CRIT) {
-					t.str(english ? "% of critical hits" : "% クリティカル");
-				} else if (f1 & TR1_STEALTH) {
-					t.str(english ? " to stealth" : "隠密");
-				} else if (f1 & TR1_SEARCH) {
-					t.str(english ? " to searching" : "探索");
-				} else if (f1 & TR1_INFRA) {
-					t.str(english ? " to infravision" : "赤外線視力");
-				}
-			}
-			t.chr(')');
-		}
-
-		if (known && (f3 & TR3_ACTIVATE) && o_ptr->timeout) t.str(english ? " (charging)" : "(充填中)");
-		if (known && o_ptr->timeout && o_ptr->tval == TV_EGG) t.str(english ? " (stoped)" : "(停止中)");
-		bool spell_ego = o_ptr->name2 == 4 || o_ptr->name2b == 4;
-		if (known && spell_ego && o_ptr->tval != TV_EGG) {
-			if (o_ptr->timeout) t.str(english ? " (charging spell1)" : "(呪文1 充填中)");
-			if (o_ptr->xtra2) t.str(english ? " (charging spell2)" : "(呪文2 充填中)");
+			t.str(" turns of light)");
+		} else {
+			t.chr('(');
+			t.num(o_ptr->timeout);
+			t.str("ターンの寿命)");
 		}
 	}
 
-	if (mode >= 3) {
-		char notes[DESC_NOTES];
-		notes[0] = '\0';
-		desc_text n{ notes, 0, sizeof(notes) };
-		auto sep = [&]() {
-			if (n.len) n.str(", ");
-		};
-
-		if ((o_ptr->ident & IDENT_SENSE) && o_ptr->sense < MAX_SENSE)
-			n.str(english ? sense_desc[o_ptr->sense] : J_sense_desc[o_ptr->sense]);
-		if ((o_ptr->ident & IDENT_CURSED) && known && !n.len) n.str(english ? "cursed" : "呪われている");
-		cptr note = o_ptr->note ? quark_str(o_ptr->note) : nullptr;
-		if (note) {
-			cptr hash = std::strchr(note, '#');
-			size_t len = hash ? (size_t)(hash - note) : std::strlen(note);
-			if (len) {
-				sep();
-				n.put(note, len);
+	const u32b pval_bits = TR1_STR | TR1_INT | TR1_WIS | TR1_DEX | TR1_CON | TR1_CHR | TR1_MANA | TR1_SPELL |
+	    TR1_STEALTH | TR1_SEARCH | TR1_INFRA | TR1_TUNNEL | TR1_SPEED | TR1_BLOWS;
+	if (d.known && ((d.f1 & pval_bits) || (d.f5 & (TR5_CRIT | TR5_LUCK)))) {
+		t.str(" (");
+		t.sgn(o_ptr->pval);
+		if (!(d.f3 & TR3_HIDE_TYPE)) {
+			if (d.f1 & TR1_SPEED) {
+				t.str(d.english ? " to speed" : "加速");
+			} else if (d.f1 & TR1_BLOWS) {
+				t.str(d.english ? " attack" : "攻撃");
+				if (d.english && o_ptr->pval != 1 && o_ptr->pval != -1) t.chr('s');
+			} else if (d.f5 & TR5_CRIT) {
+				t.str(d.english ? "% of critical hits" : "% クリティカル");
+			} else if (d.f1 & TR1_STEALTH) {
+				t.str(d.english ? " to stealth" : "隠密");
+			} else if (d.f1 & TR1_SEARCH) {
+				t.str(d.english ? " to searching" : "探索");
+			} else if (d.f1 & TR1_INFRA) {
+				t.str(d.english ? " to infravision" : "赤外線視力");
 			}
 		}
-		if (!known && (o_ptr->ident & IDENT_EMPTY)) {
-			sep();
-			n.str(english ? "empty" : "空");
-		}
-		if (!aware && k_ptr->tried) {
-			sep();
-			n.str(english ? "tried" : "未判明");
-		}
-		if (o_ptr->discount && !n.len) {
-			n.num(o_ptr->discount);
-			n.str(english ? "% off" : "%引き");
-		}
+		t.chr(')');
+	}
 
-		if (n.len) {
-			size_t used = (t.len < DESC_NOTE_COL) ? t.len : DESC_NOTE_COL;
-			size_t room = boundary_within(notes, DESC_NOTE_COL - used);
-			t.str(" {");
-			t.put(notes, room);
-			t.str("}");
+	if (d.known && (d.f3 & TR3_ACTIVATE) && o_ptr->timeout) t.str(d.english ? " (charging)" : "(充填中)");
+	if (d.known && o_ptr->timeout && o_ptr->tval == TV_EGG) t.str(d.english ? " (stoped)" : "(停止中)");
+	bool spell_ego = o_ptr->name2 == 4 || o_ptr->name2b == 4;
+	if (d.known && spell_ego && o_ptr->tval != TV_EGG) {
+		if (o_ptr->timeout) t.str(d.english ? " (charging spell1)" : "(呪文1 充填中)");
+		if (o_ptr->xtra2) t.str(d.english ? " (charging spell2)" : "(呪文2 充填中)");
+	}
+}
+
+// Mode 3: the notes in braces.
+static void desc_notes(const desc_state &d, const object_type *o_ptr, desc_text &t)
+{
+	char notes[DESC_NOTES];
+	notes[0] = '\0';
+	desc_text n{ notes, 0, sizeof(notes) };
+	auto sep = [&]() {
+		if (n.len) n.str(", ");
+	};
+
+	if ((o_ptr->ident & IDENT_SENSE) && o_ptr->sense < MAX_SENSE)
+		n.str(d.english ? sense_desc[o_ptr->sense] : J_sense_desc[o_ptr->sense]);
+	if ((o_ptr->ident & IDENT_CURSED) && d.known && !n.len) n.str(d.english ? "cursed" : "呪われている");
+	cptr note = o_ptr->note ? quark_str(o_ptr->note) : nullptr;
+	if (note) {
+		cptr hash = std::strchr(note, '#');
+		size_t len = hash ? (size_t)(hash - note) : std::strlen(note);
+		if (len) {
+			sep();
+			n.put(note, len);
 		}
 	}
+	if (!d.known && (o_ptr->ident & IDENT_EMPTY)) {
+		sep();
+		n.str(d.english ? "empty" : "空");
+	}
+	if (!d.aware && d.k_ptr->tried) {
+		sep();
+		n.str(d.english ? "tried" : "未判明");
+	}
+	if (o_ptr->discount && !n.len) {
+		n.num(o_ptr->discount);
+		n.str(d.english ? "% off" : "%引き");
+	}
+
+	if (n.len) {
+		size_t used = (t.len < DESC_NOTE_COL) ? t.len : DESC_NOTE_COL;
+		size_t room = boundary_within(notes, DESC_NOTE_COL - used);
+		t.str(" {");
+		t.put(notes, room);
+		t.str("}");
+	}
+}
+
+void object_desc(char *buf, const object_type *o_ptr, int pref, int mode)
+{
+	desc_state d;
+	desc_start(d, o_ptr);
+	if (!desc_base_name(d, o_ptr, buf)) return;
+
+	if (d.known && d.full_name_ok && (d.k_ptr->flags5 & TR5_FULL_NAME)) d.basenm = d.kname;
+
+	char work[DESC_WORK];
+	work[0] = '\0';
+	desc_text t{ work, 0, sizeof(work) };
+
+	cptr s = d.basenm;
+	bool has_amp = (s[0] == '&');
+	if (has_amp) {
+		s++;
+		if (*s == ' ') s++;
+	}
+
+	if (pref) desc_prefix(d, o_ptr, t, s, has_amp);
+	desc_expand(d, o_ptr, t, s);
+	if (d.known) desc_names_after(d, o_ptr, t);
+	if (mode >= 1) desc_combat(d, o_ptr, t);
+	if (mode >= 2) desc_charges(d, o_ptr, t);
+	if (mode >= 3) desc_notes(d, o_ptr, t);
 
 	size_t cut = boundary_within(work, DESC_MAX);
 	std::memcpy(buf, work, cut);

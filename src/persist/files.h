@@ -9,4 +9,5 @@ extern bool total_winner;
 // Ends the game: death records and scores for the dead, a save for the living.
 void close_game(void);
 void do_cmd_suicide(void);
+// The help index.
 void do_cmd_help(void);

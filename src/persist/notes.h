@@ -5,6 +5,5 @@
 
 // Appends one line of the given type letter to the character's notes file.
 void add_note(cptr note, char code);
-
-// The note of one kind of event (4: the game starts).
+// Writes a block note of the kind (1 the birth note).
 void add_note_type(int note_number);

@@ -16,6 +16,9 @@ bool character_dungeon;
 s32b level_up;
 
 random_quest random_quests[MAX_RANDOM_QUEST];
+byte max_quests;
+
+char history[4][60];
 
 // The in-game help option lives in the player record.
 #include "game/options.h"

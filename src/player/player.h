@@ -332,6 +332,8 @@ extern s16b player_hp[PY_MAX_LEVEL];
 
 // The character's name.
 extern char player_name[32];
+// The character's history text, four lines.
+extern char history[4][60];
 
 extern bool character_xtra;
 extern bool character_dungeon;
@@ -345,3 +347,5 @@ struct random_quest {
 	bool done;
 };
 extern random_quest random_quests[MAX_RANDOM_QUEST];
+// Random quests of this game (0-98).
+extern byte max_quests;

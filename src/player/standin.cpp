@@ -1,23 +1,15 @@
 // Stand-ins for player services not built yet: the derived-state
 // calculations, the character sheet, the chaos patron's level-up reward and
 // the corruption of corrupt characters, the choice of the current target,
-// the random-artifact table and the character's name.
-// Each does nothing until its own code replaces it here.
+// the character's name and the standing with the deity. Each does the least it can until its own code replaces it here.
 #include "player/birth.h"
 #include "player/player.h"
 #include "player/xtra1.h"
 #include "player/xtra2.h"
 
-void calc_body(void) {} // stand-in
-void calc_bonuses(void) {} // stand-in
-
 void display_player(int) {} // stand-in
 
-random_artifact random_artifacts[MAX_RANDARTS]; // stand-in
-
 char player_name[32]; // stand-in
-
-void apply_flags(u32b, u32b, u32b, u32b, u32b, u32b, s16b, s16b, s16b, s16b, s16b) {} // stand-in
 
 bool multi_rew; // stand-in
 
@@ -27,59 +19,41 @@ void gain_level_reward(int chosen_reward)
 	if (chosen_reward == 0) multi_rew = true;
 }
 
-void corrupt_corrupted(void) {} // stand-in
+// stand-in: the grade of grace by its thresholds, until deity standing is built
+int interpret_grace(void)
+{
+	s32b v = p_ptr->grace;
+	if (v < -60000) return 0;
+	if (v < -50000) return 1;
+	if (v < -40000) return 2;
+	if (v < -30000) return 3;
+	if (v < -20000) return 4;
+	if (v < -10000) return 5;
+	if (v < 0) return 6;
+	if (v > 20000) return 10;
+	if (v > 10000) return 9;
+	if (v > 5000) return 8;
+	if (v > 0) return 7;
+	return -1;
+}
+
+void godly_wrath_blast(void) {} // stand-in
+void deadly_side_effect(bool) {} // stand-in
+
+// stand-in: the patrons' names, until the patrons are built
+cptr const chaos_patrons[MAX_PATRON] = { "Slortar", "Mabelode", "Chardros", "Hionhurn", "Xiombarg", "Pyaray",
+	"Balaan", "Arioch", "Eequor", "Narjhan", "Balo", "Khorne", "Slaanesh", "Nurgle", "Tzeentch", "Khaine" };
+cptr const J_chaos_patrons[MAX_PATRON] = { "スローター", "マベロード", "チャードロス", "ハイオンハーン",
+	"キシオムバーグ", "ピアレー", "バラン", "アリオッチ", "イーカー", "ナージャン", "バロ", "コーン", "スラーネッシュ",
+	"ナーグル", "ティーンチ", "カイン" };
 
 #include "player/target.h"
 
 // stand-in: no target can be chosen yet
 bool target_set(int) { return FALSE; }
 
-#include <cstring>
-
-#include "core/defines.h"
-#include "data/init2.h"
-#include "map/cave.h"
-#include "player/tables.h"
-
-bool begin_screen(void)
+// stand-in: the standing is stored; the bonuses follow at the next recalculation
+void set_grace(s32b v)
 {
-	return TRUE;
-} // stand-in: always a new character
-
-// stand-in: a plain human warrior of the first level, unhurt and fed
-void player_birth(void)
-{
-	p_ptr->psex = 1;
-	p_ptr->prace = 0;
-	p_ptr->pracem = 0;
-	p_ptr->pclass = 0;
-	rp_ptr = &race_info[0];
-	rmp_ptr = &race_mod_info[0];
-	cp_ptr = &class_info[0];
-	std::strcpy(player_name, "Stand-in");
-
-	p_ptr->lev = p_ptr->max_plv = 1;
-	p_ptr->exp = p_ptr->max_exp = 0;
-	p_ptr->expfact = 100;
-	p_ptr->hitdie = (byte)MAX(rp_ptr->r_mhp + rmp_ptr->r_mhp + cp_ptr->c_mhp, 10);
-	player_hp[0] = p_ptr->hitdie;
-	p_ptr->mhp = p_ptr->chp = p_ptr->hitdie;
-	p_ptr->chp_frac = 0;
-	for (int i = 0; i < 6; i++) {
-		p_ptr->stat_max[i] = p_ptr->stat_cur[i] = p_ptr->stat_use[i] = p_ptr->stat_top[i] = 16;
-		p_ptr->stat_ind[i] = 16 - 3;
-	}
-	p_ptr->pspeed = 110;
-	p_ptr->energy = 0;
-	p_ptr->food = 5000;
-	p_ptr->au = 200;
-	p_ptr->pet_follow_distance = 6;
-	p_ptr->tactic = p_ptr->movement = 4;
-	p_ptr->skill_stl = 2;
-	dungeon_type = DUNGEON_GLOAMDEEP;
+	p_ptr->grace = v;
 }
-
-bool gain_random_corruption(int) { return FALSE; } // stand-in: no corruptions yet
-
-// stand-in: no deities yet
-const deity deity_info[MAX_GODS] = {};

@@ -136,19 +136,56 @@ void gain_level_reward(int chosen_reward);
 // A corrupt character's body changes: a corruption lost or gained.
 void corrupt_corrupted(void);
 
-// The corruption of slot k - 1 (a random one for k 0) is gained; TRUE when
-// one was.
+// Corruptions: muta1 bit n is corruption n, muta2 bit n corruption 32 + n,
+// muta3 bit n corruption 64 + n. A random draw picks one of 194 slots; each
+// corruption owns one to four of them.
+#define CORRUPTIONS 96
+#define CORRUPTION_SLOTS 194
+// The corruption of slot k - 1 (a random one for k 0) is gained or lost;
+// TRUE when one was.
 bool gain_random_corruption(int k);
+bool lose_corruption(int k);
+bool has_corruption(int c);
+// The corruption owning a selection slot (0..193), or -1.
+int corruption_of_slot(int slot);
+// The sentence that describes a corruption held.
+cptr corruption_dump_text(int c);
+// One line per corruption held; nothing for a null file.
+void dump_corruptions(FILE *fff);
+// The abilities the passive corruptions give, ORed into f (flags1..flags5,
+// esp); a rotting body takes TR3_REGEN out of what f holds.
+void corruption_flags(u32b f[6]);
 
-// The deities a character may worship; deity n (1-11) is entry n - 1.
+// Deities: deity n (1..11) is entry n - 1; the twelfth entry is empty.
 #define MAX_GODS 12
 struct deity {
 	cptr name; // English
 	cptr jname;
-	cptr god_of;
-	byte grace_deduction;
-	byte rarity;
+	cptr god_of; // the domain
+	byte grace_deduction; // strictness
+	byte rarity; // tier 0 or 1
 	byte race1, race2; // favoured races, 255 none
 	cptr desc;
 };
 extern const deity deity_info[MAX_GODS];
+// The deity's name as the options show it ("" for none).
+cptr deity_name(int pgod);
+// Favour (grades 8-10) or, in the dungeon, anger (0-7), on every bonus
+// computation.
+void god_effect(int pgod, int grade);
+// The favour gifts of levels 1..level, announced when verbose.
+void god_bonus(int pgod, int level, bool verbose);
+// The abilities of favour levels 1..level, ORed into f (flags1..flags5, esp).
+void deity_flags(int pgod, int level, u32b f[6]);
+// The grade 0-10 of grace (-1 for a grace of exactly 0).
+int interpret_grace(void);
+// Sets the standing with the deity and recomputes the bonuses.
+void set_grace(s32b v);
+// The deity's graver punishments.
+void godly_wrath_blast(void);
+void deadly_side_effect(bool godly);
+
+// Chaos patrons' names (16), English and Japanese.
+#define MAX_PATRON 16
+extern cptr const chaos_patrons[MAX_PATRON];
+extern cptr const J_chaos_patrons[MAX_PATRON];

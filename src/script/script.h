@@ -32,3 +32,6 @@ s32b intXor(s32b a, s32b b);
 s32b intShiftl(s32b a, s32b n);
 s32b intShiftr(s32b a, s32b n);
 s32b intBitNot(s32b a);
+
+// Whether the script's summon filter admits the race (summon type 58).
+bool summon_lua_okay(int r_idx);

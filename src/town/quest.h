@@ -44,3 +44,13 @@ bool is_randhero(void);
 
 // The quest level being left, set by the stair commands.
 extern s16b leaving_quest;
+
+// The quest chains: the quest each chain offers next (0 nothing).
+#define MAX_PLOTS 6
+extern s16b plots[MAX_PLOTS];
+
+// Registers the handlers of the random quests.
+bool quest_random_init_hook(int q_idx);
+// The races a random quest may be given (one of the monster subsystem's
+// race filters).
+bool monster_quest(int r_idx);

@@ -1,19 +1,28 @@
 // Stand-ins for town and quest services not built yet: is_randhero,
-// leaving_quest.
+// leaving_quest, the quest chains, the random quests' handlers, store set-up,
+// the bounties, entering a store and the in-game hints.
 #include "core/h-basic.h"
+#include "town/bldg.h"
 #include "town/quest.h"
+#include "town/store.h"
 
 // stand-in: no random quest is a hero quest yet
 bool is_randhero(void) { return FALSE; }
 
 s16b leaving_quest; // stand-in
 
+s16b plots[MAX_PLOTS]; // stand-in
+s16b bounties[MAX_BOUNTIES][2]; // stand-in
+
+// stand-in: the random quests register no handlers yet
+bool quest_random_init_hook(int) { return FALSE; }
+
+void store_init(int, int) {} // stand-in: stores are not kept yet
+void select_bounties(void) {} // stand-in: no bounties yet
+u32b total_bounties; // stand-in
+
 #include "game/dungeon.h"
 #include "town/help.h"
-#include "town/store.h"
 
-void do_cmd_store(void)
-{
-	cmd_not_available();
-} // stand-in
+void do_cmd_store(void) { cmd_not_available(); } // stand-in
 void ingame_help(bool) {} // stand-in: no hints yet

@@ -385,14 +385,14 @@ TEST_F(Beings, MonsterEgos)
 
 TEST_F(Beings, DungeonsTheCodeNamesByNumber)
 {
-	for (int d = 0; d <= 28; d++) EXPECT_NE(d_info[d].name, 0u) << "dungeon " << d;
-	EXPECT_EQ(d_info[4].mindepth, 1) << "every character starts there";
-	EXPECT_GE(d_info[3].maxdepth, 99);
-	EXPECT_TRUE(d_info[8].mindepth <= 98 && d_info[8].maxdepth >= 98) << "star-fallen characters wake at 98";
-	EXPECT_EQ(d_info[8].wild_x_min, 45);
-	EXPECT_EQ(d_info[8].wild_y_min, 19);
-	EXPECT_TRUE(d_info[18].mindepth <= 26 && d_info[18].maxdepth >= 34);
-	EXPECT_GE(d_info[23].maxdepth - d_info[23].mindepth, 2);
+	for (int d = 0; d <= DUNGEON_ROAD_OF_DOOM; d++) EXPECT_NE(d_info[d].name, 0u) << "dungeon " << d;
+	EXPECT_EQ(d_info[DUNGEON_GLOAMDEEP].mindepth, 1) << "every character starts there";
+	EXPECT_GE(d_info[DUNGEON_DREAD_SPIRE].maxdepth, 99);
+	EXPECT_TRUE(d_info[DUNGEON_STARFALL_ABYSS].mindepth <= 98 && d_info[DUNGEON_STARFALL_ABYSS].maxdepth >= 98) << "star-fallen characters wake at 98";
+	EXPECT_EQ(d_info[DUNGEON_STARFALL_ABYSS].wild_x_min, 45);
+	EXPECT_EQ(d_info[DUNGEON_STARFALL_ABYSS].wild_y_min, 19);
+	EXPECT_TRUE(d_info[DUNGEON_BARROW_FENS].mindepth <= 26 && d_info[DUNGEON_BARROW_FENS].maxdepth >= 34);
+	EXPECT_GE(d_info[DUNGEON_IRON_HALLS].maxdepth - d_info[DUNGEON_IRON_HALLS].mindepth, 2);
 	bool principal = false;
 	int random_towns = 0, named = 0, guardians = 0;
 	for (int d = 0; d < max_d_idx; d++) {

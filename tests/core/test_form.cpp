@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <ctime>
 #include <string>
 
 #include "core/z-form.h"
@@ -49,6 +50,25 @@ TEST(Format, BadDirectivesGiveNothing)
 	std::string longdir = "%" + std::string(120, '1') + "d";
 	char buf[64] = "junk";
 	EXPECT_EQ(strnfmt(buf, sizeof(buf), longdir.c_str(), 1), 0u);
+}
+
+TEST(Format, WidthsAreCutToOnePieceAndPositionsRefused)
+{
+	// A width no piece can hold is cut to one piece (1023 bytes) at once,
+	// instead of padding for seconds; "$" positions are refused whole.
+	static char big[4096];
+	time_t start = time(nullptr);
+	EXPECT_EQ(strnfmt(big, sizeof(big), "%900000000s", "x"), 1023u);
+	EXPECT_EQ(strnfmt(big, sizeof(big), "%.900000000d", 7), 1023u);
+	EXPECT_EQ(strnfmt(big, sizeof(big), "%*d", 900000000, 7), 1023u);
+	EXPECT_LE(time(nullptr) - start, 1);
+	for (cptr f : { "%666666666$66s", "%1$d", "%2$s" }) {
+		char buf[64] = "junk";
+		EXPECT_EQ(strnfmt(buf, sizeof(buf), f, 1, "a"), 0u) << f;
+		EXPECT_STREQ(buf, "") << f;
+	}
+	// Ordinary widths and a negative "*" precision are as the C library has them.
+	EXPECT_EQ(fmt("[%5d|%-4s|%05.1f|%.*s]", 42, "ab", 2.25, -1, "xyz"), "[   42|ab  |002.2|xyz]");
 }
 
 TEST(Format, BoundedOutput)

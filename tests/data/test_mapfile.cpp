@@ -340,6 +340,22 @@ TEST_F(MapFile, LettersPersistAcrossFilesOnlyAsStaleValues)
 	EXPECT_FALSE(said(before, "定義されていない"));
 }
 
+TEST_F(MapFile, ARefusedDefinitionLeavesNothingBehind)
+{
+	ASSERT_EQ(run("F:x:2\n"), 0);
+	EXPECT_EQ(run("F:x:1:0:0:0:0:*99999\n", FALSE), 1);
+	clear_grid();
+	int before = message_num();
+	ASSERT_EQ(run("D:x\n", FALSE), 0);
+	EXPECT_TRUE(said(before, "'x'は定義されていないが使用されている"));
+	EXPECT_EQ(cave[0][0].feat, 0);
+	EXPECT_EQ(cave[0][0].o_idx, 0);
+	// Nor does a limit line in a map change any table's size.
+	s16b old_k = max_k_idx;
+	EXPECT_EQ(run("M:K:30000\nF:y:1:0:0:20000\n"), 1);
+	EXPECT_EQ(max_k_idx, old_k);
+}
+
 TEST_F(MapFile, SpacesOnTheSurfaceAndBelow)
 {
 	cave[0][0].feat = 9;
@@ -367,6 +383,12 @@ TEST_F(MapFile, RefusedLinesNameFileAndLine)
 		{ "F:a:1:0:0:0:0:0:5\n", "trap past the table" },
 		{ "F:a:1:0:0:0:0:0:0:-2\n", "special below -1" },
 		{ "F:a:1:0:0:0:0:0:0:0:100\n", "mimic past the table" },
+		{ "F:a:*100\n", "random feature past the table" },
+		{ "F:a:*255\n", "random feature past the table, a byte" },
+		{ "F:a:1:0:0:0:*5\n", "random ego past the table" },
+		{ "F:a:1:0:0:0:0:*99999\n", "random artifact past the table" },
+		{ "F:a:1:0:0:0:0:0:*5\n", "random trap past the table" },
+		{ "M:K:30000\n", "a limit raised by a map" },
 		{ "F:a:-1\n", "negative feature" },
 		{ "F:\xe9:1\n", "letter past ASCII" },
 		{ "F:a\n", "too few fields" },
@@ -470,8 +492,4 @@ TEST_F(MapFile, PlayerStartAndTheOverlandMap)
 	EXPECT_EQ(p_ptr->wilderness_x, 2);
 	EXPECT_EQ(p_ptr->wilderness_y, 1);
 	EXPECT_EQ(wild_map[2][3].entrance, 1004);
-
-	// A limits line in a map file sets the limit.
-	ASSERT_EQ(run("M:F:120\n"), 0);
-	EXPECT_EQ(max_f_idx, 120);
 }

@@ -15,6 +15,8 @@
 #include "player/player.h"
 #include "player/xtra2.h"
 
+#include "levelgen_fixture.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -23,37 +25,8 @@
 
 namespace {
 
-class Generate : public ::testing::Test {
+class Generate : public LevelgenSuite {
   protected:
-	static inline std::string scratch;
-	static inline std::string failure;
-	static inline cptr kept_data;
-
-	static void SetUpTestSuite()
-	{
-		char tmpl[] = "/tmp/durnvel-generate-XXXXXX";
-		ASSERT_NE(mkdtemp(tmpl), nullptr);
-		scratch = tmpl;
-		init_hdl(80, 24);
-		auto_more = TRUE;
-		init_file_paths("lib/");
-		// The caches go to a scratch directory, not the shared tree.
-		kept_data = DURNVEL_DIR_DATA;
-		DURNVEL_DIR_DATA = scratch.c_str();
-		cptr what = nullptr;
-		if (levelgen_init(&what)) failure = std::string(what ? what : "a table") + " did not load";
-	}
-
-	static void TearDownTestSuite()
-	{
-		nuke_hdl();
-		DURNVEL_DIR_DATA = kept_data;
-		std::string cmd = "rm -rf '" + scratch + "'";
-		(void)!system(cmd.c_str());
-	}
-
-	void SetUp() override { ASSERT_TRUE(failure.empty()) << failure; }
-
 	static std::string text()
 	{
 		static char buf[MAX_HGT_TEXT];
@@ -295,7 +268,7 @@ TEST_F(Generate, DungeonFlagsShapeTheLevel)
 				EXPECT_EQ(tunnel_doors, 0);
 				break;
 			case DF1_CAVE:
-				EXPECT_GT(gen_count.rooms[10], 0);
+				EXPECT_GT(gen_count.rooms[ROOM_FRACTAL_CAVE], 0);
 				break;
 			case DF1_FLAT:
 				EXPECT_GT(ways, 0);
@@ -309,7 +282,7 @@ TEST_F(Generate, DungeonFlagsShapeTheLevel)
 			}
 		}
 		if (c.flags == DF1_SMALLEST) {
-			EXPECT_EQ(gen_count.rooms[7] + gen_count.rooms[8], 0) << "no vault fits the smallest level";
+			EXPECT_EQ(gen_count.rooms[ROOM_LESSER_VAULT] + gen_count.rooms[ROOM_GREATER_VAULT], 0) << "no vault fits the smallest level";
 		}
 	}
 	d_info[d].flags1 = saved;
@@ -323,18 +296,18 @@ TEST_F(Generate, RoomTypesNeedTheirDepth)
 		int type, depth;
 		bool ironman, crowded, built;
 	} cases[] = {
-		{ 8, 9, false, false, false },
-		{ 8, 10, false, false, true },
-		{ 11, 9, false, false, false },
-		{ 3, 2, false, false, false },
-		{ 3, 3, false, false, true },
-		{ 9, 1, false, false, true },
-		{ 8, 1, true, false, true },
-		{ 5, 20, false, true, false },
-		{ 6, 20, false, true, false },
-		{ 7, 20, false, true, true },
+		{ ROOM_GREATER_VAULT, 9, false, false, false },
+		{ ROOM_GREATER_VAULT, 10, false, false, true },
+		{ ROOM_RANDOM_VAULT, 9, false, false, false },
+		{ ROOM_CROSS, 2, false, false, false },
+		{ ROOM_CROSS, 3, false, false, true },
+		{ ROOM_CIRCULAR, 1, false, false, true },
+		{ ROOM_GREATER_VAULT, 1, true, false, true },
+		{ ROOM_NEST, 20, false, true, false },
+		{ ROOM_PIT, 20, false, true, false },
+		{ ROOM_LESSER_VAULT, 20, false, true, true },
 		{ 0, 20, false, false, false },
-		{ 13, 20, false, false, false },
+		{ GEN_ROOM_TYPES, 20, false, false, false },
 	};
 	dungeon_type = 4;
 	for (const Case &c : cases) {

@@ -39,10 +39,10 @@ TEST_F(Food, OnlyTheGradeReachedSpeaks)
 		std::vector<std::string> m = fresh();
 		if (c.said) {
 			EXPECT_EQ(m, std::vector<std::string>{ c.said }) << c.from << " -> " << c.v;
-			EXPECT_EQ(p_ptr->redraw, (u32b)PR_HUNGER) << c.from << " -> " << c.v;
+			EXPECT_EQ(own_redraw(), (u32b)PR_HUNGER) << c.from << " -> " << c.v;
 		} else {
 			EXPECT_TRUE(m.empty()) << c.from << " -> " << c.v;
-			EXPECT_EQ(p_ptr->update | p_ptr->redraw, 0u) << c.from << " -> " << c.v;
+			EXPECT_EQ(p_ptr->update | own_redraw(), 0u) << c.from << " -> " << c.v;
 		}
 	}
 }

@@ -82,7 +82,7 @@ void expect_requests(const Row &r, cptr when)
 	} else {
 		EXPECT_EQ(p_ptr->update, r.update) << r.name << when;
 	}
-	EXPECT_EQ(p_ptr->redraw, r.redraw) << r.name << when;
+	EXPECT_EQ(TimedWorld::own_redraw(), r.redraw) << r.name << when;
 }
 
 TEST_F(Timed, EveryEffectStartsRunsOnAndEnds)
@@ -273,7 +273,7 @@ void run_steps(TimedWorld &w, bool (*set)(int), s16b *counter, u32b redraw, cons
 				EXPECT_EQ(m[1], s.chance);
 			}
 		}
-		EXPECT_EQ(p_ptr->redraw, s.noticed ? redraw : 0u) << "to " << s.v;
+		EXPECT_EQ(TimedWorld::own_redraw(), s.noticed ? redraw : 0u) << "to " << s.v;
 	}
 }
 
@@ -303,7 +303,11 @@ TEST_F(Timed, AHeavyBlowAlwaysBringsTheHeadache)
 
 TEST_F(Timed, CutGradesSpeakOnTheWayUpAndAtTheEnd)
 {
-	p_ptr->sustain_chr = TRUE;
+	// A race that sustains charisma keeps the scar away.
+	player_race race{};
+	race.oflags2[1] = TR2_SUST_CHR;
+	rp_ptr = &race;
+	calc_bonuses();
 	const Step steps[] = {
 		{ 10, true, "かすり傷を負ってしまった。", nullptr },
 		{ 11, true, "軽い傷を負ってしまった。", nullptr },

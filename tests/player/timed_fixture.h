@@ -14,6 +14,7 @@
 #include "game/options.h"
 #include "map/cave.h"
 #include "player/player.h"
+#include "player/xtra1.h"
 #include "player/xtra2.h"
 
 extern s16b resting;
@@ -42,6 +43,9 @@ struct TimedWorld : public MapFixture {
 		cp_ptr = nullptr;
 		no_breeds = 0;
 		resting = 0;
+		// The derived state of this bare character, settled.
+		calc_bonuses();
+		clear_requests();
 	}
 
 	void TearDown() override
@@ -78,4 +82,8 @@ struct TimedWorld : public MapFixture {
 	{
 		p_ptr->update = p_ptr->redraw = p_ptr->window = 0;
 	}
+
+	// The redraws a change asked for itself: the bonus computation it sets
+	// off adds those of the values it changed (speed, armour, stats).
+	static u32b own_redraw() { return p_ptr->redraw & ~(u32b)(PR_SPEED | PR_ARMOR | PR_STATS); }
 };

@@ -1,0 +1,27 @@
+// A map file (town, quest, special level or overland map) interpreted onto a
+// full level grid with the shipped tables: letters, rows, includes and the
+// expression language. The first byte picks how it is read.
+#include "fuzz_support.h"
+
+#include "data/mapfile.h"
+#include "data/paths.h"
+#include "map/cave.h"
+#include "monster/monster2.h"
+#include "object/object2.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+	fuzz_start();
+	if (!size) return 0;
+	for (int y = 0; y < MAX_HGT; y++)
+		for (int x = 0; x < MAX_WID; x++) cave[y][x] = cave_grid{};
+	wipe_o_list();
+	wipe_m_list();
+	dun_level = (s16b)(data[0] & 0x0F);
+	init_flags = (data[0] >> 4) & (INIT_CREATE_DUNGEON | INIT_GET_SIZE | INIT_POSITION | INIT_ASSIGN);
+	fuzz_write(&DURNVEL_DIR_EDIT, "edit", "fuzz.map", data + 1, size - 1);
+	int y = 0, x = 0;
+	(void)process_dungeon_file("fuzz.map", &y, &x, MAX_HGT, MAX_WID, TRUE);
+	init_flags = 0;
+	return 0;
+}

@@ -1,0 +1,203 @@
+// Sides: friendliness, who fights whom, turning coats and the companion
+// limit; breeding; possessor spirits taking and leaving bodies; monsters
+// gaining experience and levels.
+#include "monster/monster3.h"
+
+#include "core/message.h"
+#include "core/z-rand.h"
+#include "core/z-term.h"
+#include "data/init2.h"
+#include "game/options.h"
+#include "map/cave.h"
+#include "monster/monster2.h"
+#include "object/object2.h"
+#include "player/player.h"
+
+#include <algorithm>
+#include <limits>
+
+// A breeder of this many on the level is everybody's enemy.
+#define OVERGROWN_BREEDERS 67
+
+s32b is_friend(const monster_type *m_ptr)
+{
+	switch (m_ptr->status) {
+	case MSTATUS_NEUTRAL_P:
+	case MSTATUS_FRIEND:
+	case MSTATUS_PET:
+	case MSTATUS_COMPANION: return 1;
+	case MSTATUS_NEUTRAL_M:
+	case MSTATUS_ENEMY: return -1;
+	default: return 0;
+	}
+}
+
+// a is not neutral and b is an overgrown breeder of another kind.
+static bool hunts_breeder(const monster_type *a, const monster_type *b)
+{
+	const monster_race *ra = &r_info[a->r_idx], *rb = &r_info[b->r_idx];
+	return a->status != MSTATUS_NEUTRAL && (rb->flags4 & RF4_MULTIPLY) && num_repro >= OVERGROWN_BREEDERS &&
+	    ra->d_char != rb->d_char;
+}
+
+bool is_enemy(const monster_type *m_ptr, const monster_type *t_ptr)
+{
+	if (hunts_breeder(m_ptr, t_ptr) || hunts_breeder(t_ptr, m_ptr)) return TRUE;
+	s32b a = is_friend(m_ptr), b = is_friend(t_ptr);
+	return a && b && a != b;
+}
+
+bool change_side(monster_type *m_ptr)
+{
+	switch (m_ptr->status) {
+	case MSTATUS_NEUTRAL_M: m_ptr->status = MSTATUS_NEUTRAL_P; break;
+	case MSTATUS_NEUTRAL_P: m_ptr->status = MSTATUS_NEUTRAL_M; break;
+	case MSTATUS_FRIEND:
+	case MSTATUS_PET: m_ptr->status = MSTATUS_ENEMY; break;
+	case MSTATUS_COMPANION: return FALSE;
+	default: break;
+	}
+	return TRUE;
+}
+
+bool can_create_companion(void)
+{
+	int count = 0;
+	for (int i = 1; i < m_max; i++)
+		if (m_list[i].r_idx && m_list[i].status == MSTATUS_COMPANION) count++;
+	int most = cp_ptr ? cp_ptr->max_companion : 0;
+	if (cp_ptr && cp_ptr->max_companion_plus) most += p_ptr->lev / cp_ptr->max_companion_plus;
+	return count < most;
+}
+
+bool ai_multiply(int m_idx)
+{
+	monster_type *m_ptr = &m_list[m_idx];
+	int k = 0;
+	for (int y = m_ptr->fy - 1; y <= m_ptr->fy + 1; y++)
+		for (int x = m_ptr->fx - 1; x <= m_ptr->fx + 1; x++)
+			if (in_bounds_full(y, x) && cave[y][x].m_idx) k++;
+
+	if (k >= 4 || rand_int(k * 10) != 0) return FALSE;
+	if (!multiply_monster(m_idx, is_friend(m_ptr) > 0, FALSE)) return FALSE;
+	if (m_ptr->ml) r_info[m_ptr->r_idx].r_flags4 |= RF4_MULTIPLY;
+	return TRUE;
+}
+
+// The monster becomes a fresh body of another race, without ego.
+static void take_body(int m_idx, int r_idx)
+{
+	monster_type *m_ptr = &m_list[m_idx];
+	monster_race *old_r = &r_info[m_ptr->r_idx];
+	monster_race *new_r = &r_info[r_idx];
+
+	m_ptr->r_idx = (s16b)r_idx;
+	m_ptr->ego = 0;
+	m_ptr->stunned = m_ptr->confused = m_ptr->monfear = 0;
+	m_ptr->csleep = 0;
+	m_ptr->target = -1;
+	monster_roll_body(m_ptr, new_r);
+	m_ptr->energy = 0;
+	m_ptr->mspeed = m_ptr->speed;
+
+	if (new_r->flags4 & RF4_MULTIPLY) num_repro++;
+	if (new_r->flags1 & RF1_ATTR_MULTI) shimmer_monsters = TRUE;
+	if (new_r->cur_num < 255) new_r->cur_num++;
+	if (old_r->cur_num) old_r->cur_num--;
+}
+
+bool ai_possessor(int m_idx, int o_idx)
+{
+	monster_type *m_ptr = &m_list[m_idx];
+	int r_idx = o_list[o_idx].pval2;
+	if (r_idx <= 0 || r_idx >= max_r_idx) return FALSE;
+
+	if (m_ptr->ml) {
+		char m_name[MONSTER_DESC_MAX], r_desc[MONSTER_DESC_MAX];
+		monster_desc(m_name, m_ptr, 0);
+		monster_race_desc(r_desc, r_idx, 0);
+		msg_format("%^sが%sに憑依した！", m_name, r_desc);
+	}
+	delete_object_idx(o_idx);
+
+	int old_race = m_ptr->r_idx;
+	take_body(m_idx, r_idx);
+	m_ptr->possessor = (s16b)old_race;
+	update_mon(m_idx, TRUE);
+	return TRUE;
+}
+
+void ai_deincarnate(int m_idx)
+{
+	monster_type *m_ptr = &m_list[m_idx];
+	int r_idx = m_ptr->possessor;
+	if (r_idx <= 0 || r_idx >= max_r_idx) return;
+
+	if (m_ptr->ml) {
+		char m_name[MONSTER_DESC_MAX];
+		monster_desc(m_name, m_ptr, MD_INDEF_HIDDEN);
+		msg_format("%sの魂が抜け出した！", m_name);
+	}
+	take_body(m_idx, r_idx);
+	m_ptr->possessor = 0;
+	update_mon(m_idx, TRUE);
+}
+
+// ---- Experience ----
+
+s32b monster_exp_of_level(int level)
+{
+	s32b l = std::clamp(level, 0, MONSTER_LEVEL_MAX);
+	return 6 * l * l * l;
+}
+
+void monster_gain_exp(int m_idx, u32b exp, bool silent)
+{
+	monster_type *m_ptr = &m_list[m_idx];
+	s64b total = (s64b)m_ptr->exp + exp;
+	m_ptr->exp = (s32b)std::min<s64b>(total, std::numeric_limits<s32b>::max());
+	if (wizard && !silent) {
+		char m_name[MONSTER_DESC_MAX];
+		monster_desc(m_name, m_ptr, 0);
+		msg_format("%^sは %ld 点の経験値を得た。", m_name, (long)exp);
+	}
+	monster_check_experience(m_idx, silent);
+}
+
+// One of the first three blows gains a damage die; a blow without dice is
+// passed over when another pick finds one.
+static void improve_blow(monster_type *m_ptr)
+{
+	int i = rand_int(3);
+	for (int tries = 0; tries < 20 && !m_ptr->blow[i].d_dice; tries++) i = rand_int(3);
+	if (m_ptr->blow[i].d_dice < 255) m_ptr->blow[i].d_dice++;
+}
+
+void monster_check_experience(int m_idx, bool silent)
+{
+	monster_type *m_ptr = &m_list[m_idx];
+	const monster_race *r_ptr = &r_info[m_ptr->r_idx];
+
+	while (m_ptr->level < MONSTER_LEVEL_MAX && m_ptr->exp >= monster_exp_of_level(m_ptr->level + 1)) {
+		m_ptr->level++;
+		if (m_ptr->ml && !silent) {
+			char m_name[MONSTER_DESC_MAX];
+			monster_desc(m_name, m_ptr, 0);
+			cmsg_format(TERM_L_BLUE, "%^sはレベルがあがった。", m_name);
+		}
+		if (rand_int(100) < 80) {
+			m_ptr->maxhp = (s16b)std::min(m_ptr->maxhp + r_ptr->hside, 32767);
+			m_ptr->hp = (s16b)std::min(m_ptr->hp + r_ptr->hside, 32767);
+		}
+		if (rand_int(100) < 40) {
+			int gain = 1 + rand_int(2);
+			m_ptr->speed = (byte)std::min(m_ptr->speed + gain, MONSTER_SPEED_MAX);
+			m_ptr->mspeed = (byte)std::min(m_ptr->mspeed + gain, MONSTER_SPEED_MAX);
+		}
+		if (rand_int(100) < 50) {
+			int gain = std::max(r_ptr->ac / 10, 1);
+			m_ptr->ac = (s16b)std::min(m_ptr->ac + gain, 32767);
+		}
+		if (rand_int(100) < 30) improve_blow(m_ptr);
+	}
+}

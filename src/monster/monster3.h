@@ -1,0 +1,30 @@
+// Monster sides and what grows out of them: friendliness, who fights whom,
+// turning coats, the companion limit, breeding, possessor spirits taking
+// and leaving bodies, and monsters gaining experience and levels.
+#pragma once
+
+#include "core/h-basic.h"
+
+struct monster_type;
+
+// The highest level experience raises a monster to.
+#define MONSTER_LEVEL_MAX 150
+
+// 1 for a monster on the character's side (status 1 to 4), -1 for a hostile
+// or hostile-leaning one (-2, -1), 0 for a neutral one.
+s32b is_friend(const monster_type *m_ptr);
+// Whether the two fight each other.
+bool is_enemy(const monster_type *m_ptr, const monster_type *t_ptr);
+// FALSE when the side cannot change (a companion).
+bool change_side(monster_type *m_ptr);
+bool can_create_companion(void);
+// TRUE when a child was born (the parent's turn is over).
+bool ai_multiply(int m_idx);
+// TRUE when the spirit took the corpse's body (its turn is over).
+bool ai_possessor(int m_idx, int o_idx);
+// The possessing spirit leaves its body and is itself again.
+void ai_deincarnate(int m_idx);
+void monster_gain_exp(int m_idx, u32b exp, bool silent);
+void monster_check_experience(int m_idx, bool silent);
+// The experience a monster of the level holds: 6 * min(level, 150)^3.
+s32b monster_exp_of_level(int level);

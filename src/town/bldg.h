@@ -1,0 +1,13 @@
+// Town buildings and their services.
+#pragma once
+
+#include "core/h-basic.h"
+
+// Row 0 the bounty office's quest monster (race, corpses still needed),
+// rows 1 to 23 the bounties (race, reward in gold).
+#define MAX_BOUNTIES 24
+extern s16b bounties[MAX_BOUNTIES][2];
+// Picks the bounty office's monster and the monster bounties.
+void select_bounties(void);
+// Bounty corpses sold.
+extern u32b total_bounties;

@@ -1,0 +1,46 @@
+// The shipped tables loaded once per suite through the level tool's loader,
+// with the caches in a scratch directory, for tests that make whole levels.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "data/paths.h"
+#include "game/options.h"
+#include "map/generate.h"
+#include "platform/headless/main-hdl.h"
+
+class LevelgenSuite : public ::testing::Test {
+  protected:
+	static inline std::string scratch;
+	static inline std::string failure;
+	static inline cptr kept_data;
+
+	static void SetUpTestSuite()
+	{
+		char tmpl[] = "/tmp/durnvel-levels-XXXXXX";
+		ASSERT_NE(mkdtemp(tmpl), nullptr);
+		scratch = tmpl;
+		failure.clear();
+		init_hdl(80, 24);
+		auto_more = TRUE;
+		init_file_paths("lib/");
+		// The caches go to a scratch directory, not the shared tree.
+		kept_data = DURNVEL_DIR_DATA;
+		DURNVEL_DIR_DATA = scratch.c_str();
+		cptr what = nullptr;
+		if (levelgen_init(&what)) failure = std::string(what ? what : "a table") + " did not load";
+	}
+
+	static void TearDownTestSuite()
+	{
+		nuke_hdl();
+		DURNVEL_DIR_DATA = kept_data;
+		std::string cmd = "rm -rf '" + scratch + "'";
+		(void)!system(cmd.c_str());
+	}
+
+	void SetUp() override { ASSERT_TRUE(failure.empty()) << failure; }
+};
