@@ -4,11 +4,12 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <string>
 #include <sys/stat.h>
 #include <vector>
 
-#include "core/z-virt.h"
+#include "core/h-basic.h"
 
 struct bench_scratch {
 	std::string root, edit, data;
@@ -44,11 +45,11 @@ inline void bench_scratch_write(const bench_scratch &d, const std::string &name,
 	fclose(fp);
 }
 
-// Points one of the library's directory paths elsewhere. The paths own their
-// strings (init_file_paths releases them), so each gets a copy of its own.
+// Points one of the library's directory paths at a copy of value, kept here
+// until the next call for the same path.
 inline void bench_point_dir(cptr *dir, cptr value)
 {
-	char *copy = string_make(value);
-	string_free(*dir);
-	*dir = copy;
+	static std::map<cptr *, std::string> kept;
+	kept[dir] = value;
+	*dir = kept[dir].c_str();
 }

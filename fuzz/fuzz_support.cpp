@@ -3,10 +3,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "core/z-virt.h"
 #include "data/paths.h"
 #include "data/startup.h"
 #include "game/options.h"
@@ -30,11 +30,12 @@ std::string fuzz_dir(cptr sub)
 	return dir;
 }
 
+// Points a library path at a copy of path, kept here.
 static void point(cptr *dir, const std::string &path)
 {
-	char *copy = string_make(path.c_str());
-	string_free(*dir);
-	*dir = copy;
+	static std::map<cptr *, std::string> kept;
+	kept[dir] = path;
+	*dir = kept[dir].c_str();
 }
 
 std::string fuzz_write(cptr *dir, cptr sub, cptr name, const uint8_t *data, size_t size)

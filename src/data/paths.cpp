@@ -47,27 +47,34 @@ static const struct {
 	{ &DURNVEL_DIR_CMOV, "cmov", false },
 };
 
+// The strings the last call made, one per path. Only these are released: a
+// path that someone pointed elsewhere since (a test's own directory) is never
+// freed as if it were ours.
+static char *dir_made[sizeof(dir_table) / sizeof(dir_table[0])];
+
 void init_file_paths(cptr path)
 {
 	// Copy first: the root may be one of the strings about to be released.
 	std::string root = path;
 
-	for (auto &d : dir_table) {
-		string_free(*d.where);
-		*d.where = nullptr;
+	for (size_t i = 0; i < sizeof(dir_table) / sizeof(dir_table[0]); i++) {
+		string_free(dir_made[i]);
+		dir_made[i] = nullptr;
+		*dir_table[i].where = nullptr;
 	}
 
 	// A root given without its final separator still joins cleanly.
 	std::string base = root;
 	if (base.empty() || base.back() != PATH_SEPC) base += PATH_SEP;
 
-	for (auto &d : dir_table) {
-		if (!d.name) {
-			*d.where = string_make(root.c_str());
-			continue;
+	for (size_t i = 0; i < sizeof(dir_table) / sizeof(dir_table[0]); i++) {
+		const auto &d = dir_table[i];
+		std::string full = root;
+		if (d.name) {
+			full = base + d.name;
+			if (d.lang) full += DIR_LANG;
 		}
-		std::string full = base + d.name;
-		if (d.lang) full += DIR_LANG;
-		*d.where = string_make(full.c_str());
+		dir_made[i] = string_make(full.c_str());
+		*d.where = dir_made[i];
 	}
 }

@@ -23,3 +23,5 @@ void do_cmd_feeling(void);
 void do_cmd_knowledge(void);
 void do_cmd_checkquest(void);
 void do_cmd_time(void);
+// The character's corruptions in the text viewer.
+void do_cmd_knowledge_corruptions(void);

@@ -29,9 +29,6 @@
 
 s32b energy_use;
 
-// The sound of a key that is no command.
-#define SOUND_ILLEGAL 58
-
 // Every 16th turn of a counted rest looks at the keyboard.
 #define REST_POLL_EVERY 16
 

@@ -289,3 +289,4 @@ void do_cmd_activate(void) { cmd_not_available(); } // stand-in
 void do_cmd_drink_fountain(void) { cmd_not_available(); } // stand-in
 void do_cmd_cure_meat(void) { cmd_not_available(); } // stand-in
 void do_cmd_cut_corpse(void) { cmd_not_available(); } // stand-in
+void do_cmd_knowledge_corruptions(void) {} // stand-in: nothing is shown yet

@@ -44,7 +44,8 @@ bool mon_take_hit_mon(int, int m_idx, int dam, bool *fear, cptr note)
 #include "monster/melee1.h"
 #include "monster/melee2.h"
 
-bool make_attack_normal(int, byte) { return TRUE; } // stand-in: the blows do nothing yet
+// stand-in: the blows do nothing yet
+bool make_attack_normal(int, byte) { return TRUE; }
 bool make_attack_spell(int) { return FALSE; } // stand-in: no spells at the player yet
 bool monst_spell_monst(int) { return FALSE; } // stand-in: no spells at monsters yet
 

@@ -14,7 +14,8 @@ bool total_winner; // stand-in
 #include "persist/cmovie.h"
 #include "persist/loadsave.h"
 
-void add_note_type(int) {} // stand-in
+// stand-in: no notes are written yet
+void add_note_type(int) {}
 
 void do_cmd_suicide(void) { cmd_not_available(); } // stand-in
 void do_cmd_help(void) { cmd_not_available(); } // stand-in: no help viewer yet

@@ -160,7 +160,8 @@ errr init_randart(void)
 		ra->attr = (byte)(1 + rand_int(15));
 		ra->activation = (byte)rand_int(MAX_ACTIVATIONS);
 		ra->generated = FALSE;
-		ra->cost = MAX(0, randnor(0, 250));
+		s32b cost = randnor(0, 250);
+		ra->cost = MAX(0, cost);
 	}
 	return 0;
 }

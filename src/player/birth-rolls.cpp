@@ -36,6 +36,8 @@ static s32b last_round;
 
 birther previous_char;
 
+s32b autoroll_max_rounds = 1000000;
+
 // A roll of the eighteen stat dice is kept only when their total lies here.
 #define STAT_DICE_MIN 43
 #define STAT_DICE_MAX 56
@@ -445,7 +447,7 @@ static bool autoroll_until_met(void)
 	s32b rolls = 0;
 	for (;;) {
 		get_stats();
-		if (++rolls > AUTOROLL_MAX_ROUNDS) return FALSE;
+		if (++rolls > autoroll_max_rounds) return FALSE;
 		auto_round++;
 		if (auto_round > 999999) {
 			auto_round = 1;

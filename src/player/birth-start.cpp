@@ -105,6 +105,7 @@ int load_savefile_names(void)
 	for (int line = 1; n < MAX_SAVEFILE_NAMES; line++) {
 		errr got = my_fgets(fp, buf, sizeof(buf));
 		if (got > 0) break;
+		if (!got && !buf[0]) continue;
 		if (got < 0 || !parse_list_line(buf, n)) {
 			msg_format("%s の %d 行目は壊れているので読み飛ばします。", SAVEFILE_LIST, line);
 			continue;

@@ -177,8 +177,9 @@ static int dungeon_town_level(const dungeon_kind *d, int made)
 	return -1;
 }
 
-static void make_dungeon_towns(void)
+void birth_dungeon_towns(void)
 {
+	next_dungeon_town = FIRST_DUNGEON_TOWN;
 	for (int i = 0; d_info && i < max_d_idx; i++) {
 		dungeon_kind *d = &d_info[i];
 		d->t_num = 0;
@@ -220,7 +221,6 @@ static void seed_overland(void)
 
 void player_birth(void)
 {
-	next_dungeon_town = FIRST_DUNGEON_TOWN;
 	validate_bg();
 
 	for (;;) {
@@ -234,7 +234,7 @@ void player_birth(void)
 	for (cptr line : rule) message_add(MESSAGE_GAME, line, TERM_L_BLUE);
 
 	player_outfit();
-	make_dungeon_towns();
+	birth_dungeon_towns();
 	stock_towns();
 	seed_overland();
 	select_bounties();

@@ -55,7 +55,7 @@ extern bool do_quick_start;
 extern const s16b birth_stat_costs[9];
 // The auto-roller gives up after this many rolls without meeting every
 // minimum, and lets the player lower them.
-#define AUTOROLL_MAX_ROUNDS 1000000
+extern s32b autoroll_max_rounds;
 
 void get_stats(void);
 s16b adjust_stat(int value, int amount, bool auto_roll);
@@ -114,6 +114,9 @@ void get_realms(void);
 void create_random_name(int race, char *name);
 void validate_bg(void);
 void init_town(int t_idx);
+// The random towns inside the dungeons that have them: at most four each,
+// on different levels of the dungeon's depths.
+void birth_dungeon_towns(void);
 
 // The race, race modifier and class flag words taken together.
 u32b birth_flags1(void);

@@ -1,13 +1,9 @@
-// Stand-ins for player services not built yet: the derived-state
-// calculations, the character sheet, the chaos patron's level-up reward and
-// the corruption of corrupt characters, the choice of the current target,
-// the character's name and the standing with the deity. Each does the least it can until its own code replaces it here.
-#include "player/birth.h"
+// Stand-ins for player services not built yet: the character's name, the
+// chaos patrons' level-up reward and names, the choice of the current
+// target, and the standing with the deity with its graver punishments.
+// Each does the least it can until its own code replaces it here.
 #include "player/player.h"
-#include "player/xtra1.h"
 #include "player/xtra2.h"
-
-void display_player(int) {} // stand-in
 
 char player_name[32]; // stand-in
 

@@ -19,15 +19,6 @@
 #include "player/player.h"
 #include "player/tables.h"
 
-// Race, race modifier or class carries the flag.
-static bool any_flag1(u32b flag)
-{
-	if (rp_ptr && (rp_ptr->flags1 & flag)) return true;
-	if (rmp_ptr && (rmp_ptr->flags1 & flag)) return true;
-	if (cp_ptr && (cp_ptr->flags1 & flag)) return true;
-	return false;
-}
-
 void calc_torch(void)
 {
 	int radius = 0;
@@ -63,7 +54,7 @@ void calc_hitpoints(void)
 	if (lev > PY_MAX_LEVEL) lev = PY_MAX_LEVEL;
 	s32b mhp = player_hp[lev - 1] + ((int)adj_con_mhp[p_ptr->stat_ind[A_CON]] - 128) * lev / 2;
 	if (mhp < lev + 1) mhp = lev + 1;
-	if (any_flag1(PR1_INNATE_SPELLS)) mhp -= mhp / 10;
+	if ((race_class_flags1() & PR1_INNATE_SPELLS)) mhp -= mhp / 10;
 	mhp += p_ptr->hp_mod;
 	if (mhp < 1) mhp = 1;
 	if (p_ptr->hero) mhp += 10;
@@ -117,7 +108,7 @@ void calc_sanity(void)
 void calc_mana(void)
 {
 	if (!cp_ptr) return;
-	bool has_mana = any_flag1(PR1_HAS_MANA);
+	bool has_mana = (race_class_flags1() & PR1_HAS_MANA);
 	if (!cp_ptr->spell_book && !has_mana) return;
 
 	int stat = cp_ptr->spell_stat;
@@ -139,7 +130,7 @@ void calc_mana(void)
 	msp += msp * cp_ptr->mana / 100;
 
 	p_ptr->cumber_glove = FALSE;
-	if (any_flag1(PR1_NO_GLOVES) && inventory) {
+	if ((race_class_flags1() & PR1_NO_GLOVES) && inventory) {
 		// Any worn glove that neither frees the hands nor adds dexterity
 		// gets in the way of the casting gestures.
 		for (int i = INVEN_HANDS; i < INVEN_HANDS + 3; i++) {
@@ -323,7 +314,7 @@ void calc_spells(void)
 	if (stat < 0 || stat > 5) stat = A_INT;
 	int lev = p_ptr->lev;
 
-	if (any_flag1(PR1_INNATE_SPELLS)) {
+	if ((race_class_flags1() & PR1_INNATE_SPELLS)) {
 		p_ptr->new_spells = 0;
 		return;
 	}

@@ -41,18 +41,8 @@ void cnv_stat(int val, char *out_val)
 	}
 }
 
-// The race, race modifier and class flag words taken together.
-static u32b status_flags1(void)
-{
-	u32b f = 0;
-	if (rp_ptr) f |= rp_ptr->flags1;
-	if (rmp_ptr) f |= rmp_ptr->flags1;
-	if (cp_ptr) f |= cp_ptr->flags1;
-	return f;
-}
-
 // Full pools are green, pools above the warning level yellow, the rest red.
-static byte pool_colour(s32b cur, s32b max, byte full, byte fair, byte low)
+byte pool_colour(s32b cur, s32b max, byte full, byte fair, byte low)
 {
 	if (cur >= max) return full;
 	if (cur > max * hitpoint_warn / 10) return fair;
@@ -162,7 +152,7 @@ void prt_sane(void)
 void prt_sp(void)
 {
 	// Characters without any magic keep the row for nothing else to use.
-	if (!(cp_ptr && cp_ptr->spell_book) && !(status_flags1() & PR1_HAS_MANA)) return;
+	if (!(cp_ptr && cp_ptr->spell_book) && !(race_class_flags1() & PR1_HAS_MANA)) return;
 	put_str("MP ", 17, 0);
 	c_put_str(pool_colour(p_ptr->csp, p_ptr->msp, TERM_L_GREEN, TERM_YELLOW, TERM_RED),
 	    format("%4ld/%4ld", (long)p_ptr->csp, (long)p_ptr->msp), 17, 3);
@@ -170,7 +160,7 @@ void prt_sp(void)
 
 void prt_tp(void)
 {
-	if (!(status_flags1() & PR1_TP)) return;
+	if (!(race_class_flags1() & PR1_TP)) return;
 	put_str("TP ", 18, 0);
 	c_put_str(pool_colour(p_ptr->ctp, p_ptr->mtp, TERM_L_GREEN, TERM_YELLOW, TERM_RED),
 	    format("%4d/%4d", p_ptr->ctp, p_ptr->mtp), 18, 3);

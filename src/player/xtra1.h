@@ -73,6 +73,8 @@ extern cptr const J_stat_names[6];
 extern cptr const J_stat_names_reduced[6];
 // A stat value as shown: "    18", " 18/07", "18/100", "18/***" (buffer of 32).
 void cnv_stat(int val, char *out_val);
+// The colour of a pool: full, above the warning level, or below it.
+byte pool_colour(s32b cur, s32b max, byte full, byte fair, byte low);
 
 void prt_frame_basic(void);
 void prt_frame_extra(void);

@@ -455,16 +455,6 @@ bool set_parasite(int v, int r)
 	return TRUE;
 }
 
-// The race, race modifier and class flag words taken together.
-static u32b player_flags1(void)
-{
-	u32b f = 0;
-	if (rp_ptr) f |= rp_ptr->flags1;
-	if (rmp_ptr) f |= rmp_ptr->flags1;
-	if (cp_ptr) f |= cp_ptr->flags1;
-	return f;
-}
-
 int stun_grade(int v)
 {
 	if (v > 100) return 3;
@@ -478,7 +468,7 @@ bool set_stun(int v)
 	static cptr const worse[] = { "", "意識がもうろうとしてきた。", "意識がひどくもうろうとしてきた。",
 		"頭がクラクラして意識が遠のいてきた。" };
 	v = clamp_timed(v);
-	if (player_flags1() & PR1_NO_STUN) v = 0;
+	if (race_class_flags1() & PR1_NO_STUN) v = 0;
 	int old_aux = stun_grade(p_ptr->stun);
 	int new_aux = stun_grade(v);
 	bool notice = FALSE;
@@ -529,7 +519,7 @@ bool set_cut(int v)
 		"重大な傷を負ってしまった。", "ひどい深手を負ってしまった。",
 		"致命的な傷を負ってしまった。" };
 	v = clamp_timed(v);
-	if (player_flags1() & PR1_NO_CUT) v = 0;
+	if (race_class_flags1() & PR1_NO_CUT) v = 0;
 	int old_aux = cut_grade(p_ptr->cut);
 	int new_aux = cut_grade(v);
 	bool notice = FALSE;
@@ -633,7 +623,7 @@ void gain_exp(s32b amount)
 	for (int i = 0; i < n_share; i++)
 		sharing[i]->exp = clamp_exp(sharing[i]->exp + (2 * (s64b)amount) / (3 * n));
 
-	if (p_ptr->max_exp > 0 && (player_flags1() & PR1_CORRUPT)) {
+	if (p_ptr->max_exp > 0 && (race_class_flags1() & PR1_CORRUPT)) {
 		if (1 + Rand_div(p_ptr->max_exp) < amount || 1 + Rand_div(12000000) < amount) {
 			msg_print("何かが変わった気がする...");
 			corrupt_corrupted();
@@ -687,7 +677,7 @@ void check_experience(void)
 		// forces of corruption.
 		if (p_ptr->lev > p_ptr->max_plv) {
 			p_ptr->max_plv = p_ptr->lev;
-			u32b f = player_flags1();
+			u32b f = race_class_flags1();
 			if ((f & PR1_CHAOS_GOD) || (p_ptr->muta2 & MUT2_PATRON_ATTENTION)) reward = true;
 			if ((f & PR1_CORRUPT) && Rand_div(3) == 0) corrupt = true;
 		}

@@ -24,5 +24,6 @@ u32b total_bounties; // stand-in
 #include "game/dungeon.h"
 #include "town/help.h"
 
-void do_cmd_store(void) { cmd_not_available(); } // stand-in
+// stand-in
+void do_cmd_store(void) { cmd_not_available(); }
 void ingame_help(bool) {} // stand-in: no hints yet

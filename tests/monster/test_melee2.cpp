@@ -316,7 +316,9 @@ TEST_F(MonsterTurn, ObjectsUnderfoot)
 		int m = place_awake_monster(10, 19, 1, c.status);
 		process_monster(m);
 		ASSERT_EQ(m_list[m].fx, 20) << c.what;
-		int left = !o_list[o].k_idx ? 2 : o_list[o].held_m_idx ? 1 : 0;
+		int left = 0;
+		if (!o_list[o].k_idx) left = 2;
+		else if (o_list[o].held_m_idx) left = 1;
 		EXPECT_EQ(left, c.left) << c.what;
 		if (left == 1) {
 			EXPECT_EQ(m_list[m].hold_o_idx, o);

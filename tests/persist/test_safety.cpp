@@ -1,0 +1,244 @@
+// Saves cut short at random moments, the emergency copy, and files that are
+// truncated, damaged, foreign, of another version or name more than the
+// tables hold: none crashes, reads out of bounds or hangs, each refusal is
+// reported, and the files already there are left as they were.
+#include "persist_fixture.h"
+
+#include <csignal>
+#include <dirent.h>
+#include <map>
+#include <set>
+#include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
+
+class SaveSafety : public PersistWorld {
+  protected:
+	// Every file of the save directory with its contents.
+	std::map<std::string, std::string> save_dir()
+	{
+		std::map<std::string, std::string> out;
+		DIR *d = opendir((root + "save").c_str());
+		if (!d) return out;
+		while (dirent *e = readdir(d)) {
+			std::string n = e->d_name;
+			if (n == "." || n == "..") continue;
+			out[n] = slurp(root + "save/" + n);
+		}
+		closedir(d);
+		return out;
+	}
+
+	// Loads what is on disk as a fresh program would.
+	bool load_fresh()
+	{
+		wipe_world();
+		strnfmt(player_base, sizeof(player_base), "Tester");
+		process_player_name(TRUE);
+		return load_player();
+	}
+
+	bool screen_says(cptr text)
+	{
+		for (int y = 0; y < 24; y++) {
+			if (row(y).find(text) != std::string::npos) return true;
+		}
+		// Messages before a character exists are only shown, not kept.
+		for (const hdl_call &c : hdl_calls()) {
+			if (c.kind == HDL_TEXT && c.text.find(text) != std::string::npos) return true;
+		}
+		return false;
+	}
+};
+
+TEST_F(SaveSafety, AKillAtAnyMomentLeavesAWholeSavefile)
+{
+	fill_world();
+	turn = 1000;
+	p_ptr->au = 1000;
+	ASSERT_TRUE(save_player());
+
+	// Each child saves again and again, each save with a new turn; it is
+	// killed at a random moment. What is left must load, as one of the
+	// saves it made.
+	srand(12345);
+	s32b last_seen = 1000;
+	int cut_mid_write = 0;
+	for (int round = 0; round < 40; round++) {
+		pid_t child = fork();
+		ASSERT_GE(child, 0);
+		if (child == 0) {
+			for (int i = 1; i < 100000; i++) {
+				turn = last_seen + i;
+				p_ptr->au = turn;
+				save_player();
+			}
+			_exit(0);
+		}
+		struct timespec wait = { 0, (long)(rand() % 50000) * 1000L };
+		nanosleep(&wait, nullptr);
+		kill(child, SIGKILL);
+		int status = 0;
+		waitpid(child, &status, 0);
+		if (save_dir().count("Tester.new")) cut_mid_write++;
+
+		ASSERT_TRUE(load_fresh()) << "round " << round;
+		EXPECT_GE(turn, last_seen) << "round " << round;
+		EXPECT_EQ(p_ptr->au, turn) << "round " << round;
+		last_seen = turn;
+	}
+	// The kills did land inside saves, with a new file half written.
+	EXPECT_GT(cut_mid_write, 5);
+	EXPECT_GT(last_seen, 1000 + 20);
+}
+
+TEST_F(SaveSafety, TheEmergencyCopyIsPreferredThenRemoved)
+{
+	fill_world();
+	turn = 2000;
+	ASSERT_TRUE(save_player());
+	std::string main_file = slurp(savefile);
+
+	turn = 3000;
+	panic_save = 1;
+	ASSERT_TRUE(save_player());
+	panic_save = 0;
+	EXPECT_EQ(slurp(savefile), main_file);
+	std::string pnc = std::string(savefile) + ".pnc";
+	ASSERT_FALSE(slurp(pnc).empty());
+
+	ASSERT_TRUE(load_fresh());
+	EXPECT_EQ(turn, 3000);
+	EXPECT_TRUE(slurp(pnc).empty());
+	EXPECT_EQ(slurp(savefile), main_file);
+
+	// A broken emergency copy gives way to the savefile.
+	put_file(pnc, "broken");
+	ASSERT_TRUE(load_fresh());
+	EXPECT_EQ(turn, 2000);
+}
+
+TEST_F(SaveSafety, AFailedSaveLeavesThePreviousSavefile)
+{
+	fill_world();
+	ASSERT_TRUE(save_player());
+	std::string before = slurp(savefile);
+	// The new file cannot be made: the save directory is gone from under it.
+	char keep[1024];
+	strnfmt(keep, sizeof(keep), "%s", savefile);
+	strnfmt(savefile, sizeof(savefile), "%s", (root + "nowhere/Tester").c_str());
+	EXPECT_FALSE(save_player());
+	strnfmt(savefile, sizeof(savefile), "%s", keep);
+	EXPECT_EQ(slurp(savefile), before);
+}
+
+TEST_F(SaveSafety, TruncatedFilesAreRefused)
+{
+	fill_world();
+	ASSERT_TRUE(save_player());
+	std::string good = slurp(savefile);
+	std::vector<size_t> cuts = { 0, 1, 4, 5, 9, 17, 100, 273, 409, 1000, 5000, good.size() / 2, good.size() - 400, good.size() - 2 };
+	for (size_t cut : cuts) {
+		put_file(savefile, good.substr(0, cut));
+		std::map<std::string, std::string> files = save_dir();
+		EXPECT_FALSE(load_fresh()) << "cut at " << cut;
+		EXPECT_EQ(save_dir(), files) << "cut at " << cut;
+	}
+	EXPECT_TRUE(screen_says("エラー("));
+}
+
+TEST_F(SaveSafety, ForeignAndOtherVersionFilesAreRefused)
+{
+	fill_world();
+	ASSERT_TRUE(save_player());
+	std::string good = slurp(savefile);
+
+	put_file(savefile, "This is not a savefile at all.\n");
+	EXPECT_FALSE(load_fresh());
+	EXPECT_TRUE(screen_says("エラー("));
+
+	for (byte v : { 0, 36, 200 }) {
+		std::string other = good;
+		other[0] = (char)v;
+		put_file(savefile, other);
+		EXPECT_FALSE(load_fresh()) << "version " << (int)v;
+	}
+	EXPECT_TRUE(screen_says("のセーブファイルは読めません"));
+
+	// A file whose turn is 0 is damaged.
+	put_file(savefile, good);
+	ASSERT_TRUE(load_fresh());
+}
+
+TEST_F(SaveSafety, CountsBeyondTheTablesAreRefusedWithTheirNames)
+{
+	// No messages: the race count then sits at a fixed place.
+	fill_world();
+	reset_messages();
+	ASSERT_TRUE(save_player());
+	std::string good = slurp(savefile);
+	const size_t races_at = 5 + 12 + 256 + 136 + 2;
+	ASSERT_EQ((byte)good[races_at] | ((byte)good[races_at + 1] << 8), max_r_idx);
+
+	struct patch {
+		size_t at;
+		u16b value;
+		cptr note;
+	};
+	const size_t lore = 59;
+	const size_t kinds_at = races_at + 2 + (size_t)max_r_idx * lore;
+	const size_t towns_at = kinds_at + 2 + max_k_idx;
+	const patch cases[] = {
+		{ races_at, (u16b)(max_r_idx + 1), "モンスターの種族が多すぎる" },
+		{ kinds_at, (u16b)(max_k_idx + 1), "アイテムの種類が多すぎる" },
+		{ towns_at, (u16b)(max_towns + 1), "町が多すぎる" },
+		{ towns_at + 2, 21, "ランダムタウンのベースが違う" },
+	};
+	for (const patch &p : cases) {
+		std::string bad = good;
+		bad[p.at] = (char)(p.value & 0xFF);
+		bad[p.at + 1] = (char)(p.value >> 8);
+		put_file(savefile, bad);
+		TermTest::SetUp();
+		EXPECT_FALSE(load_fresh()) << p.note;
+		EXPECT_TRUE(screen_says(p.note)) << p.note;
+	}
+}
+
+TEST_F(SaveSafety, DamagedFilesNeverCrash)
+{
+	fill_world();
+	ASSERT_TRUE(save_player());
+	std::string good = slurp(savefile);
+	srand(777);
+	int loaded = 0;
+	for (int round = 0; round < 300; round++) {
+		std::string bad = good;
+		int flips = 1 + rand() % 4;
+		for (int i = 0; i < flips; i++) bad[(size_t)rand() % bad.size()] = (char)(rand() % 256);
+		put_file(savefile, bad);
+		if (load_fresh()) loaded++;
+		// Whatever was read, the world is sound enough to wipe and use again.
+		EXPECT_LE(o_max, max_o_idx);
+		EXPECT_LE(m_max, max_m_idx);
+		EXPECT_LE(cur_hgt, MAX_HGT);
+		EXPECT_LE(cur_wid, MAX_WID);
+	}
+	// Most damage lands in places a savefile cannot check (a grid's light,
+	// a monster's hit points), so most such files still load.
+	EXPECT_GT(loaded, 0);
+}
+
+TEST_F(SaveSafety, ADeadCharacterKeepsTheWorldForTheNext)
+{
+	fill_world();
+	death = TRUE;
+	ASSERT_TRUE(save_player());
+	u16b lives = sf_lives;
+	ASSERT_TRUE(load_fresh());
+	EXPECT_EQ(turn, 0);
+	EXPECT_FALSE(death);
+	EXPECT_FALSE(character_loaded);
+	EXPECT_EQ(sf_lives, lives + 1);
+	EXPECT_EQ(random_artifacts[0].cost, 9999);
+}

@@ -1,0 +1,221 @@
+// The start screen and the list of known characters ("global.svg"): what
+// is listed, what is refused, choosing, deleting and rewriting the list.
+#include "birth_fixture.h"
+
+#include <sys/stat.h>
+
+#include "core/z-file.h"
+#include "game/dungeon.h"
+#include "persist/loadsave.h"
+
+namespace {
+
+struct StartScreen : public BirthWorld {
+	std::string save_dir() const { return std::string(DURNVEL_DIR_SAVE); }
+	std::string list_path() const { return save_dir() + "/global.svg"; }
+
+	static void put(const std::string &path, const std::string &text)
+	{
+		std::ofstream out(path, std::ios::binary);
+		out << text;
+	}
+
+	static bool exists(const std::string &path)
+	{
+		struct stat st;
+		return stat(path.c_str(), &st) == 0;
+	}
+
+	static std::vector<std::string> lines(const std::string &path)
+	{
+		std::ifstream in(path, std::ios::binary);
+		std::vector<std::string> out;
+		for (std::string l; std::getline(in, l);) out.push_back(l);
+		return out;
+	}
+
+	// Savefiles of the given base names.
+	void make_saves(std::initializer_list<const char *> names)
+	{
+		for (const char *n : names) put(save_dir() + "/" + n, "save");
+	}
+
+	// Single-byte keys, each after a pause, so that the game waits for each
+	// and the screen it waited on is kept.
+	static void feed_waiting(cptr keys)
+	{
+		for (cptr k = keys; *k; k++) {
+			hdl_feed_pause(1);
+			hdl_feed_key((byte)*k);
+		}
+	}
+
+	// Whether a screen the game waited on showed the text on some row.
+	static bool waited_on(const std::string &text)
+	{
+		for (const auto &rows : hdl_waits())
+			for (const std::string &r : rows)
+				if (r.find(text) != std::string::npos) return true;
+		return false;
+	}
+};
+
+TEST_F(StartScreen, OnlyWholeLinesOfLivingSavefilesAreListed)
+{
+	make_saves({ "Alice", "Bob" });
+	// Outside the save directory: a line must never reach it.
+	put(tmp + "/victim", "keep");
+	put(list_path(), "1Alice@Alice(人間の戦士)は生きている\n"
+	                 "0Bob@Bob(人間の魔術師)は死んでいる\n"
+	                 "1Gone@Gone(人間の盗賊)は生きている\n"
+	                 "no at sign here\n"
+	                 "1../victim@escape\n"
+	                 "1a/b@separator\n"
+	                 "1ctl\x01x@control\n"
+	                 "1FarTooLongForAName@long\n"
+	                 "1@empty\n"
+	                 "\n");
+	// Each damaged line is reported; the reports wait for keys.
+	feed_waiting("\r\r\r\r\r\r\r\r");
+	int n = load_savefile_names();
+	EXPECT_TRUE(waited_on("global.svg の 4 行目は壊れているので読み飛ばします。"));
+	ASSERT_EQ(n, 2);
+	EXPECT_STREQ(savefile_names[0], "Alice");
+	EXPECT_TRUE(savefile_alive[0]);
+	EXPECT_STREQ(savefile_desc[0], "Alice(人間の戦士)は生きている");
+	EXPECT_STREQ(savefile_names[1], "Bob");
+	EXPECT_FALSE(savefile_alive[1]);
+	EXPECT_TRUE(exists(tmp + "/victim"));
+	// The base name and the savefile path are as they were.
+	EXPECT_STREQ(player_base, "PLAYER");
+
+	// No list at all: nothing listed.
+	sh("rm -f '" + list_path() + "'");
+	EXPECT_EQ(load_savefile_names(), 0);
+}
+
+TEST_F(StartScreen, UnsafeBaseNamesAreRefused)
+{
+	struct {
+		cptr name;
+		bool ok;
+	} cases[] = {
+		{ "Alice", true },
+		{ "勇者", true },
+		{ "", false },
+		{ ".", false },
+		{ "..", false },
+		{ "a..b", false },
+		{ "a/b", false },
+		{ "a\\b", false },
+		{ "tab\there", false },
+		{ "\x82", false }, // a lead byte without its partner
+		{ "SixteenBytesLong", false },
+	};
+	for (auto &c : cases) EXPECT_EQ(savefile_base_ok(c.name), c.ok) << c.name;
+}
+
+TEST_F(StartScreen, ANewCharacterNamesItsSavefile)
+{
+	// Nothing listed: the cursor starts on the new character. A name that
+	// cannot name a file is refused and asked again.
+	feed_waiting("\r"
+	             "../x\r"
+	             "\r"
+	             "Zed\r");
+	EXPECT_TRUE(begin_screen());
+	EXPECT_STREQ(player_base, "Zed");
+	EXPECT_EQ(std::string(savefile), save_dir() + "/Zed");
+	EXPECT_TRUE(waited_on("ようこそ、Kestruneへ。ゲームで遊ぶにはキャラクターが必要です。"));
+	EXPECT_TRUE(waited_on("[a] 新規キャラクター b) ロード"));
+	EXPECT_TRUE(waited_on("新しいキャラクターを作成する"));
+	EXPECT_TRUE(waited_on("その名前はセーブファイルの名前にできません。"));
+	EXPECT_EQ(hdl_starved, 0);
+
+	// Loading by name.
+	feed("b"
+	     "Kept\r");
+	EXPECT_FALSE(begin_screen());
+	EXPECT_STREQ(player_base, "Kept");
+}
+
+TEST_F(StartScreen, TheCursorWrapsRoundTheEntries)
+{
+	make_saves({ "Alice", "Bob", "Cara" });
+	put(list_path(), "1Alice@A\n1Bob@B\n0Cara@C\n");
+	// Five entries, the cursor on the first listed one (2). 2: 2 + 4 = 6
+	// wraps to 1; 8 from 1 wraps to (5 + 1 - 5) mod 5 = 1; 6 goes on to 2;
+	// 4 back to 1; 4 to 0, and 4 again to the last.
+	feed_waiting("2"
+	             "8"
+	             "6"
+	             "4"
+	             "4"
+	             "4"
+	             "\r");
+	EXPECT_FALSE(begin_screen());
+	EXPECT_STREQ(player_base, "Cara");
+	const auto &waits = hdl_waits();
+	ASSERT_GE(waits.size(), 7u);
+	EXPECT_NE(waits[0][6].find("[c] Alice"), std::string::npos) << waits[0][6];
+	EXPECT_NE(waits[1][6].find("[b] ロード"), std::string::npos) << waits[1][6];
+	EXPECT_NE(waits[2][6].find("[b] ロード"), std::string::npos) << waits[2][6];
+	EXPECT_NE(waits[3][6].find("[c] Alice"), std::string::npos) << waits[3][6];
+	EXPECT_NE(waits[5][6].find("[a]"), std::string::npos) << waits[5][6];
+	EXPECT_NE(waits[6][7].find("[e] Cara"), std::string::npos) << waits[6][7];
+	// A dead character's description is red.
+	EXPECT_EQ(row(5), "C");
+	EXPECT_EQ(attr(0, 5), TERM_L_RED);
+}
+
+TEST_F(StartScreen, DeletingRemovesOnlyTheListedSavefile)
+{
+	make_saves({ "Alice", "Bob" });
+	put(tmp + "/victim", "keep");
+	put(list_path(), "1Alice@A\n1Bob@B\n");
+	// Backspace on Alice, yes; the list now starts with Bob, who is chosen.
+	feed_waiting("\b"
+	             "y"
+	             "\r");
+	EXPECT_FALSE(begin_screen());
+	EXPECT_STREQ(player_base, "Bob");
+	EXPECT_FALSE(exists(save_dir() + "/Alice"));
+	EXPECT_TRUE(exists(save_dir() + "/Bob"));
+	EXPECT_TRUE(exists(tmp + "/victim"));
+	EXPECT_TRUE(waited_on("本当に'Alice'を削除しますか?"));
+
+	// No: nothing is removed.
+	feed("\b"
+	     "n"
+	     "\r");
+	EXPECT_FALSE(begin_screen());
+	EXPECT_TRUE(exists(save_dir() + "/Bob"));
+}
+
+TEST_F(StartScreen, SavingPutsTheCharacterFirstAndOnce)
+{
+	make_saves({ "Alice", "Bob" });
+	put(list_path(), "1Alice@A\n0Bob@old\n");
+	strcpy(player_base, "Bob");
+	strcpy(player_name, "Bobby");
+	p_ptr->prace = 0;
+	p_ptr->pracem = 0;
+	cp_ptr = &class_info[0];
+	death = FALSE;
+	save_savefile_names();
+	std::vector<std::string> l = lines(list_path());
+	ASSERT_EQ(l.size(), 2u);
+	std::string race = rp_name + race_info[0].jname;
+	std::string cls = c_name + class_info[0].jname;
+	EXPECT_EQ(l[0], "1Bob@Bobby(" + race + "の" + cls + ")は生きている");
+	EXPECT_EQ(l[1], "1Alice@A");
+
+	death = TRUE;
+	save_savefile_names();
+	l = lines(list_path());
+	ASSERT_EQ(l.size(), 2u);
+	EXPECT_EQ(l[0], "0Bob@Bobby(" + race + "の" + cls + ")は死んでいる");
+	death = FALSE;
+}
+
+} // namespace

@@ -1,0 +1,129 @@
+// Character creation as a person sees it: the built game runs in tmux from
+// a scratch copy of the build tree, keys are sent and the screen read back.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+// What tmux prints is UTF-8, whatever the program's own literals are.
+#define UTF8(s) std::string(reinterpret_cast<const char *>(u8##s))
+
+std::string run(const std::string &cmd)
+{
+	std::string out;
+	FILE *fp = popen(cmd.c_str(), "r");
+	if (!fp) return out;
+	char buf[4096];
+	size_t n;
+	while ((n = fread(buf, 1, sizeof(buf), fp)) > 0) out.append(buf, n);
+	pclose(fp);
+	return out;
+}
+
+class BirthTmux : public ::testing::Test {
+  protected:
+	std::string dir;
+
+	// A tmux server of the test's own, so that nothing else is touched.
+	static std::string socket() { return "durnvel-test-birth-" + std::to_string(getpid()); }
+	static std::string tmux(const std::string &args) { return run("tmux -L " + socket() + " " + args + " 2>/dev/null"); }
+
+	void SetUp() override
+	{
+		if (system("command -v tmux >/dev/null 2>&1") != 0) GTEST_SKIP() << "tmux is not installed";
+		if (access("./durnvel", X_OK) != 0) GTEST_SKIP() << "the game is not built";
+		char tmpl[] = "/tmp/durnvel-birth-tmux-XXXXXX";
+		ASSERT_NE(mkdtemp(tmpl), nullptr);
+		dir = tmpl;
+		// The game finds its library beside itself; the copy keeps whatever
+		// it writes out of the build tree.
+		ASSERT_EQ(system(("cp ./durnvel '" + dir + "/' && cp -a lib '" + dir + "/lib'").c_str()), 0);
+		tmux("kill-server");
+	}
+
+	void TearDown() override
+	{
+		tmux("kill-server");
+		if (!dir.empty()) (void)!system(("rm -rf '" + dir + "'").c_str());
+	}
+
+	void start()
+	{
+		tmux("new-session -d -s g -x 80 -y 24 'cd " + dir + " && LANG=C.UTF-8 ASAN_OPTIONS=detect_leaks=0 ./durnvel; sleep 30'");
+	}
+
+	static std::string screen() { return tmux("capture-pane -p -t g"); }
+
+	// The screen once it shows the text, or what it showed last.
+	static std::string wait_for(const std::string &text)
+	{
+		std::string s;
+		for (int i = 0; i < 150; i++) {
+			s = screen();
+			if (s.find(text) != std::string::npos) break;
+			usleep(100 * 1000);
+		}
+		return s;
+	}
+
+	// Waits for the text, then sends the keys (tmux key names).
+	static void answer(const std::string &text, const std::string &keys)
+	{
+		std::string s = wait_for(text);
+		ASSERT_NE(s.find(text), std::string::npos) << "waiting for " << text << "\n"
+		                                           << s;
+		tmux("send-keys -t g " + keys);
+	}
+};
+
+TEST_F(BirthTmux, AMageIsMadeFromTheStartScreen)
+{
+	start();
+	answer(UTF8("[何かキーを押してください]"), "x");
+
+	std::string s = wait_for(UTF8("ようこそ、Kestruneへ。ゲームで遊ぶにはキャラクターが必要です。"));
+	EXPECT_NE(s.find(UTF8("新規キャラクター")), std::string::npos) << s;
+	EXPECT_NE(s.find(UTF8("ロード")), std::string::npos) << s;
+	EXPECT_NE(s.find(UTF8("ESCでゲームを終了します。")), std::string::npos) << s;
+	answer(UTF8("新しいキャラクターを作成する"), "Enter");
+	answer(UTF8("セーブファイル名を入力してください"), "Tmux Enter");
+
+	answer(UTF8("性別を選んで下さい"), "b");
+	answer(UTF8("種族を選んで下さい"), "a");
+	answer(UTF8("亜種族を選んで下さい"), "a");
+	answer(UTF8("職業の種類を選んで下さい"), "b");
+	answer(UTF8("職業を選択してください"), "a");
+	answer(UTF8("信仰する神を選ぶことができます"), "a");
+	// Two realm menus, one after the other.
+	answer(UTF8("領域を選んで下さい"), "a");
+	usleep(300 * 1000);
+	answer(UTF8("領域を選んで下さい"), "a");
+	answer(UTF8("オプションを変更しますか"), "n");
+	s = wait_for(UTF8("追加クエストの数"));
+	EXPECT_NE(s.find(UTF8("魔法  :")), std::string::npos) << s;
+	tmux("send-keys -t g 0 Enter");
+
+	// The auto-roller's minimums, all left empty.
+	answer(UTF8("最小値を入力して下さい"), "Enter");
+	for (int i = 0; i < 5; i++) {
+		usleep(200 * 1000);
+		tmux("send-keys -t g Enter");
+	}
+	answer(UTF8("'r'で次の数値"), "r");
+	answer(UTF8("'p'で前の数値"), "Escape");
+	answer(UTF8("編集モード"), "Enter");
+	answer(UTF8("上に名前を入力してください"), "Tmuxer Enter");
+	s = wait_for(UTF8("ESC でゲーム開始"));
+	EXPECT_NE(s.find("Tmuxer"), std::string::npos) << s;
+	tmux("send-keys -t g Escape");
+
+	// Creation is over: its last prompt has gone.
+	for (int i = 0; i < 100 && screen().find(UTF8("ESC でゲーム開始")) != std::string::npos; i++) usleep(100 * 1000);
+	EXPECT_EQ(screen().find(UTF8("ESC でゲーム開始")), std::string::npos) << screen();
+}
+
+} // namespace
