@@ -27,3 +27,6 @@ void close_game(void)
 {
 	if (!death) (void)save_player();
 }
+
+// stand-in: no viewer yet
+bool show_file(cptr, cptr, int, int) { return FALSE; }

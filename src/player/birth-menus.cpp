@@ -485,12 +485,12 @@ static cptr realm_entry_name(int i)
 	return realm_name(realm_choices[i]);
 }
 
-int dump_realms(int cursor, const u32b *mask)
+// The realms of the mask into realm_choices; their number.
+static int list_realms(const u32b *mask)
 {
 	int n = 0;
 	for (int r = 1; r <= REALM_MAX; r++)
 		if (realm_in(mask, r)) realm_choices[n++] = r;
-	(void)cursor;
 	return n;
 }
 
@@ -498,7 +498,7 @@ static int choose_realm(const u32b *choices)
 {
 	u32b mask[2] = { choices[0], choices[1] };
 	if (p_ptr->realm1) realm_remove(mask, p_ptr->realm1);
-	int n = dump_realms(0, mask);
+	int n = list_realms(mask);
 	if (!n) return 0;
 
 	put_str("魔法の領域の選択によりあなたが習得する呪文のタイプが決まります。", 19, 5);

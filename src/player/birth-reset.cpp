@@ -18,6 +18,7 @@
 #include "data/randline.h"
 #include "data/towns.h"
 #include "game/options.h"
+#include "game/cmd2.h"
 #include "game/cmd6.h"
 #include "map/wild.h"
 #include "persist/files.h"
@@ -61,6 +62,8 @@ static void wipe_world(void)
 			quest[q].status = QUEST_STATUS_UNTAKEN;
 			for (s32b &d : quest[q].data) d = 0;
 		}
+	rune_num = 0;
+	for (rune_spell_entry &r : rune_spells) r = rune_spell_entry{};
 }
 
 // What the character knows of objects, artifacts and monsters.
@@ -88,6 +91,7 @@ static void wipe_spells(void)
 {
 	for (int r = 0; r < 17; r++) {
 		spell_learned[r][0] = spell_learned[r][1] = 0;
+		spell_worked[r][0] = spell_worked[r][1] = 0;
 		spell_forgotten[r][0] = spell_forgotten[r][1] = 0;
 		for (byte &l : spell_level[r]) l = 0;
 	}
@@ -137,6 +141,9 @@ void player_wipe(void)
 	doppleganger = 0;
 	for (int d = 0; max_dlv && d < max_d_idx; d++) max_dlv[d] = 0;
 	if (max_dlv && max_d_idx > 4) max_dlv[4] = 1;
+	// The floor inscriptions are learned again; row 0, no inscription, is
+	// always known.
+	for (int i = 1; i < MAX_INSCRIPTIONS; i++) inscription_info[i].know = FALSE;
 	for (int i = 0; t_info && i < max_t_idx; i++) {
 		t_info[i].ident = FALSE;
 		t_info[i].known = 0;

@@ -211,6 +211,8 @@ bool begin_screen(void)
 {
 	use_color = TRUE;
 	int count = load_savefile_names();
+	// Reports of damaged lines are read before the screen is drawn.
+	msg_print(nullptr);
 	int total = count + 2;
 	int cursor = count ? 2 : 0;
 
@@ -238,6 +240,7 @@ bool begin_screen(void)
 		if ((c == '\b' || c == 0x7F) && cursor >= 2) {
 			delete_listed(cursor);
 			count = load_savefile_names();
+			msg_print(nullptr);
 			total = count + 2;
 			cursor = count ? 2 : 0;
 			continue;

@@ -18,7 +18,10 @@
 #include "game/options.h"
 #include "object/object2.h"
 #include "player/birth.h"
+#include "persist/loadsave.h"
 #include "player/player.h"
+
+#include <cstring>
 
 class BirthWorld : public TermTest {
   protected:
@@ -41,6 +44,8 @@ class BirthWorld : public TermTest {
 		Rand_quick = FALSE;
 		previous_char = birther{};
 		player_name[0] = '\0';
+		strcpy(player_base, "PLAYER");
+		savefile[0] = '\0';
 		autoroll_max_rounds = 1000000;
 		Term_clear();
 	}

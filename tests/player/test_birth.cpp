@@ -12,6 +12,9 @@
 #include "data/randline.h"
 #include "player/tables.h"
 #include "data/towns.h"
+#include "game/cmd2.h"
+#include "magic/cmd5.h"
+#include "magic/cmd7.h"
 #include "monster/monster2.h"
 #include "player/xtra1.h"
 #include "player/xtra2.h"
@@ -482,6 +485,13 @@ TEST_F(Birth, TheResetClearsTheCharacterAndItsWorld)
 		if ((r_info[i].flags3 & RF3_UNIQUE_4) && !unique4) unique4 = i;
 	}
 	if (unique) r_info[unique].max_num = -1;
+	spell_worked[3][1] = 5;
+	spell_order[0] = 7;
+	rune_num = 4;
+	inscription_info[2].know = TRUE;
+	inscription_info[0].know = TRUE;
+	fates[0].fate = FATE_DIE;
+	cheat_peek = TRUE;
 
 	player_wipe();
 	EXPECT_EQ(p_ptr->au, 0);
@@ -498,6 +508,13 @@ TEST_F(Birth, TheResetClearsTheCharacterAndItsWorld)
 		EXPECT_EQ(r_info[unique4].max_num, 4);
 	}
 	EXPECT_EQ(inven_cnt, 0);
+	EXPECT_EQ(spell_worked[3][1], 0u);
+	EXPECT_EQ(spell_order[0], 99);
+	EXPECT_EQ(rune_num, 0);
+	EXPECT_FALSE(inscription_info[2].know);
+	EXPECT_TRUE(inscription_info[0].know);
+	EXPECT_EQ(fates[0].fate, 0);
+	EXPECT_FALSE(cheat_peek);
 
 	// Random artifacts: names from the two name files, within their ranges.
 	cptr first = get_line("rart_s.txt", DURNVEL_DIR_FILE, 0);
@@ -610,6 +627,11 @@ TEST_F(Birth, TheShippedHistoryChartsAreWhole)
 
 TEST_F(Birth, TheHistoryEditorOverwritesWholeCharacters)
 {
+	// The editor draws over the sheet of a character just made.
+	rp_ptr = &race_info[0];
+	rmp_ptr = &race_mod_info[0];
+	cp_ptr = &class_info[0];
+	p_ptr->lev = p_ptr->max_plv = 1;
 	strcpy(history[0], "あいう");
 	strcpy(history[1], "abc");
 	history[2][0] = history[3][0] = '\0';
