@@ -1,20 +1,34 @@
-// Makes ordinary dungeon levels from a seed, to look at what the generator
-// builds.
+// Makes levels from a seed, to look at what the generator builds.
 //
-//   levelgen [-L libdir] [-d dungeon] [-l level] [-s seed] [-k kept_seed] [-n count]
+//   levelgen [-L libdir] [-K kind] [-d dungeon] [-l level] [-y row] [-x column]
+//            [-t town] [-s seed] [-k kept_seed] [-n count] [-c 0|1] [-m races]
 //
-// Without a count, prints level -l of dungeon -d as text, one character per
-// grid. With a count, makes that many levels from seeds seed, seed + 1, ...
-// and prints statistics: time per level, rejected attempts, rooms and random
-// vaults by kind, failures with their reasons and unreachable stairs.
-// Dungeon 0 and level 0 with a count sweep every dungeon over its depths.
+// Kinds: dungeon (the default: level -l of dungeon -d), town (town -t of the
+// surface), wild (the wilderness area at overland row -y, column -x),
+// overland (the overland map), special (the special level of dungeon -d at
+// level -l), arena, dungeon-town (level -l of dungeon -d with a town in it).
+//
+// Without a count, prints the level as text, one character per grid. With a
+// count, makes that many levels from seeds seed, seed + 1, ... and prints
+// statistics: time per level, rejected attempts, rooms and random vaults by
+// kind, failures with their reasons, unreachable stairs and levels with no
+// way on, in all and for each kind of level. Kind dungeon with dungeon 0 and
+// level 0 and a count sweeps every kind: every dungeon over its depths, the
+// towns, wilderness areas all over the overland map, the overland map, the
+// special levels, the arena and dungeon towns. -c 0 turns the connected
+// stairs option off (the player then arrives on no staircase of his own).
+// With a count the monsters are counted too: how many by depth band (and how
+// many of them out of depth or unique), and the -m races met most often.
 #include "core/z-util.h"
 #include "data/init2.h"
+#include "data/levels.h"
 #include "data/limits.h"
 #include "data/paths.h"
 #include "debug/tool-args.h"
 #include "game/options.h"
+#include "map/cave.h"
 #include "map/generate.h"
+#include "monster/monster2.h"
 #include "platform/headless/main-hdl.h"
 
 #include <algorithm>
@@ -32,99 +46,178 @@ static double now_ms()
 	return ts.tv_sec * 1000.0 + ts.tv_nsec / 1e6;
 }
 
+// The monsters of the levels made, by depth band of ten and by race.
+struct monster_census {
+	struct band {
+		int levels = 0;
+		long monsters = 0, out_of_depth = 0, uniques = 0;
+	} bands[13];
+	std::vector<long> by_race;
+};
+
+static void count_monsters(int depth, monster_census *c)
+{
+	if (c->by_race.empty()) c->by_race.assign(max_r_idx, 0);
+	monster_census::band *b = &c->bands[std::clamp(depth / 10, 0, 12)];
+	b->levels++;
+	for (int i = 1; i < m_max; i++) {
+		const monster_type *m = &m_list[i];
+		if (!m->r_idx || m->r_idx >= max_r_idx) continue;
+		b->monsters++;
+		c->by_race[m->r_idx]++;
+		if (r_info[m->r_idx].level > depth) b->out_of_depth++;
+		if (r_info[m->r_idx].flags1 & RF1_UNIQUE) b->uniques++;
+	}
+}
+
+static void print_census(const monster_census &c, int shown)
+{
+	long total = 0;
+	for (const auto &b : c.bands) total += b.monsters;
+	printf("monsters %ld\n", total);
+	for (int i = 0; i < 13; i++) {
+		const monster_census::band &b = c.bands[i];
+		if (!b.levels) continue;
+		printf("  depth %3d-%3d: %d levels, %.1f monsters a level, %.1f out of depth, %.2f uniques\n", i * 10,
+		    i * 10 + 9, b.levels, (double)b.monsters / b.levels, (double)b.out_of_depth / b.levels,
+		    (double)b.uniques / b.levels);
+	}
+	std::vector<int> order;
+	for (int r = 1; r < (int)c.by_race.size(); r++)
+		if (c.by_race[r]) order.push_back(r);
+	std::sort(order.begin(), order.end(), [&](int a, int b) { return c.by_race[a] > c.by_race[b]; });
+	if ((int)order.size() > shown) order.resize(std::max(shown, 0));
+	for (int r : order)
+		printf("  race %4d level %3d: %6ld  %s\n", r, r_info[r].level, c.by_race[r], r_name + r_info[r].name);
+}
+
 [[noreturn]] static void usage()
 {
-	fprintf(stderr, "usage: levelgen [-L libdir] [-d dungeon] [-l level] [-s seed] [-k kept_seed] [-n count]\n");
+	fprintf(stderr, "usage: levelgen [-L libdir] [-K dungeon|town|wild|overland|special|arena|dungeon-town] "
+	                "[-d dungeon] [-l level] [-y row] [-x column] [-t town] [-s seed] [-k kept_seed] [-n count] "
+	                "[-c 0|1] [-m races]\n");
 	exit(2);
 }
 
-int main(int argc, char **argv)
+static int kind_of(const std::string &name)
 {
-	std::string lib = tool_lib_dir();
-	int dungeon = 1, level = 1, count = 0;
-	unsigned long seed = 1, kept = 0;
+	static cptr const names[LEVELGEN_KINDS] = { "dungeon", "town", "wild", "overland", "special", "arena",
+		"dungeon-town" };
+	for (int k = 0; k < LEVELGEN_KINDS; k++)
+		if (name == names[k]) return k;
+	return -1;
+}
 
-	const tool_option opts[] = {
-		{ "-L", &lib, nullptr, nullptr },
-		{ "-d", nullptr, &dungeon, nullptr },
-		{ "-l", nullptr, &level, nullptr },
-		{ "-s", nullptr, nullptr, &seed },
-		{ "-k", nullptr, nullptr, &kept },
-		{ "-n", nullptr, &count, nullptr },
-	};
-	if (!tool_read_args(argc, argv, opts, (int)(sizeof(opts) / sizeof(opts[0])))) usage();
-	if (!lib.empty() && lib.back() != '/') lib += '/';
-
-	init_hdl(80, 24);
-	auto_more = TRUE;
-	init_file_paths(lib.c_str());
-
-	cptr what = nullptr;
-	if (levelgen_init(&what)) {
-		fprintf(stderr, "levelgen: %s did not load from %s\n", what ? what : "a table", lib.c_str());
-		return 1;
-	}
-	bool sweep = (count > 0 && dungeon == 0 && level == 0);
-	if (!sweep && (dungeon < 1 || dungeon >= max_d_idx || !d_info[dungeon].name)) {
-		fprintf(stderr, "levelgen: no dungeon %d\n", dungeon);
-		return 1;
-	}
-
-	if (!count) return levelgen_report(stdout, dungeon, level, seed, (u32b)kept) ? 0 : 1;
-
-	// Which (dungeon, level) pairs to make, in turn.
-	std::vector<std::pair<int, int>> plan;
-	if (sweep) {
-		for (int d = 1; d < max_d_idx; d++) {
-			if (!d_info[d].name) continue;
-			int lo = std::max<int>(1, d_info[d].mindepth), hi = std::max<int>(lo, d_info[d].maxdepth);
-			for (int l = lo; l <= hi; l++) plan.push_back({ d, l });
+// The depths of the dungeon that have a special map.
+static void special_levels(std::vector<levelgen_request> *plan)
+{
+	for (int d = 1; d < max_d_idx; d++) {
+		if (!d_info[d].name) continue;
+		for (int l = std::max<int>(1, d_info[d].mindepth); l <= d_info[d].maxdepth; l++) {
+			char buf[LEVEL_TEXT_LEN];
+			dungeon_type = (byte)d;
+			dun_level = (s16b)l;
+			if (!get_dungeon_special(buf)) continue;
+			levelgen_request r{};
+			r.kind = LEVELGEN_SPECIAL;
+			r.dungeon = d;
+			r.depth = l;
+			plan->push_back(r);
 		}
-	} else {
-		plan.push_back({ dungeon, level });
 	}
+}
 
-	gen_count = gen_stats{};
+// Every kind of level a sweep makes, each kind a list of its own.
+static std::vector<std::vector<levelgen_request>> sweep_plan(void)
+{
+	std::vector<std::vector<levelgen_request>> plan(LEVELGEN_KINDS);
+	for (int d = 1; d < max_d_idx; d++) {
+		if (!d_info[d].name) continue;
+		int lo = std::max<int>(1, d_info[d].mindepth), hi = std::max<int>(lo, d_info[d].maxdepth);
+		for (int l = lo; l <= hi; l++) {
+			levelgen_request r{};
+			r.kind = LEVELGEN_DUNGEON;
+			r.dungeon = d;
+			r.depth = l;
+			plan[LEVELGEN_DUNGEON].push_back(r);
+			if (d_info[d].flags1 & DF1_RANDOM_TOWNS) {
+				r.kind = LEVELGEN_DUNGEON_TOWN;
+				plan[LEVELGEN_DUNGEON_TOWN].push_back(r);
+			}
+		}
+	}
+	for (int t = 1; t <= max_real_towns; t++) {
+		levelgen_request r{};
+		r.kind = LEVELGEN_TOWN;
+		r.town = t;
+		plan[LEVELGEN_TOWN].push_back(r);
+	}
+	for (int y = 0; y < max_wild_y; y++) {
+		for (int x = 0; x < max_wild_x; x++) {
+			levelgen_request r{};
+			r.kind = LEVELGEN_WILD;
+			r.wy = y;
+			r.wx = x;
+			plan[LEVELGEN_WILD].push_back(r);
+		}
+	}
+	levelgen_request r{};
+	r.kind = LEVELGEN_OVERLAND;
+	r.wy = max_wild_y / 2;
+	r.wx = max_wild_x / 2;
+	plan[LEVELGEN_OVERLAND].push_back(r);
+	r.kind = LEVELGEN_ARENA;
+	plan[LEVELGEN_ARENA].push_back(r);
+	special_levels(&plan[LEVELGEN_SPECIAL]);
+	return plan;
+}
+
+// Out of ten levels of a sweep: four ordinary ones, one dungeon town, one
+// town, two wilderness areas, a special level and either the arena or the
+// overland map.
+static int sweep_kind(int i)
+{
+	static const int kinds[10] = { LEVELGEN_DUNGEON, LEVELGEN_DUNGEON, LEVELGEN_DUNGEON, LEVELGEN_DUNGEON,
+		LEVELGEN_DUNGEON_TOWN, LEVELGEN_TOWN, LEVELGEN_WILD, LEVELGEN_WILD, LEVELGEN_SPECIAL, LEVELGEN_ARENA };
+	int k = kinds[i % 10];
+	if (k == LEVELGEN_ARENA && (i / 10) % 2) k = LEVELGEN_OVERLAND;
+	return k;
+}
+
+// What a run counted, in all or for one kind.
+struct tally {
 	std::vector<double> times;
-	int failed = 0, unreached_levels = 0, retries = 0;
+	int failed = 0, retries = 0, unreached_levels = 0, no_way = 0;
 	long unreached = 0;
-	for (int i = 0; i < count; i++) {
-		// Spread a sweep's levels over all pairs.
-		auto [d, l] = plan[((size_t)i * 7919) % plan.size()];
-		levelgen_result res;
-		gen_stats before = gen_count;
-		double t0 = now_ms();
-		bool ok = levelgen_make(d, l, (u32b)(seed + i), (u32b)kept, &res);
-		times.push_back(now_ms() - t0);
+
+	void add(const levelgen_result &res, bool ok, double ms)
+	{
+		times.push_back(ms);
 		retries += res.attempts;
-		if (!ok) {
-			failed++;
-			static cptr const why[GEN_REASONS] = { "", "no spot for the player", "too many objects", "too many monsters" };
-			int worst = 0;
-			for (int k = 1; k < GEN_REASONS; k++)
-				if (gen_count.reasons[k] - before.reasons[k] > gen_count.reasons[worst] - before.reasons[worst]) worst = k;
-			printf("failed: dungeon %d level %d seed %lu (%s)\n", d, l, seed + i, worst ? why[worst] : "unknown");
-		}
-		if (res.stairs_unreached) {
+		if (!ok) failed++;
+		if (res.reach.stairs_unreached) {
 			unreached_levels++;
-			unreached += res.stairs_unreached;
-			if (sweep)
-				printf("unreachable stairs: dungeon %d level %d seed %lu (%d, %d in vaults)\n", d, l, seed + i,
-				    res.stairs_unreached, res.stairs_unreached_vault);
+			unreached += res.reach.stairs_unreached;
 		}
+		if (ok && !res.way_on) no_way++;
 	}
 
-	std::vector<double> sorted = times;
-	std::sort(sorted.begin(), sorted.end());
-	double sum = 0;
-	for (double t : times) sum += t;
-	printf("levels %d: time per level mean %.3f ms, median %.3f ms, max %.3f ms\n", count, sum / count,
-	    sorted[sorted.size() / 2], sorted.back());
-	printf("rejected attempts %d (no spot for the player %d, too many objects %d, too many monsters %d)\n", retries,
-	    gen_count.reasons[GEN_REASON_NO_SPOT], gen_count.reasons[GEN_REASON_OBJECTS],
-	    gen_count.reasons[GEN_REASON_MONSTERS]);
-	printf("failed levels %d; levels with unreachable stairs %d (%ld stairs)\n", failed, unreached_levels, unreached);
-	printf("caverns %d; tunnels out of steps %d\n", gen_count.caverns, gen_count.tunnels_unfinished);
+	void print(cptr what) const
+	{
+		if (times.empty()) return;
+		std::vector<double> sorted = times;
+		std::sort(sorted.begin(), sorted.end());
+		double sum = 0;
+		for (double t : times) sum += t;
+		printf("%s: levels %zu, time per level mean %.3f ms, median %.3f ms, max %.3f ms; rejected attempts %d; "
+		       "failed %d; with unreachable stairs %d; with no way on %d\n",
+		    what, times.size(), sum / times.size(), sorted[sorted.size() / 2], sorted.back(), retries, failed,
+		    unreached_levels, no_way);
+	}
+};
+
+static void print_rooms(void)
+{
 	static cptr const room_names[GEN_ROOM_TYPES] = {
 		"",
 		"normal",
@@ -156,5 +249,106 @@ int main(int argc, char **argv)
 	printf("random vaults:");
 	for (int s = 0; s < GEN_RVAULT_SHAPES; s++)
 		printf(" %s %d%s", shape_names[s], gen_count.rvaults[s], s + 1 < GEN_RVAULT_SHAPES ? "," : "\n");
-	return failed ? 1 : 0;
+}
+
+int main(int argc, char **argv)
+{
+	std::string lib = tool_lib_dir(), kind_name = "dungeon";
+	levelgen_request one{};
+	one.dungeon = 1;
+	one.depth = 1;
+	one.town = 1;
+	int count = 0, connected = -1, shown_races = 10;
+	unsigned long seed = 1, kept = 0;
+
+	const tool_option opts[] = {
+		{ "-L", &lib, nullptr, nullptr },
+		{ "-K", &kind_name, nullptr, nullptr },
+		{ "-d", nullptr, &one.dungeon, nullptr },
+		{ "-l", nullptr, &one.depth, nullptr },
+		{ "-y", nullptr, &one.wy, nullptr },
+		{ "-x", nullptr, &one.wx, nullptr },
+		{ "-t", nullptr, &one.town, nullptr },
+		{ "-s", nullptr, nullptr, &seed },
+		{ "-k", nullptr, nullptr, &kept },
+		{ "-n", nullptr, &count, nullptr },
+		{ "-c", nullptr, &connected, nullptr },
+		{ "-m", nullptr, &shown_races, nullptr },
+	};
+	if (!tool_read_args(argc, argv, opts, (int)(sizeof(opts) / sizeof(opts[0])))) usage();
+	one.kind = kind_of(kind_name);
+	if (one.kind < 0) usage();
+	if (!lib.empty() && lib.back() != '/') lib += '/';
+	one.seed = (u32b)seed;
+	one.kept_seed = (u32b)kept;
+
+	init_hdl(80, 24);
+	auto_more = TRUE;
+	init_file_paths(lib.c_str());
+
+	cptr what = nullptr;
+	if (levelgen_init(&what)) {
+		fprintf(stderr, "levelgen: %s did not load from %s\n", what ? what : "a table", lib.c_str());
+		return 1;
+	}
+	if (connected >= 0) dungeon_stair = connected != 0;
+	bool sweep = (count > 0 && one.kind == LEVELGEN_DUNGEON && one.dungeon == 0 && one.depth == 0);
+
+	if (!count) return levelgen_report_kind(stdout, &one) ? 0 : 1;
+
+	std::vector<std::vector<levelgen_request>> plan = sweep_plan();
+	gen_count = gen_stats{};
+	tally all, by_kind[LEVELGEN_KINDS];
+	monster_census census;
+	for (int i = 0; i < count; i++) {
+		levelgen_request req = one;
+		if (sweep) {
+			// Spread each kind's levels over all its places.
+			const std::vector<levelgen_request> &list = plan[sweep_kind(i)];
+			if (list.empty()) continue;
+			req = list[((size_t)(i / 10) * 7919) % list.size()];
+		}
+		req.seed = (u32b)(seed + i);
+		req.kept_seed = (u32b)kept;
+
+		levelgen_result res;
+		gen_stats before = gen_count;
+		double t0 = now_ms();
+		bool ok = levelgen_make_kind(&req, &res);
+		double ms = now_ms() - t0;
+		all.add(res, ok, ms);
+		by_kind[req.kind].add(res, ok, ms);
+		if (ok) count_monsters(dun_level, &census);
+
+		cptr where = levelgen_kind_names[req.kind];
+		if (!ok) {
+			static cptr const why[GEN_REASONS] = { "", "no spot for the player", "too many objects", "too many monsters",
+				"no reachable way on" };
+			int worst = 0;
+			for (int k = 1; k < GEN_REASONS; k++)
+				if (gen_count.reasons[k] - before.reasons[k] > gen_count.reasons[worst] - before.reasons[worst]) worst = k;
+			printf("failed: %s, dungeon %d level %d overland %d,%d seed %u (%s)\n", where, req.dungeon, req.depth,
+			    req.wy, req.wx, req.seed, worst ? why[worst] : "unknown");
+		} else if (!res.way_on) {
+			printf("no way on: %s, dungeon %d level %d overland %d,%d seed %u\n", where, req.dungeon, req.depth, req.wy,
+			    req.wx, req.seed);
+		}
+		if (sweep && res.reach.stairs_unreached)
+			printf("unreachable stairs: %s, dungeon %d level %d seed %u (%d, %d in vaults)\n", where, req.dungeon,
+			    req.depth, req.seed, res.reach.stairs_unreached, res.reach.stairs_unreached_vault);
+	}
+
+	all.print("all kinds");
+	for (int k = 0; k < LEVELGEN_KINDS; k++) by_kind[k].print(levelgen_kind_names[k]);
+	printf("rejected attempts %d (no spot for the player %d, too many objects %d, too many monsters %d, no reachable "
+	       "way on %d)\n",
+	    all.retries, gen_count.reasons[GEN_REASON_NO_SPOT], gen_count.reasons[GEN_REASON_OBJECTS],
+	    gen_count.reasons[GEN_REASON_MONSTERS], gen_count.reasons[GEN_REASON_NO_WAY]);
+	printf("failed levels %d; levels with unreachable stairs %d (%ld stairs)\n", all.failed, all.unreached_levels,
+	    all.unreached);
+	printf("levels with no reachable way on: %d\n", all.no_way);
+	printf("caverns %d; tunnels out of steps %d\n", gen_count.caverns, gen_count.tunnels_unfinished);
+	print_rooms();
+	print_census(census, shown_races);
+	return (all.failed || all.no_way) ? 1 : 0;
 }

@@ -13,16 +13,20 @@ u32b Rand_value = 0;
 #define RAND_MAX_TRIES 1000
 
 // The linear congruential step both generators' seeding and the quick mode use.
+#define RAND_LCG_MUL 1103515245UL
+#define RAND_LCG_ADD 12345UL
+
 static u32b rand_lcg(u32b x)
 {
-	return x * 1103515245UL + 12345UL;
+	return x * RAND_LCG_MUL + RAND_LCG_ADD;
 }
 
 // One step of the complex generator: the next word of the table.
 static u32b rand_step()
 {
 	int j = Rand_place;
-	int k = (j + 1) % RAND_DEG;
+	int k = j + 1;
+	if (k >= RAND_DEG) k = 0;
 	Rand_state[k] += Rand_state[j];
 	Rand_place = static_cast<u16b>(k);
 	return Rand_state[k];
@@ -339,20 +343,31 @@ const s16b randnor_table[RANDNOR_NUM] = {
 	32767,
 };
 
+// The smallest entry of the table at least tmp (RANDNOR_NUM when none), for
+// every tmp a draw can give: looked up rather than searched, since level
+// generation asks for thousands of normal values at a time.
+static int randnor_index(s32b tmp)
+{
+	static byte index[32768];
+	static bool made = false;
+	if (!made) {
+		int low = 0;
+		for (s32b t = 0; t < 32768; t++) {
+			while (low < RANDNOR_NUM && randnor_table[low] < t) low++;
+			index[t] = static_cast<byte>(low < RANDNOR_NUM ? low : RANDNOR_NUM - 1);
+		}
+		made = true;
+	}
+	if (tmp > randnor_table[RANDNOR_NUM - 1]) return RANDNOR_NUM;
+	return index[tmp];
+}
+
 s16b randnor(s32b mean, s32b stand)
 {
 	if (stand < 1) return static_cast<s16b>(mean);
 
 	s32b tmp = Rand_div(32768);
-
-	// The smallest entry at least tmp.
-	int low = 0;
-	int high = RANDNOR_NUM;
-	while (low < high) {
-		int mid = (low + high) / 2;
-		if (randnor_table[mid] < tmp) low = mid + 1;
-		else high = mid;
-	}
+	int low = randnor_index(tmp);
 
 	s64b offset = (static_cast<s64b>(stand) * low) / RANDNOR_STD;
 
@@ -395,4 +410,79 @@ s32b rand_spread(s32b a, s32b d)
 bool magik(s32b p)
 {
 	return Rand_div(100) < p;
+}
+
+void Rand_quick_jump(u32b n, u32b *mul, u32b *add)
+{
+	// Squaring the step: two steps of (m, a) are one of (m * m, (m + 1) * a).
+	u32b acc_mul = 1, acc_add = 0;
+	u32b cur_mul = RAND_LCG_MUL, cur_add = RAND_LCG_ADD;
+	while (n) {
+		if (n & 1) {
+			acc_mul *= cur_mul;
+			acc_add = acc_add * cur_mul + cur_add;
+		}
+		cur_add = (cur_mul + 1) * cur_add;
+		cur_mul *= cur_mul;
+		n >>= 1;
+	}
+	*mul = acc_mul;
+	*add = acc_add;
+}
+
+u32b Rand_quick_distance(u32b from, u32b to)
+{
+	// The step visits every state once per 2^32 steps, so the distance is
+	// found a bit at a time: stepping by 2^i fixes bit i and keeps the
+	// bits below it.
+	u32b bit = 1, dist = 0;
+	u32b cur_mul = RAND_LCG_MUL, cur_add = RAND_LCG_ADD;
+	for (int i = 0; i < 32 && from != to; i++) {
+		if ((from ^ to) & bit) {
+			from = from * cur_mul + cur_add;
+			dist |= bit;
+		}
+		bit <<= 1;
+		cur_add = (cur_mul + 1) * cur_add;
+		cur_mul *= cur_mul;
+	}
+	return dist;
+}
+
+// Windows of more rejected states than this are checked step by step.
+#define RAND_WINDOW_MAX 4096
+
+bool Rand_quick_clean(u32b state, u32b count, s32b m)
+{
+	if (m <= 1) return TRUE;
+	u32b um = static_cast<u32b>(m);
+	if (um > RAND_DRAW_RANGE) return FALSE;
+
+	// Draws from first on are drawn again; so are the states whose draw it is.
+	u32b first = RAND_DRAW_RANGE - RAND_DRAW_RANGE % um;
+	if (first == RAND_DRAW_RANGE) return TRUE;
+	u64b window = static_cast<u64b>(RAND_DRAW_RANGE - first) << 4;
+	u64b lowest = static_cast<u64b>(first) << 4;
+
+	if (window > RAND_WINDOW_MAX) {
+		for (u32b i = 0; i < count; i++) {
+			state = rand_lcg(state);
+			if (state >= lowest) return FALSE;
+		}
+		return TRUE;
+	}
+	for (u64b w = lowest; w < lowest + window; w++) {
+		u32b d = Rand_quick_distance(state, static_cast<u32b>(w));
+		if (d >= 1 && d <= count) return FALSE;
+	}
+	return TRUE;
+}
+
+s32b Rand_quick_value(u32b state, s32b m)
+{
+	if (m <= 1) return 0;
+	u32b um = static_cast<u32b>(m);
+	if (um > RAND_DRAW_RANGE) return -1;
+	u32b r = (state >> 4) / (RAND_DRAW_RANGE / um);
+	return r < um ? static_cast<s32b>(r) : -1;
 }

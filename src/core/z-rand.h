@@ -39,3 +39,15 @@ s32b randint(s32b m); // 1..m
 s32b rand_range(s32b a, s32b b); // a..b
 s32b rand_spread(s32b a, s32b d); // a-d..a+d
 bool magik(s32b p); // true p per cent of the time
+
+// Jumping the quick generator without drawing: after n steps from a state s
+// it stands at mul * s + add.
+void Rand_quick_jump(u32b n, u32b *mul, u32b *add);
+// The number of steps the quick generator takes from one state to another.
+u32b Rand_quick_distance(u32b from, u32b to);
+// TRUE when each of the next count draws of Rand_div(m) from the quick
+// state takes one step (none of them is drawn again).
+bool Rand_quick_clean(u32b state, u32b count, s32b m);
+// What Rand_div(m) gives when its step takes the quick generator to state,
+// or -1 when that draw would be drawn again.
+s32b Rand_quick_value(u32b state, s32b m);

@@ -39,7 +39,6 @@
 
 bool alive;
 bool death;
-s32b old_turn;
 bool is_autosave;
 u32b seed_town;
 bool arg_wizard;

@@ -17,6 +17,9 @@ extern s16b resting;
 // Run steps left.
 extern s16b running;
 
+// The energy the current action costs; 0 when it took no time.
+extern s32b energy_use;
+
 // The songs of instruments: what playing does, the least instrument sval,
 // the rarity in percent.
 #define MAX_MUSICS 11
@@ -50,9 +53,7 @@ void play_game(bool new_game);
 // ---------------------------------------------------------------------------
 // The level and its game turns.
 
-// The level is running (arrival is over); a random corruption is due at the
-// next player turn.
-extern bool hack_mind;
+// A random corruption is due at the next player turn.
 extern bool hack_corruption;
 // The next level change is a recall: the leave-at-the-top rule is skipped once.
 extern bool is_recall;
@@ -91,9 +92,6 @@ cptr level_integrity_fault(void);
 
 // ---------------------------------------------------------------------------
 // The player's turn and the commands.
-
-// Energy the current action costs; 0 when it took no time.
-extern s32b energy_use;
 
 // Forgets the turn state: rest, run, repetition, the command being read and
 // the energy of the action.

@@ -1,37 +1,41 @@
 // The level maker behind the developer tool, its tests and benchmarks:
-// loads what generation reads, makes one level from a seed, checks it and
-// writes it out as text.
+// loads what generation reads, makes one level of any kind from a seed,
+// checks it and writes it out as text.
 #include "map/generate.h"
 
 #include "core/z-rand.h"
 #include "data/init2.h"
 #include "data/limits.h"
+#include "data/mapfile.h"
+#include "data/levels.h"
+#include "data/towns.h"
+#include "game/dungeon.h"
 #include "game/options.h"
 #include "map/cave.h"
+#include "map/wild.h"
+#include "monster/monster2.h"
 #include "object/object2.h"
 #include "player/birth.h"
 #include "player/player.h"
+#include "town/bldg.h"
 
-#include <vector>
+#include <cstring>
+
+cptr const levelgen_kind_names[LEVELGEN_KINDS] = { "dungeon", "town", "wilderness", "overland", "special", "arena",
+	"dungeon town" };
 
 errr levelgen_init(cptr *what)
 {
 	*what = "misc.txt";
 	if (init_misc()) return -1;
 
-	const info_table *tables[] = { &f_info_table, &k_info_table, &a_info_table, &set_info_table,
-		&e_info_table, &ra_info_table, &r_info_table, &re_info_table,
-		&d_info_table, &t_info_table };
+	const info_table *tables[] = { &f_info_table, &k_info_table, &a_info_table, &set_info_table, &e_info_table,
+		&ra_info_table, &r_info_table, &re_info_table, &d_info_table, &st_info_table, &wf_info_table, &t_info_table,
+		&v_info_table };
 	for (const info_table *t : tables) {
 		errr code = 0;
 		*what = t->txt;
 		info_result r = init_info_quiet(t, &code);
-		if (r != INFO_FROM_CACHE && r != INFO_REBUILT && r != INFO_PARSED_ONLY) return -1;
-	}
-	*what = v_info_table.txt;
-	{
-		errr code = 0;
-		info_result r = init_info_quiet(&v_info_table, &code);
 		if (r != INFO_FROM_CACHE && r != INFO_REBUILT && r != INFO_PARSED_ONLY) return -1;
 	}
 	init_sets_aux();
@@ -39,115 +43,167 @@ errr levelgen_init(cptr *what)
 	if (init_other()) return -1;
 	*what = "allocation tables";
 	if (init_alloc()) return -1;
+	*what = "the overland map";
+	if (init_wilderness() || init_towns()) return -1;
 
 	auto_scum = FALSE;
 	*what = nullptr;
 	return 0;
 }
 
-// Whether the player can walk over a grid (doors open, rubble clears,
-// secret doors are found; walls of any kind stop).
-static bool walkable(int y, int x)
+static bool boundary_permanent(void)
 {
-	int feat = cave[y][x].feat;
-	if (feat == FEAT_SECRET) return TRUE;
-	return !(f_info[feat].flags1 & FF1_WALL);
-}
-
-static void check_level(levelgen_result *res)
-{
-	res->up = res->down = res->stairs_unreached = res->stairs_unreached_vault = 0;
-	res->open = res->open_reached = 0;
-
-	res->boundary_ok = TRUE;
 	for (int y = 0; y < cur_hgt; y++)
 		for (int x = 0; x < cur_wid; x++)
 			if ((y == 0 || x == 0 || y == cur_hgt - 1 || x == cur_wid - 1) &&
 			    !(f_info[cave[y][x].feat].flags1 & FF1_PERMANENT))
-				res->boundary_ok = FALSE;
+				return FALSE;
+	return TRUE;
+}
 
-	res->player_ok = in_bounds_inner(py, px);
-	if (!res->player_ok) return;
-
-	static bool seen[MAX_HGT][MAX_WID];
-	for (auto &row : seen)
-		for (bool &b : row) b = FALSE;
-	std::vector<coord> stack;
-	stack.push_back({ (byte)py, (byte)px });
-	seen[py][px] = TRUE;
-	while (!stack.empty()) {
-		coord c = stack.back();
-		stack.pop_back();
-		// A gate takes the player to its partner.
-		const cave_grid *g = &cave[c.y][c.x];
-		if (g->feat == FEAT_BETWEEN) {
-			int ty = (g->special >> 8) & 0xFF, tx = g->special & 0xFF;
-			if (in_bounds_full(ty, tx) && !seen[ty][tx]) {
-				seen[ty][tx] = TRUE;
-				stack.push_back({ (byte)ty, (byte)tx });
-			}
+// The areas of the overland map and the towns get their seeds from the
+// request's seed, drawn aside from the main generator.
+static void seed_world(u32b seed)
+{
+	Rand_quick = TRUE;
+	Rand_value = seed;
+	for (int y = 0; y < max_wild_y; y++) {
+		for (int x = 0; x < max_wild_x; x++) {
+			wild_map[y][x].seed = (u32b)Rand_div(0x10000000);
+			wild_map[y][x].known = FALSE;
 		}
-		for (int dy = -1; dy <= 1; dy++) {
-			for (int dx = -1; dx <= 1; dx++) {
-				int y = c.y + dy, x = c.x + dx;
-				if (!in_bounds_full(y, x) || seen[y][x] || !walkable(y, x)) continue;
-				seen[y][x] = TRUE;
-				stack.push_back({ (byte)y, (byte)x });
+	}
+	for (int i = 1; i < max_towns; i++) town[i].seed = (u32b)Rand_div(0x10000000);
+	Rand_quick = FALSE;
+}
+
+// The overland cell of a town: the first, by column and then by row, whose
+// terrain leads into it.
+static bool find_town(int t, int *wy, int *wx)
+{
+	int y = 0, x = 0;
+	if (process_dungeon_file("w_info.txt", &y, &x, MAX_HGT, MAX_WID, TRUE)) return FALSE;
+	for (x = 0; x < max_wild_x; x++) {
+		for (y = 0; y < max_wild_y; y++) {
+			int f = wild_map[y][x].feat;
+			if (f >= 0 && f < max_wf_idx && wf_info[f].entrance == t) {
+				*wy = y;
+				*wx = x;
+				return TRUE;
 			}
 		}
 	}
+	return FALSE;
+}
 
-	for (int y = 0; y < cur_hgt; y++) {
-		for (int x = 0; x < cur_wid; x++) {
-			int feat = cave[y][x].feat;
-			bool up = (feat == FEAT_LESS || feat == FEAT_SHAFT_UP || feat == FEAT_WAY_LESS);
-			bool down = (feat == FEAT_MORE || feat == FEAT_SHAFT_DOWN || feat == FEAT_WAY_MORE);
-			if (up) res->up++;
-			if (down) res->down++;
-			if ((up || down) && !seen[y][x]) {
-				if (res->stairs_unreached < LEVELGEN_SHOWN) res->unreached[res->stairs_unreached] = { (byte)y, (byte)x };
-				res->stairs_unreached++;
-				if (cave[y][x].info & CAVE_VAULT) res->stairs_unreached_vault++;
-			}
-			if (cave_floor_grid(&cave[y][x])) {
-				res->open++;
-				if (seen[y][x]) res->open_reached++;
-			}
-		}
+// Where the request puts the player, and what it asks of the world.
+static bool place_request(const levelgen_request *req)
+{
+	bool surface = (req->kind == LEVELGEN_TOWN || req->kind == LEVELGEN_WILD || req->kind == LEVELGEN_OVERLAND);
+	int dungeon = surface ? 0 : req->dungeon;
+	if (dungeon < 0 || dungeon >= max_d_idx || !d_info || (!surface && !d_info[dungeon].name)) return FALSE;
+
+	dungeon_type = (byte)dungeon;
+	dun_level = (s16b)(surface || req->kind == LEVELGEN_ARENA ? 0 : req->depth);
+	old_dun_level = (s16b)(dun_level - 1);
+	p_ptr->inside_quest = 0;
+	p_ptr->in_arena = (req->kind == LEVELGEN_ARENA);
+	p_ptr->arena_wins = (s16b)(req->seed % ARENA_MONSTERS);
+	p_ptr->wild_mode = p_ptr->old_wild_mode = (req->kind == LEVELGEN_OVERLAND);
+	p_ptr->oldpy = p_ptr->oldpx = 0;
+	p_ptr->town_num = 0;
+	p_ptr->wilderness_y = req->wy;
+	p_ptr->wilderness_x = req->wx;
+	generate_encounter = FALSE;
+	if (req->kind == LEVELGEN_TOWN) {
+		int wy, wx;
+		if (!find_town(req->town, &wy, &wx)) return FALSE;
+		p_ptr->wilderness_y = wy;
+		p_ptr->wilderness_x = wx;
 	}
+	if (surface && (p_ptr->wilderness_y < 0 || p_ptr->wilderness_y >= max_wild_y || p_ptr->wilderness_x < 0 || p_ptr->wilderness_x >= max_wild_x))
+		return FALSE;
+
+	// A special level not yet built, so that it is built now.
+	if (req->kind == LEVELGEN_SPECIAL) {
+		int lev = dun_level - d_info[dungeon].mindepth;
+		if (lev >= 0 && lev < MAX_SPECIAL_DEPTH) special_lvl[lev][dungeon] = 0;
+	}
+	return TRUE;
+}
+
+// A fresh world: no objects or companions left from the last level, every
+// artifact still to be found.
+static void fresh_world(void)
+{
+	wipe_o_list();
+	std::memset((void *)km_list, 0, sizeof(monster_type) * max_m_idx);
+	for (int i = 0; i < max_a_idx; i++) a_info[i].cur_num = 0;
+	for (int i = 0; i < max_k_idx; i++) k_info[i].artifact = FALSE;
+	for (int i = 0; i < MAX_RANDARTS; i++) random_artifacts[i].generated = FALSE;
+	// Every race may be met as by a new character: uniques once.
+	for (int i = 1; i < max_r_idx; i++) {
+		monster_race *r_ptr = &r_info[i];
+		r_ptr->cur_num = 0;
+		r_ptr->on_saved = FALSE;
+		r_ptr->max_num = (r_ptr->flags3 & RF3_UNIQUE_4) ? 4 : (r_ptr->flags1 & RF1_UNIQUE) ? 1
+		                                                                                   : 100;
+	}
+	// The kind table filters by those marks: draw it up again.
+	alloc_kind_table_valid = FALSE;
+}
+
+bool levelgen_make_kind(const levelgen_request *req, levelgen_result *res)
+{
+	*res = levelgen_result{};
+	if (req->kind < 0 || req->kind >= LEVELGEN_KINDS || !d_info || !wild_map || !town) return FALSE;
+	if (!place_request(req)) return FALSE;
+
+	fresh_world();
+	seed_world(req->seed);
+	Rand_place = 0;
+	Rand_state_init(req->seed);
+	Rand_quick = FALSE;
+	seed_dungeon = req->kept_seed;
+	// The last level was left long enough ago for a feeling.
+	old_turn = turn - 1000;
+
+	// A dungeon town at the depth asked for, for this level only.
+	dungeon_kind *d_ptr = &d_info[dungeon_type];
+	s16b kept_idx[MAX_DUNGEON_TOWNS], kept_level[MAX_DUNGEON_TOWNS];
+	std::memcpy(kept_idx, d_ptr->t_idx, sizeof(kept_idx));
+	std::memcpy(kept_level, d_ptr->t_level, sizeof(kept_level));
+	if (req->kind == LEVELGEN_DUNGEON_TOWN) {
+		if (max_real_towns + 1 >= max_towns) return FALSE;
+		std::memset(d_ptr->t_idx, 0, sizeof(kept_idx));
+		std::memset(d_ptr->t_level, 0, sizeof(kept_level));
+		d_ptr->t_idx[0] = (s16b)(max_real_towns + 1);
+		d_ptr->t_level[0] = dun_level;
+	}
+
+	int attempts = generate_cave();
+
+	std::memcpy(d_ptr->t_idx, kept_idx, sizeof(kept_idx));
+	std::memcpy(d_ptr->t_level, kept_level, sizeof(kept_level));
+
+	res->made = attempts >= 0;
+	res->attempts = res->made ? attempts : gen_max_attempts;
+	res->kind = level_kind;
+	level_reach_of(&res->reach);
+	res->way_on = level_way_on(&res->reach, level_kind);
+	res->boundary_ok = (level_kind == LEVEL_KIND_OVERLAND) || boundary_permanent();
+	return res->made;
 }
 
 bool levelgen_make(int dungeon, int depth, u32b seed, u32b kept_seed, levelgen_result *res)
 {
-	*res = levelgen_result{};
-	if (dungeon < 0 || dungeon >= max_d_idx || !d_info) return FALSE;
-
-	dungeon_type = (byte)dungeon;
-	dun_level = (s16b)depth;
-	old_dun_level = (s16b)(depth - 1);
-	p_ptr->inside_quest = 0;
-	p_ptr->in_arena = 0;
-
-	// The main generator's whole state comes from the seed.
-	// A fresh world: no objects left from the last level, every artifact
-	// still to be found.
-	wipe_o_list();
-	for (int i = 0; i < max_a_idx; i++) a_info[i].cur_num = 0;
-	for (int i = 0; i < max_k_idx; i++) k_info[i].artifact = FALSE;
-	for (int i = 0; i < MAX_RANDARTS; i++) random_artifacts[i].generated = FALSE;
-	// The kind table filters by those marks: draw it up again.
-	alloc_kind_table_valid = FALSE;
-
-	Rand_place = 0;
-	Rand_state_init(seed);
-	Rand_quick = FALSE;
-	seed_dungeon = kept_seed;
-
-	int attempts = generate_cave();
-	res->made = attempts >= 0;
-	res->attempts = res->made ? attempts : gen_max_attempts;
-	check_level(res);
-	return res->made;
+	levelgen_request req{};
+	req.kind = LEVELGEN_DUNGEON;
+	req.dungeon = dungeon;
+	req.depth = depth;
+	req.seed = seed;
+	req.kept_seed = kept_seed;
+	return levelgen_make_kind(&req, res);
 }
 
 size_t levelgen_text(char *buf, size_t max)
@@ -166,19 +222,34 @@ size_t levelgen_text(char *buf, size_t max)
 	return n;
 }
 
-bool levelgen_report(FILE *fp, int dungeon, int depth, unsigned long seed, u32b kept_seed)
+bool levelgen_report_kind(FILE *fp, const levelgen_request *req)
 {
 	levelgen_result res;
-	bool ok = levelgen_make(dungeon, depth, (u32b)seed, kept_seed, &res);
+	bool ok = levelgen_make_kind(req, &res);
 	static char text[MAX_HGT_TEXT];
 	levelgen_text(text, sizeof(text));
 	fputs(text, fp);
-	fprintf(fp,
-	    "dungeon %d level %d seed %lu: %s after %d rejected; %d up, %d down, %d unreachable stairs; "
-	    "%d of %d open grids reachable\n",
-	    dungeon, depth, seed, ok ? "made" : "FAILED", res.attempts, res.up, res.down, res.stairs_unreached,
-	    res.open_reached, res.open);
-	for (int i = 0; i < res.stairs_unreached && i < LEVELGEN_SHOWN; i++)
-		fprintf(fp, "unreachable staircase at row %d column %d\n", res.unreached[i].y, res.unreached[i].x);
+	if (req->kind == LEVELGEN_DUNGEON)
+		fprintf(fp, "dungeon %d level %d seed %lu: ", req->dungeon, req->depth, (unsigned long)req->seed);
+	else
+		fprintf(fp, "%s: dungeon %d level %d overland row %d column %d seed %lu: ", levelgen_kind_names[req->kind],
+		    dungeon_type, dun_level, p_ptr->wilderness_y, p_ptr->wilderness_x, (unsigned long)req->seed);
+	fprintf(fp, "%s after %d rejected; %d up, %d down, %d unreachable stairs; %d of %d open grids reachable\n",
+	    ok ? "made" : "FAILED", res.attempts, res.reach.up, res.reach.down, res.reach.stairs_unreached,
+	    res.reach.open_reached, res.reach.open);
+	for (int i = 0; i < res.reach.stairs_unreached && i < LEVEL_REACH_SHOWN; i++)
+		fprintf(fp, "unreachable staircase at row %d column %d\n", res.reach.unreached[i].y, res.reach.unreached[i].x);
+	if (ok && !res.way_on) fprintf(fp, "no reachable way on\n");
 	return ok;
+}
+
+bool levelgen_report(FILE *fp, int dungeon, int depth, unsigned long seed, u32b kept_seed)
+{
+	levelgen_request req{};
+	req.kind = LEVELGEN_DUNGEON;
+	req.dungeon = dungeon;
+	req.depth = depth;
+	req.seed = (u32b)seed;
+	req.kept_seed = kept_seed;
+	return levelgen_report_kind(fp, &req);
 }

@@ -15,6 +15,7 @@
 #include "data/towns.h"
 #include "game/options.h"
 #include "map/cave.h"
+#include "map/wild.h"
 #include "monster/monster2.h"
 #include "object/object2.h"
 #include "object/make.h"
@@ -23,6 +24,8 @@
 #include "player/panel.h"
 #include "player/player.h"
 #include "player/xtra2.h"
+#include "persist/loadsave.h"
+#include "game/dungeon.h"
 
 dun_plan *dun;
 
@@ -40,8 +43,16 @@ s16b old_dun_level;
 gen_stats gen_count;
 bool fate_flag;
 int gen_max_attempts = 100;
+s32b old_turn;
+int level_kind;
 
-static inline int rand_floor() { return floor_type[rand_int(100)]; }
+// The druids' realm: its casters start each level afresh.
+#define REALM_DRUID 14
+
+static inline int rand_floor()
+{
+	return floor_type[rand_int(100)];
+}
 static inline int rand_fill() { return fill_type[rand_int(100)]; }
 
 bool get_is_floor(int x, int y)
@@ -760,11 +771,7 @@ static void choose_level_size(void)
 		return;
 	}
 
-	cur_hgt = MAX_HGT;
-	cur_wid = MAX_WID;
-	max_panel_rows = max_panel_cols = 4;
-	panel_row_min = 44;
-	panel_col_min = 132;
+	set_full_level_size();
 }
 
 static int feeling_of(int r)
@@ -787,98 +794,160 @@ static bool boring(int attempt)
 	    (dun_level >= 20 && feeling > 6) || (dun_level >= 40 && feeling > 5);
 }
 
-int generate_cave(void)
+void set_full_level_size(void)
 {
-	u32b old_seed = seed_dungeon;
-	character_dungeon = FALSE;
-	dungeon_flags1 = 0;
+	cur_hgt = MAX_HGT;
+	cur_wid = MAX_WID;
+	max_panel_rows = max_panel_cols = 4;
+	panel_row_min = 44;
+	panel_col_min = 132;
+}
 
+// The dungeon town of this depth (the last matching entry wins), or 0.
+static int level_town(void)
+{
 	const dungeon_kind *d_ptr = &d_info[dungeon_type];
 	int town_idx = 0;
 	for (int i = 0; i < MAX_DUNGEON_TOWNS; i++)
 		if (d_ptr->t_level[i] == dun_level) town_idx = d_ptr->t_idx[i];
+	if (town_idx <= 0 || town_idx >= max_towns || !town) return 0;
+	return town_idx;
+}
 
-	wipe_m_list();
-
-	if (seed_dungeon) {
-		Rand_quick = TRUE;
-		Rand_value = seed_dungeon + dun_level;
-	}
-	if (town_idx > 0 && town_idx < max_towns && town) {
-		Rand_quick = TRUE;
-		seed_dungeon = Rand_value = town[town_idx].seed;
-	}
-
-	(void)get_level_flags();
-
-	int attempt = 0;
-	bool okay = FALSE;
-	for (; attempt < gen_max_attempts; attempt++) {
-		okay = TRUE;
-		int reason = 0;
-		cptr why = nullptr;
-
-		o_max = 1;
-		for (int y = 0; y < MAX_HGT; y++) {
-			for (int x = 0; x < MAX_WID; x++) {
-				cave_grid *c_ptr = &cave[y][x];
-				c_ptr->info = 0;
-				c_ptr->feat = 0;
-				c_ptr->o_idx = 0;
-				c_ptr->m_idx = 0;
-				c_ptr->t_idx = 0;
-				c_ptr->mimic = 0;
-				c_ptr->inscription = 0;
-				c_ptr->flow_cost = 0;
-				c_ptr->flow_stamp = 0;
-			}
+// Every grid of the whole map emptied; a kept level's grids start as
+// permanent wall, a made level's keep their special values and mana.
+static void clear_map(bool kept)
+{
+	for (int y = 0; y < MAX_HGT; y++) {
+		for (int x = 0; x < MAX_WID; x++) {
+			cave_grid *c_ptr = &cave[y][x];
+			c_ptr->info = 0;
+			c_ptr->feat = kept ? FEAT_PERM_INNER : 0;
+			c_ptr->o_idx = 0;
+			c_ptr->m_idx = 0;
+			c_ptr->t_idx = 0;
+			c_ptr->mimic = 0;
+			c_ptr->inscription = 0;
+			c_ptr->flow_cost = 0;
+			c_ptr->flow_stamp = 0;
 		}
-		py = px = 0;
-		panel_row_min = panel_row_max = panel_col_min = panel_col_max = 0;
+	}
+}
 
-		monster_level = dun_level;
-		if (dungeon_type == DUNGEON_ROAD_OF_DOOM) monster_level = (s16b)(2 * p_ptr->lev + 10 + rand_int(40));
-		good_item_flag = FALSE;
-		object_level = dun_level;
-		rating = 0;
-		fate_flag = FALSE;
+// The kept level of this depth from its file; FALSE when there is none to
+// load (it is then made anew).
+static bool load_kept_level(void)
+{
+	char name[LEVEL_TEXT_LEN];
+	if (!get_dungeon_save(name)) return FALSE;
+	clear_map(TRUE);
+	return load_dungeon(name);
+}
 
+static void reset_attempt(void)
+{
+	o_max = 1;
+	clear_map(FALSE);
+	py = px = 0;
+	panel_row_min = panel_row_max = panel_col_min = panel_col_max = 0;
+
+	monster_level = dun_level;
+	if (dungeon_type == DUNGEON_ROAD_OF_DOOM) monster_level = (s16b)(2 * p_ptr->lev + 10 + rand_int(40));
+	good_item_flag = FALSE;
+	object_level = dun_level;
+	rating = 0;
+	ambush_flag = FALSE;
+	fate_flag = FALSE;
+}
+
+// Makes one level of the kind the player's place asks for; a reason for
+// rejecting it, or 0.
+static int make_level(void)
+{
+	if (p_ptr->in_arena) {
+		level_kind = LEVEL_KIND_ARENA;
+		arena_gen();
+	} else if (p_ptr->inside_quest) {
+		level_kind = LEVEL_KIND_QUEST;
+		(void)quest_gen();
+	} else if (build_special_level()) {
+		level_kind = LEVEL_KIND_SPECIAL;
+	} else if (!dun_level) {
+		set_full_level_size();
+		if (p_ptr->wild_mode) {
+			level_kind = LEVEL_KIND_OVERLAND;
+			wilderness_gen_small();
+			return 0;
+		}
+		level_kind = LEVEL_KIND_SURFACE;
+		wilderness_gen(0);
+	} else {
+		level_kind = LEVEL_KIND_DUNGEON;
 		choose_level_size();
-		if (!cave_gen()) {
-			okay = FALSE;
-			reason = GEN_REASON_NO_SPOT;
-			why = "プレイヤーを配置できない";
-		}
+		if (!cave_gen()) return GEN_REASON_NO_SPOT;
+		level_reach reach;
+		level_reach_of(&reach);
+		if (!level_way_on(&reach, level_kind)) return GEN_REASON_NO_WAY;
+	}
 
-		feeling = (s16b)feeling_of(rating);
-		if (good_item_flag && !p_ptr->preserve) feeling = 1;
-		if (!dun_level) feeling = 0;
+	// A quest handler or a map that placed nobody leaves the player outside
+	// the level.
+	if (!in_bounds_inner(py, px)) return GEN_REASON_NO_SPOT;
+	return 0;
+}
 
-		if (o_max >= max_o_idx) {
-			okay = FALSE;
-			reason = GEN_REASON_OBJECTS;
-			why = "アイテムが多すぎる";
-		}
-		if (m_max >= max_m_idx) {
-			okay = FALSE;
-			reason = GEN_REASON_MONSTERS;
-			why = "モンスターが多すぎる";
-		}
-		if (okay && boring(attempt)) {
-			okay = FALSE;
+// The feeling of the level just made.
+static s16b level_feeling(void)
+{
+	s16b f = (s16b)feeling_of(rating);
+	if (good_item_flag && !p_ptr->preserve) f = 1;
+	if (turn - old_turn <= 999) f = 0;
+	if (!dun_level) f = 0;
+	return f;
+}
+
+// The attempts of one level until one is accepted; their number, or -1.
+static int generate_attempts(int town_idx, bool seeded)
+{
+	static cptr const reasons[GEN_REASONS] = { nullptr, "プレイヤーを配置できない", "アイテムが多すぎる",
+		"モンスターが多すぎる", "どの階段にも行けない" };
+
+	for (int attempt = 0; attempt < gen_max_attempts; attempt++) {
+		// A seeded level's layout goes on from its own sequence, so a
+		// rejected attempt is followed by the same next one at every visit.
+		if (seeded) Rand_quick = TRUE;
+		reset_attempt();
+
+		int reason = make_level();
+		feeling = level_feeling();
+		if (o_max >= max_o_idx) reason = GEN_REASON_OBJECTS;
+		if (m_max >= max_m_idx) reason = GEN_REASON_MONSTERS;
+
+		// A dungeon town is kept whatever it holds, as long as the player
+		// stands in it and can walk on from it.
+		bool layout_fault = (reason == GEN_REASON_NO_SPOT || reason == GEN_REASON_NO_WAY);
+		if (town_idx && !layout_fault) return attempt;
+
+		cptr why = reasons[reason];
+		if (!reason && boring(attempt)) {
 			if (cheat_room || cheat_hear || cheat_peek || cheat_xtra || p_ptr->precognition) why = "退屈な階";
+			reason = -1;
 		}
+		if (!reason) return attempt;
 
-		if (okay || town_idx) break;
-
-		if (reason) gen_count.reasons[reason]++;
+		if (reason > 0) gen_count.reasons[reason]++;
 		if (why) msg_format("生成やり直し(%s)", why);
 		wipe_o_list();
 		wipe_m_list();
 		for (int i = 0; i < MAX_FATES; i++) fates[i].placed = FALSE;
+		wipe_special_level();
 	}
+	return -1;
+}
 
-	// The fates that came true are used up.
+// The fates that came true on this level are used up.
+static void use_up_fates(void)
+{
 	for (int i = 0; i < MAX_FATES; i++) {
 		fate_record *f = &fates[i];
 		if (!f->placed) continue;
@@ -886,14 +955,55 @@ int generate_cave(void)
 		f->fate = 0;
 		f->placed = FALSE;
 	}
+}
 
-	gen_count.attempts = attempt;
-	if (!okay && !town_idx) gen_count.failures++;
+int generate_cave(void)
+{
+	u32b old_seed = seed_dungeon;
+	character_dungeon = FALSE;
+	generate_special_feeling = FALSE;
+	dungeon_flags1 = 0;
+
+	int town_idx = level_town();
+
+	save_all_friends();
+	wipe_m_list();
+
+	bool seeded = FALSE;
+	if (seed_dungeon) {
+		seeded = TRUE;
+		Rand_quick = TRUE;
+		Rand_value = seed_dungeon + dun_level;
+	}
+	if (town_idx) {
+		seeded = TRUE;
+		Rand_quick = TRUE;
+		seed_dungeon = Rand_value = town[town_idx].seed;
+	}
+
+	int attempts = 0;
+	if (load_kept_level()) {
+		level_kind = LEVEL_KIND_KEPT;
+	} else {
+		if (!special_level_marked()) (void)get_level_flags();
+		attempts = generate_attempts(town_idx, seeded);
+		gen_count.attempts = attempts < 0 ? gen_max_attempts : attempts;
+		if (attempts < 0) gen_count.failures++;
+		generate_grid_mana();
+	}
+
+	if (!p_ptr->wild_mode) replace_all_friends();
+	if (p_ptr->realm1 == REALM_DRUID || p_ptr->realm2 == REALM_DRUID) p_ptr->class_extra[CLASS_EXTRA_LEVEL_MANA] = 0;
+	use_up_fates();
+	finalise_special_level();
 
 	character_dungeon = TRUE;
-	if (seed_dungeon) {
+	old_turn = turn;
+	if (seeded) {
 		Rand_quick = FALSE;
 		seed_dungeon = old_seed;
 	}
-	return (okay || town_idx) ? attempt : -1;
+	if (p_ptr->astral && dun_level) wiz_lite_extra();
+	p_ptr->energy = 100;
+	return attempts;
 }

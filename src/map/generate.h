@@ -216,20 +216,80 @@ void town_gen(int t_idx);
 void plasma_recursive(int x1, int y1, int x2, int y2, int depth_max, int rough);
 void perturb_point_mid(int h1, int h2, int h3, int h4, int x, int y, int rough, int depth_max);
 void perturb_point_end(int h1, int h2, int h3, int x, int y, int rough, int depth_max);
+// Fills only one edge of the rectangle with the heights plasma_recursive
+// would give it, leaving the generator where plasma_recursive would; the
+// other grids of the rectangle keep what they held.
+#define PLASMA_EDGE_TOP 0
+#define PLASMA_EDGE_BOTTOM 1
+#define PLASMA_EDGE_LEFT 2
+#define PLASMA_EDGE_RIGHT 3
+void plasma_edge(int x1, int y1, int x2, int y2, int edge, int depth_max, int rough);
 
-// The generation entry: chooses the size of an ordinary level and retries
-// until one is accepted. Returns the number of rejected attempts, or -1 when
-// gen_max_attempts in a row were rejected (the level is then unusable).
+// The generation entry: makes the level the player is about to enter (the
+// arena, a quest level, a special level, the surface or a dungeon level, or
+// a kept level when one is stored), retrying until one is accepted, then
+// brings the companions and works out the feeling. Returns the number of
+// rejected attempts, or -1 when gen_max_attempts in a row were rejected (the
+// level is then unusable).
 int generate_cave(void);
 extern int gen_max_attempts;
+
+// The full 66 x 198 level with the panel limits that go with it.
+void set_full_level_size(void);
+
+// What kind of level the last attempt made.
+#define LEVEL_KIND_DUNGEON 0
+#define LEVEL_KIND_SURFACE 1 // a local wilderness area, or a town's
+#define LEVEL_KIND_OVERLAND 2
+#define LEVEL_KIND_SPECIAL 3
+#define LEVEL_KIND_ARENA 4
+#define LEVEL_KIND_QUEST 5
+#define LEVEL_KIND_KEPT 6 // loaded from its kept-level file
+#define LEVEL_KINDS 7
+extern int level_kind;
+
+// Special, quest and arena levels, and the mana of every made level's grids.
+void arena_gen(void);
+void build_arena(void);
+bool quest_gen(void);
+bool build_special_level(void);
+// This depth has a special map that was built already (its mark is set).
+bool special_level_marked(void);
+void wipe_special_level(void);
+void finalise_special_level(void);
+void generate_grid_mana(void);
+
+// Companions across levels.
+void save_all_friends(void);
+void replace_all_friends(void);
+
+// Where the player can walk from his grid on the level just made.
+#define LEVEL_REACH_SHOWN 8
+struct level_reach {
+	int up, down; // staircases, shafts and ways of each sense
+	int up_reached, down_reached; // of those, the ones he can walk to
+	int stairs_unreached; // staircases he cannot walk to
+	int stairs_unreached_vault; // of those, the ones inside vaults
+	coord unreached[LEVEL_REACH_SHOWN]; // the first of them
+	int open, open_reached; // open grids, and those he can walk to
+	int exits_reached; // shop entrances and quest exits he can walk to
+	bool edge_reached; // he can walk off the level's edge into the land beyond
+	bool player_ok; // he stands inside the level
+};
+void level_reach_of(level_reach *r);
+// The current dungeon puts a way up or down on this depth.
+bool dungeon_wants_ways(void);
+// A level of the kind on which the player can walk somewhere onwards.
+bool level_way_on(const level_reach *r, int kind);
 
 // What the generator made, for the developer tool, tests and benchmarks.
 #define GEN_ROOM_TYPES (ROOM_BLOB + 1)
 #define GEN_RVAULT_SHAPES 8
-#define GEN_REASONS 4
+#define GEN_REASONS 5
 #define GEN_REASON_NO_SPOT 1
 #define GEN_REASON_OBJECTS 2
 #define GEN_REASON_MONSTERS 3
+#define GEN_REASON_NO_WAY 4
 struct gen_stats {
 	s32b rooms[GEN_ROOM_TYPES]; // rooms given space, by room type
 	s32b rvaults[GEN_RVAULT_SHAPES]; // random vault shapes built
@@ -244,25 +304,46 @@ extern gen_stats gen_count;
 // ---- The developer tool's level maker (also what tests and benchmarks run) ----
 
 // Loads the tables generation reads (limits, features, objects, artifacts,
-// sets, egos, monsters, dungeons, traps, vaults, allocation tables) through the current library paths and sets the
-// options to the game's defaults with the level-feeling rejection off (it
-// would make every level several times over). 0 on success; on
-// failure *what names the table that did not load.
+// sets, egos, monsters, dungeons, stores, wilderness terrain, traps, vaults,
+// allocation tables, the overland map and the towns) through the current
+// library paths and sets the options to the game's defaults with the
+// level-feeling rejection off (it would make every level several times
+// over). 0 on success; on failure *what names the table that did not load.
 errr levelgen_init(cptr *what);
 
+// The kinds of level the tool makes.
+#define LEVELGEN_DUNGEON 0 // an ordinary level of the dungeon at the depth
+#define LEVELGEN_TOWN 1 // the area of a town of the surface
+#define LEVELGEN_WILD 2 // the wilderness area at an overland position
+#define LEVELGEN_OVERLAND 3 // the overland map
+#define LEVELGEN_SPECIAL 4 // the special level of the dungeon at the depth
+#define LEVELGEN_ARENA 5
+#define LEVELGEN_DUNGEON_TOWN 6 // a level of the dungeon at the depth with a town in it
+#define LEVELGEN_KINDS 7
+extern cptr const levelgen_kind_names[LEVELGEN_KINDS];
+
+struct levelgen_request {
+	int kind;
+	int dungeon, depth; // dungeon levels, special levels and dungeon towns
+	int wy, wx; // wilderness areas and the overland map: the overland row and column
+	int town; // towns of the surface: the town's number
+	u32b seed; // the main generator's seed, which also seeds the world's areas and towns
+	u32b kept_seed; // when not 0, the stored seed of a kept level
+};
+
 // What one generated level holds, and whether it is sound.
-#define LEVELGEN_SHOWN 8
 struct levelgen_result {
 	bool made; // the entry accepted a level
 	int attempts; // rejected attempts before it
-	int up, down; // staircases, shafts and ways of each sense
-	int stairs_unreached; // staircases the player cannot walk to
-	int stairs_unreached_vault; // of those, the ones inside vaults
-	coord unreached[8]; // the first LEVELGEN_SHOWN of them
-	int open, open_reached; // open grids, and those the player can walk to
+	int kind; // the LEVEL_KIND_ the entry made
+	level_reach reach;
+	bool way_on; // the player can walk somewhere onwards
 	bool boundary_ok; // the outer ring is permanent wall
-	bool player_ok; // the player stands inside the level
 };
+
+// A level of the kind the request names; FALSE when the entry gave up or
+// the request names nothing the tables hold.
+bool levelgen_make_kind(const levelgen_request *req, levelgen_result *res);
 
 // Level depth of dungeon type dungeon from the main generator seeded with
 // seed; kept_seed, when non-zero, is the stored seed of a kept level.
@@ -277,3 +358,5 @@ size_t levelgen_text(char *buf, size_t max);
 // it: the level as text, a summary line and the staircases the player cannot
 // reach. TRUE when the level was made.
 bool levelgen_report(FILE *fp, int dungeon, int depth, unsigned long seed, u32b kept_seed);
+// The same for a level of any kind.
+bool levelgen_report_kind(FILE *fp, const levelgen_request *req);

@@ -1,6 +1,5 @@
-// Stand-ins for savefile services not built yet: add_note, total_winner, the
-// help index, the notes of events, retirement, screen recordings and the
-// end of the game.
+// Stand-ins for savefile services not built yet: add_note, total_winner,
+// the birth note, retirement, screen recordings and the end of the game.
 #include "core/h-basic.h"
 #include "persist/files.h"
 #include "persist/notes.h"
@@ -10,15 +9,13 @@ void add_note(cptr, char) {}
 
 bool total_winner; // stand-in
 
+void add_note_type(int) {} // stand-in
+
 #include "game/dungeon.h"
 #include "persist/cmovie.h"
 #include "persist/loadsave.h"
 
-// stand-in: no notes are written yet
-void add_note_type(int) {}
-
 void do_cmd_suicide(void) { cmd_not_available(); } // stand-in
-void do_cmd_help(void) { cmd_not_available(); } // stand-in: no help viewer yet
 void do_start_cmovie(void) { cmd_not_available(); } // stand-in
 void do_stop_cmovie(void) { cmd_not_available(); } // stand-in
 
@@ -27,6 +24,3 @@ void close_game(void)
 {
 	if (!death) (void)save_player();
 }
-
-// stand-in: no viewer yet
-bool show_file(cptr, cptr, int, int) { return FALSE; }

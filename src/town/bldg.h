@@ -11,3 +11,8 @@ extern s16b bounties[MAX_BOUNTIES][2];
 void select_bounties(void);
 // Bounty corpses sold.
 extern u32b total_bounties;
+
+// The races fought in the arena, in order, ending with 0; arena_wins
+// indexes it.
+#define ARENA_MONSTERS 29
+extern const s16b arena_monsters[ARENA_MONSTERS + 1];

@@ -1,6 +1,7 @@
 // Stand-ins for town and quest services not built yet: is_randhero,
 // leaving_quest, the quest chains, the random quests' handlers, store set-up,
-// the bounties, entering a store and the in-game hints.
+// the bounties, the arena's opponents, entering a store and the in-game
+// hints.
 #include "core/h-basic.h"
 #include "town/bldg.h"
 #include "town/quest.h"
@@ -20,6 +21,10 @@ bool quest_random_init_hook(int) { return FALSE; }
 void store_init(int, int) {} // stand-in: stores are not kept yet
 void select_bounties(void) {} // stand-in: no bounties yet
 u32b total_bounties; // stand-in
+
+// stand-in: the arena's opponents
+const s16b arena_monsters[ARENA_MONSTERS + 1] = { 30, 43, 102, 118, 126, 149, 173, 183, 188, 191, 216, 230, 238, 244,
+	255, 262, 293, 297, 321, 349, 372, 401, 415, 454, 464, 485, 538, 631, 641, 0 };
 
 #include "game/dungeon.h"
 #include "town/help.h"

@@ -232,3 +232,74 @@ TEST(Rand, Shorthands)
 	EXPECT_FALSE(magik(0));
 	EXPECT_TRUE(magik(100));
 }
+
+namespace {
+
+u32b quick_steps(u32b state, u32b n)
+{
+	for (u32b i = 0; i < n; i++) state = state * 1103515245u + 12345u;
+	return state;
+}
+
+TEST(Rand, QuickJumpsAndDistancesAgreeWithStepping)
+{
+	const u32b starts[] = { 0, 1, 12345, 0xFFFFFFFFu, 0x80000000u, 987654321u };
+	const u32b counts[] = { 0, 1, 2, 3, 17, 1000, 65536, 109000 };
+	for (u32b s : starts) {
+		for (u32b n : counts) {
+			u32b mul, add;
+			Rand_quick_jump(n, &mul, &add);
+			u32b there = quick_steps(s, n);
+			EXPECT_EQ(s * mul + add, there) << s << " + " << n;
+			EXPECT_EQ(Rand_quick_distance(s, there), n) << s << " + " << n;
+		}
+	}
+	// Distances wrap round the whole period.
+	EXPECT_EQ(Rand_quick_distance(quick_steps(5, 1), 5), 0xFFFFFFFFu);
+}
+
+TEST(Rand, QuickValuesAndCleanRunsMatchRandDiv)
+{
+	SavedRand saved;
+	Rand_quick = true;
+	for (s32b m : { 3, 18, 100, 32768 }) {
+		Rand_value = 4242;
+		for (int i = 0; i < 2000; i++) {
+			u32b before = Rand_value;
+			s32b r = Rand_div(m);
+			// Without a rejection the draw took one step, and its value is
+			// the one the state after it gives.
+			if (Rand_value == quick_steps(before, 1)) {
+				EXPECT_EQ(Rand_quick_value(Rand_value, m), r);
+			}
+		}
+	}
+
+	// The only state whose draw Rand_div(3) refuses is the top of the range,
+	// 16 states wide: a run reaching one is not clean, one stopping short is.
+	u32b refused = 0xFFFFFFF7u;
+	EXPECT_EQ(Rand_quick_value(refused, 3), -1);
+	EXPECT_EQ(Rand_quick_value(0xFFFFFFEFu, 3), 2);
+	u32b mul, add;
+	Rand_quick_jump(0xFFFFFFFFu - 99, &mul, &add); // 100 steps back
+	u32b start = refused * mul + add;
+	EXPECT_EQ(quick_steps(start, 100), refused);
+	EXPECT_FALSE(Rand_quick_clean(start, 100, 3));
+	EXPECT_FALSE(Rand_quick_clean(start, 5000, 3));
+	EXPECT_TRUE(Rand_quick_clean(start, 99, 3));
+	// Ranges dividing the draw range refuse nothing; 1 draws nothing.
+	EXPECT_TRUE(Rand_quick_clean(start, 100000, 16));
+	EXPECT_TRUE(Rand_quick_clean(start, 100000, 1));
+
+	// The check agrees with Rand_div itself over a long run.
+	Rand_value = start;
+	bool stepped_once = true;
+	for (int i = 0; i < 200; i++) {
+		u32b before = Rand_value;
+		(void)Rand_div(3);
+		if (Rand_value != quick_steps(before, 1)) stepped_once = false;
+	}
+	EXPECT_FALSE(stepped_once) << "the refused draw was drawn again";
+}
+
+} // namespace

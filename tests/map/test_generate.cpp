@@ -184,22 +184,22 @@ TEST_F(Generate, EveryDungeonTypeMakesSoundLevels)
 			    std::to_string(seed - 1);
 			if (!ok || r.attempts) bad += where + ": rejected " + std::to_string(r.attempts) + "\n";
 			if (!r.boundary_ok) bad += where + ": boundary not permanent\n";
-			if (!r.player_ok) bad += where + ": player outside\n";
+			if (!r.reach.player_ok) bad += where + ": player outside\n";
 			bool down_wanted = depth < d_ptr->maxdepth || (d_ptr->flags1 & DF1_FORCE_DOWN);
 			bool up_wanted = depth > d_ptr->mindepth || !(d_ptr->flags1 & DF1_NO_UP);
-			if (down_wanted && r.down < 1) bad += where + ": no way down\n";
-			if (up_wanted && r.up < 1) bad += where + ": no way up\n";
-			if (!down_wanted && r.down > 0 && !(d_ptr->flags1 & DF1_FLAT)) bad += where + ": a way down below the bottom\n";
+			if (down_wanted && r.reach.down < 1) bad += where + ": no way down\n";
+			if (up_wanted && r.reach.up < 1) bad += where + ": no way up\n";
+			if (!down_wanted && r.reach.down > 0 && !(d_ptr->flags1 & DF1_FLAT)) bad += where + ": a way down below the bottom\n";
 			if (d_ptr->flags1 & DF1_MAZE) {
 				// One tree of passages: everything open is one walk away.
-				if (r.open_reached != r.open || r.stairs_unreached) bad += where + ": maze not connected\n";
+				if (r.reach.open_reached != r.reach.open || r.reach.stairs_unreached) bad += where + ": maze not connected\n";
 				continue;
 			}
 			// A grown cave falls apart into pockets as it likes.
 			if (d_ptr->flags1 & DF1_LIFE_LEVEL) continue;
-			if (r.stairs_unreached > r.stairs_unreached_vault) stray_levels++;
-			open += r.open;
-			reached += r.open_reached;
+			if (r.reach.stairs_unreached > r.reach.stairs_unreached_vault) stray_levels++;
+			open += r.reach.open;
+			reached += r.reach.open_reached;
 		}
 	}
 	EXPECT_EQ(bad, "");
@@ -235,7 +235,7 @@ TEST_F(Generate, DungeonFlagsShapeTheLevel)
 		for (u32b seed = 1; seed <= 6; seed++) {
 			levelgen_result r;
 			ASSERT_TRUE(levelgen_make(d, c.depth, seed, 0, &r)) << c.what;
-			EXPECT_TRUE(r.boundary_ok && r.player_ok) << c.what;
+			EXPECT_TRUE(r.boundary_ok && r.reach.player_ok) << c.what;
 			// Tunnels and junctions make the open, broken, closed and stuck
 			// doors; rooms and vaults only secret and locked ones.
 			int tunnel_doors = 0, ways = 0;
@@ -859,12 +859,12 @@ TEST_F(Generate, CellularLevelsGrowCaves)
 	for (u32b seed = 1; seed <= 5; seed++) {
 		levelgen_result r;
 		ASSERT_TRUE(levelgen_make(d, 20, seed, 0, &r));
-		EXPECT_TRUE(r.boundary_ok && r.player_ok);
-		EXPECT_GT(r.up, 0);
-		EXPECT_GT(r.down, 0);
+		EXPECT_TRUE(r.boundary_ok && r.reach.player_ok);
+		EXPECT_GT(r.reach.up, 0);
+		EXPECT_GT(r.reach.down, 0);
 		int interior = (cur_hgt - 2) * (cur_wid - 2);
-		EXPECT_GT(r.open * 5, interior) << "seed " << seed;
-		EXPECT_LT(r.open * 5, interior * 4) << "seed " << seed;
+		EXPECT_GT(r.reach.open * 5, interior) << "seed " << seed;
+		EXPECT_LT(r.reach.open * 5, interior * 4) << "seed " << seed;
 		std::string t = text();
 		ASSERT_TRUE(levelgen_make(d, 20, seed, 0, &r));
 		EXPECT_EQ(t, text()) << "seed " << seed;

@@ -2,57 +2,26 @@
 // whose screen is read back.
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstdlib>
-#include <string>
-#include <unistd.h>
+#include "support/tmux_session.h"
 
 namespace {
 
-// What tmux prints is UTF-8, whatever the program's own literals are.
-#define UTF8(s) std::string(reinterpret_cast<const char *>(u8##s))
-
-// A tmux server of the test's own (the tests may run side by side), so that
-// nothing else is touched.
-std::string tmux_socket()
-{
-	return "durnvel-test-gcu-" + std::to_string(getpid());
-}
-
-std::string run(const std::string &cmd)
-{
-	std::string out;
-	FILE *fp = popen(cmd.c_str(), "r");
-	if (!fp) return out;
-	char buf[4096];
-	size_t n;
-	while ((n = fread(buf, 1, sizeof(buf), fp)) > 0) out.append(buf, n);
-	pclose(fp);
-	return out;
-}
-
 std::string tmux(const std::string &args)
 {
-	return run("tmux -L " + tmux_socket() + " " + args + " 2>/dev/null");
+	return tmux_on("gcu", args);
 }
 
 // The whole screen once it shows the text wanted, or what it showed last.
 std::string wait_for(const std::string &text)
 {
-	std::string screen;
-	for (int i = 0; i < 100; i++) {
-		screen = tmux("capture-pane -p -t g");
-		if (screen.find(text) != std::string::npos) break;
-		usleep(100 * 1000);
-	}
-	return screen;
+	return tmux_wait_for("gcu", text);
 }
 
 class GcuTmux : public ::testing::Test {
   protected:
 	void SetUp() override
 	{
-		if (system("command -v tmux >/dev/null 2>&1") != 0) GTEST_SKIP() << "tmux is not installed";
+		if (!tmux_installed()) GTEST_SKIP() << "tmux is not installed";
 		if (access("./durnvel", X_OK) != 0) GTEST_SKIP() << "the game is not built";
 		tmux("kill-server");
 	}

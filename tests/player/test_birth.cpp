@@ -570,6 +570,33 @@ TEST_F(Birth, RandomQuestsWithoutAFittingMonsterAreLeftOut)
 	get_mon_num_prep();
 }
 
+TEST_F(Birth, RandomQuestsLieEvenlyAndTakeFittingMonsters)
+{
+	get_mon_num_hook = monster_quest;
+	get_mon_num_prep();
+	for (random_quest &q : random_quests) q = random_quest{};
+	gen_random_quests(3);
+	// 98000 / 3 = 32666 apart from 16333: levels 17, 49 and 82.
+	int made = 0;
+	for (int l = 1; l < MAX_RANDOM_QUEST; l++) {
+		const random_quest &q = random_quests[l];
+		if (!q.type) continue;
+		made++;
+		EXPECT_TRUE(l == 17 || l == 49 || l == 82) << l;
+		ASSERT_GT(q.r_idx, 0);
+		const monster_race *r = &r_info[q.r_idx];
+		EXPECT_GT(r->level, MIN(l, 49)) << l;
+		EXPECT_FALSE(r->flags4 & RF4_MULTIPLY);
+		EXPECT_EQ((r->flags1 & RF1_UNIQUE) != 0, q.type == 1) << l;
+		if (r->flags1 & RF1_UNIQUE) {
+			EXPECT_EQ(r->max_num, -1);
+		}
+	}
+	EXPECT_GT(made, 0);
+	get_mon_num_hook = nullptr;
+	get_mon_num_prep();
+}
+
 TEST_F(Birth, DungeonTownsKeepToTheirDepthsAndNeverRepeatALevel)
 {
 	// A dungeon of one level can hold one town; one of two levels two.

@@ -2,39 +2,19 @@
 // a scratch copy of the build tree, keys are sent and the screen read back.
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstdlib>
-#include <string>
-#include <unistd.h>
+#include "support/tmux_session.h"
 
 namespace {
-
-// What tmux prints is UTF-8, whatever the program's own literals are.
-#define UTF8(s) std::string(reinterpret_cast<const char *>(u8##s))
-
-std::string run(const std::string &cmd)
-{
-	std::string out;
-	FILE *fp = popen(cmd.c_str(), "r");
-	if (!fp) return out;
-	char buf[4096];
-	size_t n;
-	while ((n = fread(buf, 1, sizeof(buf), fp)) > 0) out.append(buf, n);
-	pclose(fp);
-	return out;
-}
 
 class BirthTmux : public ::testing::Test {
   protected:
 	std::string dir;
 
-	// A tmux server of the test's own, so that nothing else is touched.
-	static std::string socket() { return "durnvel-test-birth-" + std::to_string(getpid()); }
-	static std::string tmux(const std::string &args) { return run("tmux -L " + socket() + " " + args + " 2>/dev/null"); }
+	static std::string tmux(const std::string &args) { return tmux_on("birth", args); }
 
 	void SetUp() override
 	{
-		if (system("command -v tmux >/dev/null 2>&1") != 0) GTEST_SKIP() << "tmux is not installed";
+		if (!tmux_installed()) GTEST_SKIP() << "tmux is not installed";
 		if (access("./durnvel", X_OK) != 0) GTEST_SKIP() << "the game is not built";
 		char tmpl[] = "/tmp/durnvel-birth-tmux-XXXXXX";
 		ASSERT_NE(mkdtemp(tmpl), nullptr);
@@ -57,18 +37,7 @@ class BirthTmux : public ::testing::Test {
 	}
 
 	static std::string screen() { return tmux("capture-pane -p -t g"); }
-
-	// The screen once it shows the text, or what it showed last.
-	static std::string wait_for(const std::string &text)
-	{
-		std::string s;
-		for (int i = 0; i < 150; i++) {
-			s = screen();
-			if (s.find(text) != std::string::npos) break;
-			usleep(100 * 1000);
-		}
-		return s;
-	}
+	static std::string wait_for(const std::string &text) { return tmux_wait_for("birth", text, 150); }
 
 	// Waits for the text, then sends the keys (tmux key names).
 	static void answer(const std::string &text, const std::string &keys)
