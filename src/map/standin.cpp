@@ -12,4 +12,5 @@ bool vanilla_town; // stand-in
 
 #include "map/traps.h"
 
-bool mon_hit_trap(int) { return FALSE; } // stand-in: no monster traps yet
+// stand-in: no monster traps yet
+bool mon_hit_trap(int) { return FALSE; }

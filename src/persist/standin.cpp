@@ -15,7 +15,8 @@ void add_note_type(int) {} // stand-in
 #include "persist/cmovie.h"
 #include "persist/loadsave.h"
 
-void do_cmd_suicide(void) { cmd_not_available(); } // stand-in
+// stand-in
+void do_cmd_suicide(void) { cmd_not_available(); }
 void do_start_cmovie(void) { cmd_not_available(); } // stand-in
 void do_stop_cmovie(void) { cmd_not_available(); } // stand-in
 
