@@ -40,14 +40,19 @@ bool surface_daylight(void)
 	return (turn % DAY_TURNS) < NIGHT_START;
 }
 
-// The cell at overland row y, column x, taken to the nearest cell of the
-// map for neighbours beyond its edge.
+// An overland position taken to the nearest cell of the map (neighbours
+// beyond its edge, a damaged position).
+static void clamp_cell(int *y, int *x)
+{
+	if (*y >= max_wild_y) *y = max_wild_y - 1;
+	if (*y < 0) *y = 0;
+	if (*x >= max_wild_x) *x = max_wild_x - 1;
+	if (*x < 0) *x = 0;
+}
+
 static wilderness_cell *wild_cell(int y, int x)
 {
-	if (y < 0) y = 0;
-	if (y >= max_wild_y) y = max_wild_y - 1;
-	if (x < 0) x = 0;
-	if (x >= max_wild_x) x = max_wild_x - 1;
+	clamp_cell(&y, &x);
 	return &wild_map[y][x];
 }
 
@@ -322,8 +327,11 @@ void wilderness_gen_small(void)
 		}
 	}
 
-	py = (s16b)p_ptr->wilderness_y;
-	px = (s16b)p_ptr->wilderness_x;
+	// The player's cell, kept on the map whatever the record says.
+	int y = p_ptr->wilderness_y, x = p_ptr->wilderness_x;
+	clamp_cell(&y, &x);
+	py = (s16b)MIN(y, MAX_HGT - 1);
+	px = (s16b)MIN(x, MAX_WID - 1);
 
 	finish_rewarded_quests();
 	process_hooks(HOOK_WILD_GEN, "(d)", 1);

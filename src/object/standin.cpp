@@ -1,17 +1,11 @@
-// Stand-ins for object services not built yet: identify_fully_aux, the
-// item tester and get_item.
+// Stand-ins for object services not built yet: the item tester and
+// get_item.
 #include "object/object1.h"
 #include "object/object2.h"
 
 #include "core/message.h"
 #include "data/init2.h"
 #include "data/limits.h"
-
-// stand-in: nothing is shown until the full description is built
-bool identify_fully_aux(object_type *, FILE *)
-{
-	return FALSE;
-}
 
 byte item_tester_tval; // stand-in
 bool (*item_tester_hook)(object_type *o_ptr); // stand-in

@@ -43,4 +43,19 @@ class LevelgenSuite : public ::testing::Test {
 	}
 
 	void SetUp() override { ASSERT_TRUE(failure.empty()) << failure; }
+
+	// A level of the kind: at a dungeon's depth, or at an overland place
+	// (the area of town 1 for a town).
+	static levelgen_request request(int kind, int dungeon, int depth, u32b seed, int wy = 0, int wx = 0)
+	{
+		levelgen_request r{};
+		r.kind = kind;
+		r.dungeon = dungeon;
+		r.depth = depth;
+		r.wy = wy;
+		r.wx = wx;
+		r.town = 1;
+		r.seed = seed;
+		return r;
+	}
 };

@@ -27,16 +27,6 @@ namespace {
 
 class Special : public LevelgenSuite {
   protected:
-	static levelgen_request request(int kind, int dungeon, int depth, u32b seed)
-	{
-		levelgen_request r{};
-		r.kind = kind;
-		r.dungeon = dungeon;
-		r.depth = depth;
-		r.seed = seed;
-		return r;
-	}
-
 	// The special-level mark of a dungeon's depth.
 	static byte &mark(int dungeon, int depth) { return special_lvl[depth - d_info[dungeon].mindepth][dungeon]; }
 };

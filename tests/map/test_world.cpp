@@ -18,6 +18,7 @@
 #include "player/player.h"
 #include "town/quest.h"
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -25,16 +26,7 @@ namespace {
 
 class World : public LevelgenSuite {
   protected:
-	static levelgen_request surface(int kind, int wy, int wx, u32b seed)
-	{
-		levelgen_request r{};
-		r.kind = kind;
-		r.wy = wy;
-		r.wx = wx;
-		r.town = 1;
-		r.seed = seed;
-		return r;
-	}
+	static levelgen_request surface(int kind, int wy, int wx, u32b seed) { return request(kind, 0, 0, seed, wy, wx); }
 
 	// Everything the level holds, for whole comparisons: every grid's
 	// fields, the objects, the monsters and where the player stands.
@@ -420,10 +412,22 @@ TEST_F(World, DungeonTownsRepeatAndKeepTheirStores)
 		ASSERT_TRUE(levelgen_make_kind(&req, &r)) << seed;
 		EXPECT_EQ(p_ptr->town_num, max_real_towns + 1);
 		EXPECT_TRUE(r.way_on && r.reach.player_ok) << seed;
-		int shops = 0;
-		for (int y = 0; y < cur_hgt; y++)
-			for (int x = 0; x < cur_wid; x++) shops += cave[y][x].feat == FEAT_SHOP;
-		if (shops == 8) layouts_with_block++;
+		int shops = 0, outside_block = 0;
+		for (int y = 0; y < cur_hgt; y++) {
+			for (int x = 0; x < cur_wid; x++) {
+				if (cave[y][x].feat != FEAT_SHOP) continue;
+				shops++;
+				// The block of a full-size level: rows 22 to 43, columns 66 to 131.
+				if (y < (cur_hgt - 22) / 2 || y > (cur_hgt - 22) / 2 + 21 || x < (cur_wid - 66) / 2 ||
+				    x > (cur_wid - 66) / 2 + 65)
+					outside_block++;
+				EXPECT_TRUE(cave[y][x].info & CAVE_FREE);
+			}
+		}
+		if (shops == 8) {
+			layouts_with_block++;
+			EXPECT_EQ(outside_block, 0) << seed;
+		}
 		made++;
 
 		// The town's layout repeats whatever the main generator does.
@@ -466,6 +470,65 @@ TEST_F(World, DungeonTownsRepeatAndKeepTheirStores)
 	EXPECT_GT(layouts_with_block, 0) << "some towns are a block of eight stores";
 }
 
+TEST_F(World, ADungeonTownIsKeptWhateverItHolds)
+{
+	// With room for only a few objects every ordinary level overflows, but
+	// a dungeon town is kept on its first attempt.
+	u16b kept_max = max_o_idx;
+	int kept_attempts = gen_max_attempts;
+	max_o_idx = 3;
+	gen_max_attempts = 3;
+	levelgen_request req = request(LEVELGEN_DUNGEON_TOWN, 4, 30, 8);
+	levelgen_result r;
+	bool town_made = levelgen_make_kind(&req, &r);
+	int town_attempts = r.attempts;
+	req.kind = LEVELGEN_DUNGEON;
+	bool ordinary_made = levelgen_make_kind(&req, &r);
+	max_o_idx = kept_max;
+	gen_max_attempts = kept_attempts;
+	wipe_o_list();
+	EXPECT_TRUE(town_made);
+	EXPECT_EQ(town_attempts, 0);
+	EXPECT_FALSE(ordinary_made);
+}
+
+TEST_F(World, AreaMonstersAndEncounters)
+{
+	// An encounter fills the area with monsters awake and marks the ambush.
+	levelgen_request req = surface(LEVELGEN_WILD, 30, 60, 5);
+	levelgen_result r;
+	generate_encounter = TRUE;
+	ASSERT_TRUE(levelgen_make_kind(&req, &r));
+	generate_encounter = TRUE;
+	wipe_o_list();
+	ASSERT_GE(generate_cave(), 0);
+	EXPECT_FALSE(generate_encounter);
+	EXPECT_TRUE(ambush_flag);
+	int awake = 0, count = 0;
+	for (int i = 1; i < m_max; i++) {
+		if (!m_list[i].r_idx) continue;
+		count++;
+		awake += !m_list[i].csleep;
+	}
+	EXPECT_GT(count, 8);
+	EXPECT_GT(awake, 0);
+
+	// An area of nothing but rock keeps one felled tree in its middle, and
+	// no monster comes.
+	int f = wild_map[30][60].feat;
+	byte kept[MAX_WILD_TERRAIN];
+	memcpy(kept, wf_info[f].terrain, sizeof(kept));
+	memset(wf_info[f].terrain, FEAT_MOUNTAIN, sizeof(kept));
+	wipe_o_list();
+	ASSERT_GE(generate_cave(), 0);
+	memcpy(wf_info[f].terrain, kept, sizeof(kept));
+	EXPECT_FALSE(ambush_flag);
+	EXPECT_EQ(cave[MAX_HGT / 2][MAX_WID / 2].feat, FEAT_FELLED_TREE);
+	count = 0;
+	for (int i = 1; i < m_max; i++) count += m_list[i].r_idx != 0;
+	EXPECT_EQ(count, 0);
+}
+
 TEST_F(World, StoreKindsOfATown)
 {
 	levelgen_request req{};
@@ -484,6 +547,30 @@ TEST_F(World, StoreKindsOfATown)
 	}
 	std::vector<int> shops(max_st_idx);
 	EXPECT_EQ(get_shops(shops.data()), 0);
+	// Then a walled town has eight stores of kind 0 and a hidden one none.
+	int layouts[2] = { 0, 0 };
+	for (u32b seed = 1; seed <= 12; seed++) {
+		for (int y = 0; y < MAX_HGT; y++)
+			for (int x = 0; x < MAX_WID; x++) {
+				cave[y][x] = cave_grid{};
+				cave[y][x].feat = in_bounds_inner(y, x) ? FEAT_FLOOR : FEAT_PERM_SOLID;
+			}
+		Rand_quick = TRUE;
+		Rand_value = seed;
+		town_gen(max_real_towns + 1);
+		Rand_quick = FALSE;
+		int n = 0;
+		for (int y = 0; y < MAX_HGT; y++)
+			for (int x = 0; x < MAX_WID; x++)
+				if (cave[y][x].feat == FEAT_SHOP) {
+					n++;
+					EXPECT_EQ(cave[y][x].special, 0);
+				}
+		EXPECT_TRUE(n == 8 || n == 0) << n;
+		layouts[n == 8]++;
+	}
+	EXPECT_GT(layouts[0], 0);
+	EXPECT_GT(layouts[1], 0);
 	// With every kind random and common, most are.
 	for (int j = 0; j < max_st_idx; j++) st_info[j].flags1 = SF1_RANDOM | SF1_COMMON;
 	int n = get_shops(shops.data());
