@@ -586,6 +586,14 @@ struct info_flag {
 
 #define TEST(w, b) (f[(w)] & (b))
 
+// The line of every ability of the list the words hold, in list order.
+template <size_t N>
+static void add_lines(info_lines &info, const u32b f[6], const info_flag (&list)[N])
+{
+	for (const info_flag &x : list)
+		if (TEST(x.word, x.bit)) info.add(x.text);
+}
+
 // Step 10: one line per ability, in the order of the table.
 static void gather_flags(const object_type *o_ptr, info_lines &info, u32b f[6])
 {
@@ -602,8 +610,7 @@ static void gather_flags(const object_type *o_ptr, info_lines &info, u32b f[6])
 		{ 0, TR1_CON, "それは耐久力に影響を及ぼす。" },
 		{ 0, TR1_CHR, "それは魅力に影響を及ぼす。" },
 	};
-	for (const info_flag &x : first)
-		if (TEST(x.word, x.bit)) info.add(x.text);
+	add_lines(info, f, first);
 	if (TEST(0, TR1_STEALTH)) info.add(kit ? "それは見つかりにくい。" : "それは隠密能力に影響を及ぼす。");
 
 	static const info_flag second[] = {
@@ -625,8 +632,7 @@ static void gather_flags(const object_type *o_ptr, info_lines &info, u32b f[6])
 		{ 0, TR1_VORPAL, "それは非常に切れ味が鋭く敵を切断することができる。" },
 		{ 4, TR5_WOUNDING, "それは非常に切れ味が鋭く敵を出血させることができる。" },
 	};
-	for (const info_flag &x : second)
-		if (TEST(x.word, x.bit)) info.add(x.text);
+	add_lines(info, f, second);
 
 	if (TEST(0, TR1_KILL_DRAGON)) info.add("それはドラゴンにとっての天敵である。");
 	else if (TEST(0, TR1_SLAY_DRAGON)) info.add("それはドラゴンに対して特に恐るべき力を発揮する。");
@@ -668,11 +674,9 @@ static void gather_flags(const object_type *o_ptr, info_lines &info, u32b f[6])
 		{ 1, TRAP2_ONLY_EVIL, "それは邪悪なモンスターにしか効果がない。" },
 	};
 	if (!kit) {
-		for (const info_flag &x : worn)
-			if (TEST(x.word, x.bit)) info.add(x.text);
+		add_lines(info, f, worn);
 	} else {
-		for (const info_flag &x : trap)
-			if (TEST(x.word, x.bit)) info.add(x.text);
+		add_lines(info, f, trap);
 	}
 
 	static const info_flag third[] = {
@@ -701,8 +705,7 @@ static void gather_flags(const object_type *o_ptr, info_lines &info, u32b f[6])
 		{ 3, TR4_FLY, "それは空を飛ぶことを可能にする。" },
 		{ 3, TR4_CLIMB, "それは高い山に登ることを可能にする。" },
 	};
-	for (const info_flag &x : third)
-		if (TEST(x.word, x.bit)) info.add(x.text);
+	add_lines(info, f, third);
 
 	if (o_ptr->tval != TV_LITE && (TEST(2, TR3_LITE1) || TEST(3, TR4_LITE2 | TR4_LITE3))) info.add("それは明かりを授ける。");
 	if (TEST(2, TR3_SEE_INVIS)) info.add("それは透明なモンスターを見ることを可能にする。");
@@ -725,8 +728,7 @@ static void gather_flags(const object_type *o_ptr, info_lines &info, u32b f[6])
 	if (TEST(5, ESP_ALL)) {
 		info.add("それはテレパシー能力を授ける。");
 	} else {
-		for (const info_flag &x : esp)
-			if (TEST(x.word, x.bit)) info.add(x.text);
+		add_lines(info, f, esp);
 	}
 
 	static const info_flag fourth[] = {
@@ -749,8 +751,7 @@ static void gather_flags(const object_type *o_ptr, info_lines &info, u32b f[6])
 		{ 3, TR4_NEVER_BLOW, "それは攻撃できない。" },
 		{ 3, TR4_BLACK_BREATH, "それはあなたを黒い息で満たす。" },
 	};
-	for (const info_flag &x : fourth)
-		if (TEST(x.word, x.bit)) info.add(x.text);
+	add_lines(info, f, fourth);
 
 	if (o_ptr->ident & IDENT_CURSED) {
 		if (TEST(2, TR3_PERMA_CURSE)) info.add("それは永遠の呪いがかけられている。");
@@ -769,8 +770,7 @@ static void gather_flags(const object_type *o_ptr, info_lines &info, u32b f[6])
 		{ 3, TR4_FAST_CAST, "それはより速く魔法を使うことができる。" },
 		{ 3, TR4_CHARGING, "それは魔力を回復するのが速い。" },
 	};
-	for (const info_flag &x : fifth)
-		if (TEST(x.word, x.bit)) info.add(x.text);
+	add_lines(info, f, fifth);
 
 	const u32b ignore_all = TR3_IGNORE_ACID | TR3_IGNORE_ELEC | TR3_IGNORE_FIRE | TR3_IGNORE_COLD;
 	if ((f[2] & ignore_all) == ignore_all) {

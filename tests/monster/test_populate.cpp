@@ -10,6 +10,8 @@
 #include "monster/monster2.h"
 #include "object/object2.h"
 #include "player/player.h"
+
+#include <algorithm>
 #include "support/monster_check.h"
 
 namespace {
@@ -41,6 +43,52 @@ TEST_F(Populate, LevelsOfEveryDepthCarrySoundMonsters)
 	}
 	EXPECT_EQ(bad, "");
 	EXPECT_GT(sleepers, monsters / 4) << "the level's monsters start mostly asleep";
+}
+
+// The most monsters in any window of the pit's inner size, 5 rows by 19.
+static int densest_pit_window(void)
+{
+	int best = 0;
+	for (int y = 1; y + 5 < cur_hgt; y++)
+		for (int x = 1; x + 19 < cur_wid; x++) {
+			int n = 0;
+			for (int dy = 0; dy < 5; dy++)
+				for (int dx = 0; dx < 19; dx++) n += (cave[y + dy][x + dx].m_idx != 0);
+			best = std::max(best, n);
+		}
+	return best;
+}
+
+TEST_F(Populate, NestsPitsAndVaultsAreFilled)
+{
+	int themed = 0, filled = 0, vaults = 0, vault_dwellers = 0;
+	for (u32b seed = 1; seed <= 80 && (themed < 2 || vaults < 2); seed++) {
+		gen_stats before = gen_count;
+		levelgen_result r;
+		ASSERT_TRUE(levelgen_make(DUNGEON_GLOAMDEEP, 35, seed, 0, &r));
+		if (gen_count.rooms[ROOM_NEST] + gen_count.rooms[ROOM_PIT] > before.rooms[ROOM_NEST] + before.rooms[ROOM_PIT]) {
+			themed++;
+			// A filled nest or pit packs its chamber: most of 95 grids.
+			if (densest_pit_window() >= 60) filled++;
+		}
+		bool vault = FALSE;
+		int dwellers = 0;
+		for (int y = 0; y < cur_hgt; y++)
+			for (int x = 0; x < cur_wid; x++) {
+				if (!(cave[y][x].info & CAVE_VAULT)) continue;
+				vault = TRUE;
+				dwellers += (cave[y][x].m_idx != 0);
+			}
+		if (vault) {
+			vaults++;
+			vault_dwellers += dwellers;
+		}
+		EXPECT_EQ(monster_list_faults(TRUE), "") << "seed " << seed;
+	}
+	ASSERT_GE(themed, 1);
+	EXPECT_GE(filled * 2, themed) << filled << " of " << themed << " nests and pits filled";
+	ASSERT_GE(vaults, 1);
+	EXPECT_GT(vault_dwellers, vaults) << "vaults hold their monsters";
 }
 
 TEST_F(Populate, SameSeedGivesTheSameMonsters)
