@@ -1,5 +1,5 @@
 // Stand-ins for map services not built yet: misc_to_attr, misc_to_char;
-// vanilla_town; mon_hit_trap.
+// vanilla_town; monster traps.
 #include "core/util-deps.h"
 #include "map/wild.h"
 
@@ -12,4 +12,5 @@ bool vanilla_town; // stand-in
 
 #include "map/traps.h"
 
-bool mon_hit_trap(int) { return FALSE; } // stand-in: no monster traps yet
+// stand-in: no monster traps yet
+bool mon_hit_trap(int) { return FALSE; }
