@@ -184,8 +184,6 @@ bool execute_inscription(byte i, byte, byte)
 }
 
 
-
-
 // stand-in: everything is drawn again
 void do_cmd_redraw(void)
 {

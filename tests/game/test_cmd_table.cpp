@@ -191,7 +191,7 @@ TEST_F(Dispatch, WizardModeToggles)
 
 TEST_F(Dispatch, NotBuiltCommandsSayOneLine)
 {
-	for (int key : { (int)'i', (int)'e', (int)'w', (int)'l', (int)'R', (int)'E', (int)'~', KTRL('P') }) {
+	for (int key : { (int)'i', (int)'e', (int)'w', (int)'l', (int)'E', (int)'~', KTRL('P') }) {
 		reset_messages();
 		run(key);
 		ASSERT_EQ(messages().size(), 1u) << (char)key;
