@@ -107,6 +107,9 @@ void toggle_inven_equip(void);
 // Lists what a fully known object does, on screen or into a file; TRUE
 // when it showed or wrote a line.
 bool identify_fully_aux(object_type *o_ptr, FILE *fff);
+// The class description broken into lines of 60 bytes, stored from lines[i];
+// the next free index.
+int grab_tval_desc(int tval, cptr *lines, int i);
 
 // ---- Item selection ----
 // Item prompts: where the item may come from, and the tester that limits the

@@ -1,4 +1,5 @@
-// Stand-ins for object services not built yet: identify_fully_aux.
+// Stand-ins for object services not built yet: identify_fully_aux and
+// grab_tval_desc.
 #include "object/object1.h"
 #include "object/object2.h"
 
@@ -11,3 +12,5 @@ bool identify_fully_aux(object_type *, FILE *)
 {
 	return FALSE;
 }
+
+int grab_tval_desc(int, cptr *, int i) { return i; } // stand-in: no class texts yet
