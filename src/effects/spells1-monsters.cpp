@@ -1284,9 +1284,10 @@ int do_poly_monster(int y, int x)
 	// The grid now holds the new monster; free the old one without letting
 	// its deletion clear the grid under the newcomer.
 	int new_idx = c_ptr->m_idx;
+	bool tracked = health_who == old_idx;
 	c_ptr->m_idx = (s16b)old_idx;
 	delete_monster_idx(old_idx);
 	c_ptr->m_idx = (s16b)new_idx;
-	if (health_who == old_idx) health_track(new_idx);
+	if (tracked) health_track(new_idx);
 	return new_idx;
 }

@@ -67,11 +67,13 @@ bool open_floor(int y, int x)
 	return cave_floor_grid(&cave[y][x]);
 }
 
+// The player's own grid is never one: a thing placed there would stand on
+// the player, and a teleport there would be none.
 bool player_spot(int y, int x)
 {
 	const cave_grid *c_ptr = &cave[y][x];
 	return open_floor(y, x) && !cave_feat_flag(y, x, FF1_PERMANENT) && !c_ptr->o_idx && !c_ptr->m_idx &&
-	    !(c_ptr->info & CAVE_VAULT);
+	    !(c_ptr->info & CAVE_VAULT) && !(y == py && x == px);
 }
 
 bool monster_spot(int y, int x)
@@ -98,11 +100,33 @@ bool monster_landing(int y, int x)
 }
 
 // The spiral search: rings of growing radius around (y, x), each tried as
-// often as it has grids. It gives up once the rings cover the level twice.
+// often as it has grids. Past a radius of SPIRAL_RANDOM_MAX the rest of the
+// level is scanned instead, and the nearest legal grid taken (one at random
+// among the nearest): the search always ends, also on a level with no room.
+constexpr int SPIRAL_RANDOM_MAX = 20;
+
+bool spiral_scan(int y, int x, bool (*legal)(int y, int x), int *ry, int *rx)
+{
+	int best = -1, seen = 0;
+	for (int ny = 1; ny < cur_hgt - 1; ny++) {
+		for (int nx = 1; nx < cur_wid - 1; nx++) {
+			if (!legal(ny, nx)) continue;
+			int d = distance(y, x, ny, nx);
+			if (best >= 0 && d > best) continue;
+			if (d < best || best < 0) seen = 0;
+			best = d;
+			if (!Rand_div(++seen)) {
+				*ry = ny;
+				*rx = nx;
+			}
+		}
+	}
+	return best >= 0;
+}
+
 bool spiral_search(int y, int x, bool (*legal)(int y, int x), int *ry, int *rx)
 {
-	int limit = 2 * MAX(cur_hgt, cur_wid);
-	for (int d = 0; d <= limit; d++) {
+	for (int d = 0; d <= SPIRAL_RANDOM_MAX; d++) {
 		int tries = 4 * d * d + 4 * d + 1;
 		for (int i = 0; i <= tries; i++) {
 			int ny = y - d + Rand_div(2 * d + 1), nx = x - d + Rand_div(2 * d + 1);
@@ -112,7 +136,7 @@ bool spiral_search(int y, int x, bool (*legal)(int y, int x), int *ry, int *rx)
 			return TRUE;
 		}
 	}
-	return FALSE;
+	return spiral_scan(y, x, legal, ry, rx);
 }
 
 bool continuum_blocks(void)

@@ -6,6 +6,8 @@
 
 #include "core/h-basic.h"
 
+#include <cstdio>
+
 struct object_type;
 struct monster_type;
 
@@ -175,5 +177,6 @@ bool item_tester_hook_artifactable(object_type *o_ptr);
 bool item_tester_hook_weapon(object_type *o_ptr);
 // Reports one monster and teaches its lore.
 void do_probe(int m_idx);
-// Tells the player what they know of themselves.
-void self_knowledge(void);
+// Tells the player what they know of themselves, on the screen or into an
+// open file.
+void self_knowledge(FILE *fff = nullptr);

@@ -45,4 +45,4 @@ bool item_tester_hook_weapon(object_type *o_ptr)
 }
 
 void do_probe(int) {} // stand-in: reports nothing
-void self_knowledge(void) {} // stand-in: tells nothing
+void self_knowledge(FILE *) {} // stand-in: tells nothing

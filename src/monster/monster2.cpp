@@ -83,7 +83,8 @@ void delete_monster_idx(int i)
 	*m_ptr = monster_type{};
 	m_cnt--;
 
-	if (dungeon_type == DUNGEON_ROAD_OF_DOOM && m_cnt <= 0) {
+	// Only on a level in play: the generator may remove monsters too.
+	if (dungeon_type == DUNGEON_ROAD_OF_DOOM && m_cnt <= 0 && character_dungeon) {
 		msg_print("死の運命に打ち勝った！");
 		dungeon_type = 0;
 		dun_level = 0;

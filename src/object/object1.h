@@ -110,6 +110,9 @@ bool identify_fully_aux(object_type *o_ptr, FILE *fff);
 // The class description broken into lines of 60 bytes, stored from lines[i];
 // the next free index.
 int grab_tval_desc(int tval, cptr *lines, int i);
+// What activating the object does and how often, or none. slot picks rune
+// spell 0 or 1 of a rune-carrying object; the two texts stay side by side.
+cptr item_activation(object_type *o_ptr, byte slot);
 
 // ---- Item selection ----
 // Item prompts: where the item may come from, and the tester that limits the

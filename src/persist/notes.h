@@ -1,9 +1,14 @@
-// The character's notes file.
+// The character's notes file: a diary appended one line per notable event,
+// with blocks at birth, at the start and end of each game and at victory.
 #pragma once
 
 #include "core/h-basic.h"
 
-// Appends one line of the given type letter to the character's notes file.
+// The notes file's path (a static buffer).
+cptr notes_file(void);
+// Appends the text unchanged; nothing happens when the file cannot be opened.
+void output_note(cptr note);
+// Appends one event line with the game time, the place and the kind letter.
 void add_note(cptr note, char code);
-// Writes a block note of the kind (1 the birth note).
+// Writes a block: 1 birth, 2 victory, 3 end of play, 4 start of play.
 void add_note_type(int note_number);

@@ -77,23 +77,25 @@ void bonus_extra_blows(int n)
 	extra_blows += n;
 }
 
-// The flag words of the race, race modifier and class together.
-u32b race_class_flags1(void)
+// One flag word of the race, race modifier and class together.
+template <class W>
+static u32b race_class_word(W player_race::*r, W player_race_mod::*m, W player_class::*c)
 {
 	u32b f = 0;
-	if (rp_ptr) f |= rp_ptr->flags1;
-	if (rmp_ptr) f |= rmp_ptr->flags1;
-	if (cp_ptr) f |= cp_ptr->flags1;
+	if (rp_ptr) f |= rp_ptr->*r;
+	if (rmp_ptr) f |= rmp_ptr->*m;
+	if (cp_ptr) f |= cp_ptr->*c;
 	return f;
+}
+
+u32b race_class_flags1(void)
+{
+	return race_class_word(&player_race::flags1, &player_race_mod::flags1, &player_class::flags1);
 }
 
 u32b race_class_flags2(void)
 {
-	u32b f = 0;
-	if (rp_ptr) f |= rp_ptr->flags2;
-	if (rmp_ptr) f |= rmp_ptr->flags2;
-	if (cp_ptr) f |= cp_ptr->flags2;
-	return f;
+	return race_class_word(&player_race::flags2, &player_race_mod::flags2, &player_class::flags2);
 }
 
 // The highest value a stat can reach by bonuses.

@@ -230,12 +230,34 @@ TEST_F(PackCmds, RefuellingCapsTheLightAndUsesUpOneSource)
 	EXPECT_STREQ(message_str(0), "光源を装備していない。");
 }
 
-TEST_F(PackCmds, ObservingAnUnknownObjectWithNoTextSaysSo)
+TEST_F(PackCmds, ObservingShowsTheClassAndKindTexts)
 {
-	put(0, K_DAGGER);
+	// A class without a description and a kind without a text: nothing known.
+	put(0, K_BOOK);
 	run(do_cmd_observe, "a");
 	EXPECT_STREQ(message_str(0), "このアイテムについて特に知っていることはない。");
 	EXPECT_EQ(energy_use, 0);
+
+	// A dagger has its class text; the screen pages to the closing line.
+	put(0, K_DAGGER);
+	inventory[0].ident |= IDENT_KNOWN;
+	hdl_feed_pause(1);
+	feed("a");
+	hdl_feed_pause(1);
+	feed(" ");
+	do_cmd_observe();
+	const auto &w = hdl_waits();
+	ASSERT_FALSE(w.empty());
+	const auto &screen = w.back();
+	EXPECT_NE(screen[1].find("アイテムの能力:"), std::string::npos);
+	bool closing = false, hint = false;
+	for (const auto &line : screen) {
+		if (line.find("[何かキーを押すとゲームに戻ります]") != std::string::npos) closing = true;
+		if (line.find("*鑑定*する必要がある") != std::string::npos) hint = true;
+	}
+	EXPECT_TRUE(closing);
+	EXPECT_TRUE(hint);
+	EXPECT_EQ(hdl_pending(), 0);
 }
 
 } // namespace

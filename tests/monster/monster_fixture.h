@@ -14,6 +14,7 @@
 #include "object/object2.h"
 #include "player/target.h"
 #include "player/xtra2.h"
+#include "support/monster_check.h"
 
 #include <string>
 #include <vector>
@@ -294,33 +295,7 @@ struct MonsterWorld : public MapFixture {
 
 	// What the grid and the list say about every live monster: empty when
 	// they agree.
-	static std::string list_faults()
-	{
-		std::string bad;
-		int live = 0;
-		for (int i = 1; i < m_max; i++) {
-			const monster_type *m = &m_list[i];
-			if (!m->r_idx) continue;
-			live++;
-			if (!in_bounds_inner(m->fy, m->fx)) bad += "monster " + std::to_string(i) + " outside\n";
-			else if (cave[m->fy][m->fx].m_idx != i) bad += "monster " + std::to_string(i) + " off its grid\n";
-			for (int o = m->hold_o_idx, n = 0; o; o = o_list[o].next_o_idx, n++)
-				if (o >= o_max || n > 64 || o_list[o].held_m_idx != i) {
-					bad += "monster " + std::to_string(i) + " carries a stray object\n";
-					break;
-				}
-		}
-		for (int i = m_max; i < max_m_idx; i++)
-			if (m_list[i].r_idx) bad += "monster " + std::to_string(i) + " beyond m_max\n";
-		if (live != m_cnt) bad += "m_cnt " + std::to_string(m_cnt) + " for " + std::to_string(live) + "\n";
-		for (int y = 0; y < cur_hgt; y++)
-			for (int x = 0; x < cur_wid; x++) {
-				int i = cave[y][x].m_idx;
-				if (i && (i >= m_max || !m_list[i].r_idx || m_list[i].fy != y || m_list[i].fx != x))
-					bad += "grid " + std::to_string(y) + "," + std::to_string(x) + " stray\n";
-			}
-		return bad;
-	}
+	static std::string list_faults() { return monster_list_faults(FALSE); }
 
 	// Walls all around (y, x) at distance 1..r, leaving the centre open.
 	static void wall_in(int y, int x, int r)

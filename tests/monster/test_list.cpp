@@ -129,6 +129,11 @@ TEST_F(List, TheLastDeathOnTheRoadOfDoomEndsTheLevel)
 {
 	dungeon_type = DUNGEON_ROAD_OF_DOOM;
 	dun_level = 5;
+	fill_list(1);
+	delete_monster_idx(1);
+	EXPECT_EQ(dungeon_type, DUNGEON_ROAD_OF_DOOM) << "not while the level is being made";
+	character_dungeon = TRUE;
+	wipe_m_list();
 	fill_list(2);
 	delete_monster_idx(1);
 	EXPECT_FALSE(p_ptr->leaving);

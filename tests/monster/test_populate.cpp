@@ -2,89 +2,26 @@
 // the player, groups, escorts, nest and pit dwellers and the bottom
 // guardian, and every monster's grid, race count and carried objects agree
 // with the monster list.
-#include "core/z-rand.h"
+#include "../map/levelgen_fixture.h"
+
 #include "data/init2.h"
 #include "data/limits.h"
-#include "data/paths.h"
-#include "game/options.h"
 #include "map/cave.h"
-#include "map/generate.h"
 #include "monster/monster2.h"
 #include "object/object2.h"
-#include "platform/headless/main-hdl.h"
 #include "player/player.h"
 
-#include <gtest/gtest.h>
-
-#include <cstdlib>
-#include <map>
-#include <string>
+#include <algorithm>
+#include "support/monster_check.h"
 
 namespace {
 
-class Populate : public ::testing::Test {
+class Populate : public LevelgenSuite {
   protected:
-	static inline std::string scratch;
-	static inline std::string failure;
-	static inline cptr kept_data;
-
-	static void SetUpTestSuite()
-	{
-		char tmpl[] = "/tmp/durnvel-populate-XXXXXX";
-		ASSERT_NE(mkdtemp(tmpl), nullptr);
-		scratch = tmpl;
-		init_hdl(80, 24);
-		auto_more = TRUE;
-		init_file_paths("lib/");
-		kept_data = DURNVEL_DIR_DATA;
-		DURNVEL_DIR_DATA = scratch.c_str();
-		cptr what = nullptr;
-		if (levelgen_init(&what)) failure = std::string(what ? what : "a table") + " did not load";
-	}
-
 	static void TearDownTestSuite()
 	{
 		wipe_m_list();
-		nuke_hdl();
-		DURNVEL_DIR_DATA = kept_data;
-		std::string cmd = "rm -rf '" + scratch + "'";
-		(void)!system(cmd.c_str());
-	}
-
-	void SetUp() override { ASSERT_TRUE(failure.empty()) << failure; }
-
-	// What is wrong between the monster list, the grid and the race counts.
-	static std::string list_faults()
-	{
-		std::string bad;
-		std::map<int, int> alive;
-		int live = 0;
-		for (int i = 1; i < m_max; i++) {
-			const monster_type *m = &m_list[i];
-			if (!m->r_idx) continue;
-			live++;
-			alive[m->r_idx]++;
-			std::string who = "monster " + std::to_string(i);
-			if (!in_bounds_inner(m->fy, m->fx)) bad += who + " outside the level\n";
-			else if (cave[m->fy][m->fx].m_idx != i) bad += who + " not on its grid\n";
-			if (m->fy == py && m->fx == px) bad += who + " on the player\n";
-			for (int o = m->hold_o_idx, n = 0; o; o = o_list[o].next_o_idx, n++) {
-				if (o >= o_max || n > max_o_idx || o_list[o].held_m_idx != i) {
-					bad += who + " carries a stray object\n";
-					break;
-				}
-			}
-		}
-		if (live != m_cnt) bad += "m_cnt " + std::to_string(m_cnt) + " for " + std::to_string(live) + " live\n";
-		for (int y = 0; y < cur_hgt; y++)
-			for (int x = 0; x < cur_wid; x++) {
-				int i = cave[y][x].m_idx;
-				if (i && (i >= m_max || m_list[i].fy != y || m_list[i].fx != x || !m_list[i].r_idx))
-					bad += "grid " + std::to_string(y) + "," + std::to_string(x) + " names a stray monster\n";
-			}
-		for (auto [r, n] : alive)
-			if (r_info[r].cur_num != n) bad += "race " + std::to_string(r) + " counted wrong\n";
-		return bad;
+		LevelgenSuite::TearDownTestSuite();
 	}
 };
 
@@ -99,13 +36,59 @@ TEST_F(Populate, LevelsOfEveryDepthCarrySoundMonsters)
 			levels++;
 			monsters += m_cnt;
 			for (int i = 1; i < m_max; i++) sleepers += (m_list[i].r_idx && m_list[i].csleep);
-			std::string faults = list_faults();
+			std::string faults = monster_list_faults(TRUE);
 			if (!faults.empty()) bad += "depth " + std::to_string(depth) + " seed " + std::to_string(seed) + ":\n" + faults;
 			EXPECT_GT(m_cnt, 5) << "depth " << depth << " seed " << seed;
 		}
 	}
 	EXPECT_EQ(bad, "");
 	EXPECT_GT(sleepers, monsters / 4) << "the level's monsters start mostly asleep";
+}
+
+// The most monsters in any window of the pit's inner size, 5 rows by 19.
+static int densest_pit_window(void)
+{
+	int best = 0;
+	for (int y = 1; y + 5 < cur_hgt; y++)
+		for (int x = 1; x + 19 < cur_wid; x++) {
+			int n = 0;
+			for (int dy = 0; dy < 5; dy++)
+				for (int dx = 0; dx < 19; dx++) n += (cave[y + dy][x + dx].m_idx != 0);
+			best = std::max(best, n);
+		}
+	return best;
+}
+
+TEST_F(Populate, NestsPitsAndVaultsAreFilled)
+{
+	int themed = 0, filled = 0, vaults = 0, vault_dwellers = 0;
+	for (u32b seed = 1; seed <= 80 && (themed < 2 || vaults < 2); seed++) {
+		gen_stats before = gen_count;
+		levelgen_result r;
+		ASSERT_TRUE(levelgen_make(DUNGEON_GLOAMDEEP, 35, seed, 0, &r));
+		if (gen_count.rooms[ROOM_NEST] + gen_count.rooms[ROOM_PIT] > before.rooms[ROOM_NEST] + before.rooms[ROOM_PIT]) {
+			themed++;
+			// A filled nest or pit packs its chamber: most of 95 grids.
+			if (densest_pit_window() >= 60) filled++;
+		}
+		bool vault = FALSE;
+		int dwellers = 0;
+		for (int y = 0; y < cur_hgt; y++)
+			for (int x = 0; x < cur_wid; x++) {
+				if (!(cave[y][x].info & CAVE_VAULT)) continue;
+				vault = TRUE;
+				dwellers += (cave[y][x].m_idx != 0);
+			}
+		if (vault) {
+			vaults++;
+			vault_dwellers += dwellers;
+		}
+		EXPECT_EQ(monster_list_faults(TRUE), "") << "seed " << seed;
+	}
+	ASSERT_GE(themed, 1);
+	EXPECT_GE(filled * 2, themed) << filled << " of " << themed << " nests and pits filled";
+	ASSERT_GE(vaults, 1);
+	EXPECT_GT(vault_dwellers, vaults) << "vaults hold their monsters";
 }
 
 TEST_F(Populate, SameSeedGivesTheSameMonsters)
@@ -142,7 +125,7 @@ TEST_F(Populate, TheBottomGuardianWaitsOnTheLastLevel)
 			int n = 0;
 			for (int i = 1; i < m_max; i++) n += (m_list[i].r_idx == g);
 			EXPECT_EQ(n, 1) << "dungeon " << d << " guardian " << g << " seed " << seed;
-			EXPECT_EQ(list_faults(), "") << "dungeon " << d;
+			EXPECT_EQ(monster_list_faults(TRUE), "") << "dungeon " << d;
 		}
 		found++;
 	}

@@ -197,7 +197,9 @@ TEST_F(Randart, TheScrollLetsThePlayerNameIt)
 	struct {
 		cptr keys;
 		cptr name;
-	} cases[] = { { "Glimmer\r", "《Glimmer》という名の" }, { "\r", "《Ardan》の" } };
+	// The first key leaves the description screen shown before the name
+	// is asked.
+	} cases[] = { { " Glimmer\r", "《Glimmer》という名の" }, { " \r", "《Ardan》の" } };
 	std::strcpy(player_name, "Ardan");
 	for (auto &c : cases) {
 		object_type o = world.make(K_DAGGER);

@@ -20,7 +20,7 @@ struct BonusWorld : public LevelWorld {
 	player_race *old_rp = nullptr;
 	player_race_mod *old_rmp = nullptr;
 	player_class *old_cp = nullptr;
-	bool old_xtra = false, old_generated = false;
+	bool old_xtra = false, old_generated = false, old_english = false;
 
 	void SetUp() override
 	{
@@ -30,6 +30,8 @@ struct BonusWorld : public LevelWorld {
 		old_cp = cp_ptr;
 		old_xtra = character_xtra;
 		old_generated = character_generated;
+		old_english = english_others;
+		english_others = false;
 		character_xtra = false;
 		character_generated = true; // messages are kept in the history
 		wipe_hooks();
@@ -79,6 +81,7 @@ struct BonusWorld : public LevelWorld {
 		wipe_hooks();
 		character_xtra = old_xtra;
 		character_generated = old_generated;
+		english_others = old_english;
 		rp_ptr = old_rp;
 		rmp_ptr = old_rmp;
 		cp_ptr = old_cp;

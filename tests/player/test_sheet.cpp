@@ -115,6 +115,13 @@ struct Sheet : public BonusWorld {
 		return rtrim_cells(s);
 	}
 
+	static std::vector<std::string> screen_colours()
+	{
+		std::vector<std::string> out;
+		for (int y = 0; y < 24; y++) out.push_back(colours(y));
+		return out;
+	}
+
 	static std::vector<std::string> screen()
 	{
 		std::vector<std::string> out;
@@ -180,9 +187,7 @@ TEST_F(Sheet, TheSkillsPageInJapanese)
 		"",
 	};
 	EXPECT_EQ(screen(), want);
-	std::vector<std::string> got_colours;
-	for (int y = 0; y < 24; y++) got_colours.push_back(colours(y));
-	EXPECT_EQ(got_colours, want_colours);
+	EXPECT_EQ(screen_colours(), want_colours);
 }
 
 TEST_F(Sheet, TheSkillsPageWithEnglishNames)
@@ -300,9 +305,7 @@ TEST_F(Sheet, TheFlagGridsShowEverySlotOfTheBody)
 		"",
 		"",
 	};
-	std::vector<std::string> got_colours;
-	for (int y = 0; y < 24; y++) got_colours.push_back(colours(y));
-	EXPECT_EQ(got_colours, want_colours);
+	EXPECT_EQ(screen_colours(), want_colours);
 
 	// The second grid: the ring's resistance and free action, the race's
 	// resistance to cold in the character's column.
