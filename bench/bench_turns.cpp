@@ -7,6 +7,7 @@
 #include "bench_levels.h"
 #include "data/init2.h"
 #include "game/dungeon.h"
+#include "platform/headless/main-hdl.h"
 #include "player/player.h"
 
 // The level tables and the player's, loaded once; FALSE when they are not
@@ -33,6 +34,8 @@ static void BM_ThousandTurnsHundredMonsters(benchmark::State &state)
 		state.SkipWithError("the shipped tables did not load");
 		return;
 	}
+	// A screen of its own: other benchmarks open and close theirs.
+	init_hdl(80, 24);
 	debug_integrity = FALSE;
 	u32b seed = 1;
 	int placed = 0;
@@ -49,5 +52,6 @@ static void BM_ThousandTurnsHundredMonsters(benchmark::State &state)
 		for (int t = 0; t < 1000; t++) benchmark::DoNotOptimize(dungeon_turn());
 	}
 	state.counters["monsters"] = placed;
+	nuke_hdl();
 }
 BENCHMARK(BM_ThousandTurnsHundredMonsters)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
