@@ -18,20 +18,7 @@
 
 namespace {
 
-class PlayerTurn : public WorldTest {
-  protected:
-	void SetUp() override
-	{
-		WorldTest::SetUp();
-		open_level_make(22, 66, 10, 30);
-		wipe_hooks();
-	}
-	void TearDown() override
-	{
-		wipe_hooks();
-		WorldTest::TearDown();
-	}
-};
+class PlayerTurn : public LevelTest {};
 
 TEST_F(PlayerTurn, SpeedIsLimitedBeforeTheEnergyTable)
 {
@@ -59,7 +46,7 @@ TEST_F(PlayerTurn, ExactlyEnoughEnergyActsOnce)
 TEST_F(PlayerTurn, FreeCommandsAreFollowedByTheNextKey)
 {
 	p_ptr->energy = 90;
-	feed("i;6");
+	feed("~;6");
 	process_player();
 	EXPECT_EQ(px, 31);
 	EXPECT_EQ(p_ptr->energy, 0);
