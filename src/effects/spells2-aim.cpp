@@ -8,6 +8,7 @@
 #include "core/util.h"
 #include "core/z-rand.h"
 #include "effects/spells1.h"
+#include "game/cmd2.h"
 #include "map/cave.h"
 #include "monster/monster2.h"
 #include "player/panel.h"
@@ -299,6 +300,19 @@ static void swap_with_monster(int m_idx, int ty, int tx)
 	lite_spot(ty, tx);
 }
 
+// The inscriptions under the two after an exchange: the monster's grid
+// (the player's old one) first, then the player's.
+static void swap_inscriptions(int my, int mx)
+{
+	int mi = cave[my][mx].inscription;
+	if (mi > 0 && mi < MAX_INSCRIPTIONS && (inscription_info[mi].when & 0x04)) execute_inscription((byte)mi, (byte)my, (byte)mx);
+
+	int pi = cave[py][px].inscription;
+	if (pi <= 0 || pi >= MAX_INSCRIPTIONS) return;
+	msg_format("ここには銘が刻まれている: %s", inscription_info[pi].text);
+	if (inscription_info[pi].when & 0x02) execute_inscription((byte)pi, (byte)py, (byte)px);
+}
+
 void teleport_swap(int dir)
 {
 	if (continuum_refuses()) return;
@@ -320,6 +334,7 @@ void teleport_swap(int dir)
 	sound(SOUND_TELEPORT);
 	int oy = py, ox = px;
 	swap_with_monster(m_idx, ty, tx);
+	swap_inscriptions(oy, ox);
 	player_moved_to(oy, ox);
 }
 

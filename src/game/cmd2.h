@@ -12,3 +12,7 @@ struct inscription_type {
 	byte mana; // grid mana each activation costs
 };
 extern inscription_type inscription_info[MAX_INSCRIPTIONS];
+
+// The inscription of row i on (y, x) acts, paid from the grid's mana; FALSE
+// only when it bars the way.
+bool execute_inscription(byte i, byte y, byte x);

@@ -195,3 +195,5 @@ void play_game(bool new_game)
 
 void do_cmd_knowledge_corruptions(void)
 {} // stand-in: nothing is shown yet
+
+bool execute_inscription(byte, byte, byte) { return TRUE; } // stand-in: inscriptions do nothing yet
