@@ -275,30 +275,6 @@ bool sleep_monsters_touch(void)
 
 // ---- Exchanging places ----
 
-static void player_moved_to(int oy, int ox)
-{
-	lite_spot(oy, ox);
-	lite_spot(py, px);
-	verify_panel();
-	p_ptr->update |= PU_VIEW | PU_LITE | PU_DISTANCE | PU_FLOW;
-	p_ptr->window |= PW_OVERHEAD;
-	handle_stuff();
-}
-
-// The monster on (ty, tx) and the player change places.
-static void swap_with_monster(int m_idx, int ty, int tx)
-{
-	int oy = py, ox = px;
-	cave[oy][ox].m_idx = (s16b)m_idx;
-	cave[ty][tx].m_idx = 0;
-	m_list[m_idx].fy = (byte)oy;
-	m_list[m_idx].fx = (byte)ox;
-	py = (s16b)ty;
-	px = (s16b)tx;
-	update_mon(m_idx, TRUE);
-	lite_spot(oy, ox);
-	lite_spot(ty, tx);
-}
 
 // The inscriptions under the two after an exchange: the monster's grid
 // (the player's old one) first, then the player's.
@@ -333,9 +309,9 @@ void teleport_swap(int dir)
 
 	sound(SOUND_TELEPORT);
 	int oy = py, ox = px;
-	swap_with_monster(m_idx, ty, tx);
+	monster_swap(oy, ox, ty, tx);
 	swap_inscriptions(oy, ox);
-	player_moved_to(oy, ox);
+	player_moved_from(oy, ox);
 }
 
 void swap_position(int lty, int ltx)
@@ -343,14 +319,10 @@ void swap_position(int lty, int ltx)
 	if (continuum_refuses()) return;
 	if (!in_bounds_full(lty, ltx)) return;
 
+	// A monster standing there takes the player's place; no resistance is
+	// asked of it.
 	int oy = py, ox = px;
-	int m_idx = cave[lty][ltx].m_idx;
 	sound(SOUND_TELEPORT);
-	if (m_idx > 0 && m_idx < m_max && m_list[m_idx].r_idx) {
-		swap_with_monster(m_idx, lty, ltx);
-	} else {
-		py = (s16b)lty;
-		px = (s16b)ltx;
-	}
-	player_moved_to(oy, ox);
+	monster_swap(oy, ox, lty, ltx);
+	player_moved_from(oy, ox);
 }
