@@ -281,12 +281,12 @@ bool sleep_monsters_touch(void)
 static void swap_inscriptions(int my, int mx)
 {
 	int mi = cave[my][mx].inscription;
-	if (mi > 0 && mi < MAX_INSCRIPTIONS && (inscription_info[mi].when & 0x04)) execute_inscription((byte)mi, (byte)my, (byte)mx);
+	if (mi > 0 && mi < MAX_INSCRIPTIONS && (inscription_info[mi].when & INSCRIP_EXEC_MONST)) execute_inscription((byte)mi, (byte)my, (byte)mx);
 
 	int pi = cave[py][px].inscription;
 	if (pi <= 0 || pi >= MAX_INSCRIPTIONS) return;
 	msg_format("ここには銘が刻まれている: %s", inscription_info[pi].text);
-	if (inscription_info[pi].when & 0x02) execute_inscription((byte)pi, (byte)py, (byte)px);
+	if (inscription_info[pi].when & INSCRIP_EXEC_WALK) execute_inscription((byte)pi, (byte)py, (byte)px);
 }
 
 void teleport_swap(int dir)

@@ -465,6 +465,7 @@ static bool do_hp_spells(int flag)
 	if (!do_count(&n, PY_MAX_LEVEL, PY_MAX_LEVEL, "ヒットポイント配列が大きすぎる(%u)！", flag)) return FALSE;
 	for (int i = 0; i < n; i++) do_s16b(&player_hp[i], flag);
 	if (flag == LS_LOAD) {
+		sp_ptr = &sex_info[p_ptr->psex];
 		rp_ptr = &race_info[p_ptr->prace];
 		rmp_ptr = &race_mod_info[p_ptr->pracem];
 		cp_ptr = &class_info[p_ptr->pclass];

@@ -67,7 +67,7 @@ static s16b default_luck(int race, int race_mod)
 
 static bool birth_choice_ok(int sex, int race, int race_mod, int pclass, int realm1, int realm2)
 {
-	return sex >= 0 && sex < 3 && race >= 0 && race < max_rp_idx && race_mod >= 0 && race_mod < max_rmp_idx &&
+	return sex >= 0 && sex < MAX_SEXES && race >= 0 && race < max_rp_idx && race_mod >= 0 && race_mod < max_rmp_idx &&
 	    pclass >= 0 && pclass < max_c_idx && realm1 >= 0 && realm1 < 17 && realm2 >= 0 && realm2 < 17;
 }
 
