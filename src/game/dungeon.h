@@ -62,6 +62,9 @@ extern bool create_up_stair, create_down_stair, create_up_shaft, create_down_sha
 // Map repair after player actions: colour shimmer and detection marks.
 extern bool shimmer_objects, repair_objects;
 
+// The pending deferred work of the four request words, in their order
+// (notice, update, redraw, window), each only when its word is set.
+void deferred_work(void);
 // Runs the current level until the player leaves it, quits or dies.
 void dungeon(void);
 // The arrival on a level (dungeon's first half); FALSE when the game ended

@@ -146,6 +146,7 @@ void do_cmd_options_aux(int page, cptr info, bool read_only)
 #include "game/cmd2.h"
 #include "game/cmd4.h"
 #include "map/cave.h"
+#include "monster/monster2.h"
 #include "player/panel.h"
 #include "player/player.h"
 #include "player/target.h"
@@ -198,13 +199,7 @@ static void standin_step(void)
 		msg_print("そこには行けない。");
 		return;
 	}
-	int oy = py, ox = px;
-	py = (s16b)y;
-	px = (s16b)x;
-	lite_spot(oy, ox);
-	lite_spot(py, px);
-	verify_panel();
-	p_ptr->update |= PU_VIEW | PU_LITE | PU_FLOW | PU_DISTANCE;
+	monster_swap(py, px, y, x);
 	p_ptr->window |= PW_OVERHEAD;
 	energy_use = 100;
 }

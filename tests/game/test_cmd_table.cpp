@@ -41,20 +41,8 @@ TEST(CommandTable, EveryCommandKeyHasExactlyOneRow)
 	for (unsigned char k : command_keys) EXPECT_NE(command_find(k), nullptr) << "key " << (int)k;
 }
 
-class Dispatch : public WorldTest {
+class Dispatch : public LevelTest {
   protected:
-	void SetUp() override
-	{
-		WorldTest::SetUp();
-		open_level_make(22, 66, 10, 30);
-		wipe_hooks();
-	}
-	void TearDown() override
-	{
-		wipe_hooks();
-		WorldTest::TearDown();
-	}
-
 	// Runs one command key as the player phase would.
 	static void run(int key)
 	{

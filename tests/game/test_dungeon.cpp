@@ -18,20 +18,7 @@
 
 namespace {
 
-class PlayerTurn : public WorldTest {
-  protected:
-	void SetUp() override
-	{
-		WorldTest::SetUp();
-		open_level_make(22, 66, 10, 30);
-		wipe_hooks();
-	}
-	void TearDown() override
-	{
-		wipe_hooks();
-		WorldTest::TearDown();
-	}
-};
+class PlayerTurn : public LevelTest {};
 
 TEST_F(PlayerTurn, SpeedIsLimitedBeforeTheEnergyTable)
 {
