@@ -239,16 +239,6 @@ void do_cmd_pet(void) { cmd_not_available(); } // stand-in
 void do_cmd_chat(void) { cmd_not_available(); } // stand-in
 void do_cmd_steal(void) { cmd_not_available(); } // stand-in
 void do_cmd_give(void) { cmd_not_available(); } // stand-in
-void do_cmd_inven(void) { cmd_not_available(); } // stand-in
-void do_cmd_equip(void) { cmd_not_available(); } // stand-in
-void do_cmd_wield(void) { cmd_not_available(); } // stand-in
-void do_cmd_takeoff(void) { cmd_not_available(); } // stand-in
-void do_cmd_drop(void) { cmd_not_available(); } // stand-in
-void do_cmd_destroy(void) { cmd_not_available(); } // stand-in
-void do_cmd_observe(void) { cmd_not_available(); } // stand-in
-void do_cmd_inscribe(void) { cmd_not_available(); } // stand-in
-void do_cmd_uninscribe(void) { cmd_not_available(); } // stand-in
-void do_cmd_refill(void) { cmd_not_available(); } // stand-in
 void do_cmd_target(void) { cmd_not_available(); } // stand-in
 void do_cmd_look(void) { cmd_not_available(); } // stand-in
 void do_cmd_locate(void) { cmd_not_available(); } // stand-in

@@ -46,7 +46,7 @@ TEST_F(PlayerTurn, ExactlyEnoughEnergyActsOnce)
 TEST_F(PlayerTurn, FreeCommandsAreFollowedByTheNextKey)
 {
 	p_ptr->energy = 90;
-	feed("i;6");
+	feed("~;6");
 	process_player();
 	EXPECT_EQ(px, 31);
 	EXPECT_EQ(p_ptr->energy, 0);
