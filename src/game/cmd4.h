@@ -81,6 +81,8 @@ void do_cmd_message_one(void);
 void do_cmd_messages(void);
 void do_cmd_note(void);
 void do_cmd_version(void);
+// The date and the time of day with a remark.
+void do_cmd_time(void);
 // The feeling texts by the level's feeling 0-10.
 extern cptr const do_cmd_feeling_text[11];
 void do_cmd_feeling(void);

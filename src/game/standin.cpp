@@ -1,9 +1,8 @@
 // Stand-ins for game-loop and command services not built yet: signal_count,
-// cli_info, the loop's counters and turn, the song and activation tables,
-// the portable hole's weight, the game's life flags (alive, death,
-// is_autosave, seed_town, arg_wizard, arg_fiddle), the floor inscriptions
-// and the game itself (the start screen, creation and the
-// new character's sheet).
+// cli_info, the loop's counters and turn, the activation table, the portable
+// hole's weight, the curse scrolls' work, the carried and incarnate blows,
+// bashing altars and fountains, the moves of an immovable body, the floor
+// inscriptions and the commands not built yet, which say so.
 #include "core/h-basic.h"
 #include "core/util.h"
 #include "game/cmd1.h"
@@ -12,6 +11,7 @@
 #include "game/cmd4.h"
 #include "game/cmd6.h"
 #include "game/dungeon.h"
+#include "object/object2.h"
 
 // stand-in: signals seen since the last key
 s16b signal_count = 0;
@@ -28,10 +28,7 @@ s16b resting;
 s16b running;
 
 s32b turn; // stand-in
-s32b energy_use; // stand-in
-bool hack_mind; // stand-in
 
-music_type music_info[MAX_MUSICS]; // stand-in: no songs yet
 
 // stand-in: the activation table with its numbers
 const activation_type activation_info[MAX_ACTIVATIONS] = {
@@ -91,14 +88,36 @@ const activation_type activation_info[MAX_ACTIVATIONS] = {
 
 s32b portable_hole_weight(void) { return 0; } // stand-in
 
-bool alive = true; // stand-in
-bool death; // stand-in
-bool is_autosave; // stand-in
-u32b seed_town; // stand-in
-bool arg_wizard; // stand-in
-bool arg_fiddle; // stand-in
+bool curse_armor(void) { return inventory[INVEN_BODY].k_idx != 0; } // stand-in: the armour keeps its powers
+bool curse_weapon(void) { return inventory[INVEN_WIELD].k_idx != 0; } // stand-in: the weapon keeps its powers
+void carried_monster_attack(int, bool *, bool *, int, int) {} // stand-in: the carried monster holds still
+void incarnate_monster_attack(int, bool *, bool *, int, int) {} // stand-in: the body strikes no blow yet
+bool do_cmd_bash_altar(int, int) { return FALSE; } // stand-in: the altar takes no notice yet
+bool do_cmd_bash_fountain(int, int) { return FALSE; } // stand-in: the fountain takes no notice yet
+void do_cmd_unwalk(void) {} // stand-in: a body that cannot walk stays put
 
-// stand-in: the inscriptions without their effects
+
+#include "core/message.h"
+#include "core/z-term.h"
+#include "data/init2.h"
+#include "game/cmd1.h"
+#include "game/cmd2.h"
+#include "game/cmd4.h"
+#include "map/cave.h"
+#include "monster/monster2.h"
+#include "player/panel.h"
+#include "player/player.h"
+#include "player/target.h"
+#include "player/xtra1.h"
+
+// stand-in: what commands not built yet answer
+void cmd_not_available(void)
+{
+	msg_print("そのコマンドはまだ使えない。");
+}
+
+
+// stand-in: the inscriptions, without their effects
 inscription_type inscription_info[MAX_INSCRIPTIONS] = {
 	{ "", 0, 1, 0 },
 	{ "ure nimir", 0x07, 0, 30 },
@@ -106,40 +125,37 @@ inscription_type inscription_info[MAX_INSCRIPTIONS] = {
 	{ "dulgi bawiba", 0x07, 0, 40 },
 	{ "pedo mellon a minno", 0x04, 0, 8 },
 	{ "Baruk Khazad! Khazad aimenu!", 0x01, 0, 100 },
-	{ "", 0, 0, 0 },
-	{ "", 0, 0, 0 },
+	{ "dunna hrassa", 0x04, 0, 50 },
+	{ "burz ghash ronk", 0x07, 0, 60 },
 };
-void py_attack(int, int, int) {} // stand-in: no blow is struck yet
 
-#include "core/hooks.h"
-#include "core/z-rand.h"
-#include "object/object1.h"
-#include "player/birth.h"
-#include "player/player.h"
-#include "player/xtra1.h"
-#include "persist/loadsave.h"
-
-// stand-in: the start screen, creation and the new character's sheet; the
-// game itself is not played yet
-void play_game(bool new_game)
+// stand-in: only the barring inscription acts
+bool execute_inscription(byte i, byte, byte)
 {
-	character_icky = TRUE;
-	bool fresh = new_game || begin_screen();
-	// A savefile that cannot be read, holds nobody or a dead character
-	// gives way to a new one.
-	if (!fresh && (!load_player() || !character_loaded || death)) fresh = TRUE;
-
-	if (fresh) {
-		process_hooks(HOOK_INIT, "()");
-		seed_flavor = (u32b)rand_int(0x10000000);
-		player_birth();
-	}
-	character_generated = TRUE;
-	character_icky = FALSE;
-
-	p_ptr->update |= PU_BONUS | PU_BODY | PU_HP | PU_MANA;
-	update_stuff();
-	display_player(0);
-	prt("[何かキーを押してください]", 23, 27);
-	(void)inkey();
+	return i != 4;
 }
+
+
+// The commands not built yet.
+void do_cmd_engrave(void) { cmd_not_available(); } // stand-in
+void do_cmd_fire(void) { cmd_not_available(); } // stand-in
+void do_cmd_throw(void) { cmd_not_available(); } // stand-in
+void do_cmd_boomerang(void) { cmd_not_available(); } // stand-in
+void do_cmd_sacrifice(void) { cmd_not_available(); } // stand-in
+void do_cmd_pet(void) { cmd_not_available(); } // stand-in
+void do_cmd_chat(void) { cmd_not_available(); } // stand-in
+void do_cmd_steal(void) { cmd_not_available(); } // stand-in
+void do_cmd_give(void) { cmd_not_available(); } // stand-in
+void do_cmd_portable_hole(void) { cmd_not_available(); } // stand-in
+void do_cmd_cli(void) { cmd_not_available(); } // stand-in
+void do_cmd_time(void) { cmd_not_available(); } // stand-in
+void do_cmd_eat_food(void) { cmd_not_available(); } // stand-in
+void do_cmd_quaff_potion(void) { cmd_not_available(); } // stand-in
+void do_cmd_read_scroll(void) { cmd_not_available(); } // stand-in
+void do_cmd_use_staff(void) { cmd_not_available(); } // stand-in
+void do_cmd_aim_wand(void) { cmd_not_available(); } // stand-in
+void do_cmd_zap_rod(void) { cmd_not_available(); } // stand-in
+void do_cmd_activate(void) { cmd_not_available(); } // stand-in
+void do_cmd_drink_fountain(void) { cmd_not_available(); } // stand-in
+void do_cmd_cure_meat(void) { cmd_not_available(); } // stand-in
+void do_cmd_cut_corpse(void) { cmd_not_available(); } // stand-in

@@ -1,6 +1,7 @@
 // Stand-ins for town and quest services not built yet: is_randhero,
 // leaving_quest, the quest chains, the random quests' handlers, store set-up,
-// the bounties and the arena's opponents.
+// the bounties, the arena's opponents, entering a store and the in-game
+// hints.
 #include "core/h-basic.h"
 #include "town/bldg.h"
 #include "town/quest.h"
@@ -11,6 +12,14 @@ bool is_randhero(void) { return FALSE; }
 
 s16b leaving_quest; // stand-in
 
+#include "core/message.h"
+
+// stand-in: no quest can be entered yet
+void enter_quest(void)
+{
+	msg_print("ここにはクエストの入口はない。");
+}
+
 s16b plots[MAX_PLOTS]; // stand-in
 s16b bounties[MAX_BOUNTIES][2]; // stand-in
 
@@ -18,6 +27,8 @@ s16b bounties[MAX_BOUNTIES][2]; // stand-in
 bool quest_random_init_hook(int) { return FALSE; }
 
 void store_init(int, int) {} // stand-in: stores are not kept yet
+void move_to_black_market(object_type *) {} // stand-in: the object is lost
+void store_shuffle(int) {} // stand-in
 void select_bounties(void) {} // stand-in: no bounties yet
 u32b total_bounties; // stand-in
 
@@ -25,7 +36,9 @@ u32b total_bounties; // stand-in
 const s16b arena_monsters[ARENA_MONSTERS + 1] = { 30, 43, 102, 118, 126, 149, 173, 183, 188, 191, 216, 230, 238, 244,
 	255, 262, 293, 297, 321, 349, 372, 401, 415, 454, 464, 485, 538, 631, 641, 0 };
 
+#include "game/dungeon.h"
 #include "town/help.h"
 
-void ingame_help(bool)
-{} // stand-in: no hints yet
+// stand-in
+void do_cmd_store(void) { cmd_not_available(); }
+void ingame_help(bool) {} // stand-in: no hints yet
