@@ -44,5 +44,4 @@ bool item_tester_hook_weapon(object_type *o_ptr)
 	return t == TV_MSTAFF || (t >= TV_BOOMERANG && t <= TV_AXE);
 }
 
-void do_probe(int) {} // stand-in: reports nothing
 void self_knowledge(FILE *) {} // stand-in: tells nothing

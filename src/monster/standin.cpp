@@ -46,7 +46,6 @@ bool mon_take_hit_mon(int, int m_idx, int dam, bool *fear, cptr note)
 
 // stand-in: the blows do nothing yet
 bool make_attack_normal(int, byte) { return TRUE; }
-bool make_attack_spell(int) { return FALSE; } // stand-in: no spells at the player yet
 bool monst_spell_monst(int) { return FALSE; } // stand-in: no spells at monsters yet
 
 // stand-in: the blows do nothing yet
