@@ -4,30 +4,20 @@
 // to read (target: under 20 ms in a Release build).
 #include <benchmark/benchmark.h>
 
+#include "bench_levels.h"
 #include "data/init2.h"
-#include "data/paths.h"
-#include "debug/tool-args.h"
 #include "game/dungeon.h"
-#include "game/options.h"
-#include "map/generate.h"
 #include "platform/headless/main-hdl.h"
 #include "player/player.h"
 
-#include <string>
-
-// The shipped tables, loaded once; FALSE when they are not beside us.
+// The level tables and the player's, loaded once; FALSE when they are not
+// beside us.
 static bool turns_ready(void)
 {
 	static int state = 0;
 	if (state) return state > 0;
 	state = -1;
-
-	static std::string lib = tool_lib_dir();
-	init_hdl(80, 24);
-	auto_more = TRUE;
-	init_file_paths(lib.c_str());
-	cptr what = nullptr;
-	if (levelgen_init(&what)) return FALSE;
+	if (!generate_ready()) return FALSE;
 	errr code = 0;
 	info_result r = init_info_quiet(&p_info_table, &code);
 	if (r != INFO_FROM_CACHE && r != INFO_REBUILT && r != INFO_PARSED_ONLY) return FALSE;
@@ -44,6 +34,8 @@ static void BM_ThousandTurnsHundredMonsters(benchmark::State &state)
 		state.SkipWithError("the shipped tables did not load");
 		return;
 	}
+	// A screen of its own: other benchmarks open and close theirs.
+	init_hdl(80, 24);
 	debug_integrity = FALSE;
 	u32b seed = 1;
 	int placed = 0;
@@ -60,5 +52,6 @@ static void BM_ThousandTurnsHundredMonsters(benchmark::State &state)
 		for (int t = 0; t < 1000; t++) benchmark::DoNotOptimize(dungeon_turn());
 	}
 	state.counters["monsters"] = placed;
+	nuke_hdl();
 }
 BENCHMARK(BM_ThousandTurnsHundredMonsters)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);

@@ -61,6 +61,13 @@ void apply_nexus(monster_type *m_ptr);
 // level's ban.
 extern bool teleport_player_bypass;
 
+// Saves the game before the player leaves the level, when the option
+// autosave_l asks for it.
+void autosave_level_change(void);
+// After the player moved from (oy, ox): both grids redrawn, the panel kept
+// on the player, view, light, distances and flow recomputed.
+void player_moved_from(int oy, int ox);
+
 void teleport_player(int dis);
 void teleport_player_directed(int dis, int dir);
 void teleport_player_to(int ny, int nx);
@@ -234,6 +241,7 @@ void wall_breaker(void);
 extern bool hack_no_detect_message;
 bool detect_objects_normal(void);
 bool detect_objects_gold(void);
+bool detect_objects_magic(void);
 
 // One resistance or immunity into the object's own flags; specific 0
 // follows artifact_bias, else it picks entry specific - 1.

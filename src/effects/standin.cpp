@@ -1,7 +1,7 @@
 // Stand-ins for effect routines not built yet: detect_objects_normal,
 // detect_objects_gold and their quiet flag (they detect nothing), the
 // random resistances and curses of random artifacts, the artifact scroll's
-// and the blessing's item testers, probing and self knowledge.
+// and the blessing's item testers and self knowledge.
 #include "effects/spells2.h"
 
 #include "core/defines.h"
@@ -11,6 +11,7 @@
 bool hack_no_detect_message; // stand-in
 bool detect_objects_normal(void) { return FALSE; } // stand-in
 bool detect_objects_gold(void) { return FALSE; } // stand-in
+bool detect_objects_magic(void) { return FALSE; } // stand-in
 
 // stand-in: the basic element resistances and the first high ones only
 void random_resistance(object_type *o_ptr, bool, int specific)

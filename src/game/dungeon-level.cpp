@@ -157,14 +157,19 @@ static void compact_lists(void)
 	if (o_cnt + 32 < o_max) compact_objects(0);
 }
 
-// The deferred work after a phase; TRUE when the level ends at once (the
-// player died or quit).
-static bool after_phase(void)
+void deferred_work(void)
 {
 	if (p_ptr->notice) notice_stuff();
 	if (p_ptr->update) update_stuff();
 	if (p_ptr->redraw) redraw_stuff();
 	if (p_ptr->window) window_stuff();
+}
+
+// The deferred work after a phase; TRUE when the level ends at once (the
+// player died or quit).
+static bool after_phase(void)
+{
+	deferred_work();
 	move_cursor_relative(py, px);
 	if (fresh_after) Term_fresh();
 

@@ -42,14 +42,6 @@ void wipe_turn_state(void)
 	energy_use = 0;
 }
 
-static void pending_work(void)
-{
-	if (p_ptr->notice) notice_stuff();
-	if (p_ptr->update) update_stuff();
-	if (p_ptr->redraw) redraw_stuff();
-	if (p_ptr->window) window_stuff();
-}
-
 // ---------------------------------------------------------------------------
 // Before the actions.
 
@@ -112,7 +104,7 @@ static void drop_overflow(void)
 	inven_item_increase(INVEN_PACK, -255);
 	inven_item_describe(INVEN_PACK);
 	inven_item_optimize(INVEN_PACK);
-	pending_work();
+	deferred_work();
 }
 
 // ---------------------------------------------------------------------------
@@ -236,7 +228,7 @@ void process_player(void)
 	check_abort();
 
 	while (p_ptr->energy >= 100) {
-		pending_work();
+		deferred_work();
 		move_cursor_relative(py, px);
 		if (fresh_before) Term_fresh();
 

@@ -11,6 +11,7 @@
 #include "data/limits.h"
 #include "map/cave.h"
 #include "monster/monster2.h"
+#include "object/make.h"
 #include "object/object2.h"
 #include "player/panel.h"
 #include "player/player.h"
@@ -104,14 +105,9 @@ static void scatter_objects(int n)
 	for (int i = 0; i < n; i++) {
 		int y = 1 + Rand_div(cur_hgt - 2), x = 1 + Rand_div(cur_wid - 2);
 		if (!cave_floor_grid(&cave[y][x])) continue;
-		s16b o_idx = o_pop();
-		if (!o_idx) return;
-		object_type *o_ptr = &o_list[o_idx];
-		object_prep(o_ptr, kinds[Rand_div((int)kinds.size())]);
-		o_ptr->iy = (byte)y;
-		o_ptr->ix = (byte)x;
-		o_ptr->next_o_idx = cave[y][x].o_idx;
-		cave[y][x].o_idx = o_idx;
+		object_type obj;
+		object_prep(&obj, kinds[Rand_div((int)kinds.size())]);
+		if (!floor_carry(y, x, &obj)) return;
 	}
 }
 

@@ -224,14 +224,6 @@ static void apply_death_fates(void)
 	}
 }
 
-static void pending_work(void)
-{
-	if (p_ptr->notice) notice_stuff();
-	if (p_ptr->update) update_stuff();
-	if (p_ptr->redraw) redraw_stuff();
-	if (p_ptr->window) window_stuff();
-}
-
 // The first resurrection that applies, or FALSE.
 static bool find_resurrection(void)
 {
@@ -318,7 +310,7 @@ static bool play_one_level(void)
 	dun_level = new_level;
 
 	apply_death_fates();
-	pending_work();
+	deferred_work();
 
 	target_who = 0;
 	health_track(0);

@@ -20,11 +20,16 @@ extern s16b running;
 // The energy the current action costs; 0 when it took no time.
 extern s32b energy_use;
 
-// The songs of instruments: what playing does, the least instrument sval,
-// the rarity in percent.
+// The songs of instruments: what playing does, the song it plays (a number
+// of gere_music), how long, the recharge it starts and adds each tick, the
+// least instrument sval, the rarity in percent.
 #define MAX_MUSICS 11
 struct music_type {
 	char desc[80];
+	s16b song;
+	s16b length;
+	s16b init;
+	s16b step;
 	s16b min_inst;
 	s16b rarity;
 };
@@ -47,6 +52,11 @@ extern bool arg_fiddle;
 extern bool arg_force_original;
 extern bool arg_force_roguelike;
 
+// The next level change is a recall: the leave-at-the-top rule is skipped once.
+extern bool is_recall;
+// Requests of the stair commands for a connected stair under the arriving player.
+extern bool create_up_stair, create_down_stair, create_up_shaft, create_down_shaft;
+
 // Starts or resumes a game: the start screen, creation or loading, then play.
 void play_game(bool new_game);
 
@@ -62,6 +72,9 @@ extern bool create_up_stair, create_down_stair, create_up_shaft, create_down_sha
 // Map repair after player actions: colour shimmer and detection marks.
 extern bool shimmer_objects, repair_objects;
 
+// The pending deferred work of the four request words, in their order
+// (notice, update, redraw, window), each only when its word is set.
+void deferred_work(void);
 // Runs the current level until the player leaves it, quits or dies.
 void dungeon(void);
 // The arrival on a level (dungeon's first half); FALSE when the game ended

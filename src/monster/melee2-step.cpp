@@ -231,20 +231,9 @@ static bool make_move(monster_turn *t, step_try *s)
 	int other = s->c_ptr->m_idx;
 
 	t->do_turn = TRUE;
-	cave[s->oy][s->ox].m_idx = (s16b)other;
-	if (other) {
-		monster_type *y_ptr = &m_list[other];
-		y_ptr->fy = (byte)s->oy;
-		y_ptr->fx = (byte)s->ox;
-		update_mon(other, TRUE);
-		y_ptr->csleep = 0;
-	}
-	s->c_ptr->m_idx = (s16b)t->m_idx;
-	m_ptr->fy = (byte)s->ny;
-	m_ptr->fx = (byte)s->nx;
-	update_mon(t->m_idx, TRUE);
-	lite_spot(s->oy, s->ox);
-	lite_spot(s->ny, s->nx);
+	monster_swap(s->oy, s->ox, s->ny, s->nx);
+	// A monster pushed past wakes up.
+	if (other) m_list[other].csleep = 0;
 
 	if (s->c_ptr->inscription == 6 && (inscription_info[6].when & INSCRIP_EXEC_MONST)) {
 		execute_inscription(6, (byte)s->ny, (byte)s->nx);

@@ -260,11 +260,15 @@ static bool step_stun(monster_turn *t)
 	return m_ptr->stunned > 0;
 }
 
+// Confusion and fear wear off faster for monsters of higher level.
+static void recover(monster_turn *t, byte *counter, cptr over)
+{
+	if (*counter) count_down(t, counter, Rand_div(t->m_ptr->level / 10 + 1) + 1, over);
+}
+
 static bool step_confusion(monster_turn *t)
 {
-	monster_type *m_ptr = t->m_ptr;
-	if (m_ptr->confused)
-		count_down(t, &m_ptr->confused, Rand_div(m_ptr->level / 10 + 1) + 1, "%^sは混乱から立ち直った。");
+	recover(t, &t->m_ptr->confused, "%^sは混乱から立ち直った。");
 	return FALSE;
 }
 
@@ -287,9 +291,7 @@ static bool step_betrayal(monster_turn *t)
 
 static bool step_fear(monster_turn *t)
 {
-	monster_type *m_ptr = t->m_ptr;
-	if (m_ptr->monfear)
-		count_down(t, &m_ptr->monfear, Rand_div(m_ptr->level / 10 + 1) + 1, "%^sは勇気を取り戻した。");
+	recover(t, &t->m_ptr->monfear, "%^sは勇気を取り戻した。");
 	return FALSE;
 }
 

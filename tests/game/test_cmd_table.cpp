@@ -41,20 +41,8 @@ TEST(CommandTable, EveryCommandKeyHasExactlyOneRow)
 	for (unsigned char k : command_keys) EXPECT_NE(command_find(k), nullptr) << "key " << (int)k;
 }
 
-class Dispatch : public WorldTest {
+class Dispatch : public LevelTest {
   protected:
-	void SetUp() override
-	{
-		WorldTest::SetUp();
-		open_level_make(22, 66, 10, 30);
-		wipe_hooks();
-	}
-	void TearDown() override
-	{
-		wipe_hooks();
-		WorldTest::TearDown();
-	}
-
 	// Runs one command key as the player phase would.
 	static void run(int key)
 	{
@@ -127,8 +115,8 @@ TEST_F(Dispatch, KeyHookThatAnswersTrueConsumesTheKey)
 	EXPECT_EQ(keypress_seen, 'q');
 	EXPECT_TRUE(messages().empty());
 	// Another key goes on to its command.
-	run('i');
-	EXPECT_EQ(keypress_seen, 'i');
+	run('~');
+	EXPECT_EQ(keypress_seen, '~');
 	EXPECT_EQ(last_message(), "そのコマンドはまだ使えない。");
 }
 
@@ -191,7 +179,7 @@ TEST_F(Dispatch, WizardModeToggles)
 
 TEST_F(Dispatch, NotBuiltCommandsSayOneLine)
 {
-	for (int key : { (int)'i', (int)'e', (int)'w', (int)'l', (int)'R', (int)'E', (int)'~', KTRL('P') }) {
+	for (int key : { (int)'V', (int)'C', (int)'l', (int)'~', KTRL('P') }) {
 		reset_messages();
 		run(key);
 		ASSERT_EQ(messages().size(), 1u) << (char)key;

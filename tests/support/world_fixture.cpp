@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "core/defines.h"
+#include "core/hooks.h"
 #include "core/util.h"
 #include "core/z-rand.h"
 #include "core/z-util.h"
@@ -98,15 +99,9 @@ void reset_world(void)
 
 int place_test_object(int y, int x, int k_idx)
 {
-	s16b o_idx = o_pop();
-	if (!o_idx) return 0;
-	object_type *o_ptr = &o_list[o_idx];
-	object_prep(o_ptr, k_idx);
-	o_ptr->iy = (byte)y;
-	o_ptr->ix = (byte)x;
-	o_ptr->next_o_idx = cave[y][x].o_idx;
-	cave[y][x].o_idx = o_idx;
-	return o_idx;
+	object_type obj;
+	object_prep(&obj, k_idx);
+	return floor_carry(y, x, &obj);
 }
 
 int find_race(unsigned f1, unsigned f2, unsigned f7, unsigned not_f1)
@@ -134,4 +129,17 @@ void WorldTest::SetUp()
 	reset_input();
 	reset_messages();
 	reset_world();
+}
+
+void LevelTest::SetUp()
+{
+	WorldTest::SetUp();
+	open_level_make(22, 66, 10, 30);
+	wipe_hooks();
+}
+
+void LevelTest::TearDown()
+{
+	wipe_hooks();
+	WorldTest::TearDown();
 }

@@ -31,3 +31,11 @@ class WorldTest : public TermTest {
 	static void SetUpTestSuite();
 	void SetUp() override;
 };
+
+// The same on a small open level (22 by 66, the player at row 10, column
+// 30) with no event handlers.
+class LevelTest : public WorldTest {
+  protected:
+	void SetUp() override;
+	void TearDown() override;
+};
