@@ -369,10 +369,12 @@ static bool do_wilderness(int flag)
 	m = (byte)p_ptr->old_wild_mode;
 	do_byte(&m, flag);
 	p_ptr->old_wild_mode = (s8b)m;
-	if (flag == LS_LOAD && (p_ptr->wilderness_x < 0 || p_ptr->wilderness_x >= max_wild_x || p_ptr->wilderness_y < 0 || p_ptr->wilderness_y >= max_wild_y)) {
-		sf_note(format("荒野の位置が不正です (%d, %d)！", p_ptr->wilderness_x, p_ptr->wilderness_y));
+	if (flag == LS_LOAD && (wx < 0 || wx >= max_wild_x || wy < 0 || wy >= max_wild_y)) {
+		sf_note(format("荒野の位置が不正です (%d, %d)！", wx, wy));
 		return FALSE;
 	}
+	p_ptr->wilderness_x = wx;
+	p_ptr->wilderness_y = wy;
 
 	s32b wid = max_wild_x, hgt = max_wild_y;
 	do_s32b(&wid, flag);
