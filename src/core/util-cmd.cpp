@@ -17,6 +17,8 @@ s16b command_cmd;
 s16b command_arg;
 s16b command_dir;
 s16b command_new;
+s16b command_see;
+s16b command_wrk;
 char request_command_buffer[REQUEST_BUF_SIZE];
 
 int repeat__key[REPEAT_MAX];

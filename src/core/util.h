@@ -105,6 +105,8 @@ extern s16b command_cmd;
 extern s16b command_arg;
 extern s16b command_dir;
 extern s16b command_new;
+extern s16b command_see; // the item prompt shows its list
+extern s16b command_wrk; // the item prompt's current place
 extern char request_command_buffer[REQUEST_BUF_SIZE];
 
 extern int repeat__key[REPEAT_MAX];

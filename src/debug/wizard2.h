@@ -3,6 +3,8 @@
 
 #include "core/h-basic.h"
 
+// The debug command menu.
+void do_cmd_debug(void);
 // Lifts curses, restores stats and level, fills hit points, mana and
 // sanity and cures every ailment.
 void do_cmd_wiz_cure_all(void);

@@ -6,3 +6,21 @@
 
 // What a portable hole weighs for the class that carries things in it.
 s32b portable_hole_weight(void);
+
+void do_cmd_inven(void);
+void do_cmd_equip(void);
+void do_cmd_wield(void);
+void do_cmd_takeoff(void);
+void do_cmd_drop(void);
+void do_cmd_destroy(void);
+void do_cmd_observe(void);
+void do_cmd_inscribe(void);
+void do_cmd_uninscribe(void);
+void do_cmd_refill(void);
+void do_cmd_target(void);
+void do_cmd_look(void);
+void do_cmd_locate(void);
+void do_cmd_query_symbol(void);
+void do_cmd_sense_grid_mana(void);
+void do_cmd_portable_hole(void);
+void do_cmd_cli(void);

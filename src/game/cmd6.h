@@ -12,3 +12,14 @@ struct activation_type {
 	s16b spell; // the activation number
 };
 extern const activation_type activation_info[MAX_ACTIVATIONS];
+
+void do_cmd_eat_food(void);
+void do_cmd_quaff_potion(void);
+void do_cmd_read_scroll(void);
+void do_cmd_use_staff(void);
+void do_cmd_aim_wand(void);
+void do_cmd_zap_rod(void);
+void do_cmd_activate(void);
+void do_cmd_drink_fountain(void);
+void do_cmd_cure_meat(void);
+void do_cmd_cut_corpse(void);

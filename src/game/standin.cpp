@@ -1,9 +1,8 @@
 // Stand-ins for game-loop and command services not built yet: signal_count,
 // cli_info, the loop's counters and turn, the song and activation tables,
-// the portable hole's weight, the game's life flags (alive, death,
-// is_autosave, seed_town, arg_wizard, arg_fiddle), the floor inscriptions,
-// one option page and the game itself (the start screen, creation and the
-// new character's sheet).
+// the portable hole's weight, one option page, the floor inscriptions, the
+// world update, running, the walking and staying commands (a plain step) and
+// the commands not built yet, which say so.
 #include "core/h-basic.h"
 #include "core/util.h"
 #include "game/cmd1.h"
@@ -28,8 +27,6 @@ s16b resting;
 s16b running;
 
 s32b turn; // stand-in
-s32b energy_use; // stand-in
-bool hack_mind; // stand-in
 
 music_type music_info[MAX_MUSICS]; // stand-in: no songs yet
 
@@ -91,24 +88,6 @@ const activation_type activation_info[MAX_ACTIVATIONS] = {
 
 s32b portable_hole_weight(void) { return 0; } // stand-in
 
-bool alive = true; // stand-in
-bool death; // stand-in
-bool is_autosave; // stand-in
-u32b seed_town; // stand-in
-bool arg_wizard; // stand-in
-bool arg_fiddle; // stand-in
-
-// stand-in: the inscriptions without their effects
-inscription_type inscription_info[MAX_INSCRIPTIONS] = {
-	{ "", 0, 1, 0 },
-	{ "ure nimir", 0x07, 0, 30 },
-	{ "lomi gimli", 0x07, 0, 10 },
-	{ "dulgi bawiba", 0x07, 0, 40 },
-	{ "pedo mellon a minno", 0x04, 0, 8 },
-	{ "Baruk Khazad! Khazad aimenu!", 0x01, 0, 100 },
-	{ "", 0, 0, 0 },
-	{ "", 0, 0, 0 },
-};
 void py_attack(int, int, int) {} // stand-in: no blow is struck yet
 void do_cmd_save_screen(void) {} // stand-in: nothing is written yet
 
@@ -160,38 +139,149 @@ void do_cmd_options_aux(int page, cptr info, bool read_only)
 	}
 }
 
-#include "core/hooks.h"
-#include "core/z-rand.h"
-#include "object/object1.h"
-#include "player/birth.h"
+#include "core/message.h"
+#include "core/z-term.h"
+#include "data/init2.h"
+#include "game/cmd1.h"
+#include "game/cmd2.h"
+#include "game/cmd4.h"
+#include "map/cave.h"
+#include "monster/monster2.h"
+#include "player/panel.h"
 #include "player/player.h"
+#include "player/target.h"
 #include "player/xtra1.h"
-#include "persist/loadsave.h"
 
-// stand-in: the start screen, creation and the new character's sheet; the
-// game itself is not played yet
-void play_game(bool new_game)
+// stand-in: what commands not built yet answer
+void cmd_not_available(void)
 {
-	character_icky = TRUE;
-	bool fresh = new_game || begin_screen();
-	// A savefile that cannot be read, holds nobody or a dead character
-	// gives way to a new one.
-	if (!fresh && (!load_player() || !character_loaded || death)) fresh = TRUE;
-
-	if (fresh) {
-		process_hooks(HOOK_INIT, "()");
-		seed_flavor = (u32b)rand_int(0x10000000);
-		player_birth();
-	}
-	character_generated = TRUE;
-	character_icky = FALSE;
-
-	p_ptr->update |= PU_BONUS | PU_BODY | PU_HP | PU_MANA;
-	update_stuff();
-	display_player(0);
-	prt("[何かキーを押してください]", 23, 27);
-	(void)inkey();
+	msg_print("そのコマンドはまだ使えない。");
 }
 
-void do_cmd_knowledge_corruptions(void)
-{} // stand-in: nothing is shown yet
+void process_world(void) {} // stand-in: the world stands still
+bool granted_resurrection(void) { return FALSE; } // stand-in: no deity raises the dead yet
+
+// stand-in: the inscriptions, without their effects
+inscription_type inscription_info[MAX_INSCRIPTIONS] = {
+	{ "", 0, 1, 0 },
+	{ "ure nimir", 0x07, 0, 30 },
+	{ "lomi gimli", 0x07, 0, 10 },
+	{ "dulgi bawiba", 0x07, 0, 40 },
+	{ "pedo mellon a minno", 0x04, 0, 8 },
+	{ "Baruk Khazad! Khazad aimenu!", 0x01, 0, 100 },
+	{ "dunna hrassa", 0x04, 0, 50 },
+	{ "burz ghash ronk", 0x07, 0, 60 },
+};
+
+// stand-in: only the barring inscription acts
+bool execute_inscription(byte i, byte, byte)
+{
+	return i != 4;
+}
+
+void run_step(int) { running = 0; } // stand-in: no running yet
+
+// stand-in: one step onto a grid that can be walked on, for a turn; a
+// monster in the way is not fought yet
+static void standin_step(void)
+{
+	int dir;
+	if (!get_rep_dir(&dir)) return;
+	int y = py + ddy[dir], x = px + ddx[dir];
+	if (!in_bounds_full(y, x)) return;
+	const cave_grid *c_ptr = &cave[y][x];
+	if (c_ptr->m_idx) {
+		cmd_not_available();
+		return;
+	}
+	if (f_info[c_ptr->feat].flags1 & FF1_NO_WALK) {
+		disturb(0, 0);
+		msg_print("そこには行けない。");
+		return;
+	}
+	monster_swap(py, px, y, x);
+	p_ptr->window |= PW_OVERHEAD;
+	energy_use = 100;
+}
+
+void do_cmd_walk(int) { standin_step(); } // stand-in
+void do_cmd_stay(int) { energy_use = 100; } // stand-in: the turn passes
+
+// stand-in: everything is drawn again
+void do_cmd_redraw(void)
+{
+	p_ptr->update |= PU_BONUS | PU_TORCH | PU_HP | PU_MANA | PU_VIEW | PU_LITE | PU_MONSTERS;
+	p_ptr->redraw |= PR_WIPE | PR_BASIC | PR_EXTRA | PR_MAP;
+	handle_stuff();
+	Term_redraw();
+}
+
+// The commands not built yet.
+void do_cmd_engrave(void) { cmd_not_available(); } // stand-in
+void do_cmd_go_up(void) { cmd_not_available(); } // stand-in
+void do_cmd_go_down(void) { cmd_not_available(); } // stand-in
+void do_cmd_run(void) { cmd_not_available(); } // stand-in
+void do_cmd_rest(void) { cmd_not_available(); } // stand-in
+void do_cmd_search(void) { cmd_not_available(); } // stand-in
+void do_cmd_toggle_search(void) { cmd_not_available(); } // stand-in
+void do_cmd_open(void) { cmd_not_available(); } // stand-in
+void do_cmd_close(void) { cmd_not_available(); } // stand-in
+void do_cmd_bash(void) { cmd_not_available(); } // stand-in
+void do_cmd_spike(void) { cmd_not_available(); } // stand-in
+void do_cmd_tunnel(void) { cmd_not_available(); } // stand-in
+void do_cmd_disarm(void) { cmd_not_available(); } // stand-in
+void do_cmd_alter(void) { cmd_not_available(); } // stand-in
+void do_cmd_fire(void) { cmd_not_available(); } // stand-in
+void do_cmd_throw(void) { cmd_not_available(); } // stand-in
+void do_cmd_boomerang(void) { cmd_not_available(); } // stand-in
+void do_cmd_sacrifice(void) { cmd_not_available(); } // stand-in
+void do_cmd_pet(void) { cmd_not_available(); } // stand-in
+void do_cmd_chat(void) { cmd_not_available(); } // stand-in
+void do_cmd_steal(void) { cmd_not_available(); } // stand-in
+void do_cmd_give(void) { cmd_not_available(); } // stand-in
+void do_cmd_inven(void) { cmd_not_available(); } // stand-in
+void do_cmd_equip(void) { cmd_not_available(); } // stand-in
+void do_cmd_wield(void) { cmd_not_available(); } // stand-in
+void do_cmd_takeoff(void) { cmd_not_available(); } // stand-in
+void do_cmd_drop(void) { cmd_not_available(); } // stand-in
+void do_cmd_destroy(void) { cmd_not_available(); } // stand-in
+void do_cmd_observe(void) { cmd_not_available(); } // stand-in
+void do_cmd_inscribe(void) { cmd_not_available(); } // stand-in
+void do_cmd_uninscribe(void) { cmd_not_available(); } // stand-in
+void do_cmd_refill(void) { cmd_not_available(); } // stand-in
+void do_cmd_target(void) { cmd_not_available(); } // stand-in
+void do_cmd_look(void) { cmd_not_available(); } // stand-in
+void do_cmd_locate(void) { cmd_not_available(); } // stand-in
+void do_cmd_query_symbol(void) { cmd_not_available(); } // stand-in
+void do_cmd_sense_grid_mana(void) { cmd_not_available(); } // stand-in
+void do_cmd_portable_hole(void) { cmd_not_available(); } // stand-in
+void do_cmd_cli(void) { cmd_not_available(); } // stand-in
+void do_cmd_change_name(void) { cmd_not_available(); } // stand-in
+void do_cmd_message_one(void) { cmd_not_available(); } // stand-in
+void do_cmd_messages(void) { cmd_not_available(); } // stand-in
+void do_cmd_options(void) { cmd_not_available(); } // stand-in
+void do_cmd_pref(void) { cmd_not_available(); } // stand-in
+void do_cmd_macros(void) { cmd_not_available(); } // stand-in
+void do_cmd_visuals(void) { cmd_not_available(); } // stand-in
+void do_cmd_colors(void) { cmd_not_available(); } // stand-in
+void do_cmd_note(void) { cmd_not_available(); } // stand-in
+void do_cmd_version(void) { cmd_not_available(); } // stand-in
+// stand-in: no level feelings yet; arrival says nothing, the command says so
+void do_cmd_feeling(void)
+{
+	if (hack_mind) cmd_not_available();
+}
+void do_cmd_knowledge(void) { cmd_not_available(); } // stand-in
+void do_cmd_checkquest(void) { cmd_not_available(); } // stand-in
+void do_cmd_time(void) { cmd_not_available(); } // stand-in
+void do_cmd_eat_food(void) { cmd_not_available(); } // stand-in
+void do_cmd_quaff_potion(void) { cmd_not_available(); } // stand-in
+void do_cmd_read_scroll(void) { cmd_not_available(); } // stand-in
+void do_cmd_use_staff(void) { cmd_not_available(); } // stand-in
+void do_cmd_aim_wand(void) { cmd_not_available(); } // stand-in
+void do_cmd_zap_rod(void) { cmd_not_available(); } // stand-in
+void do_cmd_activate(void) { cmd_not_available(); } // stand-in
+void do_cmd_drink_fountain(void) { cmd_not_available(); } // stand-in
+void do_cmd_cure_meat(void) { cmd_not_available(); } // stand-in
+void do_cmd_cut_corpse(void) { cmd_not_available(); } // stand-in
+void do_cmd_knowledge_corruptions(void) {} // stand-in: nothing is shown yet

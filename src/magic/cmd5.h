@@ -41,3 +41,12 @@ extern bool unsafe;
 
 // Changes the player's body at random.
 void do_poly_self(void);
+// The spell table as the data give it, before the class's changes.
+extern realm_spell_stats realm_info_base[17][MAX_REALM_SPELLS];
+// Rebuilds realm_info from realm_info_base.
+void calc_magic_bonus(void);
+
+void do_cmd_cast(void);
+void do_cmd_pray(void);
+void do_cmd_study(void);
+void do_cmd_browse(void);

@@ -34,3 +34,14 @@ struct rune_spell_entry {
 };
 extern rune_spell_entry rune_spells[MAX_RUNES];
 extern s16b rune_num;
+// The class magic systems the 'm' key reaches.
+void do_cmd_mindcraft(void);
+void do_cmd_unbeliever(void);
+void do_cmd_blade(void);
+void do_cmd_alchemist(void);
+void do_cmd_mimic(void);
+void do_cmd_powermage(void);
+void do_cmd_runecrafter(void);
+void do_cmd_archer(void);
+void do_cmd_possessor(void);
+void do_cmd_summoner(void);

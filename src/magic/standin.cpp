@@ -30,3 +30,30 @@ rune_spell_entry rune_spells[MAX_RUNES]; // stand-in
 s16b rune_num; // stand-in
 bool unsafe; // stand-in
 void do_poly_self(void) {} // stand-in: the body stays as it is
+#include "game/dungeon.h"
+#include "magic/powers.h"
+
+realm_spell_stats realm_info_base[17][MAX_REALM_SPELLS]; // stand-in: no spell table yet
+
+// stand-in: the table in use is the adjusted one as it stands
+void calc_magic_bonus(void)
+{
+	for (int r = 0; r < 17; r++)
+		for (int s = 0; s < MAX_REALM_SPELLS; s++) realm_info[r][s] = realm_info_base[r][s];
+}
+
+void do_cmd_cast(void) { cmd_not_available(); } // stand-in
+void do_cmd_pray(void) { cmd_not_available(); } // stand-in
+void do_cmd_study(void) { cmd_not_available(); } // stand-in
+void do_cmd_browse(void) { cmd_not_available(); } // stand-in
+void do_cmd_mindcraft(void) { cmd_not_available(); } // stand-in
+void do_cmd_unbeliever(void) { cmd_not_available(); } // stand-in
+void do_cmd_blade(void) { cmd_not_available(); } // stand-in
+void do_cmd_alchemist(void) { cmd_not_available(); } // stand-in
+void do_cmd_mimic(void) { cmd_not_available(); } // stand-in
+void do_cmd_powermage(void) { cmd_not_available(); } // stand-in
+void do_cmd_runecrafter(void) { cmd_not_available(); } // stand-in
+void do_cmd_archer(void) { cmd_not_available(); } // stand-in
+void do_cmd_possessor(void) { cmd_not_available(); } // stand-in
+void do_cmd_summoner(void) { cmd_not_available(); } // stand-in
+void do_cmd_power(void) { cmd_not_available(); } // stand-in

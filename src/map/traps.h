@@ -25,3 +25,6 @@ void place_trap_object(object_type *o_ptr);
 
 // Sets the grid's trap to the kind when the grid can hold one.
 void wiz_place_trap(int y, int x, int trap);
+
+// A monster on a player-set monster trap: TRUE when it died.
+bool mon_hit_trap(int m_idx);

@@ -1,5 +1,6 @@
-// Stand-ins for monster services of later work: the recall text and the
-// messages of fights between monsters.
+// Stand-ins for monster services of later work: the recall text, the
+// messages of fights between monsters, the damage they take, and the
+// attacks a monster's turn leads to (blows and spells).
 #include "monster/monster2.h"
 
 #include "core/message.h"
@@ -38,4 +39,19 @@ bool mon_take_hit(int m_idx, int dam, bool *fear, cptr)
 bool mon_take_hit_mon(int, int m_idx, int dam, bool *fear, cptr note)
 {
 	return mon_take_hit(m_idx, dam, fear, note);
+}
+
+#include "monster/melee1.h"
+#include "monster/melee2.h"
+
+// stand-in: the blows do nothing yet
+bool make_attack_normal(int, byte) { return TRUE; }
+bool make_attack_spell(int) { return FALSE; } // stand-in: no spells at the player yet
+bool monst_spell_monst(int) { return FALSE; } // stand-in: no spells at monsters yet
+
+// stand-in: the blows do nothing yet
+bool monst_attack_monst(int m_idx, int)
+{
+	const monster_type *m_ptr = &m_list[m_idx];
+	return !(race_info_idx(m_ptr->r_idx, m_ptr->ego)->flags1 & RF1_NEVER_BLOW);
 }

@@ -465,6 +465,7 @@ static bool do_hp_spells(int flag)
 	if (!do_count(&n, PY_MAX_LEVEL, PY_MAX_LEVEL, "ヒットポイント配列が大きすぎる(%u)！", flag)) return FALSE;
 	for (int i = 0; i < n; i++) do_s16b(&player_hp[i], flag);
 	if (flag == LS_LOAD) {
+		sp_ptr = &sex_info[p_ptr->psex];
 		rp_ptr = &race_info[p_ptr->prace];
 		rmp_ptr = &race_mod_info[p_ptr->pracem];
 		cp_ptr = &class_info[p_ptr->pclass];
@@ -645,7 +646,7 @@ static bool do_script_parts(int flag)
 
 // ---- Block 24: the ghost ----
 
-static void do_ghost(int flag)
+static bool do_ghost(int flag)
 {
 	monster_race *r_ptr = &r_info[max_r_idx - 1];
 	do_string(r_name + r_ptr->name, 64, flag);
@@ -682,6 +683,7 @@ static void do_ghost(int flag)
 		r_ptr->x_attr = r_ptr->d_attr;
 		r_ptr->x_char = r_ptr->d_char;
 	}
+	return flag == LS_SAVE || monster_blows_ok(r_ptr->blow);
 }
 
 static bool do_level_and_ghost(int flag)
@@ -693,7 +695,10 @@ static bool do_level_and_ghost(int flag)
 		return FALSE;
 	}
 	my_sentinel("Before ghost data", 435, flag);
-	do_ghost(flag);
+	if (!do_ghost(flag)) {
+		sf_note("ゴーストの情報が壊れています！");
+		return FALSE;
+	}
 	my_sentinel("After ghost data", 320, flag);
 	return TRUE;
 }

@@ -153,6 +153,14 @@ bool do_item(object_type *o_ptr, int flag)
 
 // ---- Monster records ----
 
+bool monster_blows_ok(const monster_blow *blow)
+{
+	for (int i = 0; i < MONSTER_BLOWS; i++) {
+		if (blow[i].method > RBM_SHOW || blow[i].effect > RBE_PARASITE) return FALSE;
+	}
+	return TRUE;
+}
+
 bool do_monster(monster_type *m_ptr, int flag)
 {
 	do_s16b(&m_ptr->r_idx, flag);
@@ -191,10 +199,7 @@ bool do_monster(monster_type *m_ptr, int flag)
 	if (m_ptr->possessor < 0 || m_ptr->possessor >= max_r_idx) return FALSE;
 	if (m_ptr->target < -1 || m_ptr->target >= max_m_idx) return FALSE;
 	if (m_ptr->status < MSTATUS_ENEMY || m_ptr->status > MSTATUS_COMPANION) return FALSE;
-	for (int i = 0; i < MONSTER_BLOWS; i++) {
-		if (m_ptr->blow[i].method > RBM_SHOW || m_ptr->blow[i].effect > RBE_PARASITE) return FALSE;
-	}
-	return TRUE;
+	return monster_blows_ok(m_ptr->blow);
 }
 
 // ---- Grid layers ----
@@ -445,6 +450,10 @@ static bool do_level_header(int flag)
 	}
 	if (flag == LS_SAVE) return TRUE;
 
+	if (dun_level < 0 || dun_level >= MAX_SPECIAL_DEPTH) {
+		sf_note(format("ダンジョンの階が不正です (%d)！", dun_level));
+		return FALSE;
+	}
 	if (dungeon_type >= max_d_idx) {
 		sf_note(format("ダンジョンの種類が不正です (%d)！", dungeon_type));
 		return FALSE;

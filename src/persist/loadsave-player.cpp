@@ -67,7 +67,7 @@ static s16b default_luck(int race, int race_mod)
 
 static bool birth_choice_ok(int sex, int race, int race_mod, int pclass, int realm1, int realm2)
 {
-	return sex >= 0 && sex < 3 && race >= 0 && race < max_rp_idx && race_mod >= 0 && race_mod < max_rmp_idx &&
+	return sex >= 0 && sex < MAX_SEXES && race >= 0 && race < max_rp_idx && race_mod >= 0 && race_mod < max_rmp_idx &&
 	    pclass >= 0 && pclass < max_c_idx && realm1 >= 0 && realm1 < 17 && realm2 >= 0 && realm2 < 17;
 }
 
@@ -103,8 +103,9 @@ void do_quick_start_record(int flag)
 	b->quick_ok = ok != 0;
 	for (int i = 0; i < HISTORY_LINES; i++) do_ver_string(b->history[i], HISTORY_LEN, 29, "", flag);
 
-	if (flag == LS_LOAD && !birth_choice_ok(b->psex, b->prace, b->pracem, b->pclass, b->realm1, b->realm2))
-		refuse("以前のキャラクターの情報が壊れています！");
+	bool bad = !birth_choice_ok(b->psex, b->prace, b->pracem, b->pclass, b->realm1, b->realm2) ||
+	    b->pgod > MAX_GODS || b->chaos_patron < 0 || b->chaos_patron >= MAX_PATRON;
+	if (flag == LS_LOAD && bad) refuse("以前のキャラクターの情報が壊れています！");
 }
 
 // ---- Generated and rune spells ----
@@ -291,6 +292,7 @@ static void do_pools(int flag)
 		if (i < max_d_idx) max_dlv[i] = v;
 	}
 	if (flag == LS_LOAD && p->max_plv < p->lev) p->max_plv = p->lev;
+	if (flag == LS_LOAD && (p->max_plv > PY_MAX_LEVEL || p->pgod > MAX_GODS)) refuse("キャラクターの情報が壊れています！");
 
 	byte help = p->ingame_help ? 1 : 0;
 	do_ver_byte(&help, 15, 1, flag);
@@ -390,8 +392,9 @@ static void do_states(int flag)
 	do_bool(&vanilla_town, flag);
 	do_s16b(&no_breeds, flag);
 	do_s16b(&p->protgood, flag);
-	if (flag == LS_LOAD && (p->parasite_r_idx < 0 || p->parasite_r_idx >= max_r_idx))
-		refuse("キャラクターの状態が壊れています！");
+	bool bad = p->parasite_r_idx < 0 || p->parasite_r_idx >= max_r_idx || p->recall_dungeon < 0 ||
+	    p->recall_dungeon >= max_d_idx || p->chaos_patron < 0 || p->chaos_patron >= MAX_PATRON;
+	if (flag == LS_LOAD && bad) refuse("キャラクターの状態が壊れています！");
 }
 
 // Fields 62 to 71: class state, body, powers, tactics and bounties.

@@ -94,6 +94,8 @@ void do_grid(int flag);
 // the tables; the record is then not to be used.
 bool do_item(object_type *o_ptr, int flag);
 bool do_monster(monster_type *m_ptr, int flag);
+// Every blow's method and effect is one the game knows.
+bool monster_blows_ok(const monster_blow *blow);
 
 void save_dungeon(void);
 bool load_dungeon(char *s);

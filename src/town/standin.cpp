@@ -1,6 +1,7 @@
 // Stand-ins for town and quest services not built yet: is_randhero,
 // leaving_quest, the quest chains, the random quests' handlers, store set-up,
-// the bounties and the arena's opponents.
+// the bounties, the arena's opponents, entering a store and the in-game
+// hints.
 #include "core/h-basic.h"
 #include "town/bldg.h"
 #include "town/quest.h"
@@ -24,3 +25,10 @@ u32b total_bounties; // stand-in
 // stand-in: the arena's opponents
 const s16b arena_monsters[ARENA_MONSTERS + 1] = { 30, 43, 102, 118, 126, 149, 173, 183, 188, 191, 216, 230, 238, 244,
 	255, 262, 293, 297, 321, 349, 372, 401, 415, 454, 464, 485, 538, 631, 641, 0 };
+
+#include "game/dungeon.h"
+#include "town/help.h"
+
+// stand-in
+void do_cmd_store(void) { cmd_not_available(); }
+void ingame_help(bool) {} // stand-in: no hints yet

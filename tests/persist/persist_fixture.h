@@ -42,6 +42,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 class PersistWorld : public TermTest {
@@ -60,6 +61,15 @@ class PersistWorld : public TermTest {
 			tmp = tmpl;
 			root = tmp + "/lib/";
 			ASSERT_EQ(sh("cp -a lib '" + tmp + "/lib'"), 0);
+			// The tables are loaded once per program: loading them again
+			// would leave the race and class pointers of a loaded character
+			// pointing at the old ones.
+			// Only by this process: a child a test forks ends through exit too.
+			static std::string remove = "rm -rf '" + tmp + "'";
+			static pid_t owner = getpid();
+			atexit([] {
+				if (getpid() == owner) (void)!std::system(remove.c_str());
+			});
 			sh("rm -f '" + root + "data/jp/'*.raw");
 			init_file_paths(root.c_str());
 			init_durnvel();
@@ -68,13 +78,6 @@ class PersistWorld : public TermTest {
 		sh("rm -f '" + root + "save/'* '" + root + "user/'* '" + root + "note/'* '" + root + "cmov/'*");
 		reset_messages();
 		new_world();
-	}
-
-	static void TearDownTestSuite()
-	{
-		if (!tmp.empty()) sh("rm -rf '" + tmp + "'");
-		tmp.clear();
-		ready = false;
 	}
 
 	static std::string slurp(const std::string &path)
@@ -476,6 +479,7 @@ class PersistWorld : public TermTest {
 		p->energy = 60;
 		s16b *timed[] = { &p->fast, &p->slow, &p->afraid, &p->cut, &p->stun, &p->poisoned, &p->image, &p->protevil, &p->protundead, &p->invuln, &p->hero, &p->shero, &p->shield, &p->shield_power, &p->shield_opt, &p->blessed, &p->tim_invis, &p->word_recall, &p->recall_dungeon, &p->see_infra, &p->tim_infra, &p->oppose_fire, &p->oppose_cold, &p->oppose_acid, &p->oppose_elec, &p->oppose_pois, &p->oppose_ld, &p->oppose_cc, &p->oppose_ss, &p->oppose_nex, &p->tim_esp, &p->tim_wraith, &p->tim_ffall, &p->tim_fire_aura, &p->resist_magic, &p->tim_invisible, &p->tim_inv_pow, &p->tim_mimic, &p->lightspeed, &p->tim_lite, &p->holy, &p->walk_water, &p->tim_mental_barrier, &p->immov_cntr, &p->strike, &p->meditation, &p->tim_reflect, &p->tim_res_time, &p->tim_deadly, &p->prob_travel, &p->disrupt_shield, &p->parasite };
 		for (size_t i = 0; i < N_ELEMENTS(timed); i++) *timed[i] = (s16b)(100 + i);
+		p->recall_dungeon = 4; // a dungeon, not a counter
 		p->parasite_r_idx = (s16b)valid_race(3);
 		p->loan = 1000;
 		p->loan_time = 2000;

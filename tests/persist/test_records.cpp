@@ -4,6 +4,7 @@
 #include "persist_fixture.h"
 
 #include "data/levels.h"
+#include "data/mapfile.h"
 #include "object/object1.h"
 
 class Records : public PersistWorld {
@@ -256,8 +257,17 @@ TEST_F(Records, AStoreKeepsTwentyFourItemsAMuseumAll)
 	// A file from a program whose store held more than this one keeps.
 	town_store *st = &town[1].stores[plain];
 	std::vector<object_type> roomy(30);
-	object_type *own = st->items;
-	s16b own_capacity = st->capacity;
+	struct restore {
+		town_store *st;
+		object_type *items;
+		s16b capacity;
+		~restore()
+		{
+			st->items = items;
+			st->capacity = capacity;
+			st->item_count = 0;
+		}
+	} keep{ st, st->items, st->capacity };
 	st->items = roomy.data();
 	st->capacity = 30;
 	st->item_count = 0;
@@ -270,10 +280,26 @@ TEST_F(Records, AStoreKeepsTwentyFourItemsAMuseumAll)
 	ASSERT_TRUE(save_player());
 	ASSERT_TRUE(load_player());
 	EXPECT_EQ(town[1].stores[plain].item_count, 24);
-	st->items = own;
-	st->capacity = own_capacity;
-	st->item_count = 0;
 	if (museum >= 0) {
 		EXPECT_EQ(town[1].stores[museum].item_count, 30);
 	}
+}
+
+TEST_F(Records, ATownLevelComesBackOverItsMapFiles)
+{
+	fill_world();
+	dun_level = 0;
+	p_ptr->inside_quest = 0;
+	p_ptr->town_num = 1;
+	// The overland file gives the cells their terrain and entrances, as a
+	// game's would be; the level's own grids then come from the file.
+	int y = 0, x = 0;
+	ASSERT_EQ(process_dungeon_file("w_info.txt", &y, &x, cur_hgt, cur_wid, TRUE), 0);
+	ASSERT_TRUE(save_player());
+	std::vector<region> before = image();
+	wipe_world();
+	strnfmt(player_base, sizeof(player_base), "Tester");
+	process_player_name(TRUE);
+	ASSERT_TRUE(load_player());
+	EXPECT_EQ(differences(before, image()), "");
 }

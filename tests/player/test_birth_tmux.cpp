@@ -60,6 +60,8 @@ TEST_F(BirthTmux, AMageIsMadeFromTheStartScreen)
 	EXPECT_NE(s.find(UTF8("ESCでゲームを終了します。")), std::string::npos) << s;
 	answer(UTF8("新しいキャラクターを作成する"), "Enter");
 	answer(UTF8("セーブファイル名を入力してください"), "Tmux Enter");
+	// The game looks for the new name's savefile first, and says it found none.
+	answer(UTF8("セーブファイルがありません"), "Enter");
 
 	answer(UTF8("性別を選んで下さい"), "b");
 	answer(UTF8("種族を選んで下さい"), "a");

@@ -1,0 +1,16 @@
+// A screen recording played back to its end (no pauses: the headless front
+// end answers delays at once and no key is ever pressed).
+#include "fuzz_support.h"
+
+#include "data/paths.h"
+#include "game/options.h"
+#include "persist/cmovie.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+	fuzz_start();
+	fuzz_write(&DURNVEL_DIR_CMOV, "cmov", "fuzz.cmv", data, size);
+	delay_factor = 0;
+	(void)do_play_cmovie("fuzz.cmv");
+	return 0;
+}

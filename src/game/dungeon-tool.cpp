@@ -1,0 +1,137 @@
+// The chase level: a level made by hand on which the game turn runs without
+// the level generator or the placement rules, so that a test, a benchmark
+// or a tool sees the monster turn and its bookkeeping on their own.
+#include "game/dungeon.h"
+
+#include <vector>
+
+#include "core/defines.h"
+#include "core/z-rand.h"
+#include "data/init2.h"
+#include "data/limits.h"
+#include "map/cave.h"
+#include "monster/monster2.h"
+#include "object/make.h"
+#include "object/object2.h"
+#include "player/panel.h"
+#include "player/player.h"
+#include "player/xtra1.h"
+
+int place_awake_monster(int y, int x, int r_idx, int status)
+{
+	if (!in_bounds_inner(y, x) || cave[y][x].m_idx || (y == py && x == px)) return 0;
+	if (r_idx <= 0 || r_idx >= max_r_idx || m_max >= max_m_idx) return 0;
+	int i = m_max++;
+	m_cnt++;
+	monster_race *r_ptr = &r_info[r_idx];
+	monster_type *m_ptr = &m_list[i];
+	*m_ptr = monster_type{};
+	m_ptr->r_idx = (s16b)r_idx;
+	m_ptr->fy = (byte)y;
+	m_ptr->fx = (byte)x;
+	m_ptr->hp = m_ptr->maxhp = MAX(1, maxroll(r_ptr->hdice, r_ptr->hside));
+	m_ptr->speed = m_ptr->mspeed = r_ptr->speed;
+	m_ptr->level = r_ptr->level;
+	m_ptr->ac = r_ptr->ac;
+	m_ptr->status = (s16b)status;
+	m_ptr->target = -1;
+	m_ptr->energy = (byte)Rand_div(100);
+	for (int b = 0; b < MONSTER_BLOWS; b++) m_ptr->blow[b] = r_ptr->blow[b];
+	r_ptr->cur_num++;
+	cave[y][x].m_idx = (s16b)i;
+	update_mon(i, TRUE);
+	return i;
+}
+
+// How far from the player the hunters start.
+#define CHASE_REACH 20
+
+// Races that walk and fight like most: not unique, able to move, not
+// deeper than level 40.
+static std::vector<int> ordinary_races(void)
+{
+	std::vector<int> v;
+	for (int r = 1; r < max_r_idx; r++) {
+		const monster_race *r_ptr = &r_info[r];
+		if (!r_ptr->name || r_ptr->speed < 100 || r_ptr->level > 40) continue;
+		if (r_ptr->flags1 & (RF1_UNIQUE | RF1_NEVER_MOVE)) continue;
+		v.push_back(r);
+	}
+	return v;
+}
+
+void open_level_make(int hgt, int wid, int y, int x)
+{
+	wipe_cave();
+	cur_hgt = (s16b)hgt;
+	cur_wid = (s16b)wid;
+	for (int j = 0; j < hgt; j++) {
+		for (int i = 0; i < wid; i++) {
+			cave_grid *c_ptr = &cave[j][i];
+			bool edge = (j == 0 || i == 0 || j == hgt - 1 || i == wid - 1);
+			c_ptr->feat = edge ? FEAT_PERM_SOLID : FEAT_FLOOR;
+			c_ptr->info = CAVE_LIT | CAVE_MEMORISED | CAVE_IN_ROOM;
+		}
+	}
+	py = (s16b)y;
+	px = (s16b)x;
+	max_panel_rows = (s16b)MAX(0, (hgt / SCREEN_HGT) * 2 - 2);
+	max_panel_cols = (s16b)MAX(0, (wid / SCREEN_WID) * 2 - 2);
+	panel_row_min = panel_col_min = 0;
+	panel_bounds();
+	verify_panel();
+	character_dungeon = TRUE;
+	p_ptr->update |= PU_VIEW | PU_LITE | PU_FLOW | PU_DISTANCE;
+	update_stuff();
+}
+
+// Pillars with a door in each, for monsters to go round or through.
+static void raise_pillars(void)
+{
+	for (int y = 6; y < cur_hgt - 6; y += 12) {
+		for (int x = 10; x < cur_wid - 10; x += 20) {
+			for (int k = -2; k <= 2; k++) cave[y + k][x].feat = FEAT_WALL_EXTRA;
+			cave[y][x].feat = (byte)(FEAT_DOOR_HEAD + Rand_div(8));
+		}
+	}
+}
+
+static void scatter_objects(int n)
+{
+	std::vector<int> kinds;
+	for (int k = 1; k < max_k_idx; k++)
+		if (k_info[k].name && k_info[k].tval >= TV_SHOT && k_info[k].tval <= TV_SWORD) kinds.push_back(k);
+	if (kinds.empty()) return;
+	for (int i = 0; i < n; i++) {
+		int y = 1 + Rand_div(cur_hgt - 2), x = 1 + Rand_div(cur_wid - 2);
+		if (!cave_floor_grid(&cave[y][x])) continue;
+		object_type obj;
+		object_prep(&obj, kinds[Rand_div((int)kinds.size())]);
+		if (!floor_carry(y, x, &obj)) return;
+	}
+}
+
+int chase_level_make(int hgt, int wid, int n, u32b seed)
+{
+	Rand_quick = FALSE;
+	Rand_state_init(seed);
+	wipe_m_list();
+	wipe_o_list();
+	open_level_make(hgt, wid, hgt / 2, wid / 2);
+	raise_pillars();
+	scatter_objects(n / 2);
+
+	std::vector<int> races = ordinary_races();
+	int placed = 0;
+	// Near enough to the player to be aware of it at once.
+	for (int tries = 0; placed < n && tries < 100 * n && !races.empty(); tries++) {
+		int y = py - CHASE_REACH + Rand_div(2 * CHASE_REACH + 1), x = px - CHASE_REACH + Rand_div(2 * CHASE_REACH + 1);
+		if (!in_bounds_inner(y, x) || !cave_floor_grid(&cave[y][x])) continue;
+		if (distance(y, x, py, px) > CHASE_REACH) continue;
+		int status = (placed % 5 == 4) ? MSTATUS_PET : MSTATUS_ENEMY;
+		if (place_awake_monster(y, x, races[Rand_div((int)races.size())], status)) placed++;
+	}
+	p_ptr->update |= PU_VIEW | PU_LITE | PU_FLOW | PU_DISTANCE;
+	update_stuff();
+	return placed;
+}

@@ -1,0 +1,378 @@
+// Where a monster goes: its target among its enemies, its goal grid (the
+// player, its target, the doppelganger, a corpse, a scripted goal), packs
+// that ambush or surround, fleeing to safety, and the five directions
+// toward the goal.
+//
+// Deltas passed between these routines are monster minus goal: a positive
+// row delta means the goal lies up, a positive column delta left.
+#include "monster/melee2.h"
+
+#include "core/defines.h"
+#include "core/hooks.h"
+#include "core/z-rand.h"
+#include "data/init2.h"
+#include "game/options.h"
+#include "map/cave.h"
+#include "monster/monster2.h"
+#include "monster/monster3.h"
+#include "object/object2.h"
+#include "player/player.h"
+#include "player/target.h"
+
+s16b hack_y2, hack_x2;
+
+// How far a fleeing or hiding monster looks for a grid.
+#define SAFETY_RADIUS 9
+
+static bool live_monster(int i)
+{
+	return i > 0 && i < m_max && m_list[i].r_idx;
+}
+
+void get_target(int m_idx)
+{
+	monster_type *m_ptr = &m_list[m_idx];
+	int best = -1, best_dis = 9999;
+
+	for (int i = m_max - 1; i >= 1; i--) {
+		if (i == m_idx) continue;
+		monster_type *t_ptr = &m_list[i];
+		if (!t_ptr->r_idx) continue;
+		if (!is_enemy(m_ptr, t_ptr)) continue;
+		if (race_info_idx(t_ptr->r_idx, t_ptr->ego)->flags7 & RF7_NO_TARGET) continue;
+		if (!los(m_ptr->fy, m_ptr->fx, t_ptr->fy, t_ptr->fx)) continue;
+		int d = distance(m_ptr->fy, m_ptr->fx, t_ptr->fy, t_ptr->fx);
+		if (d < best_dis) {
+			best_dis = d;
+			best = i;
+		}
+	}
+
+	if (is_friend(m_ptr) < 0 && los(m_ptr->fy, m_ptr->fx, py, px) &&
+	    distance(m_ptr->fy, m_ptr->fx, py, px) < best_dis)
+		best = 0;
+
+	m_ptr->target = (s16b)best;
+}
+
+bool mon_will_run(int m_idx)
+{
+	monster_type *m_ptr = &m_list[m_idx];
+	if (m_ptr->cdis > 25 || is_friend(m_ptr) >= 0) return FALSE;
+	if (m_ptr->monfear) return TRUE;
+	if (m_ptr->cdis <= 5) return FALSE;
+
+	u32b p_lev = (u32b)p_ptr->lev;
+	u32b m_lev = m_ptr->level + (m_idx & 8) + 25;
+	if (m_lev > p_lev + 4) return FALSE;
+	if (m_lev + 4 <= p_lev) return TRUE;
+
+	u32b p_mhp = (u32b)p_ptr->mhp, m_mhp = (u32b)m_ptr->maxhp;
+	u32b p_val = p_lev * p_mhp + 4 * (u32b)p_ptr->chp;
+	u32b m_val = m_lev * m_mhp + 4 * (u32b)m_ptr->hp;
+	return p_val * m_mhp > m_val * p_mhp;
+}
+
+// The grids of the square ring at distance d around the monster that a
+// fleeing or hiding monster may make for: inside the border, open floor,
+// exactly d away.
+template <class Visit>
+static void for_ring_grids(const monster_type *m_ptr, int d, Visit visit)
+{
+	int fy = m_ptr->fy, fx = m_ptr->fx;
+	for (int y = fy - d; y <= fy + d; y++) {
+		for (int x = fx - d; x <= fx + d; x++) {
+			if (!in_bounds_inner(y, x)) continue;
+			if (!cave_floor_grid(&cave[y][x])) continue;
+			if (distance(y, x, fy, fx) != d) continue;
+			visit(y, x);
+		}
+	}
+}
+
+bool find_safety(int m_idx, int *yp, int *xp)
+{
+	monster_type *m_ptr = &m_list[m_idx];
+	int fy = m_ptr->fy, fx = m_ptr->fx;
+	const cave_grid *here = &cave[fy][fx];
+	const cave_grid *player_grid = &cave[py][px];
+
+	for (int d = 1; d <= SAFETY_RADIUS; d++) {
+		int gy = 0, gx = 0, gdis = 0;
+		for_ring_grids(m_ptr, d, [&](int y, int x) {
+			const cave_grid *c_ptr = &cave[y][x];
+			if (flow_by_sound) {
+				if (c_ptr->flow_stamp < player_grid->flow_stamp) return;
+				if (c_ptr->flow_cost > here->flow_cost + 2 * d) return;
+			}
+			if (projectable(py, px, y, x)) return;
+			int dis = distance(y, x, py, px);
+			if (dis > gdis) {
+				gy = y;
+				gx = x;
+				gdis = dis;
+			}
+		});
+		if (gdis > 0) {
+			*yp = fy - gy;
+			*xp = fx - gx;
+			return TRUE;
+		}
+	}
+	return FALSE;
+}
+
+bool find_hiding(int m_idx, int *yp, int *xp)
+{
+	monster_type *m_ptr = &m_list[m_idx];
+	int fy = m_ptr->fy, fx = m_ptr->fx;
+	int min = 3 * distance(py, px, fy, fx) / 4 + 2;
+
+	for (int d = 1; d <= SAFETY_RADIUS; d++) {
+		int gy = 0, gx = 0, gdis = 999;
+		for_ring_grids(m_ptr, d, [&](int y, int x) {
+			if (player_can_see_bold(y, x) || !clean_shot(fy, fx, y, x)) return;
+			int dis = distance(y, x, py, px);
+			if (dis < gdis && dis >= min) {
+				gy = y;
+				gx = x;
+				gdis = dis;
+			}
+		});
+		if (gdis < 999) {
+			*yp = fy - gy;
+			*xp = fx - gx;
+			return TRUE;
+		}
+	}
+	return FALSE;
+}
+
+bool get_fear_moves_aux(int m_idx, int *yp, int *xp)
+{
+	if (!flow_by_sound) return FALSE;
+	monster_type *m_ptr = &m_list[m_idx];
+	int fy = m_ptr->fy, fx = m_ptr->fx;
+	const cave_grid *here = &cave[fy][fx];
+	const monster_race *r_ptr = race_info_idx(m_ptr->r_idx, m_ptr->ego);
+
+	if (cave[py][px].flow_stamp > here->flow_stamp) return FALSE;
+	if (here->flow_cost >= 33 || here->flow_cost > r_ptr->aaf) return FALSE;
+
+	int gy = fy - *yp, gx = fx - *xp;
+	int best_when = 0, best_score = 0, by = 0, bx = 0;
+	bool found = FALSE;
+	for (int i = 7; i >= 0; i--) {
+		int y = fy + ddy_ddd[i], x = fx + ddx_ddd[i];
+		if (!in_bounds_full(y, x)) continue;
+		const cave_grid *c_ptr = &cave[y][x];
+		int when = c_ptr->flow_stamp;
+		if (!when || when < best_when) continue;
+		int score = 5000 / (distance(y, x, gy, gx) + 3) - 500 / (c_ptr->flow_cost + 1);
+		if (score < 0) score = 0;
+		if (score < best_score) continue;
+		best_when = when;
+		best_score = score;
+		by = y;
+		bx = x;
+		found = TRUE;
+	}
+	if (!found) return FALSE;
+	*yp = fy - by;
+	*xp = fx - bx;
+	return TRUE;
+}
+
+void find_corpse(const monster_type *m_ptr, int *yp, int *xp)
+{
+	int best_level = -1;
+	for (int i = 1; i < o_max; i++) {
+		const object_type *o_ptr = &o_list[i];
+		if (!o_ptr->k_idx || o_ptr->tval != TV_CORPSE || o_ptr->held_m_idx) continue;
+		int r_idx = o_ptr->pval2;
+		if (r_idx <= 0 || r_idx >= max_r_idx) continue;
+		int level = r_info[r_idx].level;
+		if (level > m_ptr->level) continue;
+		if (!in_bounds_full(o_ptr->iy, o_ptr->ix) || !los(m_ptr->fy, m_ptr->fx, o_ptr->iy, o_ptr->ix)) continue;
+		if (level > best_level) {
+			best_level = level;
+			*yp = o_ptr->iy;
+			*xp = o_ptr->ix;
+		}
+	}
+}
+
+bool clean_shot(int y1, int x1, int y2, int x2)
+{
+	int y = y1, x = x1;
+	for (int step = 0; step < MAX_RANGE; step++) {
+		mmove2(&y, &x, y1, x1, y2, x2);
+		if (!in_bounds_full(y, x)) return FALSE;
+		const cave_grid *c_ptr = &cave[y][x];
+		if (!cave_floor_grid(c_ptr)) return FALSE;
+		if (c_ptr->m_idx && is_friend(&m_list[c_ptr->m_idx]) < 0) return FALSE;
+		if (y == y2 && x == x2) return TRUE;
+	}
+	return FALSE;
+}
+
+// ---------------------------------------------------------------------------
+// get_moves
+
+// Packs of animals lure the player out of corridors: they hide while the
+// player is strong and stands where fewer than eight room grids surround.
+static bool pack_ambush(int m_idx, const monster_race *r, int y2, int x2, int *yp, int *xp)
+{
+	if (!(r->flags1 & RF1_FRIENDS) || !(r->flags3 & RF3_ANIMAL) || (r->flags2 & (RF2_PASS_WALL | RF2_KILL_WALL)))
+		return FALSE;
+	int room = 0;
+	for (int i = 0; i < 8; i++) {
+		int y = y2 + ddy_ddd[i], x = x2 + ddx_ddd[i];
+		if (in_bounds_full(y, x) && (cave[y][x].info & CAVE_IN_ROOM)) room++;
+	}
+	if (room >= 8 || p_ptr->chp <= p_ptr->mhp * 3 / 4) return FALSE;
+	return find_hiding(m_idx, yp, xp);
+}
+
+// Groups spread around the goal, each by its own slot number.
+static bool pack_surround(int m_idx, const monster_race *r, int y2, int x2, int *yp, int *xp)
+{
+	if (!(r->flags1 & RF1_FRIENDS)) return FALSE;
+	const monster_type *m_ptr = &m_list[m_idx];
+	int ty = y2, tx = x2;
+	for (int i = 0; i < 8; i++) {
+		int k = (m_idx + i) % 8;
+		ty = y2 + ddy_ddd[k];
+		tx = x2 + ddx_ddd[k];
+		if (m_ptr->fy == ty && m_ptr->fx == tx) {
+			ty = y2;
+			tx = x2;
+			break;
+		}
+		if (!in_bounds_full(ty, tx)) continue;
+		const cave_grid *c_ptr = &cave[ty][tx];
+		if (cave_floor_grid(c_ptr) && !c_ptr->m_idx && !(ty == py && tx == px)) break;
+	}
+	*yp = m_ptr->fy - ty;
+	*xp = m_ptr->fx - tx;
+	return TRUE;
+}
+
+// The five directions toward a goal whose deltas are (dy, dx), by the
+// selector: 8 when the goal is below, 4 when it is left, then 2 when it is
+// mostly vertical or 1 when mostly horizontal. Rows whose order depends on
+// a comparison give the order for when it holds first.
+enum move_test { MT_AY_LE_AX,
+	MT_DY_GE_0,
+	MT_DX_GE_0,
+	MT_AX_LT_AY };
+struct move_row {
+	byte test;
+	int when[5];
+	int otherwise[5];
+};
+static constexpr move_row move_rows[8] = {
+	/* up-right */ { MT_AY_LE_AX, { 9, 6, 8, 3, 7 }, { 9, 8, 6, 7, 3 } },
+	/* right */ { MT_DY_GE_0, { 6, 9, 3, 8, 2 }, { 6, 3, 9, 2, 8 } },
+	/* up */ { MT_DX_GE_0, { 8, 7, 9, 4, 6 }, { 8, 9, 7, 6, 4 } },
+	/* up-left */ { MT_AY_LE_AX, { 7, 4, 8, 1, 9 }, { 7, 8, 4, 9, 1 } },
+	/* left */ { MT_DY_GE_0, { 4, 7, 1, 8, 2 }, { 4, 1, 7, 2, 8 } },
+	/* down-right */ { MT_AX_LT_AY, { 3, 2, 6, 1, 9 }, { 3, 6, 2, 9, 1 } },
+	/* down */ { MT_DX_GE_0, { 2, 1, 3, 4, 6 }, { 2, 3, 1, 6, 4 } },
+	/* down-left */ { MT_AX_LT_AY, { 1, 2, 4, 3, 7 }, { 1, 4, 2, 7, 3 } },
+};
+// The row of each selector value (3, 7, 11 and 15 never occur).
+static constexpr byte move_row_of[16] = { 0, 1, 2, 0, 3, 4, 2, 0, 5, 1, 6, 0, 7, 4, 6, 0 };
+
+static void directions_toward(int dy, int dx, int *mm)
+{
+	int ay = ABS(dy), ax = ABS(dx);
+	int s = 0;
+	if (dy < 0) s += 8;
+	if (dx > 0) s += 4;
+	if (2 * ax < ay) s += 2;
+	else if (2 * ay < ax) s += 1;
+
+	const move_row &row = move_rows[move_row_of[s]];
+	bool holds = FALSE;
+	switch (row.test) {
+	case MT_AY_LE_AX: holds = ay <= ax; break;
+	case MT_DY_GE_0: holds = dy >= 0; break;
+	case MT_DX_GE_0: holds = dx >= 0; break;
+	case MT_AX_LT_AY: holds = ax < ay; break;
+	}
+	const int *order = holds ? row.when : row.otherwise;
+	for (int i = 0; i < 5; i++) mm[i] = order[i];
+}
+
+// The goal grid before packs and fear: the player, the target the monster
+// hunts, the doppelganger, a corpse, a scripted goal.
+static void choose_goal(int m_idx, const monster_race *r, int *y2, int *x2)
+{
+	const monster_type *m_ptr = &m_list[m_idx];
+	*y2 = py;
+	*x2 = px;
+
+	if ((is_friend(m_ptr) <= 0 || m_ptr->cdis <= p_ptr->pet_follow_distance) && m_ptr->target > 0 &&
+	    live_monster(m_ptr->target)) {
+		*y2 = m_list[m_ptr->target].fy;
+		*x2 = m_list[m_ptr->target].fx;
+	}
+
+	if (doppleganger && live_monster(doppleganger) && Rand_div(100) < 70) {
+		*y2 = m_list[doppleganger].fy;
+		*x2 = m_list[doppleganger].fx;
+	}
+
+	if (r->flags7 & RF7_POSSESSOR) find_corpse(m_ptr, y2, x2);
+
+	if ((r->flags7 & RF7_AI_SPECIAL) && process_hooks(HOOK_MONSTER_AI, "(d)", m_idx)) {
+		// A script's goal is used only when it lies on the level.
+		if (in_bounds_full(hack_y2, hack_x2)) {
+			*y2 = hack_y2;
+			*x2 = hack_x2;
+		}
+	}
+}
+
+bool get_moves(int m_idx, int *mm)
+{
+	monster_type *m_ptr = &m_list[m_idx];
+	monster_race r = *race_info_idx(m_ptr->r_idx, m_ptr->ego);
+	int y2, x2;
+	choose_goal(m_idx, &r, &y2, &x2);
+
+	int y = m_ptr->fy - y2, x = m_ptr->fx - x2;
+	bool done = FALSE;
+
+	if ((r.flags7 & RF7_AI_ANNOY) && distance(m_ptr->fy, m_ptr->fx, y2, x2) < 4) {
+		y = -y;
+		x = -x;
+	}
+
+	if ((r.flags2 & RF2_DEATH_ORB) && !los(m_ptr->fy, m_ptr->fx, y2, x2)) return FALSE;
+
+	if (!stupid_monsters && is_friend(m_ptr) < 0) {
+		if (pack_ambush(m_idx, &r, y2, x2, &y, &x)) done = TRUE;
+		else if (pack_surround(m_idx, &r, y2, x2, &y, &x)) done = TRUE;
+	}
+
+	if (stupid_monsters || is_friend(m_ptr) > 0) {
+		if (mon_will_run(m_idx)) {
+			y = -y;
+			x = -x;
+		}
+	} else if (!done && mon_will_run(m_idx)) {
+		if (!find_safety(m_idx, &y, &x)) {
+			y = -y;
+			x = -x;
+		} else {
+			get_fear_moves_aux(m_idx, &y, &x);
+		}
+	}
+
+	if (!stupid_monsters && !x && !y) return FALSE;
+
+	directions_toward(y, x, mm);
+	return TRUE;
+}

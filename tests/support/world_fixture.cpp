@@ -1,0 +1,145 @@
+#include "support/world_fixture.h"
+
+#include <cstdlib>
+#include <cstring>
+
+#include "core/defines.h"
+#include "core/hooks.h"
+#include "core/util.h"
+#include "core/z-rand.h"
+#include "core/z-util.h"
+#include "data/init2.h"
+#include "data/limits.h"
+#include "data/paths.h"
+#include "game/dungeon.h"
+#include "game/options.h"
+#include "map/cave.h"
+#include "map/generate.h"
+#include "monster/melee2.h"
+#include "monster/monster2.h"
+#include "object/make.h"
+#include "object/object2.h"
+#include "platform/headless/main-hdl.h"
+#include "player/panel.h"
+#include "player/player.h"
+#include "player/target.h"
+#include "player/xtra1.h"
+
+std::string world_tables(void)
+{
+	static bool tried = false;
+	static std::string failure;
+	if (tried) return failure;
+	tried = true;
+
+	static char scratch[] = "/tmp/durnvel-world-XXXXXX";
+	if (!mkdtemp(scratch)) return failure = "no scratch directory";
+	init_hdl(80, 24);
+	auto_more = TRUE;
+	init_file_paths("lib/");
+	// The caches go to the scratch directory, not the shared tree; it is
+	// dropped when the program ends.
+	cptr kept_data = DURNVEL_DIR_DATA;
+	DURNVEL_DIR_DATA = scratch;
+	cptr what = nullptr;
+	if (levelgen_init(&what)) failure = std::string(what ? what : "a table") + " did not load";
+	errr code = 0;
+	info_result r = init_info_quiet(&p_info_table, &code);
+	if (r != INFO_FROM_CACHE && r != INFO_REBUILT && r != INFO_PARSED_ONLY) failure += " p_info.txt did not load";
+	DURNVEL_DIR_DATA = kept_data;
+	nuke_hdl();
+	std::atexit([] {
+		std::string cmd = std::string("rm -rf '") + scratch + "'";
+		(void)!system(cmd.c_str());
+	});
+	return failure;
+}
+
+void reset_world(void)
+{
+	wipe_m_list();
+	wipe_o_list();
+	wipe_turn_state();
+	option_reset_defaults();
+	// Messages do not wait for a key: fed keys are commands.
+	auto_more = TRUE;
+
+	byte *powers = p_ptr->powers;
+	*p_ptr = player_type{};
+	p_ptr->powers = powers;
+	rp_ptr = &race_info[0];
+	rmp_ptr = &race_mod_info[0];
+	cp_ptr = &class_info[0];
+	p_ptr->lev = p_ptr->max_plv = 1;
+	p_ptr->mhp = p_ptr->chp = 100;
+	p_ptr->pspeed = 110;
+	p_ptr->skill_stl = 2;
+	p_ptr->pet_follow_distance = 6;
+	p_ptr->food = 5000;
+
+	alive = TRUE;
+	death = FALSE;
+	character_generated = TRUE;
+	wizard = FALSE;
+	noscore = 0;
+	turn = 1;
+	hack_mind = TRUE;
+	hack_corruption = FALSE;
+	dungeon_type = DUNGEON_GLOAMDEEP;
+	dun_level = 1;
+	target_who = 0;
+	health_who = 0;
+	monster_race_idx = 0;
+	doppleganger = 0;
+	num_repro = 0;
+	hack_m_idx = 0;
+	Rand_quick = FALSE;
+	Rand_state_init(1);
+}
+
+int place_test_object(int y, int x, int k_idx)
+{
+	object_type obj;
+	object_prep(&obj, k_idx);
+	return floor_carry(y, x, &obj);
+}
+
+int find_race(unsigned f1, unsigned f2, unsigned f7, unsigned not_f1)
+{
+	for (int r = 1; r < max_r_idx; r++) {
+		const monster_race *r_ptr = &r_info[r];
+		if (!r_ptr->name || !r_ptr->speed) continue;
+		if ((r_ptr->flags1 & f1) != f1 || (r_ptr->flags2 & f2) != f2 || (r_ptr->flags7 & f7) != f7) continue;
+		if (r_ptr->flags1 & not_f1) continue;
+		return r;
+	}
+	return 0;
+}
+
+void WorldTest::SetUpTestSuite()
+{
+	world_tables();
+}
+
+void WorldTest::SetUp()
+{
+	std::string why = world_tables();
+	ASSERT_TRUE(why.empty()) << why;
+	TermTest::SetUp();
+	reset_input();
+	reset_messages();
+	reset_world();
+}
+
+void LevelTest::SetUp()
+{
+	WorldTest::SetUp();
+	open_level_make(22, 66, 10, 30);
+	wipe_hooks();
+}
+
+void LevelTest::TearDown()
+{
+	wipe_hooks();
+	WorldTest::TearDown();
+}
