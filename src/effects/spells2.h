@@ -61,6 +61,13 @@ void apply_nexus(monster_type *m_ptr);
 // level's ban.
 extern bool teleport_player_bypass;
 
+// Saves the game before the player leaves the level, when the option
+// autosave_l asks for it.
+void autosave_level_change(void);
+// After the player moved from (oy, ox): both grids redrawn, the panel kept
+// on the player, view, light, distances and flow recomputed.
+void player_moved_from(int oy, int ox);
+
 void teleport_player(int dis);
 void teleport_player_directed(int dis, int dir);
 void teleport_player_to(int ny, int nx);
@@ -160,11 +167,32 @@ bool sleep_monsters_touch(void);
 void teleport_swap(int dir);
 void swap_position(int lty, int ltx);
 
+// ---- Effects on every monster in view ----
+
+// Projects the kind with the damage on every monster in the player's view;
+// TRUE when any of them showed something.
+bool project_hack(int typ, int dam);
+bool slow_monsters(void);
+bool conf_monsters(void);
+bool stun_monsters(int dam);
+bool banish_monsters(int dist);
+// Wakes and speeds up the monsters near the player; who (the monster that
+// caused it) is left alone, 0 or below skips nobody.
+void aggravate_monsters(int who);
+
+// ---- Curses ----
+
+// A run of the ancient curse's effects.
+void activate_ty_curse(void);
+// A run of the dark lord's curse's effects.
+void activate_vael_curse(void);
+
 // ---- Stand-ins until their own routines are built ----
 
 extern bool hack_no_detect_message;
 bool detect_objects_normal(void);
 bool detect_objects_gold(void);
+bool detect_objects_magic(void);
 
 // One resistance or immunity into the object's own flags; specific 0
 // follows artifact_bias, else it picks entry specific - 1.

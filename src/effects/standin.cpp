@@ -11,6 +11,7 @@
 bool hack_no_detect_message; // stand-in
 bool detect_objects_normal(void) { return FALSE; } // stand-in
 bool detect_objects_gold(void) { return FALSE; } // stand-in
+bool detect_objects_magic(void) { return FALSE; } // stand-in
 
 // stand-in: the basic element resistances and the first high ones only
 void random_resistance(object_type *o_ptr, bool, int specific)
@@ -46,3 +47,12 @@ bool item_tester_hook_weapon(object_type *o_ptr)
 
 void do_probe(int) {} // stand-in: reports nothing
 void self_knowledge(FILE *) {} // stand-in: tells nothing
+
+bool project_hack(int, int) { return FALSE; } // stand-in: reaches no monster yet
+bool slow_monsters(void) { return FALSE; } // stand-in
+bool conf_monsters(void) { return FALSE; } // stand-in
+bool stun_monsters(int) { return FALSE; } // stand-in
+bool banish_monsters(int) { return FALSE; } // stand-in
+void aggravate_monsters(int) {} // stand-in: wakes nobody yet
+void activate_ty_curse(void) {} // stand-in: the curse does nothing yet
+void activate_vael_curse(void) {} // stand-in: the curse does nothing yet

@@ -23,3 +23,8 @@ void do_cmd_activate(void);
 void do_cmd_drink_fountain(void);
 void do_cmd_cure_meat(void);
 void do_cmd_cut_corpse(void);
+
+// The curse scrolls' work, also done by traps and patrons: TRUE unless the
+// slot is empty.
+bool curse_armor(void);
+bool curse_weapon(void);

@@ -50,3 +50,5 @@ void do_cmd_cast(void);
 void do_cmd_pray(void);
 void do_cmd_study(void);
 void do_cmd_browse(void);
+// The player's wounds change: cuts heal into lighter ones, or a new one opens.
+void do_poly_wounds(void);

@@ -30,6 +30,7 @@ rune_spell_entry rune_spells[MAX_RUNES]; // stand-in
 s16b rune_num; // stand-in
 bool unsafe; // stand-in
 void do_poly_self(void) {} // stand-in: the body stays as it is
+void do_poly_wounds(void) {} // stand-in: the wounds stay as they are
 #include "game/dungeon.h"
 #include "magic/powers.h"
 

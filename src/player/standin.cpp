@@ -35,6 +35,7 @@ int interpret_grace(void)
 
 void godly_wrath_blast(void) {} // stand-in
 void deadly_side_effect(bool) {} // stand-in
+void nasty_side_effect(void) {} // stand-in
 
 // stand-in: the patrons' names, until the patrons are built
 cptr const chaos_patrons[MAX_PATRON] = { "Slortar", "Mabelode", "Chardros", "Hionhurn", "Xiombarg", "Pyaray",

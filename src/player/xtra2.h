@@ -184,6 +184,8 @@ void set_grace(s32b v);
 // The deity's graver punishments.
 void godly_wrath_blast(void);
 void deadly_side_effect(bool godly);
+// The deity's lesser punishments.
+void nasty_side_effect(void);
 
 // Chaos patrons' names (16), English and Japanese.
 #define MAX_PATRON 16

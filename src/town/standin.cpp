@@ -12,6 +12,14 @@ bool is_randhero(void) { return FALSE; }
 
 s16b leaving_quest; // stand-in
 
+#include "core/message.h"
+
+// stand-in: no quest can be entered yet
+void enter_quest(void)
+{
+	msg_print("ここにはクエストの入口はない。");
+}
+
 s16b plots[MAX_PLOTS]; // stand-in
 s16b bounties[MAX_BOUNTIES][2]; // stand-in
 
@@ -19,6 +27,8 @@ s16b bounties[MAX_BOUNTIES][2]; // stand-in
 bool quest_random_init_hook(int) { return FALSE; }
 
 void store_init(int, int) {} // stand-in: stores are not kept yet
+void move_to_black_market(object_type *) {} // stand-in: the object is lost
+void store_shuffle(int) {} // stand-in
 void select_bounties(void) {} // stand-in: no bounties yet
 u32b total_bounties; // stand-in
 
