@@ -31,7 +31,7 @@ s32b turn; // stand-in
 music_type music_info[MAX_MUSICS]; // stand-in: no songs yet
 
 // stand-in: the activation table with its numbers
-const activation_type activation_info[MAX_ACTIVATIONS] = {
+const activation_row activation_info[MAX_ACTIVATIONS] = {
 	{ "死", 0, 127 },
 	{ "破滅", 0, 128 },
 	{ "破壊", 0, 129 },
