@@ -1213,6 +1213,7 @@ bool project_m(int who, int r, int y, int x, int dam, int typ)
 	s.m_ptr = &m_list[m_idx];
 	if (!s.m_ptr->r_idx || s.m_ptr->hp < 0) return FALSE;
 
+	if (r < 0) r = 0;
 	s.who = who;
 	s.r = r;
 	s.y = y;

@@ -87,18 +87,20 @@ void pp_killer(pp_state &s, int y, int x)
 			strnfmt(s.killer, sizeof(s.killer), "%s", "神の怒り");
 		break;
 	case WHO_DUNGEON: {
+		if (!d_info || !d_name || dungeon_type >= max_d_idx) break;
 		const dungeon_kind *d_ptr = &d_info[dungeon_type];
 		strnfmt(s.killer, sizeof(s.killer), "%s", d_name + (english_others ? d_ptr->name : d_ptr->jname));
 		break;
 	}
 	case WHO_FEATURE: {
+		if (!f_name) break;
 		const feature_kind *f_ptr = &f_info[cave[y][x].feat];
 		strnfmt(s.killer, sizeof(s.killer), "%s", f_name + (english_others ? f_ptr->name : f_ptr->jname));
 		break;
 	}
 	case WHO_TRAP: {
 		int t = cave[y][x].t_idx;
-		if (t > 0 && t < max_t_idx)
+		if (t_info && t_name && t > 0 && t < max_t_idx)
 			strnfmt(s.killer, sizeof(s.killer), "%s", t_name + (english_others ? t_info[t].name : t_info[t].jname));
 		else
 			strnfmt(s.killer, sizeof(s.killer), "%s", "罠");
@@ -591,6 +593,7 @@ bool project_p(int who, int r, int y, int x, int dam, int typ, int a_rad)
 	}
 
 	if (dam > 1600) dam = 1600;
+	if (r < 0) r = 0;
 	s.dam = (dam + r) / (r + 1);
 	pp_killer(s, y, x);
 

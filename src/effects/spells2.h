@@ -61,6 +61,13 @@ void apply_nexus(monster_type *m_ptr);
 // level's ban.
 extern bool teleport_player_bypass;
 
+// Saves the game before the player leaves the level, when the option
+// autosave_l asks for it.
+void autosave_level_change(void);
+// After the player moved from (oy, ox): both grids redrawn, the panel kept
+// on the player, view, light, distances and flow recomputed.
+void player_moved_from(int oy, int ox);
+
 void teleport_player(int dis);
 void teleport_player_directed(int dis, int dir);
 void teleport_player_to(int ny, int nx);
@@ -160,11 +167,72 @@ bool sleep_monsters_touch(void);
 void teleport_swap(int dir);
 void swap_position(int lty, int ltx);
 
+// ---- Effects on every monster in view ----
+
+// Projects the kind with the damage on every monster in the player's view;
+// TRUE when any of them showed something.
+bool project_hack(int typ, int dam);
+bool slow_monsters(void);
+bool conf_monsters(void);
+bool stun_monsters(int dam);
+bool banish_monsters(int dist);
+// Wakes and speeds up the monsters near the player; who (the monster that
+// caused it) is left alone, 0 or below skips nobody.
+void aggravate_monsters(int who);
+bool speed_monsters(void);
+bool sleep_monsters(void);
+bool turn_monsters(int dam);
+bool banish_evil(int dist);
+bool dispel_undead(int dam);
+bool dispel_evil(int dam);
+bool dispel_good(int dam);
+bool dispel_monsters(int dam);
+bool charm_monsters(int dam);
+bool charm_animals(int dam);
+// Asks for a monster symbol and removes that race from the level; the
+// player pays in hit points when player_cast.
+bool genocide(bool player_cast);
+// Removes every monster within 20 grids.
+bool mass_genocide(bool player_cast);
+// Probes every visible monster in view; TRUE if any.
+bool probing(void);
+
+// ---- Detection (TRUE when something was found) ----
+
+bool detect_traps(void);
+bool detect_doors(void);
+bool detect_stairs(void);
+bool detect_treasure(void);
+bool detect_monsters_invis(void);
+bool detect_monsters_evil(void);
+// Monsters whose race has the third-word flag.
+bool detect_monsters_xxx(u32b match_flag);
+bool detect_all(void);
+
+// ---- Identifying, enchanting and recharging (FALSE when nothing was chosen) ----
+
+bool ident_spell(void);
+bool identify_fully(void);
+bool enchant_spell(int num_hit, int num_dam, int num_ac, int num_pval);
+bool recharge(int num);
+// Tries to raise the chosen bonuses of an object n times.
+bool enchant(object_type *o_ptr, int n, int eflag);
+
+// ---- Curses ----
+
+// A run of the ancient curse's effects.
+void activate_ty_curse(void);
+// A run of the dark lord's curse's effects.
+void activate_vael_curse(void);
+// One wild blast of a random kind.
+void call_chaos(void);
+
 // ---- Stand-ins until their own routines are built ----
 
 extern bool hack_no_detect_message;
 bool detect_objects_normal(void);
 bool detect_objects_gold(void);
+bool detect_objects_magic(void);
 
 // One resistance or immunity into the object's own flags; specific 0
 // follows artifact_bias, else it picks entry specific - 1.

@@ -19,6 +19,7 @@
 #include "object/object2.h"
 #include "object/pack.h"
 #include "player/player.h"
+#include "player/tables.h"
 #include "player/xtra1.h"
 #include "player/xtra2.h"
 
@@ -312,18 +313,12 @@ static void gland_element(corpse_work &w, bool (*set_oppose)(int), s16b oppose, 
 	}
 }
 
-static int gland_amount(int divisor, int cap, bool resisted)
-{
-	return 0 * divisor + cap * resisted;
-}
-
 static void gland_poison(corpse_work &w)
 {
 	w.a = w.g / 3 > 800 ? 800 : w.g / 3;
 	msg_print("毒ガスに包まれた！!");
 	w.a = reduce_twice(w.a, p_ptr->resist_pois, p_ptr->oppose_pois);
-	if (!poison_protected() && w.a > 0) (void)set_poisoned(p_ptr->poisoned + 10 + rand_int(w.a));
-	else if (!poison_protected()) (void)set_poisoned(p_ptr->poisoned + 10);
+	if (!poison_protected()) (void)set_poisoned(p_ptr->poisoned + 10 + (w.a > 0 ? rand_int(w.a) : 0));
 	take_hit(w.a, "毒ガス");
 	w.o.weight -= w.g;
 	w.o.pval = w.o.weight;
@@ -538,7 +533,7 @@ void corpse_effect(object_type *o_ptr, bool cutting)
 
 // ---- Eating ----
 
-static s32b edible_limit(const object_type *o_ptr, const monster_race *r)
+static s32b edible_limit(const monster_race *r)
 {
 	if (r->flags9 & RF9_DROP_SKELETON) return r->weight * 3 / 5;
 	return r->weight * 7 / 20;
@@ -551,7 +546,7 @@ static bool eat_corpse(object_type **op, bool *ident, bool *used_up, s32b *fval)
 	const monster_race *r = corpse_race(o_ptr);
 	switch (o_ptr->sval) {
 	case SV_CORPSE_CORPSE:
-		if (r && o_ptr->weight <= edible_limit(o_ptr, r)) {
+		if (r && o_ptr->weight <= edible_limit(r)) {
 			msg_print("食べられる部分がほとんどない。");
 			return FALSE;
 		}
@@ -650,7 +645,7 @@ void do_cmd_cut_corpse(void)
 	s32b wgt = r->weight;
 	s32b limit, meat;
 	if (o_ptr->sval == SV_CORPSE_CORPSE) {
-		limit = edible_limit(o_ptr, r);
+		limit = edible_limit(r);
 		meat = wgt + wgt / 10 - limit;
 	} else {
 		limit = wgt / 150;

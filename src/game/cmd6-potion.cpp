@@ -20,6 +20,7 @@
 #include "object/object2.h"
 #include "object/pack.h"
 #include "player/player.h"
+#include "player/tables.h"
 #include "player/xtra1.h"
 #include "player/xtra2.h"
 

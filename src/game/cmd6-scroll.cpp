@@ -27,6 +27,7 @@
 #include "object/randart.h"
 #include "persist/files.h"
 #include "player/player.h"
+#include "player/tables.h"
 #include "player/xtra2.h"
 
 #include <cstdlib>

@@ -1,8 +1,30 @@
-// Monster melee against the player.
+// Monster melee against the player, and what a monster's death leaves.
 #pragma once
 
 #include "core/h-basic.h"
 
+struct monster_type;
+
 // The monster's blows at the player, each blow's damage divided by div:
 // FALSE when it made no attack.
 bool make_attack_normal(int m_idx, byte divis);
+// The hit test of a blow of that effect power by a monster of that level.
+bool check_hit(int power, int level);
+// The grade (0 none, 1 to 7 or more) of a cutting or stunning blow.
+int monster_critical(int dice, int sides, int dam);
+
+// The drops and death effects of a dying monster, just before it goes.
+void monster_death(int m_idx);
+// A corpse or skeleton of the monster's race near its grid, when the race
+// leaves one.
+void place_corpse(monster_type *m_ptr);
+// A pet let go drops what it carried.
+void monster_drop_carried_objects(monster_type *m_ptr);
+
+// The monster carried in the carry slot, of race r_idx, turns on the
+// player: FALSE when the race strikes no blows.
+bool carried_make_attack_normal(int r_idx);
+
+// A dying monster's curse on the worn equipment: chance in percent of each
+// piece, heavy in percent.
+void curse_equipment_vael(int chance, int heavy_chance);

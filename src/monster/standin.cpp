@@ -24,17 +24,6 @@ void monster_msg(cptr fmt, ...)
 	else message_add(0, buf, TERM_WHITE);
 }
 
-// stand-in: applies the damage; below 0 hit points the monster is deleted
-bool mon_take_hit(int m_idx, int dam, bool *fear, cptr)
-{
-	monster_type *m_ptr = &m_list[m_idx];
-	if (fear) *fear = FALSE;
-	m_ptr->hp = (s16b)MAX(-30000, m_ptr->hp - dam);
-	if (m_ptr->hp >= 0) return FALSE;
-	delete_monster_idx(m_idx);
-	return TRUE;
-}
-
 // stand-in: as mon_take_hit
 bool mon_take_hit_mon(int, int m_idx, int dam, bool *fear, cptr note)
 {
@@ -42,11 +31,16 @@ bool mon_take_hit_mon(int, int m_idx, int dam, bool *fear, cptr note)
 }
 
 #include "monster/melee1.h"
+
+void curse_equipment_vael(int, int)
+{} // stand-in: no curse is laid yet
+bool carried_make_attack_normal(int) { return FALSE; } // stand-in: the carried monster strikes no blow yet
 #include "monster/melee2.h"
 
-// stand-in: the blows do nothing yet
-bool make_attack_normal(int, byte) { return TRUE; }
-bool make_attack_spell(int) { return FALSE; } // stand-in: no spells at the player yet
+bool make_attack_spell(int)
+{
+	return FALSE;
+} // stand-in: no spells at the player yet
 bool monst_spell_monst(int) { return FALSE; } // stand-in: no spells at monsters yet
 
 // stand-in: the blows do nothing yet

@@ -1,7 +1,7 @@
 // Stand-ins for town and quest services not built yet: is_randhero,
 // leaving_quest, the quest chains, the random quests' handlers, store set-up,
 // the bounties, the arena's opponents, entering a store and the in-game
-// hints.
+// hints and the home opened from afar.
 #include "core/h-basic.h"
 #include "town/bldg.h"
 #include "town/quest.h"
@@ -12,6 +12,14 @@ bool is_randhero(void) { return FALSE; }
 
 s16b leaving_quest; // stand-in
 
+#include "core/message.h"
+
+// stand-in: no quest can be entered yet
+void enter_quest(void)
+{
+	msg_print("ここにはクエストの入口はない。");
+}
+
 s16b plots[MAX_PLOTS]; // stand-in
 s16b bounties[MAX_BOUNTIES][2]; // stand-in
 
@@ -19,6 +27,8 @@ s16b bounties[MAX_BOUNTIES][2]; // stand-in
 bool quest_random_init_hook(int) { return FALSE; }
 
 void store_init(int, int) {} // stand-in: stores are not kept yet
+void move_to_black_market(object_type *) {} // stand-in: the object is lost
+void store_shuffle(int) {} // stand-in
 void select_bounties(void) {} // stand-in: no bounties yet
 u32b total_bounties; // stand-in
 
@@ -32,3 +42,4 @@ const s16b arena_monsters[ARENA_MONSTERS + 1] = { 30, 43, 102, 118, 126, 149, 17
 // stand-in
 void do_cmd_store(void) { cmd_not_available(); }
 void ingame_help(bool) {} // stand-in: no hints yet
+void do_cmd_home_trump(void) {} // stand-in: the home stays shut

@@ -179,7 +179,7 @@ TEST_F(Dispatch, WizardModeToggles)
 
 TEST_F(Dispatch, NotBuiltCommandsSayOneLine)
 {
-	for (int key : { (int)'V', (int)'C', (int)'l', (int)'R', (int)'~', KTRL('P') }) {
+	for (int key : { (int)'V', (int)'C', (int)'l', (int)'~', KTRL('P') }) {
 		reset_messages();
 		run(key);
 		ASSERT_EQ(messages().size(), 1u) << (char)key;
