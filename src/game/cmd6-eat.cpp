@@ -152,7 +152,8 @@ static bool food_effect(int sval)
 
 static bool eat_firestone(int sval)
 {
-	int add = sval == 3 ? 10 : sval == 6 ? 4 : 0;
+	int add = sval == 3 ? 10 : sval == 6 ? 4
+	                                     : 0;
 	if (!add) return FALSE;
 	if (p_ptr->ctp >= p_ptr->mtp) {
 		msg_print("火焔石はこれ以上食べられない！");
@@ -587,8 +588,7 @@ static void nourish(s32b fval)
 		msg_print("あなたのような者にとって食糧など僅かな栄養にしかならない。");
 		if (p_ptr->food < 2000) msg_print("あなたの飢えは新鮮な血によってのみ満たされる！");
 	} else if (f1 & PR1_NO_FOOD) {
-		msg_print((f1 & PR1_UNDEAD) ? "生者の食物はあなたにとってほとんど栄養にならない。" :
-		                              "食物はあなたにとってほとんど栄養にならない。");
+		msg_print((f1 & PR1_UNDEAD) ? "生者の食物はあなたにとってほとんど栄養にならない。" : "食物はあなたにとってほとんど栄養にならない。");
 		(void)set_food(p_ptr->food + fval / 20);
 	} else {
 		(void)set_food(p_ptr->food + fval);

@@ -66,15 +66,15 @@ static bool curse_slot(int slot, cptr what, int ego)
 	if (ego == EGO_CURSED_ARMOUR) {
 		int a = randint(5);
 		int b = randint(5);
-		o_ptr->to_a = (s16b)-(a + b);
+		o_ptr->to_a = (s16b) - (a + b);
 		o_ptr->to_h = o_ptr->to_d = 0;
 	} else {
 		int a = randint(5);
 		int b = randint(5);
-		o_ptr->to_h = (s16b)-(a + b);
+		o_ptr->to_h = (s16b) - (a + b);
 		a = randint(5);
 		b = randint(5);
-		o_ptr->to_d = (s16b)-(a + b);
+		o_ptr->to_d = (s16b) - (a + b);
 		o_ptr->to_a = 0;
 	}
 	o_ptr->art_flags1 = o_ptr->art_flags2 = o_ptr->art_flags3 = o_ptr->art_flags4 = 0;
@@ -99,7 +99,9 @@ bool curse_weapon(void)
 void random_text_line(char *out)
 {
 	int n = randint(20);
-	cptr file = n == 1 ? "chainswd.txt" : n == 2 ? "error.txt" : n <= 5 ? "death.txt" : "rumors.txt";
+	cptr file = n == 1 ? "chainswd.txt" : n == 2 ? "error.txt"
+	    : n <= 5                                 ? "death.txt"
+	                                             : "rumors.txt";
 	if (get_rnd_line(file, out)) out[0] = '\0';
 }
 
