@@ -5,7 +5,9 @@
 #include "core/hooks.h"
 #include "core/z-form.h"
 #include "core/z-term.h"
+#include "data/init2.h"
 #include "data/levels.h"
+#include "data/limits.h"
 #include "map/cave.h"
 #include "map/generate.h"
 #include "player/player.h"
@@ -86,9 +88,20 @@ TEST_F(Messages, TheLastMessageVersionAndNotes)
 }
 
 struct Feeling : public Screens {
+	std::vector<dungeon_kind> dungeons{ 2 };
+	dungeon_kind *old_d = nullptr;
+	u16b old_max_d = 0;
+	byte old_type = 0;
+
 	void SetUp() override
 	{
 		Screens::SetUp();
+		old_d = d_info;
+		old_max_d = max_d_idx;
+		old_type = dungeon_type;
+		d_info = dungeons.data();
+		max_d_idx = 2;
+		dungeon_type = 1;
 		dun_level = 5;
 		p_ptr->inside_quest = 0;
 		p_ptr->town_num = 0;
@@ -101,6 +114,9 @@ struct Feeling : public Screens {
 		wipe_hooks();
 		dun_level = 0;
 		feeling = 0;
+		d_info = old_d;
+		max_d_idx = old_max_d;
+		dungeon_type = old_type;
 		Screens::TearDown();
 	}
 };
@@ -130,8 +146,8 @@ TEST_F(Feeling, WhatTheLevelFeelsLike)
 		p_ptr->town_num = (s16b)c.town;
 		do_cmd_feeling();
 		EXPECT_EQ(messages().back(), c.text) << c.level << " " << c.feel;
+		EXPECT_EQ(feeling, MIN(c.feel, 10));
 	}
-	EXPECT_EQ(feeling, 10);
 }
 
 TEST_F(Feeling, FateComesFirstAndAHandlerMayTakeOver)
