@@ -25,6 +25,8 @@ void monster_drop_carried_objects(monster_type *m_ptr);
 // player: FALSE when the race strikes no blows.
 bool carried_make_attack_normal(int r_idx);
 
-// A dying monster's curse on the worn equipment: chance in percent of each
-// piece, heavy in percent.
+// A curse on one worn weapon, ring or amulet: chance in percent that it
+// comes, heavy chance in percent that an artifact or ego gets the heavy one.
+void curse_equipment(int chance, int heavy_chance);
+// The same, marking the dark lord's curse on the item.
 void curse_equipment_vael(int chance, int heavy_chance);

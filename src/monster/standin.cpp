@@ -32,15 +32,9 @@ bool mon_take_hit_mon(int, int m_idx, int dam, bool *fear, cptr note)
 
 #include "monster/melee1.h"
 
-void curse_equipment_vael(int, int)
-{} // stand-in: no curse is laid yet
 bool carried_make_attack_normal(int) { return FALSE; } // stand-in: the carried monster strikes no blow yet
 #include "monster/melee2.h"
 
-bool make_attack_spell(int)
-{
-	return FALSE;
-} // stand-in: no spells at the player yet
 bool monst_spell_monst(int) { return FALSE; } // stand-in: no spells at monsters yet
 
 // stand-in: the blows do nothing yet

@@ -39,9 +39,7 @@ u16b sf_lives;
 u16b sf_saves;
 s32b extra_savefile_parts;
 
-// How many the file says a table holds: written as the table's size, and on
-// loading refused (with the note) when it is larger than limit.
-static bool do_count(u16b *n, u16b save_as, u16b limit, cptr refusal, int flag)
+bool do_count(u16b *n, u16b save_as, u16b limit, cptr refusal, int flag)
 {
 	*n = save_as;
 	do_u16b(n, flag);

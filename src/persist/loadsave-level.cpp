@@ -314,11 +314,7 @@ static void clear_level_links(void)
 static bool load_objects(void)
 {
 	u16b limit = 0;
-	do_u16b(&limit, LS_LOAD);
-	if (limit > max_o_idx) {
-		sf_note(format("アイテムの配列が大きすぎる(%d)！", limit));
-		return FALSE;
-	}
+	if (!do_count(&limit, 0, max_o_idx, "アイテムの配列が大きすぎる(%d)！", LS_LOAD)) return FALSE;
 	for (int i = 1; i < limit; i++) {
 		int o_idx = o_pop();
 		if (o_idx != i) {
@@ -359,11 +355,7 @@ static bool load_objects(void)
 static bool load_monsters(void)
 {
 	u16b limit = 0;
-	do_u16b(&limit, LS_LOAD);
-	if (limit > max_m_idx) {
-		sf_note(format("モンスターの配列が大きすぎる(%d)！", limit));
-		return FALSE;
-	}
+	if (!do_count(&limit, 0, max_m_idx, "モンスターの配列が大きすぎる(%d)！", LS_LOAD)) return FALSE;
 	for (int i = 1; i < limit; i++) {
 		int m_idx = m_pop();
 		if (m_idx != i) {
@@ -406,11 +398,7 @@ static bool load_monsters(void)
 static bool load_companions(void)
 {
 	u16b limit = 0;
-	do_u16b(&limit, LS_LOAD);
-	if (limit > max_m_idx) {
-		sf_note(format("モンスターの配列が大きすぎる(%d)！", limit));
-		return FALSE;
-	}
+	if (!do_count(&limit, 0, max_m_idx, "モンスターの配列が大きすぎる(%d)！", LS_LOAD)) return FALSE;
 	for (int i = 1; i < limit; i++) {
 		km_list[i] = monster_type{};
 		if (!do_monster(&km_list[i], LS_LOAD) || sf_eof) {
@@ -577,16 +565,10 @@ void save_dungeon(void)
 
 	// A level that cannot be written is simply not kept.
 	fd_kill(path);
-	int fd = fd_make(path, 0644);
-	if (fd < 0) return;
-	fd_close(fd);
+	FILE *fp = sf_create(path);
+	if (!fp) return;
 	FILE *old = fff;
-	fff = my_fopen(path, "wb");
-	if (!fff) {
-		fff = old;
-		fd_kill(path);
-		return;
-	}
+	fff = fp;
 	bz_prep(LS_SAVE);
 	u32b layout = SAVEFILE_VERSION;
 	do_u32b(&layout, LS_SAVE);

@@ -152,20 +152,24 @@ static void sync_directory_of(cptr path)
 	close(fd);
 }
 
+FILE *sf_create(cptr path)
+{
+	int fd = fd_make(path, 0644);
+	if (fd < 0) return nullptr;
+	fd_close(fd);
+	FILE *fp = my_fopen(path, "wb");
+	if (!fp) fd_kill(path);
+	return fp;
+}
+
 // Writes the whole savefile to a new file at path. Nothing is left behind
 // when it fails.
 static bool save_player_aux(cptr path)
 {
-	int fd = fd_make(path, 0644);
-	if (fd < 0) return FALSE;
-	fd_close(fd);
+	FILE *fp = sf_create(path);
+	if (!fp) return FALSE;
 	FILE *old = fff;
-	fff = my_fopen(path, "wb");
-	if (!fff) {
-		fff = old;
-		fd_kill(path);
-		return FALSE;
-	}
+	fff = fp;
 	static char buffer[1 << 16];
 	std::setvbuf(fff, buffer, _IOFBF, sizeof(buffer));
 	bz_prep(LS_SAVE);

@@ -1,6 +1,7 @@
 // Stand-ins for player services not built yet: the character's name, the
 // chaos patrons' level-up reward and names, the choice of the current
-// target, and the standing with the deity with its graver punishments.
+// target, the standing with the deity with its graver punishments, and
+// wishes.
 // Each does the least it can until its own code replaces it here.
 #include "player/player.h"
 #include "player/xtra2.h"
@@ -57,3 +58,4 @@ void set_grace(s32b v)
 
 // stand-in: no wished-for name is understood yet
 bool test_object_wish(char *, object_type *, object_type *, cptr) { return FALSE; }
+void make_wish(void) {} // stand-in: no wish is granted yet
