@@ -218,6 +218,27 @@ void do_probe(int m_idx);
 // Probes every visible monster in view; TRUE when any.
 bool probing(void);
 
+// ---- Detection (TRUE when something was found) ----
+
+bool detect_traps(void);
+bool detect_doors(void);
+bool detect_stairs(void);
+bool detect_treasure(void);
+bool detect_monsters_invis(void);
+bool detect_monsters_evil(void);
+// Monsters whose race has the third-word flag.
+bool detect_monsters_xxx(u32b match_flag);
+bool detect_all(void);
+
+// ---- Identifying, enchanting and recharging (FALSE when nothing was chosen) ----
+
+bool ident_spell(void);
+bool identify_fully(void);
+bool enchant_spell(int num_hit, int num_dam, int num_ac, int num_pval);
+bool recharge(int num);
+// Tries to raise the chosen bonuses of an object n times.
+bool enchant(object_type *o_ptr, int n, int eflag);
+
 // ---- Curses and special summons ----
 
 // One wild blast of a random kind.

@@ -47,6 +47,10 @@ void do_cmd_boomerang(void);
 
 void do_cmd_sacrifice(void);
 void do_cmd_pet(void);
+// A spirit leaves its body (leaving a corpse when drop_corpse): TRUE when it left.
+bool do_cmd_leave_body(bool drop_corpse);
+// One blow at every adjacent monster.
+void do_spin(void);
 void do_cmd_chat(void);
 void do_cmd_steal(void);
 void do_cmd_give(void);

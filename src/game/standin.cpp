@@ -1,8 +1,9 @@
 // Stand-ins for game-loop and command services not built yet: signal_count,
 // cli_info, the loop's counters and turn, the activation table, the portable
-// hole's weight, the curse scrolls' work, the carried and incarnate blows,
-// bashing altars and fountains, the moves of an immovable body, one option
-// page, the floor inscriptions and the commands not built yet, which say so.
+// hole's weight, the carried and incarnate blows, bashing altars and
+// fountains, the moves of an immovable body, leaving the body, the spin
+// attack, one option page, the floor inscriptions and the commands not built
+// yet, which say so.
 #include "core/h-basic.h"
 #include "core/util.h"
 #include "game/cmd1.h"
@@ -31,7 +32,7 @@ s32b turn; // stand-in
 
 
 // stand-in: the activation table with its numbers
-const activation_type activation_info[MAX_ACTIVATIONS] = {
+const activation_row activation_info[MAX_ACTIVATIONS] = {
 	{ "死", 0, 127 },
 	{ "破滅", 0, 128 },
 	{ "破壊", 0, 129 },
@@ -88,8 +89,6 @@ const activation_type activation_info[MAX_ACTIVATIONS] = {
 
 s32b portable_hole_weight(void) { return 0; } // stand-in
 
-bool curse_armor(void) { return inventory[INVEN_BODY].k_idx != 0; } // stand-in: the armour keeps its powers
-bool curse_weapon(void) { return inventory[INVEN_WIELD].k_idx != 0; } // stand-in: the weapon keeps its powers
 void carried_monster_attack(int, bool *, bool *, int, int) {} // stand-in: the carried monster holds still
 void incarnate_monster_attack(int, bool *, bool *, int, int) {} // stand-in: the body strikes no blow yet
 bool do_cmd_bash_altar(int, int) { return FALSE; } // stand-in: the altar takes no notice yet
@@ -201,6 +200,8 @@ void do_cmd_throw(void) { cmd_not_available(); } // stand-in
 void do_cmd_boomerang(void) { cmd_not_available(); } // stand-in
 void do_cmd_sacrifice(void) { cmd_not_available(); } // stand-in
 void do_cmd_pet(void) { cmd_not_available(); } // stand-in
+bool do_cmd_leave_body(bool) { return FALSE; } // stand-in: the spirit stays in its body
+void do_spin(void) {} // stand-in: no blow is struck yet
 void do_cmd_chat(void) { cmd_not_available(); } // stand-in
 void do_cmd_steal(void) { cmd_not_available(); } // stand-in
 void do_cmd_give(void) { cmd_not_available(); } // stand-in
@@ -229,14 +230,5 @@ void do_cmd_feeling(void)
 void do_cmd_knowledge(void) { cmd_not_available(); } // stand-in
 void do_cmd_checkquest(void) { cmd_not_available(); } // stand-in
 void do_cmd_time(void) { cmd_not_available(); } // stand-in
-void do_cmd_eat_food(void) { cmd_not_available(); } // stand-in
-void do_cmd_quaff_potion(void) { cmd_not_available(); } // stand-in
-void do_cmd_read_scroll(void) { cmd_not_available(); } // stand-in
-void do_cmd_use_staff(void) { cmd_not_available(); } // stand-in
-void do_cmd_aim_wand(void) { cmd_not_available(); } // stand-in
-void do_cmd_zap_rod(void) { cmd_not_available(); } // stand-in
 void do_cmd_activate(void) { cmd_not_available(); } // stand-in
-void do_cmd_drink_fountain(void) { cmd_not_available(); } // stand-in
-void do_cmd_cure_meat(void) { cmd_not_available(); } // stand-in
-void do_cmd_cut_corpse(void) { cmd_not_available(); } // stand-in
 void do_cmd_knowledge_corruptions(void) {} // stand-in: nothing is shown yet

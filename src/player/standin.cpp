@@ -1,6 +1,7 @@
 // Stand-ins for player services not built yet: the character's name, the
 // chaos patrons' level-up reward and names, the choice of the current
-// target, and the standing with the deity with its graver punishments.
+// target, the standing with the deity with its graver punishments, and
+// wishes.
 // Each does the least it can until its own code replaces it here.
 #include "player/player.h"
 #include "player/xtra2.h"
@@ -54,3 +55,4 @@ void set_grace(s32b v)
 {
 	p_ptr->grace = v;
 }
+void make_wish(void) {} // stand-in: no wish is granted yet

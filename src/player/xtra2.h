@@ -191,3 +191,6 @@ void nasty_side_effect(void);
 #define MAX_PATRON 16
 extern cptr const chaos_patrons[MAX_PATRON];
 extern cptr const J_chaos_patrons[MAX_PATRON];
+
+// A wish: the player names an object or a monster and receives it.
+void make_wish(void);

@@ -1,7 +1,7 @@
 // Stand-ins for town and quest services not built yet: is_randhero,
 // leaving_quest, the quest chains, the random quests' handlers, store set-up,
 // the bounties, the arena's opponents, entering a store and the in-game
-// hints.
+// hints and the home opened from afar.
 #include "core/h-basic.h"
 #include "town/bldg.h"
 #include "town/quest.h"
@@ -42,3 +42,4 @@ const s16b arena_monsters[ARENA_MONSTERS + 1] = { 30, 43, 102, 118, 126, 149, 17
 // stand-in
 void do_cmd_store(void) { cmd_not_available(); }
 void ingame_help(bool) {} // stand-in: no hints yet
+void do_cmd_home_trump(void) {} // stand-in: the home stays shut

@@ -14,3 +14,5 @@ void do_cmd_store(void);
 void move_to_black_market(object_type *o_ptr);
 // The store gets a new owner and a sale.
 void store_shuffle(int which);
+// Opens the home of the player's town from anywhere.
+void do_cmd_home_trump(void);

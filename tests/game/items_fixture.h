@@ -12,6 +12,17 @@
 #include "game/dungeon.h"
 #include "platform/headless/main-hdl.h"
 
+// Runs a command with the keys its prompts will read, from no energy spent;
+// every key must be read.
+template <class F>
+void run_keys(F cmd, cptr keys)
+{
+	hdl_feed(keys);
+	energy_use = 0;
+	cmd();
+	EXPECT_EQ(hdl_pending(), 0) << "keys left over: " << keys;
+}
+
 // Kinds the object fixture leaves unused, given the shapes these tests need.
 enum {
 	K_SHIELD = K_ODD,
@@ -52,15 +63,10 @@ struct ItemsWorld : public PackWorld {
 		return floor_carry(py, px, &o);
 	}
 
-	// Runs a command with the keys its prompts will read; every key must be
-	// read.
 	template <class F>
 	void run(F cmd, cptr keys)
 	{
-		feed(keys);
-		energy_use = 0;
-		cmd();
-		EXPECT_EQ(hdl_pending(), 0) << "keys left over: " << keys;
+		run_keys(cmd, keys);
 	}
 
 	static std::string newest() { return message_num() ? message_str(0) : ""; }
