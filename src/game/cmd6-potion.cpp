@@ -24,8 +24,6 @@
 #include "player/xtra1.h"
 #include "player/xtra2.h"
 
-// A fountain whose water the player has come to know by drinking.
-#define CAVE_IDNT_FOUNTAIN 0x0200
 // The fountain's potion: 0..63 a first-class potion, from 64 the second class.
 #define FOUNTAIN_SECOND_CLASS 64
 
@@ -449,7 +447,7 @@ void do_cmd_drink_fountain(void)
 	}
 	bool ident = quaff_potion(tval, sval, pval);
 	fountain_draught_taken(fy, fx);
-	if (ident) c_ptr->info |= CAVE_IDNT_FOUNTAIN;
+	if (ident) c_ptr->info |= CAVE_FOUNTAIN_KNOWN;
 }
 
 void do_cmd_fill_bottle(void)
@@ -474,7 +472,7 @@ void do_cmd_fill_bottle(void)
 	object_type forge;
 	object_prep(&forge, k);
 	forge.number = 1;
-	if (c_ptr->info & CAVE_IDNT_FOUNTAIN) {
+	if (c_ptr->info & CAVE_FOUNTAIN_KNOWN) {
 		object_aware(&forge);
 		object_known(&forge);
 	}

@@ -59,29 +59,6 @@ bool race_still_lives(cptr name)
 	return r > 0 && r_info[r].max_num != 0;
 }
 
-// Fear from a blow that did not kill: the Part's two thresholds.
-void monster_take_fright(monster_type *m_ptr, const monster_race *r_ptr, int dam, bool *fear)
-{
-	if (m_ptr->monfear && dam > 0) {
-		int cut = 1 + Rand_div(dam);
-		if (cut < m_ptr->monfear) {
-			m_ptr->monfear = (byte)(m_ptr->monfear - cut);
-		} else {
-			m_ptr->monfear = 0;
-			if (fear) *fear = FALSE;
-		}
-	}
-	if (m_ptr->monfear || (r_ptr->flags3 & RF3_NO_FEAR) || m_ptr->maxhp <= 0) return;
-
-	int percent = 100L * m_ptr->hp / m_ptr->maxhp;
-	bool low = percent <= 10 && Rand_div(10) < percent;
-	bool heavy = dam >= m_ptr->hp && Rand_div(100) < 80;
-	if (!low && !heavy) return;
-	if (fear) *fear = TRUE;
-	int turns = (dam >= m_ptr->hp && percent > 7) ? 20 : (11 - percent) * 5;
-	m_ptr->monfear = (byte)std::min(255, turns + 1 + (int)Rand_div(10));
-}
-
 // The last words of a speaking monster and, sometimes, the price on its head.
 void monster_last_words(const monster_type *m_ptr, const monster_race *r_ptr, cptr m_name)
 {
@@ -192,6 +169,28 @@ void kill_bookkeeping(int m_idx, monster_race *base, bool visible)
 }
 
 } // namespace
+
+void monster_take_fright(monster_type *m_ptr, const monster_race *r_ptr, int dam, bool *fear)
+{
+	if (m_ptr->monfear && dam > 0) {
+		int cut = 1 + Rand_div(dam);
+		if (cut < m_ptr->monfear) {
+			m_ptr->monfear = (byte)(m_ptr->monfear - cut);
+		} else {
+			m_ptr->monfear = 0;
+			if (fear) *fear = FALSE;
+		}
+	}
+	if (m_ptr->monfear || (r_ptr->flags3 & RF3_NO_FEAR) || m_ptr->maxhp <= 0) return;
+
+	int percent = 100L * m_ptr->hp / m_ptr->maxhp;
+	bool low = percent <= 10 && Rand_div(10) < percent;
+	bool heavy = dam >= m_ptr->hp && Rand_div(100) < 80;
+	if (!low && !heavy) return;
+	if (fear) *fear = TRUE;
+	int turns = (dam >= m_ptr->hp && percent > 7) ? 20 : (11 - percent) * 5;
+	m_ptr->monfear = (byte)std::min(255, turns + 1 + (int)Rand_div(10));
+}
 
 bool mon_take_hit(int m_idx, int dam, bool *fear, cptr note)
 {

@@ -223,15 +223,14 @@ static bool resisted(bool defence, cptr text)
 	return FALSE;
 }
 
-static void monster_haste(player_cast *c)
+bool monster_haste_self(monster_type *m_ptr)
 {
-	monster_type *m_ptr = c->m_ptr;
 	int add = 0;
 	if (m_ptr->mspeed < m_ptr->speed + 10) add = 10;
 	else if (m_ptr->mspeed < m_ptr->speed + 20) add = 2;
-	if (!add) return;
-	msg_format("%^sの動きが速くなった。", c->m_name);
+	if (!add) return FALSE;
 	m_ptr->mspeed = (byte)MIN(MONSTER_SPEED_MAX, m_ptr->mspeed + add);
+	return TRUE;
 }
 
 static void hand_of_doom(player_cast *c)
@@ -294,7 +293,9 @@ static void other_at_player(player_cast *c)
 	case MS5(RF5_HOLD):
 		if (!resisted(p_ptr->free_act, "しかし効果がなかった！")) set_paralyzed(p_ptr->paralyzed + 4 + rand_int(4));
 		break;
-	case MS6(RF6_HASTE): monster_haste(c); break;
+	case MS6(RF6_HASTE):
+		if (monster_haste_self(c->m_ptr)) msg_format("%^sの動きが速くなった。", c->m_name);
+		break;
 	case MS6(RF6_HAND_DOOM): hand_of_doom(c); break;
 	case MS6(RF6_HEAL): monster_heal_self(c->m_idx, c->rlev, c->seen, FALSE); break;
 	case MS6(RF6_BLINK): teleport_away(c->m_idx, 10); break;

@@ -127,3 +127,6 @@ void monster_spell_kill_lore(int r_idx);
 // A caster's own healing; at_monster gives the texts of fights between
 // monsters (shown by disturb_other).
 void monster_heal_self(int m_idx, int rlev, bool seen, bool at_monster);
+// A caster hastes itself: +10 up to its speed + 10, then +2 up to its
+// speed + 20; FALSE when it is fast enough already.
+bool monster_haste_self(monster_type *m_ptr);

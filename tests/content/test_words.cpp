@@ -9,8 +9,10 @@
 
 #include <algorithm>
 
+#include <cstdlib>
 #include <fstream>
 #include <map>
+#include <set>
 #include <regex>
 #include <string>
 #include <vector>
@@ -47,7 +49,7 @@ bool has(const std::string &text, cptr word) { return jstrstr(text.c_str(), word
 // One record of a data file: its English name, its Japanese name and its
 // description, the D: lines joined as the parser joins them.
 struct record {
-	int line = 0;
+	int line = 0, index = -1;
 	std::string name, jname, desc;
 };
 
@@ -68,6 +70,7 @@ std::vector<record> read_records(const std::string &file)
 			r.line = (int)i + 1;
 			size_t colon = rest.find(':', 2);
 			r.name = colon == std::string::npos ? "" : rest.substr(colon + 1);
+			r.index = atoi(rest.c_str() + 2);
 			out.push_back(r);
 		} else if (out.empty()) {
 			continue;
@@ -106,8 +109,9 @@ TEST(Words, OneJapaneseWordForEachKindOfCreature)
 		std::regex en(std::string("(^|[^a-z])") + k.english, std::regex::icase);
 		for (cptr f : named_files) {
 			for (const record &r : read_records(f)) {
-				if (!r.jname.empty() && std::regex_search(r.name, en))
+				if (!r.jname.empty() && std::regex_search(r.name, en)) {
 					EXPECT_TRUE(has(r.jname, k.japanese)) << f << " line " << r.line << ": " << r.name;
+				}
 				for (cptr o : k.others) {
 					EXPECT_FALSE(has(r.jname, o)) << f << " line " << r.line << ": " << r.name;
 					EXPECT_FALSE(has(r.desc, o)) << f << " line " << r.line << ": " << r.name;
@@ -122,6 +126,67 @@ TEST(Words, OneJapaneseWordForEachKindOfCreature)
 				for (auto &k : kinds) {
 					for (cptr o : k.others) EXPECT_FALSE(has(l, o)) << t << ": " << l;
 				}
+}
+
+// The last character of a Shift-JIS text (one or two bytes).
+std::string last_char(const std::string &s)
+{
+	std::string last;
+	for (size_t i = 0; i < s.size(); i += jchar_len(s.c_str() + i)) last = s.substr(i, jchar_len(s.c_str() + i));
+	return last;
+}
+
+TEST(Words, EveryRecordHasADescriptionOfItsOwn)
+{
+	// Records that must read alike: a vein hiding treasure looks like a plain
+	// one until the treasure is found, and the two permanent walls are one
+	// wall to the player.
+	const std::map<std::string, std::vector<std::set<int>>> alike = {
+		{ "f_info.txt", { { 50, 52 }, { 51, 53 }, { 98, 99 }, { 62, 63 } } },
+	};
+	for (cptr f : { "r_info.txt", "k_info.txt", "a_info.txt", "e_info.txt", "set_info.txt", "d_info.txt", "f_info.txt",
+	         "tr_info.txt", "wf_info.txt", "st_info.txt", "re_info.txt" }) {
+		std::map<std::string, int> first;
+		for (const record &r : read_records(f)) {
+			if (r.desc.empty()) continue;
+			auto [it, fresh] = first.emplace(r.desc, r.index);
+			if (fresh) continue;
+			bool excused = false;
+			auto a = alike.find(f);
+			if (a != alike.end())
+				for (auto &group : a->second) excused |= group.count(it->second) && group.count(r.index);
+			EXPECT_TRUE(excused) << f << ": records " << it->second << " and " << r.index << " share a description";
+		}
+	}
+	// Every level description file says something of its own.
+	std::map<std::string, std::string> seen;
+	for (auto &t : files_in("lib/dngn/jp")) {
+		std::string text;
+		for (auto &l : read_lines("lib/dngn/jp/" + t))
+			if (!l.compare(0, 2, "D:")) text += l.substr(2);
+		if (text.empty()) continue;
+		auto [it, fresh] = seen.emplace(text, t);
+		EXPECT_TRUE(fresh) << t << " says what " << it->second << " says";
+	}
+}
+
+TEST(Words, EgoNamesReadAfterTheRace)
+{
+	// The game names an ego monster "<race>の<ego>": an ego's Japanese name is
+	// a noun that can follow the particle, and no race and ego together give
+	// another race's name.
+	std::vector<record> races = read_records("r_info.txt"), egos = read_records("re_info.txt");
+	ASSERT_FALSE(egos.empty());
+	std::set<std::string> race_names;
+	for (auto &r : races) race_names.insert(r.jname);
+	for (auto &e : egos) {
+		EXPECT_FALSE(e.jname.empty()) << e.name;
+		EXPECT_NE(last_char(e.jname), "の") << e.name;
+		EXPECT_LE(e.name.size(), 16u) << e.name;
+		for (auto &r : races) {
+			EXPECT_FALSE(race_names.count(r.jname + "の" + e.jname)) << r.name << " with " << e.name;
+		}
+	}
 }
 
 } // namespace

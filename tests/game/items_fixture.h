@@ -19,6 +19,9 @@ void run_keys(F cmd, cptr keys)
 {
 	hdl_feed(keys);
 	energy_use = 0;
+	// A new command, as the key dispatch would start it: nothing to repeat.
+	repeat__cnt = repeat__idx = 0;
+	command_dir = 0;
 	cmd();
 	EXPECT_EQ(hdl_pending(), 0) << "keys left over: " << keys;
 }

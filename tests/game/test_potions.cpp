@@ -174,7 +174,7 @@ TEST_F(Fountains, DraughtsRunOutAndLeaveItDry)
 	run(do_cmd_drink_fountain, "y");
 	EXPECT_GE(p_ptr->oppose_fire, 11);
 	EXPECT_EQ(cave[py][px].special2, 1);
-	EXPECT_TRUE(cave[py][px].info & 0x0200);
+	EXPECT_TRUE(cave[py][px].info & CAVE_FOUNTAIN_KNOWN);
 	EXPECT_EQ(energy_use, 0);
 	EXPECT_FALSE(aware(K_POTION)); // the kind is not learnt from a fountain
 	run(do_cmd_drink_fountain, "y");
@@ -186,7 +186,7 @@ TEST_F(Fountains, DraughtsRunOutAndLeaveItDry)
 TEST_F(Fountains, DecliningFillsABottle)
 {
 	carry(K_BOTTLE, 1, 2);
-	cave[py][px].info |= 0x0200;
+	cave[py][px].info |= CAVE_FOUNTAIN_KNOWN;
 	run(do_cmd_drink_fountain, "na");
 	EXPECT_EQ(cave[py][px].special2, 1);
 	bool potion = false;

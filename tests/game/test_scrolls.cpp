@@ -73,6 +73,8 @@ TEST_F(Scrolls, EveryKindDoesWhatItSays)
 		for (int i = 0; i < INVEN_TOTAL; i++) inventory[i] = object_type{};
 		inven_cnt = equip_cnt = 0;
 		for (int i = 1; i < m_max; i++) delete_monster_idx(i);
+		m_max = 1;
+		m_cnt = 0;
 	}
 }
 

@@ -49,7 +49,7 @@ struct UseWorld : public EffectsWorld {
 		item_tester_tval = 0;
 		item_tester_hook = nullptr;
 		energy_use = 0;
-		p_ptr->skill_dev = 200; // devices never fail unless a test wants them to
+		p_ptr->skill_dev = 32000; // devices fail 1 time in 16000 unless a test wants more
 		p_ptr->food = 5000;
 		p_ptr->exp = p_ptr->max_exp = 0;
 		cp_ptr = nullptr;
