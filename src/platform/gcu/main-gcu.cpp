@@ -1,5 +1,5 @@
 // The terminal front end (ncursesw): the game in any UTF-8 terminal of at
-// least 80x24, and the program entry.
+// least 80x24.
 //
 // The game's text is Shift-JIS; each cell run is converted to wide
 // characters here, a double-byte character taking its two cells. Keys typed
@@ -548,9 +548,8 @@ void gcu_install_hooks(void)
 	core_aux = gcu_core;
 }
 
-int main(int argc, char **argv)
+void main_gcu(int argc, char **argv)
 {
-	argv0 = argv[0];
 	DURNVEL_SYS = "gcu";
 	DURNVEL_GRAF = "old";
 	use_graphics = FALSE;
