@@ -386,6 +386,7 @@ bool mana_wind_grid(int y, int x, int dam)
 bool project_f(int, int r, int y, int x, int dam, int typ)
 {
 	if (!in_bounds_full(y, x)) return FALSE;
+	if (r < 0) r = 0;
 	dam = (dam + r) / (r + 1);
 
 	switch (typ) {

@@ -8,6 +8,7 @@
 #include "core/util.h"
 #include "core/z-rand.h"
 #include "effects/spells1.h"
+#include "game/cmd2.h"
 #include "map/cave.h"
 #include "monster/monster2.h"
 #include "player/panel.h"
@@ -274,29 +275,18 @@ bool sleep_monsters_touch(void)
 
 // ---- Exchanging places ----
 
-static void player_moved_to(int oy, int ox)
-{
-	lite_spot(oy, ox);
-	lite_spot(py, px);
-	verify_panel();
-	p_ptr->update |= PU_VIEW | PU_LITE | PU_DISTANCE | PU_FLOW;
-	p_ptr->window |= PW_OVERHEAD;
-	handle_stuff();
-}
 
-// The monster on (ty, tx) and the player change places.
-static void swap_with_monster(int m_idx, int ty, int tx)
+// The inscriptions under the two after an exchange: the monster's grid
+// (the player's old one) first, then the player's.
+static void swap_inscriptions(int my, int mx)
 {
-	int oy = py, ox = px;
-	cave[oy][ox].m_idx = (s16b)m_idx;
-	cave[ty][tx].m_idx = 0;
-	m_list[m_idx].fy = (byte)oy;
-	m_list[m_idx].fx = (byte)ox;
-	py = (s16b)ty;
-	px = (s16b)tx;
-	update_mon(m_idx, TRUE);
-	lite_spot(oy, ox);
-	lite_spot(ty, tx);
+	int mi = cave[my][mx].inscription;
+	if (mi > 0 && mi < MAX_INSCRIPTIONS && (inscription_info[mi].when & INSCRIP_EXEC_MONST)) execute_inscription((byte)mi, (byte)my, (byte)mx);
+
+	int pi = cave[py][px].inscription;
+	if (pi <= 0 || pi >= MAX_INSCRIPTIONS) return;
+	msg_format("ここには銘が刻まれている: %s", inscription_info[pi].text);
+	if (inscription_info[pi].when & INSCRIP_EXEC_WALK) execute_inscription((byte)pi, (byte)py, (byte)px);
 }
 
 void teleport_swap(int dir)
@@ -319,8 +309,9 @@ void teleport_swap(int dir)
 
 	sound(SOUND_TELEPORT);
 	int oy = py, ox = px;
-	swap_with_monster(m_idx, ty, tx);
-	player_moved_to(oy, ox);
+	monster_swap(oy, ox, ty, tx);
+	swap_inscriptions(oy, ox);
+	player_moved_from(oy, ox);
 }
 
 void swap_position(int lty, int ltx)
@@ -328,14 +319,10 @@ void swap_position(int lty, int ltx)
 	if (continuum_refuses()) return;
 	if (!in_bounds_full(lty, ltx)) return;
 
+	// A monster standing there takes the player's place; no resistance is
+	// asked of it.
 	int oy = py, ox = px;
-	int m_idx = cave[lty][ltx].m_idx;
 	sound(SOUND_TELEPORT);
-	if (m_idx > 0 && m_idx < m_max && m_list[m_idx].r_idx) {
-		swap_with_monster(m_idx, lty, ltx);
-	} else {
-		py = (s16b)lty;
-		px = (s16b)ltx;
-	}
-	player_moved_to(oy, ox);
+	monster_swap(oy, ox, lty, ltx);
+	player_moved_from(oy, ox);
 }

@@ -233,13 +233,7 @@ void quake_monster(quake_map &qm, int y, int x)
 		return;
 	}
 
-	cave[y][x].m_idx = 0;
-	cave[sy][sx].m_idx = (s16b)m_idx;
-	m_ptr->fy = (byte)sy;
-	m_ptr->fx = (byte)sx;
-	update_mon(m_idx, TRUE);
-	lite_spot(y, x);
-	lite_spot(sy, sx);
+	monster_swap(y, x, sy, sx);
 }
 
 void quake_rubble(int y, int x)

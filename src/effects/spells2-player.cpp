@@ -444,12 +444,7 @@ bool passwall(int dir, bool safe)
 
 	py = (s16b)ly;
 	px = (s16b)lx;
-	lite_spot(oy, ox);
-	lite_spot(py, px);
-	verify_panel();
-	p_ptr->update |= PU_VIEW | PU_LITE | PU_DISTANCE | PU_FLOW;
-	p_ptr->window |= PW_OVERHEAD;
-	handle_stuff();
+	player_moved_from(oy, ox);
 	return TRUE;
 }
 
@@ -458,12 +453,7 @@ bool passwall(int dir, bool safe)
 void alter_reality(void)
 {
 	msg_print("世界が変わった！");
-	if (autosave_l) {
-		is_autosave = TRUE;
-		msg_print("自動セーブ中");
-		do_cmd_save_game();
-		is_autosave = FALSE;
-	}
+	autosave_level_change();
 	p_ptr->leaving = TRUE;
 }
 

@@ -22,6 +22,26 @@
 
 bool teleport_player_bypass;
 
+void autosave_level_change(void)
+{
+	if (!autosave_l) return;
+	is_autosave = TRUE;
+	msg_print("自動セーブ中");
+	do_cmd_save_game();
+	is_autosave = FALSE;
+}
+
+void player_moved_from(int oy, int ox)
+{
+	lite_spot(oy, ox);
+	lite_spot(py, px);
+	verify_panel();
+	p_ptr->update |= PU_VIEW | PU_LITE | PU_DISTANCE | PU_FLOW;
+	p_ptr->window |= PW_OVERHEAD;
+	handle_stuff();
+}
+
+
 namespace {
 
 // Draws outside the distance band are drawn again; this many such draws
@@ -160,35 +180,17 @@ bool level_blocks(void)
 	return TRUE;
 }
 
-void player_moved(int oy, int ox)
-{
-	lite_spot(oy, ox);
-	lite_spot(py, px);
-	verify_panel();
-	p_ptr->update |= PU_VIEW | PU_LITE | PU_DISTANCE | PU_FLOW;
-	p_ptr->window |= PW_OVERHEAD;
-	handle_stuff();
-}
 
 bool monster_ok(int m_idx)
 {
 	return m_idx > 0 && m_idx < m_max && m_list[m_idx].r_idx;
 }
 
-// Moves the monster to (ny, nx), keeping the grids' indices in step.
+// Moves the monster to the free grid (ny, nx).
 void move_monster(int m_idx, int ny, int nx)
 {
-	monster_type *m_ptr = &m_list[m_idx];
-	int oy = m_ptr->fy, ox = m_ptr->fx;
-
 	sound(SOUND_TPOTHER);
-	if (cave[oy][ox].m_idx == m_idx) cave[oy][ox].m_idx = 0;
-	cave[ny][nx].m_idx = (s16b)m_idx;
-	m_ptr->fy = (byte)ny;
-	m_ptr->fx = (byte)nx;
-	update_mon(m_idx, TRUE);
-	lite_spot(oy, ox);
-	lite_spot(ny, nx);
+	monster_swap(m_list[m_idx].fy, m_list[m_idx].fx, ny, nx);
 }
 
 // Awake monsters that can teleport follow the player.
@@ -225,7 +227,7 @@ void teleport_player(int dis)
 	px = (s16b)x;
 	lite_spot(oy, ox);
 	teleport_followers(oy, ox);
-	player_moved(oy, ox);
+	player_moved_from(oy, ox);
 }
 
 void get_pos_player(int dis, int *ny, int *nx)
@@ -306,7 +308,7 @@ void teleport_player_to(int ny, int nx)
 	int oy = py, ox = px;
 	py = (s16b)y;
 	px = (s16b)x;
-	player_moved(oy, ox);
+	player_moved_from(oy, ox);
 }
 
 void teleport_monster_to(int m_idx, int ny, int nx)
@@ -357,12 +359,7 @@ void teleport_player_level(void)
 	bool up = dun_level > 0 && (is_quest(dun_level) || dun_level > 126 || Rand_div(100) < 50);
 	msg_print(up ? "あなたは天井を突き破って宙へ浮いていく。" : "あなたは床を突き破って沈んでいく。");
 
-	if (autosave_l) {
-		is_autosave = TRUE;
-		msg_print("自動セーブ中");
-		do_cmd_save_game();
-		is_autosave = FALSE;
-	}
+	autosave_level_change();
 	dun_level = (s16b)(dun_level + (up ? -1 : 1));
 	p_ptr->leaving = TRUE;
 	sound(SOUND_TPLEVEL);

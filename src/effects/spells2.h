@@ -61,6 +61,13 @@ void apply_nexus(monster_type *m_ptr);
 // level's ban.
 extern bool teleport_player_bypass;
 
+// Saves the game before the player leaves the level, when the option
+// autosave_l asks for it.
+void autosave_level_change(void);
+// After the player moved from (oy, ox): both grids redrawn, the panel kept
+// on the player, view, light, distances and flow recomputed.
+void player_moved_from(int oy, int ox);
+
 void teleport_player(int dis);
 void teleport_player_directed(int dis, int dir);
 void teleport_player_to(int ny, int nx);
@@ -160,11 +167,102 @@ bool sleep_monsters_touch(void);
 void teleport_swap(int dir);
 void swap_position(int lty, int ltx);
 
+// ---- Effects on every monster in view, genocide and probing ----
+
+// Projects the kind with the damage on every monster on a grid in view;
+// TRUE when any of them showed something.
+bool project_hack(int typ, int dam);
+// project_hack with the player's level as the power.
+bool speed_monsters(void);
+bool slow_monsters(void);
+bool conf_monsters(void);
+bool sleep_monsters(void);
+bool scare_monsters(void);
+bool turn_undead(void);
+bool deathray_monsters(void);
+// project_hack with the given distance or damage.
+bool banish_evil(int dist);
+bool banish_monsters(int dist);
+bool dispel_undead(int dam);
+bool dispel_evil(int dam);
+bool dispel_good(int dam);
+bool dispel_monsters(int dam);
+bool dispel_living(int dam);
+bool dispel_demons(int dam);
+bool confuse_monsters(int dam);
+bool charm_monsters(int dam);
+bool charm_animals(int dam);
+bool charm_demons(int dam);
+bool stun_monsters(int dam);
+bool stasis_monsters(int dam);
+bool mindblast_monsters(int dam);
+bool turn_evil(int dam);
+bool turn_monsters(int dam);
+// n + 1dn explosions of radius 2 on grids in view near the player.
+void project_meteor(int n, int typ, int dam, u32b flg);
+// Wakes the monsters near the player and hastes and may turn those in view;
+// who (the monster that caused it) is left alone, 0 or below skips nobody.
+void aggravate_monsters(int who);
+// Asks for a symbol and strikes every monster of it that is no unique or
+// quest monster with the kind; TRUE when any was struck.
+bool invoke(int dam, int typ);
+// Asks for a symbol and removes its monsters; player_cast makes the player
+// pay hit points for each.
+bool genocide(bool player_cast);
+// Removes the monsters of the symbol (no level tests here).
+bool genocide_aux(bool player_cast, char typ);
+// Removes every monster within 20 grids.
+bool mass_genocide(bool player_cast);
+// Reports one monster and teaches its lore.
+void do_probe(int m_idx);
+// Probes every visible monster in view; TRUE when any.
+bool probing(void);
+
+// ---- Detection (TRUE when something was found) ----
+
+bool detect_traps(void);
+bool detect_doors(void);
+bool detect_stairs(void);
+bool detect_treasure(void);
+bool detect_monsters_invis(void);
+bool detect_monsters_evil(void);
+// Monsters whose race has the third-word flag.
+bool detect_monsters_xxx(u32b match_flag);
+bool detect_all(void);
+
+// ---- Identifying, enchanting and recharging (FALSE when nothing was chosen) ----
+
+bool ident_spell(void);
+bool identify_fully(void);
+bool enchant_spell(int num_hit, int num_dam, int num_ac, int num_pval);
+bool recharge(int num);
+// Tries to raise the chosen bonuses of an object n times.
+bool enchant(object_type *o_ptr, int n, int eflag);
+
+// ---- Curses and special summons ----
+
+// One wild blast of a random kind.
+void call_chaos(void);
+// A run of the ancient curse's effects.
+void activate_ty_curse(void);
+// A run of the dark lord's curse's effects.
+void activate_vael_curse(void);
+// Lifts the dark lord's curse from the equipment.
+void remove_vael_curse(void);
+// Several summons of dangerous kinds around the player.
+void activate_hi_summon(void);
+// Greater demons, or dragon riders, around the player.
+void summon_cyber(void);
+void summon_dragon_riders(void);
+// Stone to mud in one or all directions, or a small earthquake.
+void wall_breaker(void);
+
 // ---- Stand-ins until their own routines are built ----
 
 extern bool hack_no_detect_message;
 bool detect_objects_normal(void);
 bool detect_objects_gold(void);
+bool detect_objects_magic(void);
 
 // One resistance or immunity into the object's own flags; specific 0
 // follows artifact_bias, else it picks entry specific - 1.
@@ -175,8 +273,6 @@ void curse_artifact(object_type *o_ptr);
 bool item_tester_hook_artifactable(object_type *o_ptr);
 // Weapons, for blessing.
 bool item_tester_hook_weapon(object_type *o_ptr);
-// Reports one monster and teaches its lore.
-void do_probe(int m_idx);
 // Tells the player what they know of themselves, on the screen or into an
 // open file.
 void self_knowledge(FILE *fff = nullptr);

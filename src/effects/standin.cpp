@@ -1,7 +1,8 @@
 // Stand-ins for effect routines not built yet: detect_objects_normal,
 // detect_objects_gold and their quiet flag (they detect nothing), the
 // random resistances and curses of random artifacts, the artifact scroll's
-// and the blessing's item testers, probing and self knowledge.
+// and the blessing's item testers, self knowledge, the other detections, and
+// identifying, enchanting and recharging.
 #include "effects/spells2.h"
 
 #include "core/defines.h"
@@ -11,6 +12,7 @@
 bool hack_no_detect_message; // stand-in
 bool detect_objects_normal(void) { return FALSE; } // stand-in
 bool detect_objects_gold(void) { return FALSE; } // stand-in
+bool detect_objects_magic(void) { return FALSE; } // stand-in
 
 // stand-in: the basic element resistances and the first high ones only
 void random_resistance(object_type *o_ptr, bool, int specific)
@@ -44,5 +46,18 @@ bool item_tester_hook_weapon(object_type *o_ptr)
 	return t == TV_MSTAFF || (t >= TV_BOOMERANG && t <= TV_AXE);
 }
 
-void do_probe(int) {} // stand-in: reports nothing
 void self_knowledge(FILE *) {} // stand-in: tells nothing
+
+bool detect_traps(void) { return FALSE; } // stand-in: nothing is detected yet
+bool detect_doors(void) { return FALSE; } // stand-in
+bool detect_stairs(void) { return FALSE; } // stand-in
+bool detect_treasure(void) { return FALSE; } // stand-in
+bool detect_monsters_invis(void) { return FALSE; } // stand-in
+bool detect_monsters_evil(void) { return FALSE; } // stand-in
+bool detect_monsters_xxx(u32b) { return FALSE; } // stand-in
+bool detect_all(void) { return FALSE; } // stand-in
+bool ident_spell(void) { return FALSE; } // stand-in: no object is chosen yet
+bool identify_fully(void) { return FALSE; } // stand-in: no object is chosen yet
+bool enchant_spell(int, int, int, int) { return FALSE; } // stand-in: no object is chosen yet
+bool recharge(int) { return FALSE; } // stand-in: no object is chosen yet
+bool enchant(object_type *, int, int) { return FALSE; } // stand-in: no bonus rises yet

@@ -47,6 +47,81 @@ void do_cmd_boomerang(void);
 
 void do_cmd_sacrifice(void);
 void do_cmd_pet(void);
+// A spirit leaves its body (leaving a corpse when drop_corpse): TRUE when it left.
+bool do_cmd_leave_body(bool drop_corpse);
+// One blow at every adjacent monster.
+void do_spin(void);
 void do_cmd_chat(void);
 void do_cmd_steal(void);
 void do_cmd_give(void);
+
+// ---- The work steps the commands share ----
+
+// A numeric argument becomes the command's repeat count.
+void take_repeat_count(void);
+// The skill of picking locks and disarming, less in the dark and less again
+// when the mind wanders.
+int disarm_skill(void);
+
+// A door the player walks into with easy_open: TRUE when it was a door
+// (32 to 47) that was acted on.
+bool easy_open_door(int y, int x);
+// One attempt at each: TRUE when it failed and may be repeated.
+bool do_cmd_open_aux(int y, int x, int dir);
+bool do_cmd_close_aux(int y, int x, int dir);
+bool do_cmd_bash_aux(int y, int x, int dir);
+bool do_cmd_tunnel_aux(int y, int x, int dir);
+bool do_cmd_disarm_aux(int y, int x, int dir, int do_pickup);
+// Whether the grid can be dug at all (it says why not).
+bool do_cmd_tunnel_test(int y, int x);
+// Turns the grid into the feature: FALSE when it already was open floor.
+bool twall(int y, int x, byte feat);
+// The first pack slot holding a spike.
+bool get_spike(int *ip);
+// The memorised grids around the player (its own included) with a feature
+// in [low, high], with a trap, or with a chest (trapped_only: whose traps
+// are known); the last one found in *y, *x.
+int count_dt(int *y, int *x, byte low, byte high);
+int count_traps(int *y, int *x);
+int count_chests(int *y, int *x, bool trapped_only);
+// The keypad direction of an adjacent grid, 0 for any other.
+int coords_to_dir(int y, int x);
+
+// ---- Chests ----
+
+// The o_list index of the first chest on the grid, 0 for none.
+s16b chest_check(int y, int x);
+void chest_trap(int y, int x, int o_idx);
+void chest_death(int y, int x, s16b o_idx);
+bool do_cmd_open_chest(int y, int x, s16b o_idx);
+bool do_cmd_disarm_chest(int y, int x, s16b o_idx);
+void do_cmd_disarm_mon_trap(int y, int x);
+
+// ---- Stairs ----
+
+// A gate under the player sends it on: TRUE when the gate acted.
+bool between_effect(void);
+// The quest gates' destinations, by the gate's special.
+struct between_exit {
+	s16b corner_y, corner_x; // not read by the gates
+	s16b wild_x, wild_y;
+	s16b px, py;
+	byte d_idx;
+	s16b level;
+};
+#define MAX_BETWEEN_EXITS 2
+extern between_exit between_exits[MAX_BETWEEN_EXITS];
+
+// ---- Walking ----
+
+void do_cmd_walk_jump(int pickup);
+void do_cmd_run_run(void);
+// Moves of a body that cannot walk.
+void do_cmd_unwalk(void);
+
+// ---- Altars and fountains ----
+
+// A bash at an altar or a fountain: TRUE when it had no result and may be
+// repeated.
+bool do_cmd_bash_altar(int y, int x);
+bool do_cmd_bash_fountain(int y, int x);

@@ -4,6 +4,20 @@
 
 #include "core/h-basic.h"
 
+struct object_type;
+
+// The chosen item (a pack or equipment slot, or minus the index of a floor
+// object) changes by num, says what is left and leaves its slot when it is
+// used up.
+void item_use_up(int item, int num);
+
+// The item testers of wielding and refuelling.
+bool item_tester_hook_wear(object_type *o_ptr);
+bool item_tester_refill_lantern(object_type *o_ptr);
+bool item_tester_refill_torch(object_type *o_ptr);
+void do_cmd_refill_lamp(void);
+void do_cmd_refill_torch(void);
+
 // What a portable hole weighs for the class that carries things in it.
 s32b portable_hole_weight(void);
 

@@ -20,11 +20,16 @@ extern s16b running;
 // The energy the current action costs; 0 when it took no time.
 extern s32b energy_use;
 
-// The songs of instruments: what playing does, the least instrument sval,
-// the rarity in percent.
+// The songs of instruments: what playing does, the song it plays (a number
+// of gere_music), how long, the recharge it starts and adds each tick, the
+// least instrument sval, the rarity in percent.
 #define MAX_MUSICS 11
 struct music_type {
 	char desc[80];
+	s16b song;
+	s16b length;
+	s16b init;
+	s16b step;
 	s16b min_inst;
 	s16b rarity;
 };
@@ -46,6 +51,11 @@ extern bool arg_fiddle;
 // The command line forces the original or the roguelike keyset.
 extern bool arg_force_original;
 extern bool arg_force_roguelike;
+
+// The next level change is a recall: the leave-at-the-top rule is skipped once.
+extern bool is_recall;
+// Requests of the stair commands for a connected stair under the arriving player.
+extern bool create_up_stair, create_down_stair, create_up_shaft, create_down_shaft;
 
 // Starts or resumes a game: the start screen, creation or loading, then play.
 void play_game(bool new_game);

@@ -1,8 +1,9 @@
 // Stand-ins for game-loop and command services not built yet: signal_count,
-// cli_info, the loop's counters and turn, the song and activation tables,
-// the portable hole's weight, one option page, the floor inscriptions, the
-// world update, running, the walking and staying commands (a plain step) and
-// the commands not built yet, which say so.
+// cli_info, the loop's counters and turn, the activation table, the portable
+// hole's weight, the carried and incarnate blows, bashing altars and
+// fountains, the moves of an immovable body, leaving the body, the spin
+// attack, one option page, the floor inscriptions and the commands not built
+// yet, which say so.
 #include "core/h-basic.h"
 #include "core/util.h"
 #include "game/cmd1.h"
@@ -11,6 +12,7 @@
 #include "game/cmd4.h"
 #include "game/cmd6.h"
 #include "game/dungeon.h"
+#include "object/object2.h"
 
 // stand-in: signals seen since the last key
 s16b signal_count = 0;
@@ -28,10 +30,9 @@ s16b running;
 
 s32b turn; // stand-in
 
-music_type music_info[MAX_MUSICS]; // stand-in: no songs yet
 
 // stand-in: the activation table with its numbers
-const activation_type activation_info[MAX_ACTIVATIONS] = {
+const activation_row activation_info[MAX_ACTIVATIONS] = {
 	{ "死", 0, 127 },
 	{ "破滅", 0, 128 },
 	{ "破壊", 0, 129 },
@@ -88,7 +89,12 @@ const activation_type activation_info[MAX_ACTIVATIONS] = {
 
 s32b portable_hole_weight(void) { return 0; } // stand-in
 
-void py_attack(int, int, int) {} // stand-in: no blow is struck yet
+void carried_monster_attack(int, bool *, bool *, int, int) {} // stand-in: the carried monster holds still
+void incarnate_monster_attack(int, bool *, bool *, int, int) {} // stand-in: the body strikes no blow yet
+bool do_cmd_bash_altar(int, int) { return FALSE; } // stand-in: the altar takes no notice yet
+bool do_cmd_bash_fountain(int, int) { return FALSE; } // stand-in: the fountain takes no notice yet
+void do_cmd_unwalk(void) {} // stand-in: a body that cannot walk stays put
+
 void do_cmd_save_screen(void) {} // stand-in: nothing is written yet
 
 #include "core/z-term.h"
@@ -158,8 +164,6 @@ void cmd_not_available(void)
 	msg_print("そのコマンドはまだ使えない。");
 }
 
-void process_world(void) {} // stand-in: the world stands still
-bool granted_resurrection(void) { return FALSE; } // stand-in: no deity raises the dead yet
 
 // stand-in: the inscriptions, without their effects
 inscription_type inscription_info[MAX_INSCRIPTIONS] = {
@@ -179,33 +183,6 @@ bool execute_inscription(byte i, byte, byte)
 	return i != 4;
 }
 
-void run_step(int) { running = 0; } // stand-in: no running yet
-
-// stand-in: one step onto a grid that can be walked on, for a turn; a
-// monster in the way is not fought yet
-static void standin_step(void)
-{
-	int dir;
-	if (!get_rep_dir(&dir)) return;
-	int y = py + ddy[dir], x = px + ddx[dir];
-	if (!in_bounds_full(y, x)) return;
-	const cave_grid *c_ptr = &cave[y][x];
-	if (c_ptr->m_idx) {
-		cmd_not_available();
-		return;
-	}
-	if (f_info[c_ptr->feat].flags1 & FF1_NO_WALK) {
-		disturb(0, 0);
-		msg_print("そこには行けない。");
-		return;
-	}
-	monster_swap(py, px, y, x);
-	p_ptr->window |= PW_OVERHEAD;
-	energy_use = 100;
-}
-
-void do_cmd_walk(int) { standin_step(); } // stand-in
-void do_cmd_stay(int) { energy_use = 100; } // stand-in: the turn passes
 
 // stand-in: everything is drawn again
 void do_cmd_redraw(void)
@@ -218,37 +195,16 @@ void do_cmd_redraw(void)
 
 // The commands not built yet.
 void do_cmd_engrave(void) { cmd_not_available(); } // stand-in
-void do_cmd_go_up(void) { cmd_not_available(); } // stand-in
-void do_cmd_go_down(void) { cmd_not_available(); } // stand-in
-void do_cmd_run(void) { cmd_not_available(); } // stand-in
-void do_cmd_rest(void) { cmd_not_available(); } // stand-in
-void do_cmd_search(void) { cmd_not_available(); } // stand-in
-void do_cmd_toggle_search(void) { cmd_not_available(); } // stand-in
-void do_cmd_open(void) { cmd_not_available(); } // stand-in
-void do_cmd_close(void) { cmd_not_available(); } // stand-in
-void do_cmd_bash(void) { cmd_not_available(); } // stand-in
-void do_cmd_spike(void) { cmd_not_available(); } // stand-in
-void do_cmd_tunnel(void) { cmd_not_available(); } // stand-in
-void do_cmd_disarm(void) { cmd_not_available(); } // stand-in
-void do_cmd_alter(void) { cmd_not_available(); } // stand-in
 void do_cmd_fire(void) { cmd_not_available(); } // stand-in
 void do_cmd_throw(void) { cmd_not_available(); } // stand-in
 void do_cmd_boomerang(void) { cmd_not_available(); } // stand-in
 void do_cmd_sacrifice(void) { cmd_not_available(); } // stand-in
 void do_cmd_pet(void) { cmd_not_available(); } // stand-in
+bool do_cmd_leave_body(bool) { return FALSE; } // stand-in: the spirit stays in its body
+void do_spin(void) {} // stand-in: no blow is struck yet
 void do_cmd_chat(void) { cmd_not_available(); } // stand-in
 void do_cmd_steal(void) { cmd_not_available(); } // stand-in
 void do_cmd_give(void) { cmd_not_available(); } // stand-in
-void do_cmd_inven(void) { cmd_not_available(); } // stand-in
-void do_cmd_equip(void) { cmd_not_available(); } // stand-in
-void do_cmd_wield(void) { cmd_not_available(); } // stand-in
-void do_cmd_takeoff(void) { cmd_not_available(); } // stand-in
-void do_cmd_drop(void) { cmd_not_available(); } // stand-in
-void do_cmd_destroy(void) { cmd_not_available(); } // stand-in
-void do_cmd_observe(void) { cmd_not_available(); } // stand-in
-void do_cmd_inscribe(void) { cmd_not_available(); } // stand-in
-void do_cmd_uninscribe(void) { cmd_not_available(); } // stand-in
-void do_cmd_refill(void) { cmd_not_available(); } // stand-in
 void do_cmd_target(void) { cmd_not_available(); } // stand-in
 void do_cmd_look(void) { cmd_not_available(); } // stand-in
 void do_cmd_locate(void) { cmd_not_available(); } // stand-in
@@ -274,14 +230,5 @@ void do_cmd_feeling(void)
 void do_cmd_knowledge(void) { cmd_not_available(); } // stand-in
 void do_cmd_checkquest(void) { cmd_not_available(); } // stand-in
 void do_cmd_time(void) { cmd_not_available(); } // stand-in
-void do_cmd_eat_food(void) { cmd_not_available(); } // stand-in
-void do_cmd_quaff_potion(void) { cmd_not_available(); } // stand-in
-void do_cmd_read_scroll(void) { cmd_not_available(); } // stand-in
-void do_cmd_use_staff(void) { cmd_not_available(); } // stand-in
-void do_cmd_aim_wand(void) { cmd_not_available(); } // stand-in
-void do_cmd_zap_rod(void) { cmd_not_available(); } // stand-in
 void do_cmd_activate(void) { cmd_not_available(); } // stand-in
-void do_cmd_drink_fountain(void) { cmd_not_available(); } // stand-in
-void do_cmd_cure_meat(void) { cmd_not_available(); } // stand-in
-void do_cmd_cut_corpse(void) { cmd_not_available(); } // stand-in
 void do_cmd_knowledge_corruptions(void) {} // stand-in: nothing is shown yet

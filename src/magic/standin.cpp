@@ -1,6 +1,7 @@
 // Stand-ins for spell services not built yet: spell_names, J_spell_names,
 // realm_info, the learned/forgotten/worked/level/order bookkeeping, spell_num,
-// generate_spell, the random spells and the rune spells.
+// generate_spell, the random spells, the rune spells and casting a realm
+// spell from a scroll.
 #include "magic/cmd5.h"
 #include "magic/cmd7.h"
 
@@ -30,6 +31,7 @@ rune_spell_entry rune_spells[MAX_RUNES]; // stand-in
 s16b rune_num; // stand-in
 bool unsafe; // stand-in
 void do_poly_self(void) {} // stand-in: the body stays as it is
+void do_poly_wounds(void) {} // stand-in: the wounds stay as they are
 #include "game/dungeon.h"
 #include "magic/powers.h"
 
@@ -43,6 +45,7 @@ void calc_magic_bonus(void)
 }
 
 void do_cmd_cast(void) { cmd_not_available(); } // stand-in
+void cast_spell(int, int, byte) {} // stand-in: no spell is cast yet
 void do_cmd_pray(void) { cmd_not_available(); } // stand-in
 void do_cmd_study(void) { cmd_not_available(); } // stand-in
 void do_cmd_browse(void) { cmd_not_available(); } // stand-in

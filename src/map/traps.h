@@ -28,3 +28,27 @@ void wiz_place_trap(int y, int x, int trap);
 
 // A monster on a player-set monster trap: TRUE when it died.
 bool mon_hit_trap(int m_idx);
+
+// ---- Traps the player sets off ----
+
+// The trap of the grid, or of the chest o_ptr (item its o_list index, -1
+// for floor and door traps), acts on the player: TRUE when the effect made
+// the kind plain, so that the caller marks it identified.
+bool player_activate_trap_type(int y, int x, object_type *o_ptr, int item);
+// A trapped door being opened, closed or broken sets its trap off.
+void player_activate_door_trap(int y, int x);
+// The kind's damage dice, its name the cause of death.
+void trap_hit(int kind);
+// num missiles of kind (tval, sval) hit the player for ddds each, with
+// pdam more poison each; they end on the player's grid.
+bool player_handle_missile_trap(int num, int tval, int sval, int dd, int ds, int pdam, cptr name);
+// A ball of the projection type centred on the player, the kind's dice.
+bool player_handle_breath_trap(int rad, int type, int kind);
+// A copy of the object lands on a random floor grid of the level; TRUE
+// when the player saw it go.
+bool do_trap_teleport_away(object_type *o_ptr, int y, int x);
+// The walls around the player are made anew.
+bool player_handle_trap_of_walls(void);
+// The strongest monster of the level is brought next to the player; TRUE
+// when it came.
+bool do_player_trap_call_out(void);

@@ -127,5 +127,36 @@ extern bool item_tester_full;
 // Whether the object passes the tester.
 bool item_tester_okay(const object_type *o_ptr);
 // Asks for an item: TRUE with its item number in *cp, FALSE when there was
-// no choice (str is then shown) or the player declined.
+// no choice (str is then shown) or the player declined. The tester is
+// cleared before it returns.
 bool get_item(int *cp, cptr pmt, cptr str, int mode);
+bool get_item_floor(int *cp, cptr pmt, cptr str, int mode);
+// Whether the character can read books of the class.
+bool check_book_realm(int book_tval);
+// A pack or equipment slot (0..51) that passes the tester.
+bool get_item_okay(int i);
+// FALSE when the player refuses an item whose inscription guards it
+// against the current command ("!" and the key, or "!*").
+bool get_item_allow(int item);
+// Asks "<prompt><name>ですか? ".
+bool verify(cptr prompt, int item);
+// The lowest slot inscribed "@<tag>" or "@<command><tag>".
+bool get_tag(int *cp, char tag);
+// The pile at a grid, at most 23 objects: mode 1 passes the tester, 2 only
+// objects the player has noticed, 4 only the first. TRUE when any.
+bool scan_floor(int *items, int *item_num, int y, int x, int mode);
+// The pile under the character as a lettered list beside the map.
+void show_floor(int y, int x);
+
+// ---- Picking up ----
+// What fits into the pack (and a hypnotised monster only for those who
+// carry monsters).
+bool item_tester_hook_getable(object_type *o_ptr);
+// FALSE when picking the object up would slow the character more (only
+// asked with prompt_pickup_heavy).
+bool can_carry_heavy(const object_type *o_ptr);
+// Adds the object to the stack in its slot (the quiver); the slot, or -1
+// when it has none (no launcher).
+int wear_ammo(object_type *o_ptr);
+// Floor ammunition that stacks with the quiver's joins it.
+void pickup_ammo(void);

@@ -28,3 +28,7 @@ s16b inven_carry(object_type *o_ptr, bool final);
 s16b inven_takeoff(int item, int amt, bool force_drop);
 // Drops amt of a pack or equipment item near the grid.
 void inven_drop(int item, int amt, int y, int x, bool silent);
+
+// What lies under the player after a step: gold is always taken, other
+// objects only with pickup (else they are named).
+void py_pickup_floor(int pickup);

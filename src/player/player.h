@@ -32,6 +32,8 @@
 #define CLASS_EXTRA_LEVEL_MANA 4 // cleared on every new level for realm 14 casters
 #define CLASS_EXTRA_BODY_FLAGS 5 // body state bits of the shifting class
 #define CLASS_EXTRA_COUNTER 6 // that class's counter (1: speed capped at normal)
+#define CLASS_EXTRA_SUSTAINED 7 // the effect a spell keeps going: 0 none, 1 mana paths, 2 draining, 3 mana wind
+#define CLASS_EXTRA_SUSTAINED_ARG 8 // its mana in the low byte, variants in 0x04 and 0x100
 
 #define CLASS_STATE_UNDEAD 8
 

@@ -1,6 +1,7 @@
 // Stand-ins for player services not built yet: the character's name, the
 // chaos patrons' level-up reward and names, the choice of the current
-// target, and the standing with the deity with its graver punishments.
+// target, the standing with the deity with its graver punishments, and
+// wishes.
 // Each does the least it can until its own code replaces it here.
 #include "player/player.h"
 #include "player/xtra2.h"
@@ -35,6 +36,7 @@ int interpret_grace(void)
 
 void godly_wrath_blast(void) {} // stand-in
 void deadly_side_effect(bool) {} // stand-in
+void nasty_side_effect(void) {} // stand-in
 
 // stand-in: the patrons' names, until the patrons are built
 cptr const chaos_patrons[MAX_PATRON] = { "Slortar", "Mabelode", "Chardros", "Hionhurn", "Xiombarg", "Pyaray",
@@ -53,3 +55,7 @@ void set_grace(s32b v)
 {
 	p_ptr->grace = v;
 }
+
+// stand-in: no wished-for name is understood yet
+bool test_object_wish(char *, object_type *, object_type *, cptr) { return FALSE; }
+void make_wish(void) {} // stand-in: no wish is granted yet

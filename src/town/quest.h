@@ -42,6 +42,9 @@ bool quest_null_hook(int q_idx);
 // Whether the random quest of the level is a hero quest.
 bool is_randhero(void);
 
+// Enters the quest whose entrance is under the player.
+void enter_quest(void);
+
 // The quest level being left, set by the stair commands.
 extern s16b leaving_quest;
 

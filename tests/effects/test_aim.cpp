@@ -99,7 +99,11 @@ TEST_F(Aim, ExchangingPlaces)
 	EXPECT_EQ(px, 30);
 
 	int orc = place(R_ORC, 31, 30, 500);
+	cave[31][30].inscription = 1;
+	mark();
 	teleport_swap(2);
+	EXPECT_TRUE(heard("ここには銘が刻まれている: ure nimir"));
+	cave[31][30].inscription = 0;
 	EXPECT_EQ(py, 31);
 	EXPECT_EQ(m_list[orc].fy, 30);
 	EXPECT_EQ(cave[30][30].m_idx, orc);

@@ -115,8 +115,8 @@ TEST_F(Dispatch, KeyHookThatAnswersTrueConsumesTheKey)
 	EXPECT_EQ(keypress_seen, 'q');
 	EXPECT_TRUE(messages().empty());
 	// Another key goes on to its command.
-	run('i');
-	EXPECT_EQ(keypress_seen, 'i');
+	run('~');
+	EXPECT_EQ(keypress_seen, '~');
 	EXPECT_EQ(last_message(), "そのコマンドはまだ使えない。");
 }
 
@@ -179,7 +179,7 @@ TEST_F(Dispatch, WizardModeToggles)
 
 TEST_F(Dispatch, NotBuiltCommandsSayOneLine)
 {
-	for (int key : { (int)'i', (int)'e', (int)'w', (int)'l', (int)'R', (int)'E', (int)'~', KTRL('P') }) {
+	for (int key : { (int)'V', (int)'C', (int)'l', (int)'~', KTRL('P') }) {
 		reset_messages();
 		run(key);
 		ASSERT_EQ(messages().size(), 1u) << (char)key;

@@ -46,7 +46,7 @@ TEST_F(PlayerTurn, ExactlyEnoughEnergyActsOnce)
 TEST_F(PlayerTurn, FreeCommandsAreFollowedByTheNextKey)
 {
 	p_ptr->energy = 90;
-	feed("i;6");
+	feed("~;6");
 	process_player();
 	EXPECT_EQ(px, 31);
 	EXPECT_EQ(p_ptr->energy, 0);
@@ -104,13 +104,11 @@ TEST_F(PlayerTurn, RestUntilWholeEndsWhenWhole)
 	EXPECT_EQ(hdl_pending(), 0); // the next action is read from the keys
 }
 
-TEST_F(PlayerTurn, WalkingIntoWallsAndMonstersTakesNoTime)
+TEST_F(PlayerTurn, WalkingIntoWallsTakesNoTime)
 {
 	open_level_make(22, 66, 1, 1);
-	int r = find_race(0, 0, 0, RF1_UNIQUE);
-	ASSERT_NE(place_awake_monster(2, 2, r, MSTATUS_ENEMY), 0);
 	p_ptr->energy = 90;
-	feed(";7;3,");
+	feed(";7;8,");
 	process_player();
 	EXPECT_EQ(py, 1);
 	EXPECT_EQ(px, 1);

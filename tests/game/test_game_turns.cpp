@@ -1,9 +1,10 @@
 // A thousand game turns on a full-size level with a hundred awake monsters
-// hunting a player who cannot act: nothing breaks, and after every pass the
-// monster list, the grid's monster indices and the carried-object chains
-// agree.
+// hunting a player who cannot act and is healed after every pass: nothing
+// breaks, and after every pass the monster list, the grid's monster indices
+// and the carried-object chains agree.
 #include "support/world_fixture.h"
 
+#include "core/hooks.h"
 #include "game/dungeon.h"
 #include "map/cave.h"
 #include "monster/monster2.h"
@@ -14,6 +15,23 @@ namespace {
 
 class GameTurns : public WorldTest {};
 
+int deaths;
+
+// Objects lying on the floor, not carried by a monster.
+int floor_objects(void)
+{
+	int n = 0;
+	for (int i = 1; i < o_max; i++)
+		if (o_list[i].k_idx && !o_list[i].held_m_idx) n++;
+	return n;
+}
+
+bool count_death(cptr)
+{
+	deaths++;
+	return FALSE;
+}
+
 TEST_F(GameTurns, AThousandTurnsKeepTheLevelConsistent)
 {
 	for (u32b seed : { 1u, 2u, 3u }) {
@@ -22,15 +40,23 @@ TEST_F(GameTurns, AThousandTurnsKeepTheLevelConsistent)
 		ASSERT_EQ(level_integrity_fault(), nullptr);
 		p_ptr->paralyzed = 10000;
 		p_ptr->mhp = p_ptr->chp = 30000;
+		// The blows land and drain; the player is made whole after each pass,
+		// and has nothing a thief could carry off into the object list.
+		for (int i = 0; i < INVEN_TOTAL; i++) object_wipe(&inventory[i]);
+		inven_cnt = equip_cnt = 0;
 
 		int start_y[1024], start_x[1024];
 		for (int i = 1; i < m_max; i++) {
 			start_y[i] = m_list[i].fy;
 			start_x[i] = m_list[i].fx;
 		}
-		int objects_before = o_cnt;
+		int objects_before = floor_objects();
+		deaths = 0;
+		wipe_hooks();
+		add_hook(HOOK_MONSTER_DEATH, count_death, "test_count_death");
 
 		for (int t = 0; t < 1000; t++) {
+			p_ptr->mhp = p_ptr->chp = 30000;
 			ASSERT_FALSE(dungeon_turn()) << "seed " << seed << " turn " << t;
 			cptr fault = level_integrity_fault();
 			ASSERT_EQ(fault, nullptr) << "seed " << seed << " turn " << t << ": " << fault;
@@ -46,7 +72,11 @@ TEST_F(GameTurns, AThousandTurnsKeepTheLevelConsistent)
 		}
 		EXPECT_GT(moved, m_cnt / 2) << "seed " << seed;
 		EXPECT_GT(near, 10) << "seed " << seed;
-		EXPECT_LE(o_cnt, objects_before) << "seed " << seed;
+		// Monsters pick objects up; only a death (an exploding blow) leaves new
+		// ones on the floor, a corpse or a drop. Newborn monsters may carry
+		// objects of their own.
+		wipe_hooks();
+		EXPECT_LE(floor_objects(), objects_before + 2 * deaths) << "seed " << seed;
 	}
 }
 

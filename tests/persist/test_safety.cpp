@@ -242,3 +242,28 @@ TEST_F(SaveSafety, ADeadCharacterKeepsTheWorldForTheNext)
 	EXPECT_EQ(sf_lives, lives + 1);
 	EXPECT_EQ(random_artifacts[0].cost, 9999);
 }
+
+TEST_F(SaveSafety, ARefusedFileLeavesNothingForTheNextLoadToTripOn)
+{
+	fill_world();
+	ASSERT_TRUE(save_player());
+	std::string good = slurp(savefile);
+	ASSERT_TRUE(load_fresh());
+	std::vector<region> loaded = image();
+
+	// The generator's place, then damage all over the level block, each
+	// file refused or not; after each, the good file loads whole.
+	std::vector<size_t> places = { 19, 20 };
+	srand(4321);
+	for (int i = 0; i < 60; i++) places.push_back(good.size() / 2 + (size_t)rand() % (good.size() / 2));
+	for (size_t at : places) {
+		std::string bad = good;
+		bad[at] = (char)0xFF;
+		if (at + 1 < bad.size()) bad[at + 1] = (char)0x7F;
+		put_file(savefile, bad);
+		load_fresh();
+		put_file(savefile, good);
+		ASSERT_TRUE(load_fresh()) << "after damage at " << at;
+		ASSERT_EQ(differences(loaded, image()), "") << "after damage at " << at;
+	}
+}
