@@ -23,6 +23,7 @@
 #include "core/z-util.h"
 #include "platform/frontend.h"
 #include "platform/gcu/main-gcu.h"
+#include "platform/irc.h"
 #include "data/startup.h"
 #include "game/dungeon.h"
 
@@ -369,6 +370,7 @@ static errr gcu_xtra(int n, int v)
 			int head = Term->key_head;
 			while (Term->key_head == head) gcu_read_key(TRUE);
 		} else {
+			irc_poll(vosk_irc);
 			gcu_read_key(FALSE);
 		}
 		return 0;
@@ -388,12 +390,14 @@ static errr gcu_xtra(int n, int v)
 		beep();
 		return 0;
 	case TERM_XTRA_BORED:
+		irc_poll(vosk_irc);
 		gcu_read_key(FALSE);
 		return 0;
 	case TERM_XTRA_REACT:
 		gcu_init_colours();
 		return 0;
 	case TERM_XTRA_DELAY:
+		irc_poll(vosk_irc);
 		if (v > 0) napms(v);
 		return 0;
 	case TERM_XTRA_FROSH:

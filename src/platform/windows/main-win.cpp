@@ -539,9 +539,16 @@ static void win_init_colours(void)
 	}
 }
 
+// While the chat is connected it is read every 50 ms, waiting or not.
+static void win_chat_timer(bool on)
+{
+	ws_timer(on ? 50 : 0);
+}
+
 bool init_windows(void)
 {
 	if (!ws_init()) return FALSE;
+	irc_timer_hook = win_chat_timer;
 	win_init_special_keys();
 	win_init_colours();
 	for (int i = 0; i < MAX_TERM_DATA; i++) term_data_defaults(&data[i], i);
