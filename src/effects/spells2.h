@@ -236,7 +236,11 @@ bool ident_spell(void);
 bool identify_fully(void);
 bool enchant_spell(int num_hit, int num_dam, int num_ac, int num_pval);
 bool recharge(int num);
-// Tries to raise the chosen bonuses of an object n times.
+// Tries to raise the chosen bonuses (ENCH_ bits) of an object n times.
+#define ENCH_TOHIT 0x01
+#define ENCH_TODAM 0x02
+#define ENCH_TOAC 0x04
+#define ENCH_PVAL 0x08
 bool enchant(object_type *o_ptr, int n, int eflag);
 
 // ---- Curses and special summons ----
