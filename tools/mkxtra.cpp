@@ -418,8 +418,16 @@ static bool make_sounds(const std::string &root)
 		{ "destroy.wav", { { 0, 2500, 200, 0.7 } }, "destitem drop" },
 		{ "flee.wav", { { 600, 900, 150, 0.5 } }, "flee" },
 	};
-	std::string cfg = "# Sounds of the windowed front end, made by tools/mkxtra.\n"
-	                  "# One line per event: up to eight files of this folder, one played at random.\n[Sound]\n";
+	// Every event the game plays, in its order; those no row names stay empty.
+	static cptr const events[] = { "hit", "miss", "flee", "drop", "kill", "level", "death", "study", "teleport",
+		"shoot", "quaff", "zap", "walk", "tpother", "hitwall", "eat", "store1", "store2", "store3", "store4", "dig",
+		"opendoor", "shutdoor", "tplevel", "scroll", "buy", "sell", "warn", "rocket", "n_kill", "u_kill", "quest",
+		"heal", "x_heal", "bite", "claw", "m_spell", "summon", "breath", "ball", "m_heal", "atkspell", "evil", "touch",
+		"sting", "crush", "slime", "wail", "winner", "fire", "acid", "elec", "cold", "illegal", "fail", "wakeup",
+		"invuln", "fall", "pain", "destitem", "moan", "show", "unused", "explode" };
+	std::string cfg = "; sound.cfg: the wave files played for each sound event, made by tools/mkxtra.\n"
+	                  ";\n; Each key names one event; up to eight wave files of this folder may follow,\n"
+	                  "; separated by blanks, and one of them is played at random.\n\n[Sound]\n";
 	std::map<std::string, std::string> by_event;
 	int salt = 1;
 	for (const sound_row &r : rows) {
@@ -428,7 +436,7 @@ static bool make_sounds(const std::string &root)
 		std::snprintf(buf, sizeof(buf), "%s", r.events);
 		for (char *w = std::strtok(buf, " "); w; w = std::strtok(nullptr, " ")) by_event[w] = r.file;
 	}
-	for (const auto &e : by_event) cfg += e.first + " = " + e.second + "\n";
+	for (cptr e : events) cfg += std::string(e) + " =" + (by_event.count(e) ? " " + by_event[e] : "") + "\n";
 	FILE *fp = std::fopen((root + "/lib/xtra/sound/sound.cfg").c_str(), "w");
 	if (!fp) return false;
 	std::fputs(cfg.c_str(), fp);

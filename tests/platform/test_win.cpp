@@ -3,8 +3,6 @@
 // sub-windows and the settings file.
 #include <gtest/gtest.h>
 
-#include <SDL_syswm.h>
-
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -22,101 +20,12 @@
 #include "platform/windows/main-win.h"
 #include "player/player.h"
 #include "player/xtra1.h"
-#include "support/xvfb.h"
-
-#ifdef __SANITIZE_ADDRESS__
-#include <sanitizer/lsan_interface.h>
-#else
-static void __lsan_disable(void) {}
-static void __lsan_enable(void) {}
-#endif
+#include "support/win_fixture.h"
 
 namespace {
 
-std::vector<std::string> boxes; // message boxes shown
-
-void record_box(cptr title, cptr text)
-{
-	boxes.push_back(std::string(title) + ": " + text);
-}
-
-class WinTest : public ::testing::Test {
+class WinTest : public WinFixture {
   protected:
-	std::string scratch;
-
-	void SetUp() override
-	{
-		std::string why;
-		if (!xvfb_start(&why)) GTEST_SKIP() << why;
-		setenv("SDL_AUDIODRIVER", "dummy", 1);
-		char dir[] = "/tmp/durnvel-win-XXXXXX";
-		ASSERT_TRUE(mkdtemp(dir));
-		scratch = dir;
-		init_file_paths("lib/");
-		// Caches go to the scratch folder, not the shared tree.
-		DURNVEL_DIR_DATA = string_make(dir);
-		init_xtra_paths();
-		ini_file = scratch + "/durnvel.INI";
-		boxes.clear();
-		ws_box_hook = record_box;
-		win_install_hooks();
-		DURNVEL_SYS = "win";
-		initialized = FALSE;
-		game_in_progress = FALSE;
-	}
-
-	// The display libraries SDL loads and unloads by itself keep what they
-	// allocate for the program's life, out of the leak checker's sight.
-	static bool open_windows(void)
-	{
-		__lsan_disable();
-		bool ok = init_windows();
-		__lsan_enable();
-		return ok;
-	}
-
-	static void close_windows(void)
-	{
-		__lsan_disable();
-		win_close_all();
-		__lsan_enable();
-	}
-
-	void TearDown() override
-	{
-		close_windows();
-		ws_box_hook = nullptr;
-		xvfb_stop();
-		if (!scratch.empty()) (void)!std::system(("rm -rf '" + scratch + "'").c_str());
-	}
-
-	static unsigned long xid(const term_data *td)
-	{
-		SDL_SysWMinfo info;
-		SDL_VERSION(&info.version);
-		if (!td->w || !SDL_GetWindowWMInfo(td->w->win, &info)) return 0;
-		return info.info.x11.window;
-	}
-
-	// Takes events until the X server has delivered what was sent.
-	static void settle(void)
-	{
-		for (int i = 0; i < 20; i++) {
-			SDL_Delay(10);
-			Term_xtra(TERM_XTRA_FLUSH, 0);
-		}
-	}
-
-	static x_shot shot_of(const term_data *td)
-	{
-		settle();
-		x_shot s;
-		EXPECT_TRUE(x_screenshot(xid(td), &s));
-		if (std::getenv("DURNVEL_SHOT_DIR"))
-			x_write_png(s, std::string(std::getenv("DURNVEL_SHOT_DIR")) + "/" + ::testing::UnitTest::GetInstance()->current_test_info()->name() + "-" + std::to_string(td - data) + ".png");
-		return s;
-	}
-
 	// Every cell of the term against the screenshot: a blank cell shows
 	// only black, any other cell some pixels of its colour and no other
 	// colour. A double-byte character is checked over its two cells.
@@ -209,11 +118,8 @@ TEST_F(WinTest, KeysTypedIntoTheWindowReachTheGame)
 TEST_F(WinTest, ASubWindowShowsTheMessageHistory)
 {
 	// The sub-window away from the main one, shown, with the history.
-	{
-		std::ofstream f(ini_file);
-		f << "[Term-1]\nVisible=1\nPositionX=900\nPositionY=600\nNumCols=40\nNumRows=8\n"
-		  << "[Term-0]\nPositionX=0\nPositionY=0\n";
-	}
+	settings("[Term-1]\nVisible=1\nPositionX=900\nPositionY=600\nNumCols=40\nNumRows=8\n"
+	         "[Term-0]\nPositionX=0\nPositionY=0\n");
 	ASSERT_TRUE(open_windows());
 	term_data *sub = &data[1];
 	ASSERT_TRUE(sub->visible);
@@ -298,10 +204,7 @@ TEST_F(WinTest, TheSettingsFileRoundTrips)
 
 TEST_F(WinTest, ADamagedSettingsLineIsNamedAndTheRestRead)
 {
-	{
-		std::ofstream f(ini_file);
-		f << "[Term-0]\nTileWid=10\nthis is no setting\nTileHgt=99999\n";
-	}
+	settings("[Term-0]\nTileWid=10\nthis is no setting\nTileHgt=99999\n");
 	ASSERT_TRUE(open_windows());
 	EXPECT_EQ(data[0].tile_wid, 10);
 	// Out of range values are held within their bounds.

@@ -1,6 +1,5 @@
 // Dialogs the front end draws itself, each in a window of its own with its
-// own event loop: a choice from a list (the font and bitmap dialogs) and the
-// viewer of the help files.
+// own event loop: a choice from a list, for the font and bitmap dialogs.
 #include <dirent.h>
 #include <sys/stat.h>
 
@@ -188,38 +187,4 @@ bool win_file_dialog(cptr title, char *path, int len)
 		return TRUE;
 	}
 	return FALSE;
-}
-
-void win_text_viewer(cptr title, cptr path)
-{
-	std::vector<std::string> lines;
-	FILE *fp = std::fopen(path, "r");
-	if (!fp) return;
-	char buf[1024];
-	while ((int)lines.size() < DLG_ITEMS_MAX && std::fgets(buf, sizeof(buf), fp)) {
-		buf[std::strcspn(buf, "\r\n")] = '\0';
-		lines.push_back(buf);
-	}
-	std::fclose(fp);
-	dlg_window d;
-	if (!dlg_open(&d, title, 80, 24)) return;
-	int n = (int)lines.size(), top = 0;
-	for (int guard = 0; guard < 100000; guard++) {
-		ws_fill(d.w, 0, 0, d.w->surf->w, d.w->surf->h, 0);
-		for (int r = 0; r < 24 && top + r < n; r++) {
-			int y = 4 + r * d.f->hgt;
-			ws_text_on(d.w->surf, d.f, 4, y, lines[top + r].c_str(), win_clr[TERM_WHITE]);
-		}
-		d.w->dirty = TRUE;
-		int k = dlg_key(&d, nullptr);
-		if (k == 0 || k == SDLK_ESCAPE || k == SDLK_q) break;
-		if (k == SDLK_UP) top--;
-		else if (k == SDLK_DOWN || k == SDLK_RETURN) top++;
-		else if (k == SDLK_PAGEUP) top -= 23;
-		else if (k == SDLK_PAGEDOWN || k == SDLK_SPACE) top += 23;
-		else if (k == SDLK_HOME) top = 0;
-		else if (k == SDLK_END) top = n - 24;
-		top = MAX(0, MIN(top, n - 1));
-	}
-	dlg_close(&d);
 }

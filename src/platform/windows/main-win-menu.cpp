@@ -11,6 +11,7 @@
 #include "data/paths.h"
 #include "map/cave.h"
 #include "core/message.h"
+#include "persist/files.h"
 #include "persist/loadsave.h"
 #include "platform/frontend.h"
 #include "platform/windows/main-win.h"
@@ -261,7 +262,8 @@ void display_help(cptr filename)
 	path_build(path, sizeof(path), DURNVEL_DIR_XTRA_HELP, filename);
 	struct stat st;
 	if (stat(path, &st) == 0 && S_ISREG(st.st_mode)) {
-		win_text_viewer(filename, path);
+		// The game's own viewer stands for the system's help program.
+		show_file(path, filename, 0, 0);
 		return;
 	}
 	plog(format("ヘルプファイル[%s]が見付かりません。", path));
@@ -441,7 +443,8 @@ bool win_key_down(const SDL_KeyboardEvent *k)
 		for (int i = 0; i < MENU_BAR_N; i++) {
 			if (k->keysym.sym != letters[i]) continue;
 			win_menu_loop(i);
-			return TRUE;
+			// The letter's text was dropped with the menu: nothing follows.
+			return FALSE;
 		}
 	}
 	return win_queue_control_key(k);
@@ -707,6 +710,8 @@ static int menu_key(const SDL_Keysym *k)
 static void win_menu_loop(int top)
 {
 	setup_menus();
+	// The text of the key that opened the menu is not for the game.
+	SDL_FlushEvent(SDL_TEXTINPUT);
 	menu_open_at(0, top);
 	menu_redraw();
 	int cmd = 0;
@@ -715,6 +720,7 @@ static void win_menu_loop(int top)
 	for (int guard = 0; guard < 1000000 && !cmd; guard++) {
 		if (!ws_next_event(&ev, TRUE)) break;
 		if (ev.type == SDL_KEYDOWN) {
+			SDL_FlushEvent(SDL_TEXTINPUT);
 			cmd = menu_key(&ev.key.keysym);
 		} else if (ev.type == SDL_MOUSEBUTTONDOWN) {
 			int d, i;

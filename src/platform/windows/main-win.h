@@ -133,7 +133,5 @@ bool win_font_dialog(std::string *face, int *hgt);
 // Chooses a bitmap file, starting from path (at most len bytes); FALSE when
 // cancelled.
 bool win_file_dialog(cptr title, char *path, int len);
-// Shows a text file in a window of its own until closed.
-void win_text_viewer(cptr title, cptr path);
 // A dialog answers test keys through this when set, instead of waiting.
 extern int (*win_dialog_key_hook)(void);
