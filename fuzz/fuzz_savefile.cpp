@@ -7,6 +7,7 @@
 
 #include "core/z-form.h"
 #include "data/paths.h"
+#include "game/options.h"
 #include "persist/loadsave.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
@@ -14,6 +15,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 	fuzz_start();
 	std::string path = fuzz_write(&DURNVEL_DIR_SAVE, "save", "fuzz", data, size);
 	strnfmt(savefile, sizeof(savefile), "%s", path.c_str());
+	// A savefile sets the options too: messages must go on not waiting.
+	auto_more = TRUE;
 	bool ok = load_player();
 	if (getenv("FUZZ_VERBOSE")) printf("load_player: %d, character_loaded %d\n", ok, character_loaded);
 	return 0;

@@ -95,3 +95,9 @@ int ring_of_power(void);
 bool brand_bolts(void);
 // The drawn power of a random artifact: TRUE when it acted.
 bool activate_random_artifact(object_type *o_ptr);
+// The recall of an artifact: a shallower level may become the one to come
+// back to, then the recall starts or stops.
+void activation_recall(cptr msg);
+// Whether a gate to the grid fails: no floor, a monster trap, a monster,
+// the player's own grid, a vault, too far, or bad luck.
+bool gate_pick_fails(int y, int x);

@@ -1,9 +1,8 @@
 // Stand-ins for game-loop and command services not built yet: signal_count,
-// cli_info, the loop's counters and turn, the activation table, the portable
-// hole's weight, the carried and incarnate blows, bashing altars and
-// fountains, the moves of an immovable body, leaving the body, the spin
-// attack, one option page, the floor inscriptions and the commands not built
-// yet, which say so.
+// cli_info, the loop's counters and turn, the portable hole's weight, the
+// carried and incarnate blows, bashing altars and fountains, the moves of an
+// immovable body, leaving the body, the spin attack, one option page, the
+// floor inscriptions and the commands not built yet, which say so.
 #include "core/h-basic.h"
 #include "core/util.h"
 #include "game/cmd1.h"
@@ -30,62 +29,6 @@ s16b running;
 
 s32b turn; // stand-in
 
-
-// stand-in: the activation table with its numbers
-const activation_row activation_info[MAX_ACTIVATIONS] = {
-	{ "死", 0, 127 },
-	{ "破滅", 0, 128 },
-	{ "破壊", 0, 129 },
-	{ "無知", 0, 130 },
-	{ "脆弱", 0, 131 },
-	{ "病弱", 0, 132 },
-	{ "醜悪", 0, 133 },
-	{ "不器用", 0, 134 },
-	{ "愚鈍", 0, 135 },
-	{ "能力値低下", 0, 136 },
-	{ "*能力値低下*", 0, 137 },
-	{ "経験値喪失", 0, 138 },
-	{ "*経験値喪失*", 0, 139 },
-	{ "テレポート", 1000, 125 },
-	{ "モンスター召喚", 5, 140 },
-	{ "麻痺", 0, 141 },
-	{ "幻覚", 100, 142 },
-	{ "毒", 0, 143 },
-	{ "空腹", 0, 144 },
-	{ "気絶", 0, 145 },
-	{ "負傷", 0, 146 },
-	{ "恐怖", 0, 147 },
-	{ "混乱", 0, 148 },
-	{ "盲目", 0, 149 },
-	{ "ペット召喚", 1010, 150 },
-	{ "麻痺回復", 5000, 151 },
-	{ "幻覚回復", 1000, 152 },
-	{ "毒消し", 1000, 153 },
-	{ "空腹回復", 1000, 154 },
-	{ "気絶回復", 1000, 155 },
-	{ "負傷回復", 1000, 156 },
-	{ "恐怖回復", 1000, 157 },
-	{ "混乱回復", 1000, 158 },
-	{ "盲目回復", 1000, 159 },
-	{ "軽傷治癒", 500, 81 },
-	{ "重傷治癒", 750, 82 },
-	{ "致命傷治癒", 1000, 86 },
-	{ "癒し", 1100, 160 },
-	{ "抹殺", 5000, 57 },
-	{ "周辺抹殺", 10000, 58 },
-	{ "全復活", 2000, 85 },
-	{ "光", 1000, 111 },
-	{ "闇", 0, 161 },
-	{ "テレポート", 1000, 125 },
-	{ "レベル・テレポート", 500, 162 },
-	{ "獲得", 30000, 163 },
-	{ "何か奇妙なこと", 50, 164 },
-	{ "エキサイト・モンスター", 0, 165 },
-	{ "corruption", 100, 166 },
-	{ "正気回復", 2000, 167 },
-	{ "corruption回復", 2000, 168 },
-	{ "光吸収", 800, 169 },
-};
 
 s32b portable_hole_weight(void) { return 0; } // stand-in
 
@@ -230,5 +173,4 @@ void do_cmd_feeling(void)
 void do_cmd_knowledge(void) { cmd_not_available(); } // stand-in
 void do_cmd_checkquest(void) { cmd_not_available(); } // stand-in
 void do_cmd_time(void) { cmd_not_available(); } // stand-in
-void do_cmd_activate(void) { cmd_not_available(); } // stand-in
 void do_cmd_knowledge_corruptions(void) {} // stand-in: nothing is shown yet

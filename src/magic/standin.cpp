@@ -1,7 +1,7 @@
 // Stand-ins for spell services not built yet: spell_names, J_spell_names,
 // realm_info, the learned/forgotten/worked/level/order bookkeeping, spell_num,
-// generate_spell, the random spells, the rune spells and casting a realm
-// spell from a scroll.
+// generate_spell, the random spells, the rune spells with their casting,
+// and casting a realm spell from a scroll.
 #include "magic/cmd5.h"
 #include "magic/cmd7.h"
 
@@ -60,3 +60,4 @@ void do_cmd_archer(void) { cmd_not_available(); } // stand-in
 void do_cmd_possessor(void) { cmd_not_available(); } // stand-in
 void do_cmd_summoner(void) { cmd_not_available(); } // stand-in
 void do_cmd_power(void) { cmd_not_available(); } // stand-in
+int rune_exec(rune_spell_entry *, int) { return 0; } // stand-in: the rune spell fizzles

@@ -66,7 +66,9 @@ TEST_F(Scrolls, EveryKindDoesWhatItSays)
 		run(do_cmd_read_scroll, "a");
 		SCOPED_TRACE(testing::Message() << "sval " << c.sval);
 		EXPECT_TRUE(c.effect(this));
-		if (c.noticed >= 0) EXPECT_EQ(aware(K_USE_SCROLL), c.noticed == 1);
+		if (c.noticed >= 0) {
+			EXPECT_EQ(aware(K_USE_SCROLL), c.noticed == 1);
+		}
 		EXPECT_TRUE(tried(K_USE_SCROLL));
 		EXPECT_EQ(energy_use, 100);
 		EXPECT_EQ(inventory[0].k_idx == K_USE_SCROLL, c.kept);

@@ -267,3 +267,23 @@ TEST_F(SaveSafety, ARefusedFileLeavesNothingForTheNextLoadToTripOn)
 		ASSERT_EQ(differences(loaded, image()), "") << "after damage at " << at;
 	}
 }
+
+TEST_F(SaveSafety, ThePanicExitWritesTheEmergencyCopyOnly)
+{
+	fill_world();
+	ASSERT_TRUE(save_player());
+	std::string main_file = slurp(savefile);
+	character_generated = TRUE;
+	character_saved = FALSE;
+	p_ptr->chp = -5;
+	death = TRUE;
+	EXPECT_EXIT(exit_game_panic(), ::testing::ExitedWithCode(255), "");
+	std::string pnc = std::string(savefile) + ".pnc";
+	ASSERT_FALSE(slurp(pnc).empty());
+	EXPECT_EQ(slurp(savefile), main_file);
+	// The copy never records a death, and the next load prefers it.
+	ASSERT_TRUE(load_fresh());
+	EXPECT_TRUE(character_loaded);
+	EXPECT_STREQ(died_from, "(緊急セーブ)");
+	EXPECT_TRUE(slurp(pnc).empty());
+}
