@@ -138,9 +138,6 @@ void do_cmd_redraw(void)
 
 // The commands not built yet.
 void do_cmd_engrave(void) { cmd_not_available(); } // stand-in
-void do_cmd_fire(void) { cmd_not_available(); } // stand-in
-void do_cmd_throw(void) { cmd_not_available(); } // stand-in
-void do_cmd_boomerang(void) { cmd_not_available(); } // stand-in
 void do_cmd_sacrifice(void) { cmd_not_available(); } // stand-in
 void do_cmd_pet(void) { cmd_not_available(); } // stand-in
 bool do_cmd_leave_body(bool) { return FALSE; } // stand-in: the spirit stays in its body

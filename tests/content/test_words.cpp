@@ -189,4 +189,145 @@ TEST(Words, EgoNamesReadAfterTheRace)
 	}
 }
 
+// ---- The help files ----
+
+struct help_link {
+	std::string file;
+	int anchor = 0;
+	char key = 0;
+	int line = 0;
+};
+
+// A help file as the viewer reads it: its counted lines (comment lines left
+// out), its anchors and its links.
+struct help_file {
+	std::vector<std::string> lines;
+	std::set<int> anchors;
+	std::vector<help_link> links;
+};
+
+bool starts(const std::string &s, cptr p) { return !s.compare(0, 5, p); }
+
+help_file read_help(const std::string &path)
+{
+	help_file h;
+	for (auto &l : read_lines(path)) {
+		if (starts(l, "/////")) continue;
+		h.lines.push_back(l);
+		int n = (int)h.lines.size();
+		if (starts(l, "~~~~~")) h.anchors.insert(atoi(l.c_str() + 5));
+		std::string text = starts(l, "#####") ? (l.size() > 6 ? l.substr(6) : "") : l;
+		for (size_t at = text.find("*****"); at != std::string::npos; at = text.find("*****", at + 5)) {
+			help_link k;
+			k.line = n;
+			size_t p = at + 5;
+			if (p + 1 < text.size() && text[p] == '/') {
+				k.key = text[p + 1];
+				p += 2;
+			}
+			size_t star = text.find('*', p);
+			size_t open = text.find('[', p);
+			if (star == std::string::npos || open == std::string::npos || open < star) {
+				ADD_FAILURE() << path << " line " << n << ": a link without its file, anchor or text";
+				continue;
+			}
+			k.file = text.substr(p, star - p);
+			k.anchor = atoi(text.c_str() + star + 1);
+			EXPECT_NE(text.find(']', open), std::string::npos) << path << " line " << n << ": unclosed link";
+			h.links.push_back(k);
+		}
+	}
+	return h;
+}
+
+// The screen columns a line takes once the viewer has dropped its markup.
+size_t shown_width(const std::string &raw)
+{
+	if (starts(raw, "|||||") || starts(raw, "~~~~~")) return 0;
+	std::string s = starts(raw, "#####") ? (raw.size() > 6 ? raw.substr(6) : "") : raw;
+	size_t w = 0;
+	for (size_t i = 0; i < s.size();) {
+		if (!s.compare(i, 5, "*****")) {
+			size_t open = s.find('[', i), close = open == std::string::npos ? open : s.find(']', open);
+			if (close == std::string::npos) break;
+			w += close - open - 1;
+			i = close + 1;
+		} else if (!s.compare(i, 5, "[[[[[") && i + 5 < s.size()) {
+			size_t close = s.find(']', i + 6);
+			if (close == std::string::npos) close = s.size();
+			w += close - i - 6;
+			i = close + 1;
+		} else if (!s.compare(i, 5, "{{{{{")) {
+			size_t close = s.find('}', i);
+			i = close == std::string::npos ? s.size() : close + 1;
+		} else {
+			int n = jchar_len(s.c_str() + i);
+			w += n; // a double-byte character is two columns wide
+			i += n;
+		}
+	}
+	return w;
+}
+
+TEST(Words, EveryHelpLinkLeadsToAFileAndAnchor)
+{
+	const std::string dir = "lib/help/jp/";
+	// Follow the links from the index; every help file is reached.
+	std::map<std::string, help_file> seen;
+	std::vector<std::string> todo = { "help.hlp" };
+	while (!todo.empty()) {
+		std::string f = todo.back();
+		todo.pop_back();
+		if (seen.count(f)) continue;
+		help_file h = read_help(dir + f);
+		std::set<char> keys;
+		for (auto &k : h.links) {
+			// The viewer looks for a linked file among the help files, then the texts.
+			bool help = std::ifstream(dir + k.file).good();
+			EXPECT_TRUE(help || std::ifstream("lib/file/jp/" + k.file).good())
+			    << f << " line " << k.line << " links " << k.file;
+			if (k.key) {
+				EXPECT_TRUE(keys.insert(k.key).second) << f << ": hot key " << k.key << " twice";
+			}
+			if (help) todo.push_back(k.file);
+		}
+		for (size_t i = 0; i < h.lines.size(); i++) {
+			EXPECT_LE(shown_width(h.lines[i]), 80u) << f << " line " << i + 1 << " is wider than the screen";
+		}
+		seen.emplace(f, std::move(h));
+	}
+	ASSERT_TRUE(seen.count("help.hlp") && !seen["help.hlp"].lines.empty()) << "no help index";
+	for (auto &[f, h] : seen) {
+		for (auto &k : h.links) {
+			if (k.anchor && seen.count(k.file)) {
+				EXPECT_TRUE(seen[k.file].anchors.count(k.anchor))
+				    << f << " line " << k.line << " links anchor " << k.anchor << " of " << k.file;
+			}
+		}
+	}
+	for (auto &f : files_in(dir)) EXPECT_TRUE(seen.count(f)) << f << " is not reached from help.hlp";
+}
+
+TEST(Words, EveryFileTheGameOpensByNameIsShipped)
+{
+	// Help, text, preference, sound and window-help files the game opens by
+	// name, in the places it looks for them.
+	for (cptr f : { "help/jp/help.hlp", "xtra/help/durnvel.hlp", "xtra/help/spoilers.hlp", "xtra/sound/sound.cfg",
+	         "file/jp/news.txt", "file/jp/dead.txt", "file/jp/bldg.txt", "file/jp/arena.txt", "file/jp/gambling.txt",
+	         "pref/pref.prf", "pref/pref-win.prf", "pref/user.prf", "pref/user-win.prf", "pref/menu.prf",
+	         "pref/font.prf", "pref/graf.prf", "pref/422color.prf", "scpt/jp/init.lua" })
+		EXPECT_TRUE(std::ifstream(std::string("lib/") + f).good()) << f;
+	// The sound file names every sound event, each once.
+	std::set<std::string> events;
+	bool section = false;
+	for (auto &l : read_lines("lib/xtra/sound/sound.cfg")) {
+		if (l == "[Sound]") section = true;
+		size_t eq = l.find('=');
+		if (!section || l.empty() || l[0] == ';' || eq == std::string::npos) continue;
+		std::string key = l.substr(0, l.find_last_not_of(' ', eq - 1) + 1);
+		EXPECT_TRUE(events.insert(key).second) << key;
+	}
+	EXPECT_EQ(events.size(), 64u);
+}
+
 } // namespace

@@ -19,19 +19,28 @@ std::string wait_for(const std::string &text)
 
 class GcuTmux : public ::testing::Test {
   protected:
+	std::string dir;
+
 	void SetUp() override
 	{
 		if (!tmux_installed()) GTEST_SKIP() << "tmux is not installed";
 		if (access("./durnvel", X_OK) != 0) GTEST_SKIP() << "the game is not built";
+		char tmpl[] = "/tmp/durnvel-gcu-tmux-XXXXXX";
+		ASSERT_NE(mkdtemp(tmpl), nullptr);
+		dir = tmpl;
+		ASSERT_TRUE(tmux_game_copy(dir));
 		tmux("kill-server");
 	}
-	void TearDown() override { tmux("kill-server"); }
-
-	static void start(int w, int h)
+	void TearDown() override
 	{
-		char cmd[256];
-		snprintf(cmd, sizeof(cmd), "new-session -d -s g -x %d -y %d 'LANG=C.UTF-8 ASAN_OPTIONS=detect_leaks=0 ./durnvel'", w, h);
-		tmux(cmd);
+		tmux("kill-server");
+		if (!dir.empty()) (void)!system(("rm -rf '" + dir + "'").c_str());
+	}
+
+	void start(int w, int h)
+	{
+		tmux("new-session -d -s g -x " + std::to_string(w) + " -y " + std::to_string(h) + " 'cd " + dir +
+		    " && LANG=C.UTF-8 ASAN_OPTIONS=detect_leaks=0 ./durnvel'");
 	}
 };
 

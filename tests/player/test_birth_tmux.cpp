@@ -21,7 +21,7 @@ class BirthTmux : public ::testing::Test {
 		dir = tmpl;
 		// The game finds its library beside itself; the copy keeps whatever
 		// it writes out of the build tree.
-		ASSERT_EQ(system(("cp ./durnvel '" + dir + "/' && cp -a lib '" + dir + "/lib'").c_str()), 0);
+		ASSERT_TRUE(tmux_game_copy(dir));
 		tmux("kill-server");
 	}
 
@@ -39,12 +39,17 @@ class BirthTmux : public ::testing::Test {
 	static std::string screen() { return tmux("capture-pane -p -t g"); }
 	static std::string wait_for(const std::string &text) { return tmux_wait_for("birth", text, 150); }
 
-	// Waits for the text, then sends the keys (tmux key names).
-	static void answer(const std::string &text, const std::string &keys)
+	// Waits for the text, then sends the keys (tmux key names). Once one
+	// wait has failed the rest of the script is skipped, so a changed screen
+	// fails at once instead of waiting out every later step.
+	bool lost = false;
+	void answer(const std::string &text, const std::string &keys)
 	{
+		if (lost) return;
 		std::string s = wait_for(text);
-		ASSERT_NE(s.find(text), std::string::npos) << "waiting for " << text << "\n"
-		                                           << s;
+		lost = s.find(text) == std::string::npos;
+		ASSERT_FALSE(lost) << "waiting for " << text << "\n"
+		                   << s;
 		tmux("send-keys -t g " + keys);
 	}
 };

@@ -53,3 +53,13 @@ inline bool tmux_installed(void)
 {
 	return system("command -v tmux >/dev/null 2>&1") == 0;
 }
+
+// Copies the built game and its library into dir, so that what it writes
+// stays out of the build tree, without the table caches: a cache that
+// another run is writing at that moment, or one older than the text, would
+// stop the start-up at a warning.
+inline bool tmux_game_copy(const std::string &dir)
+{
+	std::string cmd = "cp ./durnvel '" + dir + "/' && cp -a lib '" + dir + "/lib' && rm -f '" + dir + "'/lib/data/*/*.raw";
+	return system(cmd.c_str()) == 0;
+}
