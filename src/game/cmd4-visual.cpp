@@ -288,7 +288,7 @@ static void gamma_edit(void)
 		if (i != 'g' && i != 'G') continue;
 		g += (i == 'g') ? 1 : -1;
 		g = MAX(10, MIN(g, 25));
-		gamma_val = (u16b)((g == 10) ? 0 : 2560 / g);
+		gamma_val = (g == 10) ? 0 : 2560 / g;
 		color_react();
 	}
 }
