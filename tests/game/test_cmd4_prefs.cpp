@@ -150,6 +150,7 @@ struct Visuals : public Screens {
 	feature_kind *old_f = nullptr;
 	char *old_fn = nullptr;
 	u16b old_max_f = 0;
+	byte old_colors[256][4];
 
 	void SetUp() override
 	{
@@ -167,6 +168,8 @@ struct Visuals : public Screens {
 		f_info = feats.data();
 		f_name = fn.text.data();
 		max_f_idx = 4;
+		std::memcpy(old_colors, durnvel_color_table, sizeof(old_colors));
+		std::memset(durnvel_color_table, 0, sizeof(old_colors));
 		for (auto &r : world.races) r.d_char = r.x_char = 'x';
 	}
 
@@ -175,8 +178,7 @@ struct Visuals : public Screens {
 		f_info = old_f;
 		f_name = old_fn;
 		max_f_idx = old_max_f;
-		for (auto &c : durnvel_color_table)
-			for (byte &b : c) b = 0;
+		std::memcpy(durnvel_color_table, old_colors, sizeof(old_colors));
 		gamma_val = 0;
 		Screens::TearDown();
 	}
