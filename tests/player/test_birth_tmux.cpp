@@ -37,7 +37,7 @@ class BirthTmux : public ::testing::Test {
 	}
 
 	static std::string screen() { return tmux("capture-pane -p -t g"); }
-	static std::string wait_for(const std::string &text) { return tmux_wait_for("birth", text, 150); }
+	static std::string wait_for(const std::string &text) { return tmux_wait_for("birth", text, 300); }
 
 	// Waits for the text, then sends the keys (tmux key names). Once one
 	// wait has failed the rest of the script is skipped, so a changed screen

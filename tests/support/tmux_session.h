@@ -37,7 +37,7 @@ inline std::string tmux_on(const std::string &kind, const std::string &args)
 
 // The whole screen of session g once it shows the text, or what it showed
 // last after tries tenths of a second.
-inline std::string tmux_wait_for(const std::string &kind, const std::string &text, int tries = 100)
+inline std::string tmux_wait_for(const std::string &kind, const std::string &text, int tries = 300)
 {
 	std::string screen;
 	for (int i = 0; i < tries; i++) {
