@@ -263,9 +263,7 @@ void do_cmd_use_staff(void)
 		ident = FALSE;
 	}
 
-	p_ptr->notice |= PN_COMBINE | PN_REORDER;
-	object_learn_by_use(&staff, ident, lev);
-	p_ptr->window |= PW_INVEN | PW_EQUIP | PW_PLAYER;
+	object_used(&staff, ident, lev);
 	if (use_charge && item_is(item, staff.k_idx)) staff_use_charge(item);
 }
 
@@ -356,9 +354,7 @@ void do_cmd_aim_wand(void)
 		ident = FALSE;
 	}
 
-	p_ptr->notice |= PN_COMBINE | PN_REORDER;
-	object_learn_by_use(&wand, ident, lev);
-	p_ptr->window |= PW_INVEN | PW_EQUIP | PW_PLAYER;
+	object_used(&wand, ident, lev);
 	// The charge is the whole stack's: one less for all of it.
 	if (!item_is(item, wand.k_idx)) return;
 	get_object(item)->pval--;
@@ -498,9 +494,7 @@ void do_cmd_zap_rod(void)
 		ident = FALSE;
 	}
 
-	p_ptr->notice |= PN_COMBINE | PN_REORDER;
-	object_learn_by_use(&rod, ident, lev);
-	p_ptr->window |= PW_INVEN | PW_EQUIP | PW_PLAYER;
+	object_used(&rod, ident, lev);
 	// A cancelled effect gives its mana back.
 	if (cancelled && item_is(item, rod.k_idx)) get_object(item)->timeout += (s16b)cost;
 }

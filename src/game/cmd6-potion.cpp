@@ -359,11 +359,9 @@ void do_cmd_quaff_potion(void)
 
 	bool ident = quaff_potion(potion.tval, potion.sval, potion.pval);
 
-	p_ptr->notice |= PN_COMBINE | PN_REORDER;
-	object_learn_by_use(&potion, ident, lev);
+	object_used(&potion, ident, lev);
 	// An alchemist keeps the bottle.
 	if (cp_ptr && cp_ptr->magic_key == 5 && item >= 0) give_known_object(TV_BOTTLE, 1);
-	p_ptr->window |= PW_INVEN | PW_EQUIP | PW_PLAYER;
 	(void)set_food(p_ptr->food + potion.pval);
 	item_use_one(item, potion.k_idx);
 }

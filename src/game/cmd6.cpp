@@ -30,6 +30,13 @@ void object_learn_by_use(const object_type *o_ptr, bool noticed, int level)
 	gain_exp((level + (lev >> 1)) / lev);
 }
 
+void object_used(const object_type *o_ptr, bool noticed, int level)
+{
+	p_ptr->notice |= PN_COMBINE | PN_REORDER;
+	object_learn_by_use(o_ptr, noticed, level);
+	p_ptr->window |= PW_INVEN | PW_EQUIP | PW_PLAYER;
+}
+
 int device_chance(int level, bool easy_use)
 {
 	int chance = p_ptr->skill_dev;

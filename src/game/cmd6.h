@@ -33,6 +33,9 @@ void do_cmd_cut_corpse(void);
 // and the kind was not yet aware, it becomes aware and the character gains
 // (level + character level / 2) / character level experience.
 void object_learn_by_use(const object_type *o_ptr, bool noticed, int level);
+// After any use: the pack is tidied, the kind learnt as above, the lists
+// and the character window refreshed.
+void object_used(const object_type *o_ptr, bool noticed, int level);
 // The device skill against an object of the level (confusion halves it;
 // levels above 50 count as 50; ten times with easy use), and the roll that
 // uses it: TRUE when the use fails.
