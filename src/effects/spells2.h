@@ -218,30 +218,60 @@ void do_probe(int m_idx);
 // Probes every visible monster in view; TRUE when any.
 bool probing(void);
 
-// ---- Detection (TRUE when something was found) ----
+// ---- Detection on the map panel (TRUE when something was found) ----
 
+// While set, the two object detections find objects without a word.
+extern bool hack_no_detect_message;
 bool detect_traps(void);
 bool detect_doors(void);
 bool detect_stairs(void);
 bool detect_treasure(void);
+bool detect_objects_gold(void);
+bool detect_objects_normal(void);
+bool detect_objects_magic(void);
+bool detect_monsters_normal(void);
 bool detect_monsters_invis(void);
 bool detect_monsters_evil(void);
+bool detect_monsters_nonliving(void);
+// Monsters whose symbol is one of chars.
+bool detect_monsters_string(cptr chars);
 // Monsters whose race has the third-word flag.
 bool detect_monsters_xxx(u32b match_flag);
+bool detect_monsters_good(void);
 bool detect_all(void);
 
-// ---- Identifying, enchanting and recharging (FALSE when nothing was chosen) ----
+// ---- Identifying, enchanting and recharging ----
 
-bool ident_spell(void);
-bool identify_fully(void);
-bool enchant_spell(int num_hit, int num_dam, int num_ac, int num_pval);
-bool recharge(int num);
-// Tries to raise the chosen bonuses (ENCH_ bits) of an object n times.
+// The bonuses enchant raises.
 #define ENCH_TOHIT 0x01
 #define ENCH_TODAM 0x02
 #define ENCH_TOAC 0x04
 #define ENCH_PVAL 0x08
+
+// The item testers of these prompts (and of blessing, artifact creation
+// and the stores).
+bool item_tester_hook_weapon(object_type *o_ptr);
+bool item_tester_hook_armour(object_type *o_ptr);
+bool item_tester_hook_weapon_armour(object_type *o_ptr);
+bool item_tester_hook_artifactable(object_type *o_ptr);
+bool item_tester_hook_unknown(object_type *o_ptr);
+bool item_tester_hook_no_mental(object_type *o_ptr);
+bool item_tester_hook_recharge(object_type *o_ptr);
+// n tries to raise the bonuses eflag selects; TRUE when any rose.
 bool enchant(object_type *o_ptr, int n, int eflag);
+// These ask for an object: FALSE when none was chosen, else TRUE.
+bool enchant_spell(int num_hit, int num_dam, int num_ac, int num_pval);
+bool ident_spell(void);
+bool identify_fully(void);
+// Recharges with power num.
+bool recharge(int num);
+
+// ---- Artifact curses and random resistances ----
+
+// Curses a freshly made random artifact.
+void curse_artifact(object_type *o_ptr);
+// One resistance into the object's own flags, chosen by specific (5..38).
+void random_resistance(object_type *o_ptr, bool is_scroll, int specific);
 
 // ---- Curses and special summons ----
 
@@ -263,20 +293,6 @@ void wall_breaker(void);
 
 // ---- Stand-ins until their own routines are built ----
 
-extern bool hack_no_detect_message;
-bool detect_objects_normal(void);
-bool detect_objects_gold(void);
-bool detect_objects_magic(void);
-
-// One resistance or immunity into the object's own flags; specific 0
-// follows artifact_bias, else it picks entry specific - 1.
-void random_resistance(object_type *o_ptr, bool is_scroll, int specific);
-// Curses a freshly made random artifact.
-void curse_artifact(object_type *o_ptr);
-// The objects the artifact-creation scroll works on.
-bool item_tester_hook_artifactable(object_type *o_ptr);
-// Weapons, for blessing.
-bool item_tester_hook_weapon(object_type *o_ptr);
 // Tells the player what they know of themselves, on the screen or into an
 // open file.
 void self_knowledge(FILE *fff = nullptr);
