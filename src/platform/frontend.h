@@ -13,3 +13,5 @@ extern bool use_graphics;
 extern cptr DURNVEL_SYS;
 // The tile set: "old" or "new".
 extern cptr DURNVEL_GRAF;
+// The names of the eight windows (entry 0 the main window).
+extern cptr durnvel_term_name[8];

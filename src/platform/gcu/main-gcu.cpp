@@ -1,5 +1,5 @@
 // The terminal front end (ncursesw): the game in any UTF-8 terminal of at
-// least 80x24, and the program entry.
+// least 80x24.
 //
 // The game's text is Shift-JIS; each cell run is converted to wide
 // characters here, a double-byte character taking its two cells. Keys typed
@@ -23,6 +23,7 @@
 #include "core/z-util.h"
 #include "platform/frontend.h"
 #include "platform/gcu/main-gcu.h"
+#include "platform/irc.h"
 #include "data/startup.h"
 #include "game/dungeon.h"
 
@@ -369,6 +370,7 @@ static errr gcu_xtra(int n, int v)
 			int head = Term->key_head;
 			while (Term->key_head == head) gcu_read_key(TRUE);
 		} else {
+			irc_poll(vosk_irc);
 			gcu_read_key(FALSE);
 		}
 		return 0;
@@ -388,12 +390,14 @@ static errr gcu_xtra(int n, int v)
 		beep();
 		return 0;
 	case TERM_XTRA_BORED:
+		irc_poll(vosk_irc);
 		gcu_read_key(FALSE);
 		return 0;
 	case TERM_XTRA_REACT:
 		gcu_init_colours();
 		return 0;
 	case TERM_XTRA_DELAY:
+		irc_poll(vosk_irc);
 		if (v > 0) napms(v);
 		return 0;
 	case TERM_XTRA_FROSH:
@@ -548,9 +552,8 @@ void gcu_install_hooks(void)
 	core_aux = gcu_core;
 }
 
-int main(int argc, char **argv)
+void main_gcu(int argc, char **argv)
 {
-	argv0 = argv[0];
 	DURNVEL_SYS = "gcu";
 	DURNVEL_GRAF = "old";
 	use_graphics = FALSE;
