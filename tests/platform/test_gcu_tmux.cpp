@@ -6,42 +6,16 @@
 
 namespace {
 
-std::string tmux(const std::string &args)
-{
-	return tmux_on("gcu", args);
-}
-
 // The whole screen once it shows the text wanted, or what it showed last.
 std::string wait_for(const std::string &text)
 {
 	return tmux_wait_for("gcu", text);
 }
 
-class GcuTmux : public ::testing::Test {
+class GcuTmux : public TmuxGame {
   protected:
-	std::string dir;
-
-	void SetUp() override
-	{
-		if (!tmux_installed()) GTEST_SKIP() << "tmux is not installed";
-		if (access("./durnvel", X_OK) != 0) GTEST_SKIP() << "the game is not built";
-		char tmpl[] = "/tmp/durnvel-gcu-tmux-XXXXXX";
-		ASSERT_NE(mkdtemp(tmpl), nullptr);
-		dir = tmpl;
-		ASSERT_TRUE(tmux_game_copy(dir));
-		tmux("kill-server");
-	}
-	void TearDown() override
-	{
-		tmux("kill-server");
-		if (!dir.empty()) (void)!system(("rm -rf '" + dir + "'").c_str());
-	}
-
-	void start(int w, int h)
-	{
-		tmux("new-session -d -s g -x " + std::to_string(w) + " -y " + std::to_string(h) + " 'cd " + dir +
-		    " && LANG=C.UTF-8 ASAN_OPTIONS=detect_leaks=0 ./durnvel'");
-	}
+	GcuTmux() : TmuxGame("gcu") {}
+	void start(int w, int h) { start_game(w, h); }
 };
 
 TEST_F(GcuTmux, LinePiecesJoinWhereTheTerminalDrawsThemNarrow)

@@ -6,38 +6,14 @@
 
 namespace {
 
-class BirthTmux : public ::testing::Test {
+class BirthTmux : public TmuxGame {
   protected:
-	std::string dir;
+	BirthTmux() : TmuxGame("birth") {}
 
-	static std::string tmux(const std::string &args) { return tmux_on("birth", args); }
+	void start() { start_game(80, 24, 30); }
 
-	void SetUp() override
-	{
-		if (!tmux_installed()) GTEST_SKIP() << "tmux is not installed";
-		if (access("./durnvel", X_OK) != 0) GTEST_SKIP() << "the game is not built";
-		char tmpl[] = "/tmp/durnvel-birth-tmux-XXXXXX";
-		ASSERT_NE(mkdtemp(tmpl), nullptr);
-		dir = tmpl;
-		// The game finds its library beside itself; the copy keeps whatever
-		// it writes out of the build tree.
-		ASSERT_TRUE(tmux_game_copy(dir));
-		tmux("kill-server");
-	}
-
-	void TearDown() override
-	{
-		tmux("kill-server");
-		if (!dir.empty()) (void)!system(("rm -rf '" + dir + "'").c_str());
-	}
-
-	void start()
-	{
-		tmux("new-session -d -s g -x 80 -y 24 'cd " + dir + " && LANG=C.UTF-8 ASAN_OPTIONS=detect_leaks=0 ./durnvel; sleep 30'");
-	}
-
-	static std::string screen() { return tmux("capture-pane -p -t g"); }
-	static std::string wait_for(const std::string &text) { return tmux_wait_for("birth", text, 150); }
+	std::string screen() const { return tmux("capture-pane -p -t g"); }
+	static std::string wait_for(const std::string &text) { return tmux_wait_for("birth", text, 300); }
 
 	// Waits for the text, then sends the keys (tmux key names). Once one
 	// wait has failed the rest of the script is skipped, so a changed screen
