@@ -210,7 +210,9 @@ TEST_F(WinMenuTest, SoundsComeFromSoundCfgAndOnlyFromFilesThatExist)
 		std::ofstream f(dir + "/sound.cfg");
 		f << "[Sound]\nhit = missing.wav hit.wav\nmiss = hit.wav ../hit.wav\n";
 	}
-	DURNVEL_DIR_XTRA_SOUND = string_make(dir.c_str());
+	static std::string sound_dir;
+	sound_dir = dir;
+	DURNVEL_DIR_XTRA_SOUND = sound_dir.c_str();
 	ASSERT_TRUE(open_windows());
 	arg_sound = TRUE;
 	Term_xtra_win_react();
@@ -296,6 +298,73 @@ TEST(ReadDIB, ReadsBothHeadersAndRefusesDamagedFiles)
 	EXPECT_EQ(info.bitmap->w % 16, 0);
 	FreeDIB(&info);
 	(void)!std::system(("rm -rf '" + d + "'").c_str());
+}
+
+} // namespace
+
+namespace {
+
+// Keys the dialogs take, one per call; Escape when they run out.
+std::vector<int> dialog_keys;
+int next_dialog_key(void)
+{
+	if (dialog_keys.empty()) return SDLK_ESCAPE;
+	int k = dialog_keys.front();
+	dialog_keys.erase(dialog_keys.begin());
+	return k;
+}
+
+class WinDialogTest : public WinFixture {
+  protected:
+	void SetUp() override
+	{
+		WinFixture::SetUp();
+		win_dialog_key_hook = next_dialog_key;
+		dialog_keys.clear();
+	}
+	void TearDown() override
+	{
+		win_dialog_key_hook = nullptr;
+		WinFixture::TearDown();
+	}
+};
+
+TEST_F(WinDialogTest, TheFontDialogSetsTheFaceTheHeightAndTheCells)
+{
+	ASSERT_TRUE(open_windows());
+	term_data *td = &data[0];
+	td->bizarre = FALSE;
+	// Cancelled: nothing changes.
+	dialog_keys = { SDLK_ESCAPE };
+	process_menus(210);
+	EXPECT_FALSE(td->bizarre);
+	// Two sizes larger, the face the list starts on.
+	dialog_keys = { SDLK_PLUS, SDLK_PLUS, SDLK_RETURN };
+	int hgt = td->font_hgt;
+	process_menus(210);
+	EXPECT_EQ(td->font_hgt, hgt + 2);
+	EXPECT_TRUE(td->bizarre);
+	ASSERT_TRUE(td->font_id);
+	EXPECT_EQ(td->tile_wid, td->font_wid_cell);
+	EXPECT_EQ(td->tile_hgt, td->font_hgt_cell);
+	EXPECT_LE(td->font_hgt_cell, hgt + 2);
+}
+
+TEST_F(WinDialogTest, TheBackgroundIsChosenFromTheBitmapsOfAFolder)
+{
+	ASSERT_TRUE(open_windows());
+	inkey_flag = TRUE;
+	bg_bitmap_file = std::string(DURNVEL_DIR_XTRA_GRAF) + "/none.bmp";
+	// The folder lists "../", then 16X16.BMP, 8X8.BMP, backgrnd.bmp and
+	// mask.bmp in order.
+	dialog_keys = { SDLK_DOWN, SDLK_DOWN, SDLK_DOWN, SDLK_RETURN };
+	process_menus(441);
+	EXPECT_TRUE(use_background);
+	EXPECT_EQ(bg_bitmap_file, std::string(DURNVEL_DIR_XTRA_GRAF) + "/backgrnd.bmp");
+	EXPECT_TRUE(infBackground.bitmap);
+	// Turned off again by its own command.
+	process_menus(440);
+	EXPECT_FALSE(use_background);
 }
 
 } // namespace

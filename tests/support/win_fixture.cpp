@@ -20,6 +20,7 @@ static void __lsan_enable(void) {}
 #endif
 
 std::vector<std::string> WinFixture::boxes;
+char *WinFixture::data_dir = nullptr;
 
 static void record_box(cptr, cptr text)
 {
@@ -36,8 +37,8 @@ void WinFixture::SetUp()
 	scratch = dir;
 	init_file_paths("lib/");
 	// Caches go to the scratch folder, not the shared tree.
-	string_free(DURNVEL_DIR_DATA);
-	DURNVEL_DIR_DATA = string_make(dir);
+	data_dir = string_make(dir);
+	DURNVEL_DIR_DATA = data_dir;
 	init_xtra_paths();
 	ini_file = scratch + "/durnvel.INI";
 	boxes.clear();
@@ -64,6 +65,9 @@ void WinFixture::TearDown()
 	use_sound = FALSE;
 	Term_resized_hook = nullptr;
 	xvfb_stop();
+	if (DURNVEL_DIR_DATA == data_dir) DURNVEL_DIR_DATA = nullptr;
+	string_free(data_dir);
+	data_dir = nullptr;
 	if (!scratch.empty()) (void)!std::system(("rm -rf '" + scratch + "'").c_str());
 }
 

@@ -18,6 +18,7 @@ class WinFixture : public ::testing::Test {
 
   protected:
 	std::string scratch;
+	static char *data_dir; // the caches' folder while a test runs
 
 	void SetUp() override;
 	void TearDown() override;
