@@ -238,7 +238,8 @@ static errr Term_xtra_win(int n, int v)
 		return 0;
 	}
 	case TERM_XTRA_NOISE:
-		SDL_Log("\a");
+		// SDL has no bell of its own: the terminal the game was started from
+		// rings it.
 		std::fputc('\a', stderr);
 		return 0;
 	case TERM_XTRA_SOUND:
