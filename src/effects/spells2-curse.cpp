@@ -148,14 +148,17 @@ static void ty_curse_pass(curse_run *run)
 	}
 }
 
-void activate_ty_curse(void)
+// Passes until one stops the curse, each further one 1 time in again.
+static void run_curse(void (*pass)(curse_run *run), int again)
 {
 	curse_run run{};
 	int passes = 0;
 	do {
-		ty_curse_pass(&run);
-	} while (++passes < CURSE_PASSES && !run.stop && !rand_int(3));
+		pass(&run);
+	} while (++passes < CURSE_PASSES && !run.stop && !rand_int(again));
 }
+
+void activate_ty_curse(void) { run_curse(ty_curse_pass, 3); }
 
 // One step of the dark lord's curse: the chance in n that the cascade
 // falls through to the next step, 0 when the pass ends here.
@@ -215,14 +218,7 @@ static void vael_curse_pass(curse_run *run)
 	curse_drain_stats(run);
 }
 
-void activate_vael_curse(void)
-{
-	curse_run run{};
-	int passes = 0;
-	do {
-		vael_curse_pass(&run);
-	} while (++passes < CURSE_PASSES && !run.stop && !rand_int(4));
-}
+void activate_vael_curse(void) { run_curse(vael_curse_pass, 4); }
 
 void remove_vael_curse(void)
 {

@@ -4,8 +4,9 @@
 // objects it carried, the drops its race is known for, exploding blows and
 // the corpse.
 //
-// Holds: mon_take_hit (damage, fear, death), monster_death (drops and death
-// effects), place_corpse, monster_drop_carried_objects.
+// Holds: mon_take_hit (damage, fear, death), monster_take_fright,
+// kill_experience, monster_death (drops and death effects), place_corpse,
+// monster_drop_carried_objects.
 #include "monster/monster2.h"
 
 #include <algorithm>
@@ -44,6 +45,19 @@
 #define ART_UNIQUE_CORPSE 201
 // Lore counters stop here.
 #define LORE_KILLS_MAX 32767
+
+void kill_experience(s32b e)
+{
+	s32b div = std::max<s32b>(1, p_ptr->max_plv);
+	s32b new_exp = e / div;
+	u32b frac = (u32b)((s64b)(e % div) * 0x10000L / div) + p_ptr->exp_frac;
+	if (frac >= 0x10000L) {
+		new_exp++;
+		frac -= 0x10000L;
+	}
+	p_ptr->exp_frac = (u16b)frac;
+	gain_exp(new_exp);
+}
 
 namespace {
 
@@ -91,21 +105,11 @@ void monster_kill_message(const monster_type *m_ptr, const monster_race *r_ptr, 
 	}
 }
 
-// Experience of a kill, shared out by the character's highest level with the
-// remainder kept in 65536ths.
+// Experience of a kill for the character, unless the victim was on its side.
 void monster_kill_experience(const monster_type *m_ptr, const monster_race *r_ptr)
 {
 	if (m_ptr->status >= MSTATUS_FRIEND) return;
-	s32b div = std::max<s32b>(1, p_ptr->max_plv);
-	s32b e = (s32b)m_ptr->level * r_ptr->mexp;
-	s32b new_exp = e / div;
-	u32b frac = (u32b)((s64b)(e % div) * 0x10000L / div) + p_ptr->exp_frac;
-	if (frac >= 0x10000L) {
-		new_exp++;
-		frac -= 0x10000L;
-	}
-	p_ptr->exp_frac = (u16b)frac;
-	gain_exp(new_exp);
+	kill_experience((s32b)m_ptr->level * r_ptr->mexp);
 }
 
 void weapon_kill_experience(const monster_type *m_ptr, const monster_race *r_ptr)

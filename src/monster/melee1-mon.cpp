@@ -70,20 +70,6 @@ static bool dies_as_a_thing(const monster_race *r_ptr)
 	    strchr("Evg", r_ptr->d_char);
 }
 
-// The character shares in a pet's kill (race, race modifier or class).
-static void pet_kill_experience(s32b e)
-{
-	s32b div = std::max<s32b>(1, p_ptr->max_plv);
-	s32b new_exp = e / div;
-	u32b frac = (u32b)((s64b)(e % div) * 0x10000L / div) + p_ptr->exp_frac;
-	if (frac >= 0x10000L) {
-		new_exp++;
-		frac -= 0x10000L;
-	}
-	p_ptr->exp_frac = (u16b)frac;
-	gain_exp(new_exp);
-}
-
 bool mon_take_hit_mon(int s_idx, int m_idx, int dam, bool *fear, cptr note)
 {
 	monster_type *m_ptr = &m_list[m_idx];
@@ -109,7 +95,8 @@ bool mon_take_hit_mon(int s_idx, int m_idx, int dam, bool *fear, cptr note)
 			s32b e = (s32b)m_ptr->level * r.mexp;
 			monster_type *s_ptr = (s_idx > 0 && s_idx < m_max && s_idx != m_idx) ? &m_list[s_idx] : nullptr;
 			if (s_ptr && s_ptr->r_idx) monster_gain_exp(s_idx, (u32b)std::max<s32b>(1, e / std::max(1, (int)s_ptr->level)), FALSE);
-			if (race_class_flags2() & PR2_PET_EXP) pet_kill_experience(e);
+			// The character shares in the kill (race, race modifier or class).
+			if (race_class_flags2() & PR2_PET_EXP) kill_experience(e);
 
 			monster_death(m_idx);
 			delete_monster_idx(m_idx);

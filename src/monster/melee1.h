@@ -21,6 +21,9 @@ int monster_critical(int dice, int sides, int dam);
 // A monster that lived through dam may lose some fear, or panic (*fear is
 // set when it does).
 void monster_take_fright(monster_type *m_ptr, const monster_race *r_ptr, int dam, bool *fear);
+// The character's share of a kill worth e (level x race experience): e over
+// the character's highest level, the remainder kept in 65536ths.
+void kill_experience(s32b e);
 // The drops and death effects of a dying monster, just before it goes.
 void monster_death(int m_idx);
 // A corpse or skeleton of the monster's race near its grid, when the race
