@@ -377,6 +377,20 @@ static int throw_range(const object_type *o_ptr)
 	return range > m ? m : range;
 }
 
+// A throw's range, damage and chance by the thrower's strength and skill,
+// and its flight from the thrower.
+static void throw_flight(missile_shot &s, int dir, int to_h)
+{
+	s.range = throw_range(&s.obj);
+	s.tdam = (damroll(s.obj.dd, s.obj.ds) + s.obj.to_d) * throw_mult;
+	s.chance = p_ptr->skill_tht + to_h * 3;
+	energy_use = 100;
+	s.sy = py;
+	s.sx = px;
+	missile_target(dir, &s.ty, &s.tx);
+	missile_fly(s);
+}
+
 // Where a thrown object comes down: a potion shatters on a monster or a
 // wall (or by chance) and spills its effect.
 static void throw_lands(missile_shot &s)
@@ -419,15 +433,8 @@ void do_cmd_throw(void)
 	split_missile(item, &s.obj);
 	if (s.obj.tval == TV_WAND) s.obj.pval = share;
 
-	s.range = throw_range(&s.obj);
-	s.tdam = (damroll(s.obj.dd, s.obj.ds) + s.obj.to_d) * throw_mult;
-	s.chance = p_ptr->skill_tht + (trained_weapon() ? p_ptr->to_h - p_ptr->lev / 2 : p_ptr->to_h) * 3;
-	energy_use = 100;
-
-	s.sy = py;
-	s.sx = px;
-	missile_target(dir, &s.ty, &s.tx);
-	missile_fly(s);
+	int to_h = trained_weapon() ? p_ptr->to_h - p_ptr->lev / 2 : p_ptr->to_h;
+	throw_flight(s, dir, to_h);
 	throw_lands(s);
 }
 
@@ -448,15 +455,7 @@ void do_cmd_boomerang(void)
 	s.kind = MISSILE_BOOMERANG;
 	object_copy(&s.obj, o_ptr);
 	s.obj.number = 1;
-	s.range = throw_range(&s.obj);
-	s.tdam = (damroll(s.obj.dd, s.obj.ds) + s.obj.to_d) * throw_mult;
-	s.chance = p_ptr->skill_tht + p_ptr->to_h * 3;
-	energy_use = 100;
-
-	s.sy = py;
-	s.sx = px;
-	missile_target(dir, &s.ty, &s.tx);
-	missile_fly(s);
+	throw_flight(s, dir, p_ptr->to_h);
 
 	// It may break on what it struck; otherwise it flies back.
 	if (s.hit && !artifact_p(o_ptr) && rand_int(100) < breakage_chance(o_ptr)) {

@@ -38,8 +38,8 @@
 #include "player/xtra2.h"
 
 // What an artifact's row did: a recharge time above 0, or one of these.
-#define ART_NO_ROW (-1) // go on with the kind's own power
-#define ART_ENDED (-2) // the command ends; no recharge
+#define ART_ENDED ACTIVATION_CANCELLED // the command ends; no recharge
+#define ART_NO_ROW (-2) // go on with the kind's own power
 // The rune-carrying ego, the ego whose ball follows the target, and the
 // fire-bolt ego brand_bolts gives.
 #define EGO_RUNES 4
@@ -60,21 +60,6 @@ bool item_tester_hook_activate(object_type *o_ptr)
 static bool has_ego(const object_type *o_ptr, int ego)
 {
 	return o_ptr->name2 == ego || o_ptr->name2b == ego;
-}
-
-static void haste(int base, int plus)
-{
-	if (!p_ptr->fast) (void)set_fast(randint(base) + plus);
-	else (void)set_fast(p_ptr->fast + 5);
-}
-
-static void cure_five(void)
-{
-	(void)set_blind(0);
-	(void)set_confused(0);
-	(void)set_poisoned(0);
-	(void)set_stun(0);
-	(void)set_cut(0);
 }
 
 static void all_temporary_resistances(int base, int plus)
@@ -110,17 +95,6 @@ void activation_recall(cptr msg)
 	}
 }
 
-bool gate_pick_fails(int y, int x)
-{
-	if (!in_bounds_full(y, x)) return TRUE;
-	const cave_grid *c_ptr = &cave[y][x];
-	if (!(f_info[c_ptr->feat].flags1 & FF1_FLOOR) || c_ptr->feat == FEAT_MON_TRAP) return TRUE;
-	if (c_ptr->m_idx || (y == py && x == px) || (c_ptr->info & CAVE_VAULT)) return TRUE;
-	if (distance(y, x, py, px) > p_ptr->lev + 2) return TRUE;
-	int odds = p_ptr->lev * p_ptr->lev / 2;
-	return odds <= 0 || !rand_int(odds);
-}
-
 // ---- Fixed artifacts ----
 
 // The gate to a grid the player picks.
@@ -130,17 +104,10 @@ static int artifact_gate(void)
 		msg_print("特別な階ではテレポートできない...");
 		return ART_NO_ROW;
 	}
-	msg_print("間隙への扉が開いた。目的地を選んで下さい。");
 	int x, y;
-	if (!tgt_pt(&x, &y)) return ART_ENDED;
-	p_ptr->energy += p_ptr->lev - 60;
-	if (gate_pick_fails(y, x)) {
-		msg_print("間隙を正しく抜け出せなかった!");
-		p_ptr->energy -= 100;
-		teleport_player(10);
-	} else {
-		teleport_player_to(y, x);
-	}
+	if (!gate_choose(&y, &x)) return ART_ENDED;
+	if (y < 0) teleport_player(10);
+	else teleport_player_to(y, x);
 	return 100;
 }
 
@@ -242,34 +209,6 @@ static int artifact_song(int row)
 	return music_info[row].init;
 }
 
-static int artifact_drains(int times, int dam, int heal)
-{
-	int dir;
-	if (!get_aim_dir(&dir)) return ART_ENDED;
-	for (int i = 0; i < times; i++)
-		if (drain_life(dir, dam)) (void)hp_player(heal);
-	return 0;
-}
-
-// An aimed bolt or ball: the recharge, or the end when no direction came.
-static int aimed_bolt(cptr msg, int typ, int dam, int recharge)
-{
-	if (msg) msg_print(msg);
-	int dir;
-	if (!get_aim_dir(&dir)) return ART_ENDED;
-	(void)fire_bolt(typ, dir, dam);
-	return recharge;
-}
-
-static int aimed_ball(cptr msg, int typ, int dam, int rad, int recharge)
-{
-	if (msg) msg_print(msg);
-	int dir;
-	if (!get_aim_dir(&dir)) return ART_ENDED;
-	(void)fire_ball(typ, dir, dam, rad);
-	return recharge;
-}
-
 // Indices 1 to 60.
 static int artifact_low(int idx)
 {
@@ -303,12 +242,12 @@ static int artifact_low(int idx)
 		return randint(55) + 54;
 	case 9:
 		msg_print("指輪は明るく輝いた...");
-		haste(75, 75);
+		(void)haste_player(75, 75);
 		return randint(150) + 149;
 	case 10:
 		msg_print("指輪は深紅に輝いた...");
 		(void)hp_player(500);
-		cure_five();
+		(void)cure_five();
 		return randint(100) + 199;
 	case 11:
 	case 12: {
@@ -316,7 +255,7 @@ static int artifact_low(int idx)
 		int dir;
 		if (!get_aim_dir(&dir)) return ART_ENDED;
 		(void)hp_player(idx == 11 ? 800 : 900);
-		cure_five();
+		(void)cure_five();
 		if (idx == 12) {
 			if (p_ptr->black_breath) msg_print("黒い息が打ち破られた！");
 			p_ptr->black_breath = FALSE;
@@ -334,7 +273,7 @@ static int artifact_low(int idx)
 		for (int k = 0; k < 8; k++) (void)fire_ball(GF_ELEC, ddd[k], 150, 3);
 		return 1000;
 	case 17: (void)set_invuln(p_ptr->invuln + randint(8) + 4); return 800;
-	case 18: return aimed_ball("スピアが闇に覆われた...", GF_DARK, 150, 3, 100);
+	case 18: return activation_ball("スピアが闇に覆われた...", GF_DARK, 150, 3, 100);
 	case 19:
 		msg_print("鎧が白く明るく輝いた...");
 		msg_print("ひじょうに気分がよい...");
@@ -343,11 +282,7 @@ static int artifact_low(int idx)
 		return 888;
 	case 22:
 		msg_print("天国の歌が聞こえる...");
-		(void)set_poisoned(0);
-		(void)set_cut(0);
-		(void)set_stun(0);
-		(void)set_confused(0);
-		(void)set_blind(0);
+		(void)cure_five();
 		(void)set_hero(p_ptr->hero + randint(25) + 25);
 		(void)hp_player(777);
 		return 300;
@@ -361,7 +296,7 @@ static int artifact_low(int idx)
 		return 10;
 	case 26: return artifact_dragon_riders();
 	case 33:
-		haste(50, 50);
+		(void)haste_player(50, 50);
 		(void)hp_player(30);
 		(void)set_afraid(0);
 		(void)set_shero(p_ptr->shero + randint(50) + 50);
@@ -404,15 +339,15 @@ static int artifact_low(int idx)
 		msg_print("クロークが深紅に輝いた...");
 		(void)restore_level();
 		return 450;
-	case 53: return aimed_bolt("グローブが眩しいくらいに明るく輝いた...", GF_MISSILE, damroll(2, 6), 2);
-	case 54: return aimed_bolt("ガントレットが炎に覆われた...", GF_FIRE, damroll(9, 8), randint(8) + 7);
-	case 55: return aimed_bolt("ガントレットが冷気に覆われた...", GF_COLD, damroll(6, 8), randint(7) + 6);
-	case 56: return aimed_bolt("ガントレットが火花に覆われた...", GF_ELEC, damroll(4, 8), randint(6) + 5);
-	case 57: return aimed_bolt("ガントレットが酸に覆われた...", GF_ACID, damroll(5, 8), randint(5) + 4);
-	case 59: return aimed_bolt("セスタスに魔法のトゲが現れた...", GF_ARROW, 150, randint(90) + 89);
+	case 53: return activation_bolt("グローブが眩しいくらいに明るく輝いた...", GF_MISSILE, damroll(2, 6), 2);
+	case 54: return activation_bolt("ガントレットが炎に覆われた...", GF_FIRE, damroll(9, 8), randint(8) + 7);
+	case 55: return activation_bolt("ガントレットが冷気に覆われた...", GF_COLD, damroll(6, 8), randint(7) + 6);
+	case 56: return activation_bolt("ガントレットが火花に覆われた...", GF_ELEC, damroll(4, 8), randint(6) + 5);
+	case 57: return activation_bolt("ガントレットが酸に覆われた...", GF_ACID, damroll(5, 8), randint(5) + 4);
+	case 59: return activation_bolt("セスタスに魔法のトゲが現れた...", GF_ARROW, 150, randint(90) + 89);
 	case 60:
 		msg_print("ブーツがグリーンに明るく輝いた...");
-		haste(20, 20);
+		(void)haste_player(20, 20);
 		return 200;
 	}
 	return ART_NO_ROW;
@@ -427,13 +362,13 @@ static int artifact_mid(int idx)
 		(void)set_afraid(0);
 		(void)set_poisoned(0);
 		return 5;
-	case 66: return aimed_bolt("ダガーが炎に覆われた...", GF_FIRE, damroll(9, 8), randint(8) + 7);
-	case 67: return aimed_bolt("ダガーが冷気に覆われた...", GF_COLD, damroll(6, 8), randint(7) + 6);
-	case 68: return aimed_bolt("ダガーが火花に覆われた...", GF_ELEC, damroll(4, 8), randint(6) + 5);
-	case 69: return aimed_ball("ダガーが深い緑色に鼓動している...", GF_POIS, 12, 3, randint(4) + 3);
-	case 70: return aimed_ball("ダガーが冷気に覆われた...", GF_COLD, 48, 2, randint(5) + 4);
-	case 82: return aimed_ball("ソードが青く激しく輝いた...", GF_COLD, 100, 2, 300);
-	case 83: return aimed_ball("ソードが赤く激しく輝いた...", GF_FIRE, 72, 2, 400);
+	case 66: return activation_bolt("ダガーが炎に覆われた...", GF_FIRE, damroll(9, 8), randint(8) + 7);
+	case 67: return activation_bolt("ダガーが冷気に覆われた...", GF_COLD, damroll(6, 8), randint(7) + 6);
+	case 68: return activation_bolt("ダガーが火花に覆われた...", GF_ELEC, damroll(4, 8), randint(6) + 5);
+	case 69: return activation_ball("ダガーが深い緑色に鼓動している...", GF_POIS, 12, 3, randint(4) + 3);
+	case 70: return activation_ball("ダガーが冷気に覆われた...", GF_COLD, 48, 2, randint(5) + 4);
+	case 82: return activation_ball("ソードが青く激しく輝いた...", GF_COLD, 100, 2, 300);
+	case 83: return activation_ball("ソードが赤く激しく輝いた...", GF_FIRE, 72, 2, 400);
 	case 84: return artifact_trickster();
 	case 93: {
 		msg_print("アックスの刃が黒く輝いた...");
@@ -442,7 +377,7 @@ static int artifact_mid(int idx)
 		(void)drain_life(dir, 120);
 		return 400;
 	}
-	case 97: return aimed_ball("あなたの槍は電気でスパークしている...", GF_ELEC, 100, 3, 500);
+	case 97: return activation_ball("あなたの槍は電気でスパークしている...", GF_ELEC, 100, 3, 500);
 	case 98: {
 		msg_print("スピアが鼓動した...");
 		int dir;
@@ -482,10 +417,10 @@ static int artifact_mid(int idx)
 		(void)confuse_monster(dir, 20);
 		return 15;
 	}
-	case 115: return aimed_ball("モーニングスターから炎が吹き出した...", GF_FIRE, 72, 3, 100);
+	case 115: return activation_ball("モーニングスターから炎が吹き出した...", GF_FIRE, 72, 3, 100);
 	case 116:
 		msg_print("メイスがグリーンに明るく輝いた...");
-		haste(20, 20);
+		(void)haste_player(20, 20);
 		return randint(100) + 99;
 	case 119:
 		msg_print("クォータースタッフが黄色く輝いた...");
@@ -548,18 +483,17 @@ static int artifact_high(int idx)
 		(void)set_fast(p_ptr->fast + damroll(5, 10) + 30);
 		(void)hp_player(30);
 		return 250;
-	case 143: return aimed_ball("角笛が大きな音を立てた。", GF_SOUND, 300, 6, 300);
+	case 143: return activation_ball("角笛が大きな音を立てた。", GF_SOUND, 300, 6, 300);
 	case 144:
 		msg_print("角笛が助けを呼んだ。");
 		for (int i = 0; i < 15; i++) (void)summon_specific_friendly(py, px, 3 * p_ptr->lev / 2, 54, TRUE);
 		return 1000;
-	case 145: return aimed_ball("ロッホアーバー・アックスが炎を噴き出した...", GF_FIRE, 300, 4, randint(200) + 199);
+	case 145: return activation_ball("ロッホアーバー・アックスが炎を噴き出した...", GF_FIRE, 300, 4, randint(200) + 199);
 	case 147:
 		msg_print("ソードが白く激しく輝いた...");
 		(void)hp_player(7000);
 		(void)heal_insanity(50);
-		cure_five();
-		(void)set_image(0);
+		(void)cure_six();
 		return 500;
 	case 156:
 		msg_print("武器が眩しく輝いた...");
@@ -567,7 +501,7 @@ static int artifact_high(int idx)
 		return 10;
 	case 157:
 		msg_print("斧が黒いオーラを放った...");
-		return artifact_drains(3, 100, 100) == ART_ENDED ? ART_ENDED : 250;
+		return activation_drains(100, 100, 250);
 	case 158:
 		msg_print("斧が血のように赤く輝いた...");
 		(void)dispel_monsters(300);
@@ -593,7 +527,7 @@ static int artifact_high(int idx)
 			if (d != 5) (void)fire_beam(GF_LITE, d, 75);
 		return randint(75) + 74;
 	case 170: (void)set_tim_esp(p_ptr->tim_esp + randint(20) + 20); return randint(50) + 19;
-	case 171: return aimed_bolt(nullptr, GF_MISSILE, damroll(10, 10), randint(20) + 19);
+	case 171: return activation_bolt(nullptr, GF_MISSILE, damroll(10, 10), randint(20) + 19);
 	case 174:
 		if (!get_aim_dir(&dir)) return ART_ENDED;
 		(void)wall_to_mud(dir);
@@ -605,7 +539,7 @@ static int artifact_high(int idx)
 		(void)hp_player(30);
 		return randint(50) + 49;
 	case 177: destroy_area(py, px, 15, TRUE); return randint(200) + 199;
-	case 178: return aimed_bolt(nullptr, GF_MANA, damroll(9, 8), randint(7) + 6);
+	case 178: return activation_bolt(nullptr, GF_MANA, damroll(9, 8), randint(7) + 6);
 	case 200: {
 		msg_print("玻瑠瓶から黒い光があふれ出た...");
 		(void)unlite_area(damroll(2, 15), 3);

@@ -76,31 +76,42 @@ static bool device_empty(object_type *o_ptr, cptr msg)
 	return TRUE;
 }
 
-// Haste that only lengthens a haste already running, unnoticed.
-static bool device_haste(int base)
-{
-	if (p_ptr->fast > 0) {
-		(void)set_fast(p_ptr->fast + 5);
-		return FALSE;
-	}
-	return set_fast(randint(base) + 15);
-}
-
-static bool cure_six(void)
-{
-	bool ident = FALSE;
-	ident |= set_blind(0);
-	ident |= set_poisoned(0);
-	ident |= set_confused(0);
-	ident |= set_stun(0);
-	ident |= set_cut(0);
-	ident |= set_image(0);
-	return ident;
-}
-
 static bool shallow_or_quest(void)
 {
 	return is_quest(dun_level) || !dun_level;
+}
+
+// The texts of a device that holds charges.
+struct charged_device {
+	int tval;
+	cptr prompt, none, pick_up_first, failed, empty;
+};
+static const charged_device staff_texts = { TV_STAFF, "どの杖を使いますか? ", "使える杖がない。", "まずは杖を拾わなければ。",
+	"杖をうまく使えなかった。", "この杖にはもう魔力が残っていない。" };
+static const charged_device wand_texts = { TV_WAND, "どの魔法棒で狙いますか? ", "使える魔法棒がない。",
+	"まずは魔法棒を拾わなければ。", "魔法棒をうまく使えなかった。", "この魔法棒にはもう魔力が残っていない。" };
+
+// The steps before a staff or wand acts: anti-magic, the choice, a floor
+// stack, the aim (when dir is wanted), the energy, the failure roll and the
+// charges. FALSE when the command ends.
+static bool charged_device_ready(const charged_device &d, int *item, int *dir)
+{
+	if (p_ptr->antimagic) {
+		msg_print(ANTIMAGIC_MSG);
+		return FALSE;
+	}
+	item_tester_tval = (byte)d.tval;
+	if (!get_item(item, d.prompt, d.none, USE_INVEN | USE_FLOOR)) return FALSE;
+	object_type *o_ptr = get_object(*item);
+	if (*item < 0 && o_ptr->number > 1) {
+		msg_print(d.pick_up_first);
+		return FALSE;
+	}
+	if (dir && !get_aim_dir(dir)) return FALSE;
+	energy_use = device_energy();
+	if (device_failed(k_info[o_ptr->k_idx].level, o_ptr, d.failed)) return FALSE;
+	if (device_empty(o_ptr, d.empty)) return FALSE;
+	return TRUE;
 }
 
 // ---- Staves ----
@@ -182,18 +193,11 @@ static bool staff_effect(int sval, bool *use_charge)
 		return ident;
 	case 19:
 		ident |= do_res_stat(A_INT);
-		if (p_ptr->csp < p_ptr->msp) {
-			p_ptr->csp = p_ptr->msp;
-			p_ptr->csp_frac = 0;
-			msg_print("頭がハッキリとした。");
-			p_ptr->redraw |= PR_MANA;
-			p_ptr->window |= PW_PLAYER | PW_SPELL;
-			ident = TRUE;
-		}
+		ident |= restore_mana();
 		return ident;
 	case 20: return sleep_monsters();
 	case 21: return slow_monsters();
-	case 22: return device_haste(30);
+	case 22: return haste_player(30, 15);
 	case 23: (void)probing(); return TRUE;
 	case 24: return dispel_evil(60);
 	case 25: return dispel_monsters(120);
@@ -213,7 +217,8 @@ static bool staff_effect(int sval, bool *use_charge)
 	return FALSE;
 }
 
-static bool staff_is_built_in(int sval)
+// Staves and wands share the numbers that have an effect of their own.
+static bool charged_is_built_in(int sval)
 {
 	return sval <= 29 || sval == 31 || sval == 32;
 }
@@ -242,38 +247,23 @@ static void staff_use_charge(int item)
 
 void do_cmd_use_staff(void)
 {
-	if (p_ptr->antimagic) {
-		msg_print(ANTIMAGIC_MSG);
-		return;
-	}
 	int item;
-	item_tester_tval = TV_STAFF;
-	if (!get_item(&item, "どの杖を使いますか? ", "使える杖がない。", USE_INVEN | USE_FLOOR)) return;
+	if (!charged_device_ready(staff_texts, &item, nullptr)) return;
 	object_type *o_ptr = get_object(item);
-	if (item < 0 && o_ptr->number > 1) {
-		msg_print("まずは杖を拾わなければ。");
-		return;
-	}
-	energy_use = device_energy();
 	int lev = k_info[o_ptr->k_idx].level;
-	if (device_failed(lev, o_ptr, "杖をうまく使えなかった。")) return;
-	if (device_empty(o_ptr, "この杖にはもう魔力が残っていない。")) return;
-
 	sound(SOUND_ZAP);
 	object_type staff;
 	object_copy(&staff, o_ptr);
 	bool use_charge = TRUE;
 	bool ident;
-	if (staff_is_built_in(staff.sval)) {
+	if (charged_is_built_in(staff.sval)) {
 		ident = staff_effect(staff.sval, &use_charge);
 	} else {
 		(void)process_hooks(HOOK_USE, "(d,d)", staff.tval, staff.sval);
 		ident = FALSE;
 	}
 
-	p_ptr->notice |= PN_COMBINE | PN_REORDER;
-	object_learn_by_use(&staff, ident, lev);
-	p_ptr->window |= PW_INVEN | PW_EQUIP | PW_PLAYER;
+	object_used(&staff, ident, lev);
 	if (use_charge && item_is(item, staff.k_idx)) staff_use_charge(item);
 }
 
@@ -345,48 +335,26 @@ static bool wand_effect(int sval, int dir)
 	return FALSE;
 }
 
-static bool wand_is_built_in(int sval)
-{
-	return sval <= 29 || sval == 31 || sval == 32;
-}
-
 void do_cmd_aim_wand(void)
 {
-	if (p_ptr->antimagic) {
-		msg_print(ANTIMAGIC_MSG);
-		return;
-	}
-	int item;
-	item_tester_tval = TV_WAND;
-	if (!get_item(&item, "どの魔法棒で狙いますか? ", "使える魔法棒がない。", USE_INVEN | USE_FLOOR)) return;
+	int item, dir;
+	if (!charged_device_ready(wand_texts, &item, &dir)) return;
 	object_type *o_ptr = get_object(item);
-	if (item < 0 && o_ptr->number > 1) {
-		msg_print("まずは魔法棒を拾わなければ。");
-		return;
-	}
-	int dir;
-	if (!get_aim_dir(&dir)) return;
-	energy_use = device_energy();
 	int lev = k_info[o_ptr->k_idx].level;
-	if (device_failed(lev, o_ptr, "魔法棒をうまく使えなかった。")) return;
-	if (device_empty(o_ptr, "この魔法棒にはもう魔力が残っていない。")) return;
-
 	sound(SOUND_ZAP);
 	object_type wand;
 	object_copy(&wand, o_ptr);
 	// The wild wand acts as a wand drawn at random; it is itself that is learnt.
 	int sval = wand.sval == 24 ? rand_int(24) : wand.sval;
 	bool ident;
-	if (wand_is_built_in(sval)) {
+	if (charged_is_built_in(sval)) {
 		ident = wand_effect(sval, dir);
 	} else {
 		(void)process_hooks(HOOK_AIM, "(d,d)", wand.tval, wand.sval);
 		ident = FALSE;
 	}
 
-	p_ptr->notice |= PN_COMBINE | PN_REORDER;
-	object_learn_by_use(&wand, ident, lev);
-	p_ptr->window |= PW_INVEN | PW_EQUIP | PW_PLAYER;
+	object_used(&wand, ident, lev);
 	// The charge is the whole stack's: one less for all of it.
 	if (!item_is(item, wand.k_idx)) return;
 	get_object(item)->pval--;
@@ -437,7 +405,7 @@ static bool rod_effect(int tip, int dir, bool *cancelled)
 		ident |= restore_level();
 		for (int s = A_STR; s <= A_CHR; s++) ident |= do_res_stat(s);
 		return ident;
-	case 11: return device_haste(30);
+	case 11: return haste_player(30, 15);
 	case 13: return teleport_monster(dir);
 	case 14: return disarm_trap(dir);
 	case 15:
@@ -526,9 +494,7 @@ void do_cmd_zap_rod(void)
 		ident = FALSE;
 	}
 
-	p_ptr->notice |= PN_COMBINE | PN_REORDER;
-	object_learn_by_use(&rod, ident, lev);
-	p_ptr->window |= PW_INVEN | PW_EQUIP | PW_PLAYER;
+	object_used(&rod, ident, lev);
 	// A cancelled effect gives its mana back.
 	if (cancelled && item_is(item, rod.k_idx)) get_object(item)->timeout += (s16b)cost;
 }

@@ -619,9 +619,7 @@ void do_cmd_eat_food(void)
 		return;
 	}
 
-	p_ptr->notice |= PN_COMBINE | PN_REORDER;
-	object_learn_by_use(&kind, ident, lev);
-	p_ptr->window |= PW_INVEN | PW_EQUIP | PW_PLAYER;
+	object_used(&kind, ident, lev);
 	if (!fval) fval = kind.pval;
 	nourish(fval);
 	if (!used_up) return;

@@ -37,29 +37,6 @@ bool item_tester_hook_fillable(object_type *o_ptr)
 	return o_ptr->tval == TV_BOTTLE;
 }
 
-// The five ailments the healing potions cure.
-static bool cure_five(void)
-{
-	bool ident = FALSE;
-	ident |= set_blind(0);
-	ident |= set_confused(0);
-	ident |= set_poisoned(0);
-	ident |= set_stun(0);
-	ident |= set_cut(0);
-	return ident;
-}
-
-static bool restore_mana(void)
-{
-	if (p_ptr->csp >= p_ptr->msp) return FALSE;
-	p_ptr->csp = p_ptr->msp;
-	p_ptr->csp_frac = 0;
-	msg_print("頭がハッキリとした。");
-	p_ptr->redraw |= PR_MANA;
-	p_ptr->window |= PW_PLAYER | PW_SPELL;
-	return TRUE;
-}
-
 static void cure_black_breath(void)
 {
 	if (p_ptr->black_breath) msg_print("黒い息が打ち破られた！");
@@ -237,13 +214,7 @@ static bool potion_low(int sval)
 	case 26: return set_poisoned(p_ptr->poisoned / 2);
 	case 27: return set_poisoned(0);
 	case 28: return set_afraid(0);
-	case 29:
-		// Already hasted: a little longer, and nothing to learn from it.
-		if (p_ptr->fast > 0) {
-			(void)set_fast(p_ptr->fast + 5);
-			return FALSE;
-		}
-		return set_fast(randint(25) + 15);
+	case 29: return haste_player(25, 15);
 	case 30: return set_oppose_fire(p_ptr->oppose_fire + randint(10) + 10);
 	case 31: return set_oppose_cold(p_ptr->oppose_cold + randint(10) + 10);
 	}
@@ -326,12 +297,7 @@ static bool potion_high(int sval)
 		return TRUE;
 	case 61:
 		ident |= hp_player(50);
-		ident |= set_blind(0);
-		ident |= set_poisoned(0);
-		ident |= set_confused(0);
-		ident |= set_stun(0);
-		ident |= set_cut(0);
-		ident |= set_image(0);
+		ident |= cure_six();
 		ident |= heal_insanity(50);
 		return ident;
 	case 62:
@@ -393,11 +359,9 @@ void do_cmd_quaff_potion(void)
 
 	bool ident = quaff_potion(potion.tval, potion.sval, potion.pval);
 
-	p_ptr->notice |= PN_COMBINE | PN_REORDER;
-	object_learn_by_use(&potion, ident, lev);
+	object_used(&potion, ident, lev);
 	// An alchemist keeps the bottle.
 	if (cp_ptr && cp_ptr->magic_key == 5 && item >= 0) give_known_object(TV_BOTTLE, 1);
-	p_ptr->window |= PW_INVEN | PW_EQUIP | PW_PLAYER;
 	(void)set_food(p_ptr->food + potion.pval);
 	item_use_one(item, potion.k_idx);
 }

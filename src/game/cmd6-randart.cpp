@@ -83,34 +83,7 @@ const activation_row activation_info[MAX_ACTIVATIONS] = {
 };
 
 // What one activation did: a recharge (0 for none), or it was not performed.
-#define RA_NOT_DONE (-1)
-
-static int ra_bolt(cptr msg, int typ, int dam, int recharge)
-{
-	if (msg) msg_print(msg);
-	int dir;
-	if (!get_aim_dir(&dir)) return RA_NOT_DONE;
-	(void)fire_bolt(typ, dir, dam);
-	return recharge;
-}
-
-static int ra_ball(cptr msg, int typ, int dam, int rad, int recharge)
-{
-	if (msg) msg_print(msg);
-	int dir;
-	if (!get_aim_dir(&dir)) return RA_NOT_DONE;
-	(void)fire_ball(typ, dir, dam, rad);
-	return recharge;
-}
-
-static int ra_drains(int dam)
-{
-	int dir;
-	if (!get_aim_dir(&dir)) return RA_NOT_DONE;
-	for (int i = 0; i < 3; i++)
-		if (drain_life(dir, dam)) (void)hp_player(dam);
-	return 400;
-}
+#define RA_NOT_DONE ACTIVATION_CANCELLED
 
 // One blow at each neighbour the player can reach.
 static void ra_whirlwind(void)
@@ -135,33 +108,33 @@ static int ra_attack(int n)
 		msg_print("太陽光線が放たれた。");
 		(void)lite_line(dir);
 		return 10;
-	case 2: return ra_bolt("眩しいくらいに明るく輝いている...", GF_MISSILE, damroll(2, 6), 2);
-	case 3: return ra_ball("それは濃緑色に脈動している...", GF_POIS, 12, 3, randint(4) + 3);
-	case 4: return ra_bolt("それは火花に覆われた...", GF_ELEC, damroll(4, 8), randint(6) + 5);
-	case 5: return ra_bolt("それは酸に覆われた...", GF_ACID, damroll(5, 8), randint(5) + 4);
-	case 6: return ra_bolt("それは霜に覆われた...", GF_COLD, damroll(6, 8), randint(7) + 6);
-	case 7: return ra_bolt("それは炎に覆われた...", GF_FIRE, damroll(9, 8), randint(8) + 7);
-	case 8: return ra_ball("それは霜に覆われた...", GF_COLD, 48, 2, 400);
-	case 9: return ra_ball("赤く激しく輝いた...", GF_FIRE, 72, 2, 400);
+	case 2: return activation_bolt("眩しいくらいに明るく輝いている...", GF_MISSILE, damroll(2, 6), 2);
+	case 3: return activation_ball("それは濃緑色に脈動している...", GF_POIS, 12, 3, randint(4) + 3);
+	case 4: return activation_bolt("それは火花に覆われた...", GF_ELEC, damroll(4, 8), randint(6) + 5);
+	case 5: return activation_bolt("それは酸に覆われた...", GF_ACID, damroll(5, 8), randint(5) + 4);
+	case 6: return activation_bolt("それは霜に覆われた...", GF_COLD, damroll(6, 8), randint(7) + 6);
+	case 7: return activation_bolt("それは炎に覆われた...", GF_FIRE, damroll(9, 8), randint(8) + 7);
+	case 8: return activation_ball("それは霜に覆われた...", GF_COLD, 48, 2, 400);
+	case 9: return activation_ball("赤く激しく輝いた...", GF_FIRE, 72, 2, 400);
 	case 10:
 		msg_print("黒く輝いた...");
 		if (!get_aim_dir(&dir)) return RA_NOT_DONE;
 		// Only a drain that took hold needs the rest.
 		return drain_life(dir, 100) ? randint(100) + 99 : 0;
-	case 11: return ra_ball("青く激しく輝いた...", GF_COLD, 100, 2, 300);
-	case 12: return ra_ball("電気がパチパチ音を立てた...", GF_ELEC, 100, 3, 500);
+	case 11: return activation_ball("青く激しく輝いた...", GF_COLD, 100, 2, 300);
+	case 12: return activation_ball("電気がパチパチ音を立てた...", GF_ELEC, 100, 3, 500);
 	case 13:
 		msg_print("黒く輝いた...");
 		if (!get_aim_dir(&dir)) return RA_NOT_DONE;
 		(void)drain_life(dir, 120);
 		return 400;
-	case 14: return ra_drains(50);
-	case 15: return ra_bolt("魔法のトゲが現れた...", GF_ARROW, 150, randint(90) + 89);
-	case 16: return ra_ball("深赤色に輝いた...", GF_FIRE, 120, 3, randint(225) + 224);
-	case 17: return ra_ball("明るく白色に輝いた...", GF_COLD, 200, 3, randint(325) + 324);
-	case 18: return ra_ball("深青色に輝いた...", GF_ELEC, 250, 3, randint(425) + 424);
+	case 14: return activation_drains(50, 50, 400);
+	case 15: return activation_bolt("魔法のトゲが現れた...", GF_ARROW, 150, randint(90) + 89);
+	case 16: return activation_ball("深赤色に輝いた...", GF_FIRE, 120, 3, randint(225) + 224);
+	case 17: return activation_ball("明るく白色に輝いた...", GF_COLD, 200, 3, randint(325) + 324);
+	case 18: return activation_ball("深青色に輝いた...", GF_ELEC, 250, 3, randint(425) + 424);
 	case 19: ra_whirlwind(); return 250;
-	case 20: return ra_drains(100);
+	case 20: return activation_drains(100, 100, 400);
 	case 21:
 		msg_print("様々な色の火花を発している...");
 		call_chaos();
@@ -280,13 +253,9 @@ static int ra_gates(void)
 		msg_print("特別な階では不可能です！");
 		return 0;
 	}
-	msg_print("間隙への扉が開いた。目的地を選んで下さい。");
 	int x, y;
-	if (!tgt_pt(&x, &y)) return RA_NOT_DONE;
-	p_ptr->energy += p_ptr->lev - 60;
-	if (gate_pick_fails(y, x)) {
-		msg_print("間隙を正しく抜け出せなかった!");
-		p_ptr->energy -= 100;
+	if (!gate_choose(&y, &x)) return RA_NOT_DONE;
+	if (y < 0) {
 		get_pos_player(10, &y, &x);
 		// Nowhere to open the far end: the gate does not form.
 		if (!in_bounds_inner(y, x) || (y == py && x == px)) return 100;
@@ -359,9 +328,8 @@ static int ra_player(int n)
 	case 95:
 	case 96:
 		msg_print(n == 95 ? "明るく緑色に輝いた..." : "明るく輝いた...");
-		if (p_ptr->fast) (void)set_fast(p_ptr->fast + 5);
-		else if (n == 95) (void)set_fast(randint(20) + 20);
-		else (void)set_fast(randint(75) + 75);
+		if (n == 95) (void)haste_player(20, 20);
+		else (void)haste_player(75, 75);
 		return n == 95 ? 250 : randint(200) + 199;
 	case 97: (void)set_shadow(p_ptr->tim_wraith + randint(p_ptr->lev / 2) + p_ptr->lev / 2); return 1000;
 	case 98: (void)set_invuln(p_ptr->invuln + randint(8) + 8); return 1000;
@@ -499,14 +467,7 @@ static int ra_curse_like(int n)
 	case 156: (void)set_cut(0); break;
 	case 157: (void)set_afraid(0); break;
 	case 159: (void)set_blind(0); break;
-	case 160:
-		(void)set_blind(0);
-		(void)set_poisoned(0);
-		(void)set_confused(0);
-		(void)set_stun(0);
-		(void)set_cut(0);
-		(void)set_image(0);
-		break;
+	case 160: (void)cure_six(); break;
 	case 161: (void)unlite_area(damroll(2, 10), 10); break;
 	case 162: teleport_player_level(); break;
 	case 163: acquirement(py, px, 1, FALSE, FALSE); break;

@@ -361,9 +361,7 @@ void do_cmd_read_scroll(void)
 		ident = scroll_high(scroll.sval, scroll.pval, scroll.pval2, &used_up);
 	}
 
-	p_ptr->notice |= PN_COMBINE | PN_REORDER;
-	object_learn_by_use(&scroll, ident, lev);
-	p_ptr->window |= PW_INVEN | PW_EQUIP | PW_PLAYER;
+	object_used(&scroll, ident, lev);
 
 	if (!used_up) return;
 	sound(SOUND_SCROLL);

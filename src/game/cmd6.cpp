@@ -15,6 +15,8 @@
 #include "object/object2.h"
 #include "object/pack.h"
 #include "player/player.h"
+#include "effects/spells2.h"
+#include "player/target.h"
 #include "player/xtra2.h"
 #include "core/z-rand.h"
 
@@ -26,6 +28,13 @@ void object_learn_by_use(const object_type *o_ptr, bool noticed, int level)
 	object_aware(o_ptr);
 	int lev = p_ptr->lev > 0 ? p_ptr->lev : 1;
 	gain_exp((level + (lev >> 1)) / lev);
+}
+
+void object_used(const object_type *o_ptr, bool noticed, int level)
+{
+	p_ptr->notice |= PN_COMBINE | PN_REORDER;
+	object_learn_by_use(o_ptr, noticed, level);
+	p_ptr->window |= PW_INVEN | PW_EQUIP | PW_PLAYER;
 }
 
 int device_chance(int level, bool easy_use)
@@ -87,4 +96,93 @@ void give_known_object(int tval, int sval)
 	object_known(&forge);
 	forge.ident |= IDENT_STORE;
 	inven_carry_or_drop(&forge);
+}
+
+bool cure_five(void)
+{
+	bool ident = FALSE;
+	ident |= set_blind(0);
+	ident |= set_confused(0);
+	ident |= set_poisoned(0);
+	ident |= set_stun(0);
+	ident |= set_cut(0);
+	return ident;
+}
+
+bool cure_six(void)
+{
+	bool ident = cure_five();
+	ident |= set_image(0);
+	return ident;
+}
+
+bool restore_mana(void)
+{
+	if (p_ptr->csp >= p_ptr->msp) return FALSE;
+	p_ptr->csp = p_ptr->msp;
+	p_ptr->csp_frac = 0;
+	msg_print("頭がハッキリとした。");
+	p_ptr->redraw |= PR_MANA;
+	p_ptr->window |= PW_PLAYER | PW_SPELL;
+	return TRUE;
+}
+
+bool haste_player(int base, int plus)
+{
+	// Already hasted: a little longer, and nothing to learn from it.
+	if (p_ptr->fast > 0) {
+		(void)set_fast(p_ptr->fast + 5);
+		return FALSE;
+	}
+	return set_fast(randint(base) + plus);
+}
+
+int activation_bolt(cptr msg, int typ, int dam, int recharge)
+{
+	if (msg) msg_print(msg);
+	int dir;
+	if (!get_aim_dir(&dir)) return ACTIVATION_CANCELLED;
+	(void)fire_bolt(typ, dir, dam);
+	return recharge;
+}
+
+int activation_ball(cptr msg, int typ, int dam, int rad, int recharge)
+{
+	if (msg) msg_print(msg);
+	int dir;
+	if (!get_aim_dir(&dir)) return ACTIVATION_CANCELLED;
+	(void)fire_ball(typ, dir, dam, rad);
+	return recharge;
+}
+
+int activation_drains(int dam, int heal, int recharge)
+{
+	int dir;
+	if (!get_aim_dir(&dir)) return ACTIVATION_CANCELLED;
+	for (int i = 0; i < 3; i++)
+		if (drain_life(dir, dam)) (void)hp_player(heal);
+	return recharge;
+}
+
+bool gate_pick_fails(int y, int x)
+{
+	if (!in_bounds_full(y, x)) return TRUE;
+	const cave_grid *c_ptr = &cave[y][x];
+	if (!(f_info[c_ptr->feat].flags1 & FF1_FLOOR) || c_ptr->feat == FEAT_MON_TRAP) return TRUE;
+	if (c_ptr->m_idx || (y == py && x == px) || (c_ptr->info & CAVE_VAULT)) return TRUE;
+	if (distance(y, x, py, px) > p_ptr->lev + 2) return TRUE;
+	int odds = p_ptr->lev * p_ptr->lev / 2;
+	return odds <= 0 || !rand_int(odds);
+}
+
+bool gate_choose(int *y, int *x)
+{
+	msg_print("間隙への扉が開いた。目的地を選んで下さい。");
+	if (!tgt_pt(x, y)) return FALSE;
+	p_ptr->energy += p_ptr->lev - 60;
+	if (!gate_pick_fails(*y, *x)) return TRUE;
+	msg_print("間隙を正しく抜け出せなかった!");
+	p_ptr->energy -= 100;
+	*y = *x = -1;
+	return TRUE;
 }

@@ -33,6 +33,9 @@ void do_cmd_cut_corpse(void);
 // and the kind was not yet aware, it becomes aware and the character gains
 // (level + character level / 2) / character level experience.
 void object_learn_by_use(const object_type *o_ptr, bool noticed, int level);
+// After any use: the pack is tidied, the kind learnt as above, the lists
+// and the character window refreshed.
+void object_used(const object_type *o_ptr, bool noticed, int level);
 // The device skill against an object of the level (confusion halves it;
 // levels above 50 count as 50; ten times with easy use), and the roll that
 // uses it: TRUE when the use fails.
@@ -50,6 +53,20 @@ void inven_carry_or_drop(object_type *o_ptr);
 // One object of the kind, known at sight, into the pack (what alchemists
 // keep of what they use).
 void give_known_object(int tval, int sval);
+// Cures shared by many kinds: blindness, confusion, poison, stun and cuts,
+// and hallucination too; the mana pool refilled; haste, or five turns more
+// of a haste already running (not noticed). TRUE when noticed.
+bool cure_five(void);
+bool cure_six(void);
+bool restore_mana(void);
+bool haste_player(int base, int plus);
+// Aimed powers of activations: the recharge, or ACTIVATION_CANCELLED when
+// no direction was given. The drains strike three times, healing after each
+// one that took hold.
+#define ACTIVATION_CANCELLED (-1)
+int activation_bolt(cptr msg, int typ, int dam, int recharge);
+int activation_ball(cptr msg, int typ, int dam, int rad, int recharge);
+int activation_drains(int dam, int heal, int recharge);
 // A line of a randomly chosen text file (rumours mostly) into out, 1024
 // bytes; empty when the file could not give one.
 void random_text_line(char *out);
@@ -101,3 +118,6 @@ void activation_recall(cptr msg);
 // Whether a gate to the grid fails: no floor, a monster trap, a monster,
 // the player's own grid, a vault, too far, or bad luck.
 bool gate_pick_fails(int y, int x);
+// The player picks where a gate leads (paying the energy the gate takes):
+// FALSE on Escape; a failed pick is said and leaves *y and *x at -1.
+bool gate_choose(int *y, int *x);

@@ -37,16 +37,7 @@ struct ItemsWorld : public PackWorld {
 	void SetUp() override
 	{
 		PackWorld::SetUp();
-		reset_input();
-		reset_messages();
-		auto_more = TRUE;
-		ring_bell = TRUE;
-		hdl_noise = 0;
-		command_cmd = 0;
-		command_see = command_wrk = 0;
-		command_new = 0;
-		item_tester_tval = 0;
-		item_tester_hook = nullptr;
+		reset_item_prompt();
 		energy_use = 0;
 		wizard = FALSE;
 

@@ -21,17 +21,6 @@ struct Activate : public UseWorld {
 		dun_level = 5;
 	}
 
-	void reset_case()
-	{
-		for (int i = 0; i < INVEN_TOTAL; i++) inventory[i] = object_type{};
-		inven_cnt = equip_cnt = 0;
-		for (int i = 1; i < m_max; i++) delete_monster_idx(i);
-		m_max = 1;
-		m_cnt = 0;
-		room(5, 5, 20, 40);
-		place_player(10, 10);
-		update_view();
-	}
 
 	// A known object that activates, worn in the slot.
 	object_type *wear(int slot, int k, int sval = -1)

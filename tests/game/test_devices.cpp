@@ -13,18 +13,6 @@ struct Devices : public UseWorld {
 		UseWorld::SetUp();
 		dun_level = 5;
 	}
-
-	void reset_case()
-	{
-		for (int i = 0; i < INVEN_TOTAL; i++) inventory[i] = object_type{};
-		inven_cnt = equip_cnt = 0;
-		for (int i = 1; i < m_max; i++) delete_monster_idx(i);
-		m_max = 1;
-		m_cnt = 0;
-		room(5, 5, 20, 40);
-		place_player(10, 10);
-		update_view();
-	}
 };
 
 struct device_case {

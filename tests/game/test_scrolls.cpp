@@ -56,9 +56,7 @@ TEST_F(Scrolls, EveryKindDoesWhatItSays)
 	for (const auto &c : cases) {
 		p_body = saved;
 		dun_level = 5;
-		room(5, 5, 20, 40);
-		place_player(10, 10);
-		update_view();
+		reset_case();
 		world.kinds[K_USE_SCROLL].aware = world.kinds[K_USE_SCROLL].tried = false;
 		carry(K_USE_SCROLL, c.sval);
 		c.before(this);
@@ -72,11 +70,6 @@ TEST_F(Scrolls, EveryKindDoesWhatItSays)
 		EXPECT_TRUE(tried(K_USE_SCROLL));
 		EXPECT_EQ(energy_use, 100);
 		EXPECT_EQ(inventory[0].k_idx == K_USE_SCROLL, c.kept);
-		for (int i = 0; i < INVEN_TOTAL; i++) inventory[i] = object_type{};
-		inven_cnt = equip_cnt = 0;
-		for (int i = 1; i < m_max; i++) delete_monster_idx(i);
-		m_max = 1;
-		m_cnt = 0;
 	}
 }
 

@@ -44,10 +44,7 @@ struct UseWorld : public EffectsWorld {
 		world.kinds[K_BOTTLE].aware = true;
 		world.kinds[K_ROD_TIP].pval = 10; // mana per zap
 
-		command_cmd = 0;
-		command_see = command_wrk = 0;
-		item_tester_tval = 0;
-		item_tester_hook = nullptr;
+		reset_item_prompt();
 		energy_use = 0;
 		p_ptr->skill_dev = 32000; // devices fail 1 time in 16000 unless a test wants more
 		p_ptr->food = 5000;
@@ -59,6 +56,20 @@ struct UseWorld : public EffectsWorld {
 		place_player(10, 10);
 		update_view();
 		p_ptr->update = p_ptr->redraw = p_ptr->window = 0;
+	}
+
+	// An empty pack and equipment, no monsters, and the player back in the
+	// lit room: the start of one case of a table.
+	void reset_case()
+	{
+		for (int i = 0; i < INVEN_TOTAL; i++) inventory[i] = object_type{};
+		inven_cnt = equip_cnt = 0;
+		for (int i = 1; i < m_max; i++) delete_monster_idx(i);
+		m_max = 1;
+		m_cnt = 0;
+		room(5, 5, 20, 40);
+		place_player(10, 10);
+		update_view();
 	}
 
 	// An object of the kind with the sval into pack slot 0.

@@ -238,7 +238,8 @@ static errr Term_xtra_win(int n, int v)
 		return 0;
 	}
 	case TERM_XTRA_NOISE:
-		SDL_Log("\a");
+		// SDL has no bell of its own: the terminal the game was started from
+		// rings it.
 		std::fputc('\a', stderr);
 		return 0;
 	case TERM_XTRA_SOUND:
@@ -303,24 +304,35 @@ static void win_show_subwindows(bool shown)
 	}
 }
 
+// Gives a term the record's size and draws it again.
+static void win_term_resize(term_data *td)
+{
+	term *old = Term;
+	Term_activate(&td->t);
+	Term_resize(td->cols, td->rows);
+	Term_redraw();
+	Term_activate(old);
+}
+
+// The record takes the cells; TRUE when they changed (the window and its
+// term then follow).
+static bool win_take_cells(term_data *td, int cols, int rows)
+{
+	if (cols == td->cols && rows == td->rows) return FALSE;
+	td->cols = (byte)cols;
+	td->rows = (byte)rows;
+	term_getsize(td);
+	ws_window_size(td->w, td->size_wid, td->size_hgt);
+	win_term_resize(td);
+	return TRUE;
+}
+
 static void win_main_resized(term_data *td, int w, int h)
 {
 	int cols, rows;
 	win_cells_of_size(td, w, h - win_menu_bar, &cols, &rows);
-	cols = MAX(80, MIN(cols, 255));
-	rows = MAX(24, MIN(rows, 255));
-	if (cols != td->cols || rows != td->rows) {
-		td->cols = (byte)cols;
-		td->rows = (byte)rows;
-		term_getsize(td);
-		ws_window_size(td->w, td->size_wid, td->size_hgt);
-		term *old = Term;
-		Term_activate(&td->t);
-		// The game follows through its resize hook (the map takes the room).
-		Term_resize(td->cols, td->rows);
-		Term_redraw();
-		Term_activate(old);
-	}
+	// The game follows through its resize hook (the map takes the room).
+	win_take_cells(td, MAX(80, MIN(cols, 255)), MAX(24, MIN(rows, 255)));
 	win_show_subwindows(TRUE);
 }
 
@@ -328,18 +340,7 @@ static void win_sub_resized(term_data *td, int w, int h)
 {
 	int cols, rows;
 	win_cells_of_size(td, w, h, &cols, &rows);
-	cols = MAX(1, MIN(cols, 80));
-	rows = MAX(1, MIN(rows, 24));
-	if (cols == td->cols && rows == td->rows) return;
-	td->cols = (byte)cols;
-	td->rows = (byte)rows;
-	term_getsize(td);
-	ws_window_size(td->w, td->size_wid, td->size_hgt);
-	term *old = Term;
-	Term_activate(&td->t);
-	Term_resize(td->cols, td->rows);
-	Term_redraw();
-	Term_activate(old);
+	if (!win_take_cells(td, MAX(1, MIN(cols, 80)), MAX(1, MIN(rows, 24)))) return;
 	// Every kind of content may be drawn again at the new size.
 	p_ptr->window |= 0xFFFFFFFF;
 	window_stuff();

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/japanese.h"
+#include "platform/sjis.h"
 
 // The fixed-pitch Japanese face used when the face asked for is missing,
 // and its file where fontconfig cannot tell.
@@ -28,41 +29,13 @@ cptr ws_error(void)
 }
 
 // ---------------------------------------------------------------------------
-// Text conversion, made once with iconv.
-
-// Every double-byte code (lead 0x81-0x9F, 0xE0-0xFC; trail 0x40-0xFC) as a
-// Unicode character, 0 where the code has none.
-static u32b ws_kanji[60][256];
-
-static int ws_lead_index(byte b)
-{
-	return b <= 0x9F ? b - 0x81 : b - 0xE0 + 31;
-}
-
-static void ws_init_kanji(void)
-{
-	iconv_t cd = iconv_open("UTF-32LE", "CP932");
-	if (cd == (iconv_t)-1) return;
-	for (int lead = 0x81; lead <= 0xFC; lead++) {
-		if (!iskanji(lead)) continue;
-		for (int trail = 0x40; trail <= 0xFC; trail++) {
-			char in[2] = { (char)lead, (char)trail };
-			u32b out[2] = { 0, 0 };
-			char *ip = in, *op = (char *)out;
-			size_t il = 2, ol = sizeof(out);
-			iconv(cd, nullptr, nullptr, nullptr, nullptr);
-			if (iconv(cd, &ip, &il, &op, &ol) != (size_t)-1 && il == 0)
-				ws_kanji[ws_lead_index((byte)lead)][trail] = out[0];
-		}
-	}
-	iconv_close(cd);
-}
+// Text conversion.
 
 u32b ws_sjis_char(const byte *s, int len)
 {
 	if (len <= 0) return 0;
 	byte b = s[0];
-	if (iskanji(b)) return len >= 2 ? ws_kanji[ws_lead_index(b)][s[1]] : 0;
+	if (iskanji(b)) return len >= 2 ? sjis_kanji(b, s[1]) : 0;
 	if (b >= 0x20 && b < 0x7F) return b;
 	if (b >= 0xA1 && b <= 0xDF) return 0xFF61 + (b - 0xA1); // half-width kana
 	return 0;
@@ -107,7 +80,6 @@ std::string ws_sjis(cptr utf8)
 bool ws_init(void)
 {
 	if (ws_started) return TRUE;
-	ws_init_kanji();
 	SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
 	if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) != 0) {
 		ws_err = SDL_GetError();
