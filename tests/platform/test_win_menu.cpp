@@ -368,3 +368,79 @@ TEST_F(WinDialogTest, TheBackgroundIsChosenFromTheBitmapsOfAFolder)
 }
 
 } // namespace
+
+#include "map/cave.h"
+#include "object/object1.h"
+#include "support/world_fixture.h"
+
+namespace {
+
+// The map view over a small level of the shipped tables.
+class WinMapTest : public LevelTest {
+  protected:
+	bool up = false;
+
+	void SetUp() override
+	{
+		LevelTest::SetUp();
+		std::string why;
+		if (!xvfb_start(&why)) GTEST_SKIP() << why;
+		setenv("SDL_AUDIODRIVER", "dummy", 1);
+		init_xtra_paths();
+		ini_file = "";
+		ws_box_hook = [](cptr, cptr) {};
+		arg_graphics = 2;
+		up = WinFixture::open_windows();
+	}
+
+	void TearDown() override
+	{
+		if (up) WinFixture::close_windows();
+		ws_box_hook = nullptr;
+		use_graphics = FALSE;
+		arg_graphics = 0;
+		xvfb_stop();
+		reset_visuals();
+		LevelTest::TearDown();
+	}
+};
+
+TEST_F(WinMapTest, TheWholeLevelIsDrawnInSmallTilesWithThePlayerOutlined)
+{
+	ASSERT_TRUE(up);
+	Term_xtra_win_react();
+	ASSERT_TRUE(use_graphics);
+	reset_visuals();
+	for (int y = 0; y < cur_hgt; y++)
+		for (int x = 0; x < cur_wid; x++) cave[y][x].info |= CAVE_MEMORISED;
+	term_data *td = &data[0];
+	td->map_active = TRUE;
+	windows_map_draw(td);
+	WinFixture::settle();
+	x_shot s;
+	ASSERT_TRUE(x_screenshot(WinFixture::xid(td), &s));
+	if (std::getenv("DURNVEL_SHOT_DIR")) x_write_png(s, std::string(std::getenv("DURNVEL_SHOT_DIR")) + "/map.png");
+	int mw = td->map_tile_wid, mh = td->map_tile_hgt;
+	EXPECT_EQ(mw, 80 * td->tile_wid / 198);
+	EXPECT_EQ(mh, 24 * td->tile_hgt / 66);
+	// The player's grid is outlined in yellow.
+	int px0 = td->size_ow1 + px * mw, py0 = win_menu_bar + td->size_oh1 + py * mh;
+	EXPECT_EQ(s.at(px0, py0), win_clr[TERM_YELLOW]);
+	// Every grid of the level got a tile: none of its map cells is black.
+	int black = 0;
+	for (int y = 1; y < cur_hgt - 1; y++)
+		for (int x = 1; x < cur_wid - 1; x++)
+			if (!s.at(td->size_ow1 + x * mw + mw / 2, win_menu_bar + td->size_oh1 + y * mh + mh / 2)) black++;
+	EXPECT_EQ(black, 0);
+	// Beyond the level nothing is drawn.
+	EXPECT_EQ(s.at(td->size_ow1 + (cur_wid + 2) * mw, win_menu_bar + td->size_oh1 + 2 * mh), 0u);
+
+	// The view ends with a key and gives the screen back.
+	td->map_active = FALSE;
+	Term_activate(&td->t);
+	Term_keypress('x');
+	windows_map();
+	EXPECT_FALSE(td->map_active);
+}
+
+} // namespace

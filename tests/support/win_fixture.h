@@ -16,6 +16,15 @@ class WinFixture : public ::testing::Test {
 	// The texts of the message boxes shown, in order (Shift-JIS).
 	static std::vector<std::string> boxes;
 
+	// Opens and closes the windows; what the display libraries keep for
+	// the program's life is kept out of the leak checker's sight.
+	static bool open_windows(void);
+	static void close_windows(void);
+	// Takes events until the X server has delivered what was sent.
+	static void settle(void);
+	// The window's number on the X server.
+	static unsigned long xid(const term_data *td);
+
   protected:
 	std::string scratch;
 	static char *data_dir; // the caches' folder while a test runs
@@ -25,14 +34,6 @@ class WinFixture : public ::testing::Test {
 
 	// Writes the settings file the windows will read.
 	void settings(const std::string &text);
-	// Opens and closes the windows; what the display libraries keep for
-	// the program's life is kept out of the leak checker's sight.
-	static bool open_windows(void);
-	static void close_windows(void);
-	// Takes events until the X server has delivered what was sent.
-	static void settle(void);
-	// The window's number on the X server.
-	static unsigned long xid(const term_data *td);
 	// What the window shows, read back from the X server (and written as a
 	// PNG file into $DURNVEL_SHOT_DIR when that is set).
 	static x_shot shot_of(const term_data *td);

@@ -273,7 +273,7 @@ void display_help(cptr filename)
 // ---------------------------------------------------------------------------
 // The map view.
 
-static void windows_map_draw(term_data *td)
+void windows_map_draw(term_data *td)
 {
 	term *old = Term;
 	Term_activate(&td->t);

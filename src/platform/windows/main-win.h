@@ -116,6 +116,8 @@ void setup_menus(void);
 void process_menus(int cmd);
 void display_help(cptr filename);
 void windows_map(void);
+// Draws the whole level in map cells into the main window.
+void windows_map_draw(term_data *td);
 void win_init_special_keys(void);
 // A key press of the main window or a sub-window: TRUE when it was taken
 // (a special key's trigger, a menu's letter).
