@@ -25,7 +25,6 @@
 #include <cstdio>
 #include <vector>
 
-#define ESCAPE 27
 
 // The final quest's boss, always last among the uniques.
 #define RACE_FINAL_BOSS 862
@@ -410,7 +409,7 @@ static void knowledge_menu_draw(void)
 	prt("コマンド:", 18, 0);
 }
 
-void do_cmd_knowledge(void)
+static bool knowledge_menu_key(char i)
 {
 	static void (*const lists[9])(void) = {
 		do_cmd_knowledge_artifacts,
@@ -423,21 +422,13 @@ void do_cmd_knowledge(void)
 		do_cmd_knowledge_fates,
 		do_cmd_knowledge_traps,
 	};
+	if (i >= '1' && i <= '9') lists[i - '1']();
+	else if (i == '0' && take_notes) do_cmd_knowledge_notes();
+	else return FALSE;
+	return TRUE;
+}
 
-	character_icky = TRUE;
-	Term_save();
-	for (;;) {
-		knowledge_menu_draw();
-		char i = inkey();
-		if (i == ESCAPE) break;
-		if (i >= '1' && i <= '9') lists[i - '1']();
-		else if (i == '0' && take_notes) do_cmd_knowledge_notes();
-		else {
-			bell();
-			continue;
-		}
-		msg_print(nullptr);
-	}
-	Term_load();
-	character_icky = FALSE;
+void do_cmd_knowledge(void)
+{
+	run_screen_menu(knowledge_menu_draw, knowledge_menu_key);
 }

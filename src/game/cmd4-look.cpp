@@ -417,6 +417,15 @@ static bool query_step(int query, int *i, int n)
 	return FALSE;
 }
 
+// Tracks the race and shows its header line with the keys after it.
+static void query_header(int r_idx, cptr suffix)
+{
+	monster_race_track(r_idx, 0);
+	handle_stuff();
+	roff_top(r_idx, 0);
+	Term_addstr(-1, TERM_WHITE, suffix);
+}
+
 // Steps through the races from the last entry towards the first, each with
 // its header line and, while recall mode is on, its full recall.
 static void query_browse(const std::vector<u16b> &who, cptr suffix)
@@ -426,13 +435,9 @@ static void query_browse(const std::vector<u16b> &who, cptr suffix)
 	int i = n - 1;
 	for (;;) {
 		int r_idx = who[i];
-		monster_race_track(r_idx, 0);
-		handle_stuff();
-
 		int query;
 		for (;;) {
-			roff_top(r_idx, 0);
-			Term_addstr(-1, TERM_WHITE, suffix);
+			query_header(r_idx, suffix);
 			if (recall) {
 				Term_save();
 				screen_roff(r_idx, 0, FALSE);
@@ -490,10 +495,7 @@ bool research_mon(void)
 	int i = n - 1;
 	for (;;) {
 		int r_idx = who[i];
-		monster_race_track(r_idx, 0);
-		handle_stuff();
-		roff_top(r_idx, 0);
-		Term_addstr(-1, TERM_WHITE, " ['r'思い出, ' 'で続行, ESC]");
+		query_header(r_idx, " ['r'思い出, ' 'で続行, ESC]");
 		int query = (byte)inkey();
 
 		if (query == 'r') {

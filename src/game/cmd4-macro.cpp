@@ -100,19 +100,24 @@ void do_cmd_macro_aux_keymap(char *buf)
 	flush();
 }
 
-// Asks for a file name, "%s.prf" with the character's name to start.
-static bool macro_file_prompt(char *tmp, size_t size)
+// A command's title and its prompt.
+static void macro_ask(cptr title, cptr prompt)
 {
-	prt("ファイル: ", 18, 0);
+	prt(title, 16, 0);
+	prt(prompt, 18, 0);
+}
+
+// Asks for a file name, "%s.prf" with the character's name to start.
+static bool macro_file_prompt(cptr title, char *tmp, size_t size)
+{
+	macro_ask(title, "ファイル: ");
 	strnfmt(tmp, size, "%s.prf", player_name);
 	return askfor_aux(tmp, 80);
 }
 
-// Edits the current action on row 20 after the label; FALSE on Escape.
-static bool macro_edit_action(cptr label)
+// Edits the current action as key text at the cursor; FALSE on Escape.
+static bool macro_edit_buf(void)
 {
-	clear_from(20);
-	c_prt(TERM_WHITE, label, 20, 0);
 	static char text[KEY_TEXT_SIZE];
 	ascii_to_text(text, macro__buf);
 	char edit[81];
@@ -120,6 +125,14 @@ static bool macro_edit_action(cptr label)
 	if (!askfor_aux(edit, 80)) return FALSE;
 	text_to_ascii(macro__buf, edit);
 	return TRUE;
+}
+
+// Edits the current action on row 20 after the label; FALSE on Escape.
+static bool macro_edit_action(cptr label)
+{
+	clear_from(20);
+	c_prt(TERM_WHITE, label, 20, 0);
+	return macro_edit_buf();
 }
 
 static void macro_show_action(void)
@@ -150,26 +163,27 @@ static void macro_menu_draw(void)
 	prt("コマンド: ", 16, 0);
 }
 
+// The keyset the menu makes and removes keymaps in, read when it opens.
+static int macro_mode;
+
 // One command of the menu; FALSE for a key that is none.
-static bool macro_menu_key(char i, int mode)
+static bool macro_menu_key(char i)
 {
+	int mode = macro_mode;
 	char tmp[81];
 	static char pat[MACRO_BUF_SIZE];
 	switch (i) {
 	case '1':
-		prt("コマンド: ユーザー設定ファイルのロード", 16, 0);
-		if (!macro_file_prompt(tmp, sizeof(tmp))) return TRUE;
+		if (!macro_file_prompt("コマンド: ユーザー設定ファイルのロード", tmp, sizeof(tmp))) return TRUE;
 		if (process_pref_file(tmp)) msg_print("ファイルを読み込めませんでした！");
 		return TRUE;
 	case '2':
-		prt("コマンド: マクロをファイルに追加する", 16, 0);
-		if (!macro_file_prompt(tmp, sizeof(tmp))) return TRUE;
+		if (!macro_file_prompt("コマンド: マクロをファイルに追加する", tmp, sizeof(tmp))) return TRUE;
 		if (macro_dump(tmp)) msg_print("ファイルに書き込めませんでした！");
 		else msg_print("マクロを追加しました。");
 		return TRUE;
 	case '3': {
-		prt("コマンド: マクロの確認", 16, 0);
-		prt("トリガーキー: ", 18, 0);
+		macro_ask("コマンド: マクロの確認", "トリガーキー: ");
 		do_cmd_macro_aux(pat);
 		int k = macro_find_exact(pat);
 		if (k < 0) {
@@ -182,29 +196,25 @@ static bool macro_menu_key(char i, int mode)
 		return TRUE;
 	}
 	case '4':
-		prt("コマンド: マクロの作成", 16, 0);
-		prt("トリガーキー: ", 18, 0);
+		macro_ask("コマンド: マクロの作成", "トリガーキー: ");
 		do_cmd_macro_aux(pat);
 		if (!macro_edit_action("マクロ行動: ")) return TRUE;
 		macro_add(pat, macro__buf);
 		msg_print("マクロを追加しました。");
 		return TRUE;
 	case '5':
-		prt("コマンド: マクロの削除", 16, 0);
-		prt("トリガーキー: ", 18, 0);
+		macro_ask("コマンド: マクロの削除", "トリガーキー: ");
 		do_cmd_macro_aux(pat);
 		macro_add(pat, pat);
 		msg_print("マクロを削除しました。");
 		return TRUE;
 	case '6':
-		prt("コマンド: キー配置をファイルに追加する", 16, 0);
-		if (!macro_file_prompt(tmp, sizeof(tmp))) return TRUE;
+		if (!macro_file_prompt("コマンド: キー配置をファイルに追加する", tmp, sizeof(tmp))) return TRUE;
 		if (keymap_dump(tmp)) msg_print("ファイルに書き込めませんでした！");
 		else msg_print("キー配置を追加しました。");
 		return TRUE;
 	case '7': {
-		prt("コマンド: キー配置の確認", 16, 0);
-		prt("押すキー: ", 18, 0);
+		macro_ask("コマンド: キー配置の確認", "押すキー: ");
 		char key[2];
 		do_cmd_macro_aux_keymap(key);
 		cptr act = keymap_act[mode][(byte)key[0]];
@@ -218,8 +228,7 @@ static bool macro_menu_key(char i, int mode)
 		return TRUE;
 	}
 	case '8': {
-		prt("コマンド: キー配置の作成", 16, 0);
-		prt("押すキー: ", 18, 0);
+		macro_ask("コマンド: キー配置の作成", "押すキー: ");
 		char key[2];
 		do_cmd_macro_aux_keymap(key);
 		if (!macro_edit_action("行動: ")) return TRUE;
@@ -230,8 +239,7 @@ static bool macro_menu_key(char i, int mode)
 		return TRUE;
 	}
 	case '9': {
-		prt("コマンド: キー配置の削除", 16, 0);
-		prt("押すキー: ", 18, 0);
+		macro_ask("コマンド: キー配置の削除", "押すキー: ");
 		char key[2];
 		do_cmd_macro_aux_keymap(key);
 		char *&slot = keymap_act[mode][(byte)key[0]];
@@ -240,36 +248,17 @@ static bool macro_menu_key(char i, int mode)
 		msg_print("キー配置を削除しました。");
 		return TRUE;
 	}
-	case '0': {
+	case '0':
 		prt("コマンド: マクロ行動の入力", 16, 0);
-		static char text[KEY_TEXT_SIZE];
-		ascii_to_text(text, macro__buf);
-		char edit[81];
-		strnfmt(edit, sizeof(edit), "%s", text);
 		Term_gotoxy(0, 22);
-		if (!askfor_aux(edit, 80)) return TRUE;
-		text_to_ascii(macro__buf, edit);
+		(void)macro_edit_buf();
 		return TRUE;
-	}
 	default: return FALSE;
 	}
 }
 
 void do_cmd_macros(void)
 {
-	int mode = rogue_like_commands ? 1 : 0;
-	character_icky = TRUE;
-	Term_save();
-	for (;;) {
-		macro_menu_draw();
-		char i = inkey();
-		if (i == ESCAPE) break;
-		if (!macro_menu_key(i, mode)) {
-			bell();
-			continue;
-		}
-		msg_print(nullptr);
-	}
-	Term_load();
-	character_icky = FALSE;
+	macro_mode = rogue_like_commands ? 1 : 0;
+	run_screen_menu(macro_menu_draw, macro_menu_key);
 }

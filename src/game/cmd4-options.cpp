@@ -38,6 +38,13 @@ struct option_screen {
 	bool cheat = false; // setting a row marks the game as cheated
 };
 
+// The rows of a table with a variable, of one page or (page below 0) all.
+static void option_screen_fill(option_screen &s, option_row *table, int page)
+{
+	for (int i = 0; table[i].desc && s.n < OPTION_SCREEN_ROWS; i++)
+		if (table[i].var && (page < 0 || table[i].page == page)) s.rows[s.n++] = &table[i];
+}
+
 static void option_screen_draw(const option_screen &s, int k)
 {
 	for (int i = 0; i < s.n; i++) {
@@ -81,8 +88,7 @@ void do_cmd_options_aux(int page, cptr info, bool read_only)
 {
 	option_screen s;
 	s.read_only = read_only;
-	for (int i = 0; option_info[i].desc && s.n < OPTION_SCREEN_ROWS; i++)
-		if (option_info[i].var && option_info[i].page == page) s.rows[s.n++] = &option_info[i];
+	option_screen_fill(s, option_info, page);
 	if (!s.n) return;
 
 	int k = 0;
@@ -101,8 +107,7 @@ void do_cmd_options_cheat(cptr info)
 {
 	option_screen s;
 	s.cheat = true;
-	for (int i = 0; cheat_info[i].desc && s.n < OPTION_SCREEN_ROWS; i++)
-		if (cheat_info[i].var) s.rows[s.n++] = &cheat_info[i];
+	option_screen_fill(s, cheat_info, -1);
 	if (!s.n) return;
 
 	int k = 0;
@@ -133,8 +138,7 @@ s16b toggle_frequency(s16b current)
 void do_cmd_options_autosave(cptr info)
 {
 	option_screen s;
-	for (int i = 0; autosave_info[i].desc && s.n < OPTION_SCREEN_ROWS; i++)
-		if (autosave_info[i].var) s.rows[s.n++] = &autosave_info[i];
+	option_screen_fill(s, autosave_info, -1);
 	if (!s.n) return;
 
 	int k = 0;
@@ -380,21 +384,26 @@ static bool options_menu_key(char k)
 	}
 }
 
-void do_cmd_options(void)
+void run_screen_menu(void (*draw)(void), bool (*choose)(char key))
 {
 	character_icky = TRUE;
 	Term_save();
 	for (;;) {
-		options_menu_draw();
+		draw();
 		char k = inkey();
 		if (k == ESCAPE) break;
-		if (!options_menu_key(k)) {
+		if (!choose(k)) {
 			bell();
 			continue;
 		}
 		msg_print(nullptr);
 	}
 	Term_load();
-	ingame_help(p_ptr->ingame_help);
 	character_icky = FALSE;
+}
+
+void do_cmd_options(void)
+{
+	run_screen_menu(options_menu_draw, options_menu_key);
+	ingame_help(p_ptr->ingame_help);
 }

@@ -208,17 +208,7 @@ static bool visual_menu_key(char i)
 
 void do_cmd_visuals(void)
 {
-	character_icky = TRUE;
-	Term_save();
-	for (;;) {
-		visual_menu_draw();
-		char i = inkey();
-		if (i == ESCAPE) break;
-		if (!visual_menu_key(i)) bell();
-		msg_print(nullptr);
-	}
-	Term_load();
-	character_icky = FALSE;
+	run_screen_menu(visual_menu_draw, visual_menu_key);
 }
 
 // ---- Colours ----
@@ -335,15 +325,5 @@ static bool color_menu_key(char i)
 
 void do_cmd_colors(void)
 {
-	character_icky = TRUE;
-	Term_save();
-	for (;;) {
-		color_menu_draw();
-		char i = inkey();
-		if (i == ESCAPE) break;
-		if (!color_menu_key(i)) bell();
-		msg_print(nullptr);
-	}
-	Term_load();
-	character_icky = FALSE;
+	run_screen_menu(color_menu_draw, color_menu_key);
 }

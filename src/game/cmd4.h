@@ -37,6 +37,12 @@ void durn_sort_swap_hook(void *u, void *v, int a, int b);
 
 // ---- Options (cmd4-options.cpp) ----
 
+// Runs one of the full-screen menus: the screen is borrowed while it runs;
+// each round draws the menu and reads a key; Escape leaves, a key that
+// choose does not know rings the bell, and after every choice the message
+// line is flushed.
+void run_screen_menu(void (*draw)(void), bool (*choose)(char key));
+
 void do_cmd_options(void);
 // The screen of one option page; with read_only set it cannot be changed.
 void do_cmd_options_aux(int page, cptr info, bool read_only);
