@@ -3,6 +3,8 @@
 // the texts in both languages and the quiet history of unseen fights.
 #include "spells_fixture.h"
 
+#include "core/z-form.h"
+
 namespace {
 
 struct SpellsAtMonster : public SpellWorld {
@@ -51,6 +53,25 @@ TEST_F(SpellsAtMonster, EachKindOfSpellOnTheTarget)
 		EXPECT_GE(foe_lost(), r.lo);
 		EXPECT_LE(foe_lost(), r.hi);
 		EXPECT_TRUE(heard(r.text));
+	}
+}
+
+TEST_F(SpellsAtMonster, EverySpellOfTheCommonRulesIsTold)
+{
+	for (int i = 0; i < MS_COUNT; i++) {
+		const monster_spell *s = &monster_spells[i];
+		if (s->rule != MSR_HEAR && s->rule != MSR_MUTTER) continue;
+		u32b f[3] = {};
+		f[i / 32] = s->flag;
+		pair(f[0], f[1], f[2]);
+		p_ptr->leaving = FALSE;
+		reset_messages();
+		seen = 0;
+		EXPECT_TRUE(monst_spell_monst(pet)) << "spell " << MS_FIRST + i;
+		cptr full = s->kind == MSK_SUMMON ? (s->m_summon ? s->m_summon : s->seen) : s->m_full;
+		char want[200];
+		strnfmt(want, sizeof(want), full, "あなたの洞窟オーク", (s->flags & MSF_KIN) ? "仲間" : "うめく霊");
+		EXPECT_TRUE(said(want)) << "spell " << MS_FIRST + i << ": " << want;
 	}
 }
 

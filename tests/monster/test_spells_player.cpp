@@ -3,6 +3,7 @@
 // the reasons a monster does not cast, failure and anti-magic, and lore.
 #include "spells_fixture.h"
 
+#include "core/z-form.h"
 #include "player/xtra2.h"
 
 namespace {
@@ -25,6 +26,42 @@ TEST(SpellTable, EachRowSitsAtItsFlagsBit)
 	}
 	EXPECT_EQ(monster_spell_row(MS_FIRST - 1), nullptr);
 	EXPECT_EQ(monster_spell_row(MS_FIRST + MS_COUNT), nullptr);
+}
+
+TEST_F(SpellsAtPlayer, EverySpellAnnouncesItselfInBothLanguages)
+{
+	p_ptr->csp = p_ptr->msp = 100; // something to drain
+	for (int lang = 0; lang < 2; lang++) {
+		english_monster = lang == 1;
+		cptr name = lang ? "Cave orc" : "洞窟オーク";
+		for (int i = 0; i < MS_COUNT; i++) {
+			const monster_spell *s = &monster_spells[i];
+			wipe_m_list();
+			place_player(10, 10);
+			p_ptr->leaving = FALSE;
+			p_ptr->chp = 5000;
+			p_ptr->csp = 100;
+			p_ptr->csane = p_ptr->msane;
+			death = FALSE;
+			set_blind(0);
+			set_paralyzed(0);
+			set_image(0); // the name is no hallucination's
+			u32b f[3] = {};
+			f[i / 32] = s->flag;
+			int m = caster(f[0], f[1], f[2]);
+			// A fresh history each time: a full one keeps no count of what is new.
+			reset_messages();
+			seen = 0;
+			EXPECT_TRUE(make_attack_spell(m)) << "spell " << MS_FIRST + i;
+			if (s->kind == MSK_NONE) {
+				EXPECT_TRUE(messages_since().empty()) << "spell " << MS_FIRST + i;
+				continue;
+			}
+			char want[200];
+			strnfmt(want, sizeof(want), s->seen, name, "仲間");
+			EXPECT_TRUE(said(want)) << "spell " << MS_FIRST + i << ": " << want;
+		}
+	}
 }
 
 TEST_F(SpellsAtPlayer, DamageAfterTheCharactersDefences)
