@@ -296,3 +296,10 @@ void wall_breaker(void);
 // Tells the player what they know of themselves, on the screen or into an
 // open file.
 void self_knowledge(FILE *fff = nullptr);
+// The rough durations of the active timed effects, by report_magics_aux.
+extern cptr const report_magic_durations[8];
+// 0 for a duration up to 5, 1 up to 10, 2 up to 20, 3 up to 50, 4 up to
+// 100, 5 up to 200, 6 above.
+int report_magics_aux(int dur);
+// Shows the timed effects now active with their rough durations.
+void report_magics(void);

@@ -1,8 +1,8 @@
 // Stand-ins for game-loop and command services not built yet: signal_count,
 // cli_info, the loop's counters and turn, the portable hole's weight, the
 // carried and incarnate blows, bashing altars and fountains, the moves of an
-// immovable body, leaving the body, the spin attack, one option page, the
-// floor inscriptions and the commands not built yet, which say so.
+// immovable body, leaving the body, the spin attack, the floor inscriptions
+// and the commands not built yet, which say so.
 #include "core/h-basic.h"
 #include "core/util.h"
 #include "game/cmd1.h"
@@ -38,55 +38,6 @@ bool do_cmd_bash_altar(int, int) { return FALSE; } // stand-in: the altar takes 
 bool do_cmd_bash_fountain(int, int) { return FALSE; } // stand-in: the fountain takes no notice yet
 void do_cmd_unwalk(void) {} // stand-in: a body that cannot walk stays put
 
-void do_cmd_save_screen(void) {} // stand-in: nothing is written yet
-
-#include "core/z-term.h"
-#include "core/z-form.h"
-#include "game/options.h"
-
-#define ESCAPE 27
-
-// stand-in: one option page as the options screen will show it
-void do_cmd_options_aux(int page, cptr info, bool read_only)
-{
-	int rows[24];
-	int n = 0;
-	for (int i = 0; option_info[i].desc && n < 24; i++)
-		if (option_info[i].var && option_info[i].page == page) rows[n++] = i;
-	if (!n) return;
-
-	int k = 0;
-	for (;;) {
-		Term_clear();
-		prt(format("%s ( リターンで次へ, y/n でセット, ESC で決定 ) ", info), 0, 0);
-		for (int i = 0; i < n; i++) {
-			const option_row *o = &option_info[rows[i]];
-			c_prt(i == k ? TERM_L_BLUE : TERM_WHITE, format("%-48s: %s  (%s)", o->desc, *o->var ? "Yes" : "No ", o->key ? o->key : ""), i + 2, 0);
-		}
-		move_cursor(k + 2, 50);
-		char c = inkey();
-		switch (c) {
-		case ESCAPE: return;
-		case '\r':
-		case '\n':
-		case ' ':
-		case '2': k = (k + 1) % n; break;
-		case '-':
-		case '8': k = (k + n - 1) % n; break;
-		case 'y':
-		case 'Y':
-		case '6':
-		case 'n':
-		case 'N':
-		case '4':
-			if (read_only) break;
-			*option_info[rows[k]].var = (c == 'y' || c == 'Y' || c == '6');
-			k = (k + 1) % n;
-			break;
-		default: bell();
-		}
-	}
-}
 
 #include "core/message.h"
 #include "core/z-term.h"
@@ -127,15 +78,6 @@ bool execute_inscription(byte i, byte, byte)
 }
 
 
-// stand-in: everything is drawn again
-void do_cmd_redraw(void)
-{
-	p_ptr->update |= PU_BONUS | PU_TORCH | PU_HP | PU_MANA | PU_VIEW | PU_LITE | PU_MONSTERS;
-	p_ptr->redraw |= PR_WIPE | PR_BASIC | PR_EXTRA | PR_MAP;
-	handle_stuff();
-	Term_redraw();
-}
-
 // The commands not built yet.
 void do_cmd_engrave(void) { cmd_not_available(); } // stand-in
 void do_cmd_sacrifice(void) { cmd_not_available(); } // stand-in
@@ -145,29 +87,10 @@ void do_spin(void) {} // stand-in: no blow is struck yet
 void do_cmd_chat(void) { cmd_not_available(); } // stand-in
 void do_cmd_steal(void) { cmd_not_available(); } // stand-in
 void do_cmd_give(void) { cmd_not_available(); } // stand-in
-void do_cmd_target(void) { cmd_not_available(); } // stand-in
-void do_cmd_look(void) { cmd_not_available(); } // stand-in
-void do_cmd_locate(void) { cmd_not_available(); } // stand-in
-void do_cmd_query_symbol(void) { cmd_not_available(); } // stand-in
-void do_cmd_sense_grid_mana(void) { cmd_not_available(); } // stand-in
 void do_cmd_portable_hole(void) { cmd_not_available(); } // stand-in
 void do_cmd_cli(void) { cmd_not_available(); } // stand-in
-void do_cmd_change_name(void) { cmd_not_available(); } // stand-in
-void do_cmd_message_one(void) { cmd_not_available(); } // stand-in
-void do_cmd_messages(void) { cmd_not_available(); } // stand-in
-void do_cmd_options(void) { cmd_not_available(); } // stand-in
-void do_cmd_pref(void) { cmd_not_available(); } // stand-in
-void do_cmd_macros(void) { cmd_not_available(); } // stand-in
-void do_cmd_visuals(void) { cmd_not_available(); } // stand-in
-void do_cmd_colors(void) { cmd_not_available(); } // stand-in
-void do_cmd_note(void) { cmd_not_available(); } // stand-in
-void do_cmd_version(void) { cmd_not_available(); } // stand-in
-// stand-in: no level feelings yet; arrival says nothing, the command says so
-void do_cmd_feeling(void)
-{
-	if (hack_mind) cmd_not_available();
-}
-void do_cmd_knowledge(void) { cmd_not_available(); } // stand-in
-void do_cmd_checkquest(void) { cmd_not_available(); } // stand-in
 void do_cmd_time(void) { cmd_not_available(); } // stand-in
-void do_cmd_knowledge_corruptions(void) {} // stand-in: nothing is shown yet
+// cli_info, the loop's counters and turn, the portable hole's weight, the
+// carried and incarnate blows, bashing altars and fountains, the moves of an
+// immovable body, leaving the body, the spin attack, the floor inscriptions
+// and the commands not built yet, which say so.

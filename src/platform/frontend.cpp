@@ -8,6 +8,8 @@ bool use_graphics = FALSE;
 cptr DURNVEL_SYS = "hdl";
 cptr DURNVEL_GRAF = "old";
 
+int gamma_val = 0;
+
 cptr durnvel_term_name[8] = { "Kestrune", "Mirror", "Recall", "Choice", "Term-4", "Term-5", "Term-6", "Term-7" };
 
 // The colours (16-colour index, red, green, blue): the game's sixteen first,

@@ -24,7 +24,6 @@
 
 int arg_graphics = 2;
 bool arg_sound = FALSE;
-int gamma_val = 0;
 bool use_background = FALSE;
 std::string bg_bitmap_file;
 dib_info infGraph, infMask, infBackground;
