@@ -507,12 +507,17 @@ void win_close_all(void)
 }
 
 // A quit text of "+n" or "-n" is an exit code, not a message.
+static void win_plog_none(cptr) {}
+
 static void hook_quit(cptr str)
 {
-	if (str && *str && str[0] != '+' && str[0] != '-') ws_box("エラー！", str);
+	bool shown = str && *str && str[0] != '+' && str[0] != '-';
+	if (shown) ws_box("エラー！", str);
 	irc_disconnect_aux("Kestrune", FALSE);
 	win_close_all();
-	plog_aux = win_plog_stderr;
+	// The text was shown once already (or said on the error stream when no
+	// box could be shown).
+	plog_aux = shown ? win_plog_none : win_plog_stderr;
 }
 
 static void hook_core(cptr str)

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -83,6 +84,14 @@ bool ws_init(void)
 	SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
 	if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) != 0) {
 		ws_err = SDL_GetError();
+		return FALSE;
+	}
+	// Without a display SDL falls back on windows nobody sees; the game
+	// would wait there for ever. Only a driver asked for by name may do that.
+	cptr driver = SDL_GetCurrentVideoDriver();
+	if (!std::getenv("SDL_VIDEODRIVER") && driver && (!std::strcmp(driver, "offscreen") || !std::strcmp(driver, "dummy"))) {
+		ws_err = "no display (DISPLAY or WAYLAND_DISPLAY is not set)";
+		SDL_Quit();
 		return FALSE;
 	}
 	if (TTF_Init() != 0) {
