@@ -3,4 +3,3 @@
 #include "monster/melee1.h"
 #include "monster/monster2.h"
 
-bool carried_make_attack_normal(int) { return FALSE; } // stand-in: the carried monster strikes no blow yet
