@@ -49,7 +49,10 @@ namespace {
 // The last row the list may use.
 #define MENU_LAST_ROW 19
 
-char menu_label(int i) { return (char)(i < 26 ? 'a' + i : '0' + (i - 26)); }
+char menu_label(int i)
+{
+	return (char)(i < 26 ? 'a' + i : '0' + (i - 26));
+}
 
 int menu_index(char c)
 {
@@ -326,7 +329,8 @@ bool do_cmd_integrate_body(void)
 	p_ptr->body_monster = (u16b)o_ptr->pval2;
 	// A body with no life left in it still holds the spirit by a thread.
 	s32b hp = o_ptr->pval3;
-	p_ptr->chp = (s16b)(hp < 1 ? 1 : hp > 32767 ? 32767 : hp);
+	p_ptr->chp = (s16b)(hp < 1 ? 1 : hp > 32767 ? 32767
+	                                            : hp);
 	p_ptr->chp_frac = 0;
 	floor_item_increase(-item, -1);
 	floor_item_describe(-item);

@@ -2,4 +2,3 @@
 // monster.
 #include "monster/melee1.h"
 #include "monster/monster2.h"
-
