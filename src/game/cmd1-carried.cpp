@@ -192,7 +192,7 @@ void blow_lands(race_attack &a, const monster_blow &b, const monster_race *attac
 	const race_effect &e = (b.effect < RACE_EFFECTS) ? race_effects[b.effect] : race_effects[0];
 	int dam = blow_damage(a, b, t_ptr, e);
 	if (e.steals && Rand_div(100) < 50) a.run_away = TRUE;
-	if (e.gf) (void)project(0, 0, a.y, a.x, dam, e.gf, PROJECT_KILL | PROJECT_STOP);
+	if (e.gf) (void)project(WHO_PLAYER, 0, a.y, a.x, dam, e.gf, PROJECT_KILL | PROJECT_STOP);
 	if (b.effect == RBE_SHATTER && dam > 23 && dun_level && !is_quest(dun_level)) earthquake(py, px, 8);
 
 	if (a.touching && target_still_there(a)) target_auras(a, attacker);
