@@ -94,12 +94,17 @@ void run(benchmark::State &state, int rad, int ty, int tx, int flg)
 {
 	init_hdl(80, 24);
 	hdl_record_xtra = FALSE;
+	// The pain messages of the monsters hit are part of the work; they
+	// must not wait for a key.
+	bool old_more = auto_more;
+	auto_more = TRUE;
 	build_room();
 	heal_all();
 	for (auto _ : state) {
 		project(WHO_PLAYER, rad, ty, tx, 10, GF_MISSILE, flg | PROJECT_HIDE);
 		heal_all();
 	}
+	auto_more = old_more;
 	wipe_cave();
 	m_list = nullptr;
 	m_max = 1;

@@ -5,12 +5,15 @@
 #include "data/paths.h"
 #include "game/options.h"
 #include "persist/cmovie.h"
+#include "platform/headless/main-hdl.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
 	fuzz_start();
 	fuzz_write(&DURNVEL_DIR_CMOV, "cmov", "fuzz.cmv", data, size);
 	delay_factor = 0;
+	// The key the instructions wait for, so no input waits on one unfed.
+	hdl_feed_key(' ');
 	(void)do_play_cmovie("fuzz.cmv");
 	return 0;
 }

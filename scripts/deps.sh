@@ -2,7 +2,7 @@
 # Installs the Debian packages the build needs, only when one is missing.
 # Called by ./play and ./test; safe to run again.
 set -e
-need="g++ cmake make pkg-config libncurses-dev liblua5.4-dev libgtest-dev libgmock-dev libbenchmark-dev tmux"
+need="g++ cmake make pkg-config libncurses-dev liblua5.4-dev libgtest-dev libgmock-dev libbenchmark-dev tmux libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libinih-dev libfontconfig-dev libx11-dev libxtst-dev fonts-vlgothic xvfb ngircd"
 missing=""
 for p in $need; do
     if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then

@@ -10,6 +10,8 @@
 term *Term = nullptr;
 term *durnvel_term[DURNVEL_TERM_MAX];
 const char conv_color[17] = "dwsorgbuDWvyRGBU";
+cptr const color_names[16] = { "黒", "白", "灰色", "橙色", "赤", "緑", "青", "琥珀色", "暗い灰色", "明るい灰色", "紫",
+	"黄", "明るい赤", "明るい緑", "明るい青", "明るい琥珀色" };
 
 int do_movies = 0;
 FILE *movfile = nullptr;

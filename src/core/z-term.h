@@ -151,6 +151,8 @@ extern term *Term;
 extern term *durnvel_term[DURNVEL_TERM_MAX];
 // The colour letters "dwsorgbuDWvyRGBU", colour 0 to 15.
 extern const char conv_color[17];
+// The names of the sixteen screen colours, as the colour screens show them.
+extern cptr const color_names[16];
 
 // Screen recording: the recording commands open movfile and set do_movies;
 // the terminal writes the rows it draws and keeps last_paused.

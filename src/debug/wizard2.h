@@ -8,3 +8,5 @@ void do_cmd_debug(void);
 // Lifts curses, restores stats and level, fills hit points, mana and
 // sanity and cures every ailment.
 void do_cmd_wiz_cure_all(void);
+// Rolls the character's hit points per level again and tells the new rank.
+void do_cmd_rerate(void);

@@ -167,44 +167,139 @@ bool sleep_monsters_touch(void);
 void teleport_swap(int dir);
 void swap_position(int lty, int ltx);
 
-// ---- Effects on every monster in view ----
+// ---- Effects on every monster in view, genocide and probing ----
 
-// Projects the kind with the damage on every monster in the player's view;
+// Projects the kind with the damage on every monster on a grid in view;
 // TRUE when any of them showed something.
 bool project_hack(int typ, int dam);
+// project_hack with the player's level as the power.
+bool speed_monsters(void);
 bool slow_monsters(void);
 bool conf_monsters(void);
-bool stun_monsters(int dam);
+bool sleep_monsters(void);
+bool scare_monsters(void);
+bool turn_undead(void);
+bool deathray_monsters(void);
+// project_hack with the given distance or damage.
+bool banish_evil(int dist);
 bool banish_monsters(int dist);
-// Wakes and speeds up the monsters near the player; who (the monster that
-// caused it) is left alone, 0 or below skips nobody.
+bool dispel_undead(int dam);
+bool dispel_evil(int dam);
+bool dispel_good(int dam);
+bool dispel_monsters(int dam);
+bool dispel_living(int dam);
+bool dispel_demons(int dam);
+bool confuse_monsters(int dam);
+bool charm_monsters(int dam);
+bool charm_animals(int dam);
+bool charm_demons(int dam);
+bool stun_monsters(int dam);
+bool stasis_monsters(int dam);
+bool mindblast_monsters(int dam);
+bool turn_evil(int dam);
+bool turn_monsters(int dam);
+// n + 1dn explosions of radius 2 on grids in view near the player.
+void project_meteor(int n, int typ, int dam, u32b flg);
+// Wakes the monsters near the player and hastes and may turn those in view;
+// who (the monster that caused it) is left alone, 0 or below skips nobody.
 void aggravate_monsters(int who);
+// Asks for a symbol and strikes every monster of it that is no unique or
+// quest monster with the kind; TRUE when any was struck.
+bool invoke(int dam, int typ);
+// Asks for a symbol and removes its monsters; player_cast makes the player
+// pay hit points for each.
+bool genocide(bool player_cast);
+// Removes the monsters of the symbol (no level tests here).
+bool genocide_aux(bool player_cast, char typ);
+// Removes every monster within 20 grids.
+bool mass_genocide(bool player_cast);
+// Reports one monster and teaches its lore.
+void do_probe(int m_idx);
+// Probes every visible monster in view; TRUE when any.
+bool probing(void);
 
-// ---- Curses ----
+// ---- Detection on the map panel (TRUE when something was found) ----
 
+// While set, the two object detections find objects without a word.
+extern bool hack_no_detect_message;
+bool detect_traps(void);
+bool detect_doors(void);
+bool detect_stairs(void);
+bool detect_treasure(void);
+bool detect_objects_gold(void);
+bool detect_objects_normal(void);
+bool detect_objects_magic(void);
+bool detect_monsters_normal(void);
+bool detect_monsters_invis(void);
+bool detect_monsters_evil(void);
+bool detect_monsters_nonliving(void);
+// Monsters whose symbol is one of chars.
+bool detect_monsters_string(cptr chars);
+// Monsters whose race has the third-word flag.
+bool detect_monsters_xxx(u32b match_flag);
+bool detect_monsters_good(void);
+bool detect_all(void);
+
+// ---- Identifying, enchanting and recharging ----
+
+// The bonuses enchant raises.
+#define ENCH_TOHIT 0x01
+#define ENCH_TODAM 0x02
+#define ENCH_TOAC 0x04
+#define ENCH_PVAL 0x08
+
+// The item testers of these prompts (and of blessing, artifact creation
+// and the stores).
+bool item_tester_hook_weapon(object_type *o_ptr);
+bool item_tester_hook_armour(object_type *o_ptr);
+bool item_tester_hook_weapon_armour(object_type *o_ptr);
+bool item_tester_hook_artifactable(object_type *o_ptr);
+bool item_tester_hook_unknown(object_type *o_ptr);
+bool item_tester_hook_no_mental(object_type *o_ptr);
+bool item_tester_hook_recharge(object_type *o_ptr);
+// n tries to raise the bonuses eflag selects; TRUE when any rose.
+bool enchant(object_type *o_ptr, int n, int eflag);
+// These ask for an object: FALSE when none was chosen, else TRUE.
+bool enchant_spell(int num_hit, int num_dam, int num_ac, int num_pval);
+bool ident_spell(void);
+bool identify_fully(void);
+// Recharges with power num.
+bool recharge(int num);
+
+// ---- Artifact curses and random resistances ----
+
+// Curses a freshly made random artifact.
+void curse_artifact(object_type *o_ptr);
+// One resistance into the object's own flags, chosen by specific (5..38).
+void random_resistance(object_type *o_ptr, bool is_scroll, int specific);
+
+// ---- Curses and special summons ----
+
+// One wild blast of a random kind.
+void call_chaos(void);
 // A run of the ancient curse's effects.
 void activate_ty_curse(void);
 // A run of the dark lord's curse's effects.
 void activate_vael_curse(void);
+// Lifts the dark lord's curse from the equipment.
+void remove_vael_curse(void);
+// Several summons of dangerous kinds around the player.
+void activate_hi_summon(void);
+// Greater demons, or dragon riders, around the player.
+void summon_cyber(void);
+void summon_dragon_riders(void);
+// Stone to mud in one or all directions, or a small earthquake.
+void wall_breaker(void);
 
 // ---- Stand-ins until their own routines are built ----
 
-extern bool hack_no_detect_message;
-bool detect_objects_normal(void);
-bool detect_objects_gold(void);
-bool detect_objects_magic(void);
-
-// One resistance or immunity into the object's own flags; specific 0
-// follows artifact_bias, else it picks entry specific - 1.
-void random_resistance(object_type *o_ptr, bool is_scroll, int specific);
-// Curses a freshly made random artifact.
-void curse_artifact(object_type *o_ptr);
-// The objects the artifact-creation scroll works on.
-bool item_tester_hook_artifactable(object_type *o_ptr);
-// Weapons, for blessing.
-bool item_tester_hook_weapon(object_type *o_ptr);
-// Reports one monster and teaches its lore.
-void do_probe(int m_idx);
 // Tells the player what they know of themselves, on the screen or into an
 // open file.
 void self_knowledge(FILE *fff = nullptr);
+// The rough durations of the active timed effects, by report_magics_aux.
+extern cptr const report_magic_durations[8];
+// 0 for a duration up to 5, 1 up to 10, 2 up to 20, 3 up to 50, 4 up to
+// 100, 5 up to 200, 6 above.
+int report_magics_aux(int dur);
+// Shows the timed effects now active with their rough durations.
+void report_magics(void);

@@ -5,6 +5,8 @@
 
 #include "core/h-basic.h"
 
+struct object_type;
+
 // The eight magic inscriptions a grid may carry (row 0 none).
 #define MAX_INSCRIPTIONS 8
 struct inscription_type {
@@ -44,9 +46,20 @@ void do_cmd_alter(void);
 void do_cmd_fire(void);
 void do_cmd_throw(void);
 void do_cmd_boomerang(void);
+// What thrown damage and range are multiplied by (1 but for one throw of a
+// class power).
+extern int throw_mult;
+// The percent chance that the object breaks where it lands after striking.
+int breakage_chance(const object_type *o_ptr);
+// A missile's damage after the roll for a critical hit.
+s16b critical_shot(int weight, int plus, int dam);
 
 void do_cmd_sacrifice(void);
 void do_cmd_pet(void);
+// A spirit leaves its body (leaving a corpse when drop_corpse): TRUE when it left.
+bool do_cmd_leave_body(bool drop_corpse);
+// One blow at every adjacent monster.
+void do_spin(void);
 void do_cmd_chat(void);
 void do_cmd_steal(void);
 void do_cmd_give(void);

@@ -1,5 +1,5 @@
-// The pack and equipment commands, looking, the portable hole and the
-// command line.
+// The pack and equipment commands, the portable hole and the command line
+// (looking is with the other telling commands in game/cmd4.h).
 #pragma once
 
 #include "core/h-basic.h"
@@ -31,10 +31,5 @@ void do_cmd_observe(void);
 void do_cmd_inscribe(void);
 void do_cmd_uninscribe(void);
 void do_cmd_refill(void);
-void do_cmd_target(void);
-void do_cmd_look(void);
-void do_cmd_locate(void);
-void do_cmd_query_symbol(void);
-void do_cmd_sense_grid_mana(void);
 void do_cmd_portable_hole(void);
 void do_cmd_cli(void);

@@ -1,8 +1,8 @@
 // Stand-ins for game-loop and command services not built yet: signal_count,
-// cli_info, the loop's counters and turn, the activation table, the portable
-// hole's weight, the curse scrolls' work, the carried and incarnate blows,
-// bashing altars and fountains, the moves of an immovable body, one option
-// page, the floor inscriptions and the commands not built yet, which say so.
+// cli_info, the loop's counters and turn, the portable hole's weight, the
+// carried and incarnate blows, bashing altars and fountains, the moves of an
+// immovable body, leaving the body, the spin attack, the floor inscriptions
+// and the commands not built yet, which say so.
 #include "core/h-basic.h"
 #include "core/util.h"
 #include "game/cmd1.h"
@@ -30,121 +30,14 @@ s16b running;
 s32b turn; // stand-in
 
 
-// stand-in: the activation table with its numbers
-const activation_type activation_info[MAX_ACTIVATIONS] = {
-	{ "死", 0, 127 },
-	{ "破滅", 0, 128 },
-	{ "破壊", 0, 129 },
-	{ "無知", 0, 130 },
-	{ "脆弱", 0, 131 },
-	{ "病弱", 0, 132 },
-	{ "醜悪", 0, 133 },
-	{ "不器用", 0, 134 },
-	{ "愚鈍", 0, 135 },
-	{ "能力値低下", 0, 136 },
-	{ "*能力値低下*", 0, 137 },
-	{ "経験値喪失", 0, 138 },
-	{ "*経験値喪失*", 0, 139 },
-	{ "テレポート", 1000, 125 },
-	{ "モンスター召喚", 5, 140 },
-	{ "麻痺", 0, 141 },
-	{ "幻覚", 100, 142 },
-	{ "毒", 0, 143 },
-	{ "空腹", 0, 144 },
-	{ "気絶", 0, 145 },
-	{ "負傷", 0, 146 },
-	{ "恐怖", 0, 147 },
-	{ "混乱", 0, 148 },
-	{ "盲目", 0, 149 },
-	{ "ペット召喚", 1010, 150 },
-	{ "麻痺回復", 5000, 151 },
-	{ "幻覚回復", 1000, 152 },
-	{ "毒消し", 1000, 153 },
-	{ "空腹回復", 1000, 154 },
-	{ "気絶回復", 1000, 155 },
-	{ "負傷回復", 1000, 156 },
-	{ "恐怖回復", 1000, 157 },
-	{ "混乱回復", 1000, 158 },
-	{ "盲目回復", 1000, 159 },
-	{ "軽傷治癒", 500, 81 },
-	{ "重傷治癒", 750, 82 },
-	{ "致命傷治癒", 1000, 86 },
-	{ "癒し", 1100, 160 },
-	{ "抹殺", 5000, 57 },
-	{ "周辺抹殺", 10000, 58 },
-	{ "全復活", 2000, 85 },
-	{ "光", 1000, 111 },
-	{ "闇", 0, 161 },
-	{ "テレポート", 1000, 125 },
-	{ "レベル・テレポート", 500, 162 },
-	{ "獲得", 30000, 163 },
-	{ "何か奇妙なこと", 50, 164 },
-	{ "エキサイト・モンスター", 0, 165 },
-	{ "corruption", 100, 166 },
-	{ "正気回復", 2000, 167 },
-	{ "corruption回復", 2000, 168 },
-	{ "光吸収", 800, 169 },
-};
-
 s32b portable_hole_weight(void) { return 0; } // stand-in
 
-bool curse_armor(void) { return inventory[INVEN_BODY].k_idx != 0; } // stand-in: the armour keeps its powers
-bool curse_weapon(void) { return inventory[INVEN_WIELD].k_idx != 0; } // stand-in: the weapon keeps its powers
 void carried_monster_attack(int, bool *, bool *, int, int) {} // stand-in: the carried monster holds still
 void incarnate_monster_attack(int, bool *, bool *, int, int) {} // stand-in: the body strikes no blow yet
 bool do_cmd_bash_altar(int, int) { return FALSE; } // stand-in: the altar takes no notice yet
 bool do_cmd_bash_fountain(int, int) { return FALSE; } // stand-in: the fountain takes no notice yet
 void do_cmd_unwalk(void) {} // stand-in: a body that cannot walk stays put
 
-void do_cmd_save_screen(void) {} // stand-in: nothing is written yet
-
-#include "core/z-term.h"
-#include "core/z-form.h"
-#include "game/options.h"
-
-#define ESCAPE 27
-
-// stand-in: one option page as the options screen will show it
-void do_cmd_options_aux(int page, cptr info, bool read_only)
-{
-	int rows[24];
-	int n = 0;
-	for (int i = 0; option_info[i].desc && n < 24; i++)
-		if (option_info[i].var && option_info[i].page == page) rows[n++] = i;
-	if (!n) return;
-
-	int k = 0;
-	for (;;) {
-		Term_clear();
-		prt(format("%s ( リターンで次へ, y/n でセット, ESC で決定 ) ", info), 0, 0);
-		for (int i = 0; i < n; i++) {
-			const option_row *o = &option_info[rows[i]];
-			c_prt(i == k ? TERM_L_BLUE : TERM_WHITE, format("%-48s: %s  (%s)", o->desc, *o->var ? "Yes" : "No ", o->key ? o->key : ""), i + 2, 0);
-		}
-		move_cursor(k + 2, 50);
-		char c = inkey();
-		switch (c) {
-		case ESCAPE: return;
-		case '\r':
-		case '\n':
-		case ' ':
-		case '2': k = (k + 1) % n; break;
-		case '-':
-		case '8': k = (k + n - 1) % n; break;
-		case 'y':
-		case 'Y':
-		case '6':
-		case 'n':
-		case 'N':
-		case '4':
-			if (read_only) break;
-			*option_info[rows[k]].var = (c == 'y' || c == 'Y' || c == '6');
-			k = (k + 1) % n;
-			break;
-		default: bell();
-		}
-	}
-}
 
 #include "core/message.h"
 #include "core/z-term.h"
@@ -185,58 +78,19 @@ bool execute_inscription(byte i, byte, byte)
 }
 
 
-// stand-in: everything is drawn again
-void do_cmd_redraw(void)
-{
-	p_ptr->update |= PU_BONUS | PU_TORCH | PU_HP | PU_MANA | PU_VIEW | PU_LITE | PU_MONSTERS;
-	p_ptr->redraw |= PR_WIPE | PR_BASIC | PR_EXTRA | PR_MAP;
-	handle_stuff();
-	Term_redraw();
-}
-
 // The commands not built yet.
 void do_cmd_engrave(void) { cmd_not_available(); } // stand-in
-void do_cmd_fire(void) { cmd_not_available(); } // stand-in
-void do_cmd_throw(void) { cmd_not_available(); } // stand-in
-void do_cmd_boomerang(void) { cmd_not_available(); } // stand-in
 void do_cmd_sacrifice(void) { cmd_not_available(); } // stand-in
 void do_cmd_pet(void) { cmd_not_available(); } // stand-in
+bool do_cmd_leave_body(bool) { return FALSE; } // stand-in: the spirit stays in its body
+void do_spin(void) {} // stand-in: no blow is struck yet
 void do_cmd_chat(void) { cmd_not_available(); } // stand-in
 void do_cmd_steal(void) { cmd_not_available(); } // stand-in
 void do_cmd_give(void) { cmd_not_available(); } // stand-in
-void do_cmd_target(void) { cmd_not_available(); } // stand-in
-void do_cmd_look(void) { cmd_not_available(); } // stand-in
-void do_cmd_locate(void) { cmd_not_available(); } // stand-in
-void do_cmd_query_symbol(void) { cmd_not_available(); } // stand-in
-void do_cmd_sense_grid_mana(void) { cmd_not_available(); } // stand-in
 void do_cmd_portable_hole(void) { cmd_not_available(); } // stand-in
 void do_cmd_cli(void) { cmd_not_available(); } // stand-in
-void do_cmd_change_name(void) { cmd_not_available(); } // stand-in
-void do_cmd_message_one(void) { cmd_not_available(); } // stand-in
-void do_cmd_messages(void) { cmd_not_available(); } // stand-in
-void do_cmd_options(void) { cmd_not_available(); } // stand-in
-void do_cmd_pref(void) { cmd_not_available(); } // stand-in
-void do_cmd_macros(void) { cmd_not_available(); } // stand-in
-void do_cmd_visuals(void) { cmd_not_available(); } // stand-in
-void do_cmd_colors(void) { cmd_not_available(); } // stand-in
-void do_cmd_note(void) { cmd_not_available(); } // stand-in
-void do_cmd_version(void) { cmd_not_available(); } // stand-in
-// stand-in: no level feelings yet; arrival says nothing, the command says so
-void do_cmd_feeling(void)
-{
-	if (hack_mind) cmd_not_available();
-}
-void do_cmd_knowledge(void) { cmd_not_available(); } // stand-in
-void do_cmd_checkquest(void) { cmd_not_available(); } // stand-in
 void do_cmd_time(void) { cmd_not_available(); } // stand-in
-void do_cmd_eat_food(void) { cmd_not_available(); } // stand-in
-void do_cmd_quaff_potion(void) { cmd_not_available(); } // stand-in
-void do_cmd_read_scroll(void) { cmd_not_available(); } // stand-in
-void do_cmd_use_staff(void) { cmd_not_available(); } // stand-in
-void do_cmd_aim_wand(void) { cmd_not_available(); } // stand-in
-void do_cmd_zap_rod(void) { cmd_not_available(); } // stand-in
-void do_cmd_activate(void) { cmd_not_available(); } // stand-in
-void do_cmd_drink_fountain(void) { cmd_not_available(); } // stand-in
-void do_cmd_cure_meat(void) { cmd_not_available(); } // stand-in
-void do_cmd_cut_corpse(void) { cmd_not_available(); } // stand-in
-void do_cmd_knowledge_corruptions(void) {} // stand-in: nothing is shown yet
+// cli_info, the loop's counters and turn, the portable hole's weight, the
+// carried and incarnate blows, bashing altars and fountains, the moves of an
+// immovable body, leaving the body, the spin attack, the floor inscriptions
+// and the commands not built yet, which say so.

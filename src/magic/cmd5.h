@@ -47,6 +47,8 @@ extern realm_spell_stats realm_info_base[17][MAX_REALM_SPELLS];
 void calc_magic_bonus(void);
 
 void do_cmd_cast(void);
+// Casts a spell of a realm (1..16) at a level, as a book or a scroll does.
+void cast_spell(int realm, int spell, byte level);
 void do_cmd_pray(void);
 void do_cmd_study(void);
 void do_cmd_browse(void);

@@ -34,6 +34,8 @@ struct rune_spell_entry {
 };
 extern rune_spell_entry rune_spells[MAX_RUNES];
 extern s16b rune_num;
+// Casts a rune spell at percent of its mana; the mana it takes.
+int rune_exec(rune_spell_entry *s, int percent);
 // The class magic systems the 'm' key reaches.
 void do_cmd_mindcraft(void);
 void do_cmd_unbeliever(void);

@@ -1,6 +1,7 @@
 // Stand-ins for spell services not built yet: spell_names, J_spell_names,
 // realm_info, the learned/forgotten/worked/level/order bookkeeping, spell_num,
-// generate_spell, the random spells and the rune spells.
+// generate_spell, the random spells, the rune spells with their casting,
+// and casting a realm spell from a scroll.
 #include "magic/cmd5.h"
 #include "magic/cmd7.h"
 
@@ -44,6 +45,7 @@ void calc_magic_bonus(void)
 }
 
 void do_cmd_cast(void) { cmd_not_available(); } // stand-in
+void cast_spell(int, int, byte) {} // stand-in: no spell is cast yet
 void do_cmd_pray(void) { cmd_not_available(); } // stand-in
 void do_cmd_study(void) { cmd_not_available(); } // stand-in
 void do_cmd_browse(void) { cmd_not_available(); } // stand-in
@@ -58,3 +60,4 @@ void do_cmd_archer(void) { cmd_not_available(); } // stand-in
 void do_cmd_possessor(void) { cmd_not_available(); } // stand-in
 void do_cmd_summoner(void) { cmd_not_available(); } // stand-in
 void do_cmd_power(void) { cmd_not_available(); } // stand-in
+int rune_exec(rune_spell_entry *, int) { return 0; } // stand-in: the rune spell fizzles

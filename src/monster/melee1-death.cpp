@@ -4,8 +4,9 @@
 // objects it carried, the drops its race is known for, exploding blows and
 // the corpse.
 //
-// Holds: mon_take_hit (damage, fear, death), monster_death (drops and death
-// effects), place_corpse, monster_drop_carried_objects.
+// Holds: mon_take_hit (damage, fear, death), monster_take_fright,
+// kill_experience, monster_death (drops and death effects), place_corpse,
+// monster_drop_carried_objects.
 #include "monster/monster2.h"
 
 #include <algorithm>
@@ -45,6 +46,19 @@
 // Lore counters stop here.
 #define LORE_KILLS_MAX 32767
 
+void kill_experience(s32b e)
+{
+	s32b div = std::max<s32b>(1, p_ptr->max_plv);
+	s32b new_exp = e / div;
+	u32b frac = (u32b)((s64b)(e % div) * 0x10000L / div) + p_ptr->exp_frac;
+	if (frac >= 0x10000L) {
+		new_exp++;
+		frac -= 0x10000L;
+	}
+	p_ptr->exp_frac = (u16b)frac;
+	gain_exp(new_exp);
+}
+
 namespace {
 
 bool name_has(const monster_race *r_ptr, cptr part)
@@ -57,29 +71,6 @@ bool race_still_lives(cptr name)
 {
 	int r = test_monster_name(name);
 	return r > 0 && r_info[r].max_num != 0;
-}
-
-// Fear from a blow that did not kill: the Part's two thresholds.
-void monster_take_fright(monster_type *m_ptr, const monster_race *r_ptr, int dam, bool *fear)
-{
-	if (m_ptr->monfear && dam > 0) {
-		int cut = 1 + Rand_div(dam);
-		if (cut < m_ptr->monfear) {
-			m_ptr->monfear = (byte)(m_ptr->monfear - cut);
-		} else {
-			m_ptr->monfear = 0;
-			if (fear) *fear = FALSE;
-		}
-	}
-	if (m_ptr->monfear || (r_ptr->flags3 & RF3_NO_FEAR) || m_ptr->maxhp <= 0) return;
-
-	int percent = 100L * m_ptr->hp / m_ptr->maxhp;
-	bool low = percent <= 10 && Rand_div(10) < percent;
-	bool heavy = dam >= m_ptr->hp && Rand_div(100) < 80;
-	if (!low && !heavy) return;
-	if (fear) *fear = TRUE;
-	int turns = (dam >= m_ptr->hp && percent > 7) ? 20 : (11 - percent) * 5;
-	m_ptr->monfear = (byte)std::min(255, turns + 1 + (int)Rand_div(10));
 }
 
 // The last words of a speaking monster and, sometimes, the price on its head.
@@ -114,21 +105,11 @@ void monster_kill_message(const monster_type *m_ptr, const monster_race *r_ptr, 
 	}
 }
 
-// Experience of a kill, shared out by the character's highest level with the
-// remainder kept in 65536ths.
+// Experience of a kill for the character, unless the victim was on its side.
 void monster_kill_experience(const monster_type *m_ptr, const monster_race *r_ptr)
 {
 	if (m_ptr->status >= MSTATUS_FRIEND) return;
-	s32b div = std::max<s32b>(1, p_ptr->max_plv);
-	s32b e = (s32b)m_ptr->level * r_ptr->mexp;
-	s32b new_exp = e / div;
-	u32b frac = (u32b)((s64b)(e % div) * 0x10000L / div) + p_ptr->exp_frac;
-	if (frac >= 0x10000L) {
-		new_exp++;
-		frac -= 0x10000L;
-	}
-	p_ptr->exp_frac = (u16b)frac;
-	gain_exp(new_exp);
+	kill_experience((s32b)m_ptr->level * r_ptr->mexp);
 }
 
 void weapon_kill_experience(const monster_type *m_ptr, const monster_race *r_ptr)
@@ -192,6 +173,28 @@ void kill_bookkeeping(int m_idx, monster_race *base, bool visible)
 }
 
 } // namespace
+
+void monster_take_fright(monster_type *m_ptr, const monster_race *r_ptr, int dam, bool *fear)
+{
+	if (m_ptr->monfear && dam > 0) {
+		int cut = 1 + Rand_div(dam);
+		if (cut < m_ptr->monfear) {
+			m_ptr->monfear = (byte)(m_ptr->monfear - cut);
+		} else {
+			m_ptr->monfear = 0;
+			if (fear) *fear = FALSE;
+		}
+	}
+	if (m_ptr->monfear || (r_ptr->flags3 & RF3_NO_FEAR) || m_ptr->maxhp <= 0) return;
+
+	int percent = 100L * m_ptr->hp / m_ptr->maxhp;
+	bool low = percent <= 10 && Rand_div(10) < percent;
+	bool heavy = dam >= m_ptr->hp && Rand_div(100) < 80;
+	if (!low && !heavy) return;
+	if (fear) *fear = TRUE;
+	int turns = (dam >= m_ptr->hp && percent > 7) ? 20 : (11 - percent) * 5;
+	m_ptr->monfear = (byte)std::min(255, turns + 1 + (int)Rand_div(10));
+}
 
 bool mon_take_hit(int m_idx, int dam, bool *fear, cptr note)
 {

@@ -702,6 +702,8 @@ void blow_lands(attack_state &a, const monster_blow &b, const monster_race *r_pt
 
 } // namespace
 
+int monster_blow_power(int effect) { return (effect >= 0 && effect < EFFECTS) ? effect_power[effect] : 0; }
+
 bool check_hit(int power, int level)
 {
 	int k = Rand_div(100);
@@ -754,7 +756,7 @@ bool make_attack_normal(int m_idx, byte divis)
 		a.obvious = FALSE;
 		a.dam = 0;
 		r_ptr = race_info_idx(r_idx, m_ptr->ego);
-		int power = (b.effect < EFFECTS) ? effect_power[b.effect] : 0;
+		int power = monster_blow_power(b.effect);
 
 		if (!b.effect || check_hit(power, a.level)) {
 			disturb(1, 0);

@@ -7,6 +7,7 @@
 #include "core/h-basic.h"
 
 struct monster_type;
+struct monster_race;
 
 // The player's noise this pass: a sleeping monster notices the player when
 // the cube of its draw is no more than this.
@@ -45,6 +46,35 @@ bool clean_shot(int y1, int x1, int y2, int x2);
 bool make_attack_spell(int m_idx);
 // A spell at another monster: TRUE when the turn went on it.
 bool monst_spell_monst(int m_idx);
+
+// ---- Spell choice ----
+// A draw of 100 below the percent, halved for a race that is not smart.
+bool int_outof(const monster_race *r_ptr, int prob);
+// Drops from the three spell words what the monster knows (or, with
+// smart_cheat, sees) the player resists.
+void remove_bad_spells(int m_idx, u32b *f4p, u32b *f5p, u32b *f6p);
+// Whether a summoned monster could appear near (y1, x1).
+bool summon_possible(int y1, int x1);
+// The spell number chosen among num candidates, 0 for none.
+int choose_attack_spell(int m_idx, byte spells[], byte num);
+// The classes of spell numbers the choice sorts by.
+bool spell_escape(byte spell);
+bool spell_attack(byte spell);
+bool spell_summon(byte spell);
+bool spell_tactic(byte spell);
+bool spell_annoy(byte spell);
+bool spell_haste(byte spell);
+bool spell_heal(byte spell);
+
+// ---- Projections of monster spells ----
+// A bolt from the monster at the player.
+void bolt(int m_idx, int typ, int dam_hp);
+// A breath or ball from the monster at the player; rad 0 or less is the
+// race's breath radius.
+void breath(int m_idx, int typ, int dam_hp, int rad);
+// The same aimed at the grid (y, x).
+void monst_breath_monst(int m_idx, int y, int x, int typ, int dam_hp, int rad);
+void monst_bolt_monst(int m_idx, int y, int x, int typ, int dam_hp);
 // The monster's blows at another monster: FALSE only for a race that never
 // strikes.
 bool monst_attack_monst(int m_idx, int t_idx);

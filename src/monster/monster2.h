@@ -286,6 +286,8 @@ void display_roff(int r_idx, int ego);
 // A message about monsters fighting: shown while disturb_other is on,
 // otherwise only kept in the history.
 void monster_msg(cptr fmt, ...);
+// The same in a colour.
+void cmonster_msg(byte color, cptr fmt, ...);
 // Harm from the player or the world: TRUE when the monster died (the note
 // follows its name); *fear is set when it panics.
 bool mon_take_hit(int m_idx, int dam, bool *fear, cptr note);

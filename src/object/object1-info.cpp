@@ -394,7 +394,7 @@ cptr item_activation(object_type *o_ptr, byte slot)
 	if (has_ego(o_ptr, 4)) return rune_spell_text(o_ptr, slot);
 	if (o_ptr->tval == TV_RANDART) {
 		if (o_ptr->pval2 < 0 || o_ptr->pval2 >= MAX_ACTIVATIONS) return nullptr;
-		return activation_info[o_ptr->pval2].desc;
+		return activation_info[o_ptr->pval2].name;
 	}
 	if (!o_ptr->name1 && !o_ptr->name2 && !o_ptr->xtra1 && o_ptr->xtra2) {
 		int n = o_ptr->xtra2;

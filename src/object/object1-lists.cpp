@@ -238,7 +238,7 @@ byte get_item_letter_color(const object_type *o_ptr)
 }
 
 // The list symbol of an object (a blank for an empty slot).
-static void list_symbol(const object_type *o_ptr, byte *a, char *c)
+void object_symbol(const object_type *o_ptr, byte *a, char *c)
 {
 	if (!o_ptr->k_idx || o_ptr->k_idx >= max_k_idx) {
 		*a = TERM_WHITE;
@@ -305,7 +305,7 @@ static int put_list_head(const list_line &ln, int row, int col, bool graph)
 	if (graph) {
 		byte a;
 		char c;
-		list_symbol(&inventory[ln.slot], &a, &c);
+		object_symbol(&inventory[ln.slot], &a, &c);
 		Term_draw(col + 3, row, a, c);
 		text_col += 2;
 	}

@@ -94,6 +94,8 @@ s16b get_slot(int slot);
 cptr mention_use(int i);
 cptr describe_use(int i);
 byte get_item_letter_color(const object_type *o_ptr);
+// How the object looks on the map and in lists (a blank for an empty slot).
+void object_symbol(const object_type *o_ptr, byte *a, char *c);
 // The lists: mirror draws into a sub-window from its top-left corner, else
 // beside the map on the main screen.
 void show_inven(bool mirror);

@@ -434,7 +434,7 @@ void finalize_randart(object_type *o_ptr, int lev)
 	random_artifact *ra = &random_artifacts[idx];
 	o_ptr->sval = (byte)idx;
 	o_ptr->pval2 = ra->activation;
-	o_ptr->xtra2 = (ra->activation < MAX_ACTIVATIONS) ? activation_info[ra->activation].spell : 0;
+	o_ptr->xtra2 = (ra->activation < MAX_ACTIVATIONS) ? activation_info[ra->activation].activation : 0;
 	ra->generated = TRUE;
 	ra->level = (byte)lev;
 }

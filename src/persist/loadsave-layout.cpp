@@ -39,9 +39,7 @@ u16b sf_lives;
 u16b sf_saves;
 s32b extra_savefile_parts;
 
-// How many the file says a table holds: written as the table's size, and on
-// loading refused (with the note) when it is larger than limit.
-static bool do_count(u16b *n, u16b save_as, u16b limit, cptr refusal, int flag)
+bool do_count(u16b *n, u16b save_as, u16b limit, cptr refusal, int flag)
 {
 	*n = save_as;
 	do_u16b(n, flag);
@@ -74,16 +72,21 @@ static void do_counters(int flag)
 
 static bool do_randomizer(int flag)
 {
-	u16b zero = 0;
+	u16b zero = 0, place = Rand_place;
+	u32b state[RAND_DEG];
+	std::memcpy(state, Rand_state, sizeof(state));
 	do_u16b(&zero, flag);
-	do_u16b(&Rand_place, flag);
-	for (int i = 0; i < RAND_DEG; i++) do_u32b(&Rand_state[i], flag);
+	do_u16b(&place, flag);
+	for (int i = 0; i < RAND_DEG; i++) do_u32b(&state[i], flag);
 	if (flag == LS_SAVE) return TRUE;
-	Rand_quick = FALSE;
-	if (Rand_place >= RAND_DEG) {
-		sf_note(format("乱数情報が壊れています (%d)！", Rand_place));
+	// The generator takes the state only when it can use it.
+	if (place >= RAND_DEG) {
+		sf_note(format("乱数情報が壊れています (%d)！", place));
 		return FALSE;
 	}
+	Rand_place = place;
+	std::memcpy(Rand_state, state, sizeof(state));
+	Rand_quick = FALSE;
 	return TRUE;
 }
 
@@ -310,19 +313,30 @@ static bool do_towns(int flag)
 	if (!do_count(&per, MAX_DUNGEON_TOWNS, MAX_DUNGEON_TOWNS, "ダンジョンあたりの街が多すぎる (%u)!", flag)) return FALSE;
 	for (int i = 0; i < n && !sf_eof; i++) {
 		dungeon_kind *d_ptr = &d_info[i];
+		s16b t_idx[MAX_DUNGEON_TOWNS], t_level[MAX_DUNGEON_TOWNS];
+		for (int j = 0; j < MAX_DUNGEON_TOWNS; j++) {
+			t_idx[j] = d_ptr->t_idx[j];
+			t_level[j] = d_ptr->t_level[j];
+		}
 		for (int j = 0; j < per; j++) {
-			do_s16b(&d_ptr->t_idx[j], flag);
-			do_s16b(&d_ptr->t_level[j], flag);
-			if (flag == LS_LOAD && (d_ptr->t_idx[j] < 0 || d_ptr->t_idx[j] >= max_towns)) {
-				sf_note(format("町が多すぎる(%u)！", (u16b)d_ptr->t_idx[j]));
+			do_s16b(&t_idx[j], flag);
+			do_s16b(&t_level[j], flag);
+			if (flag == LS_LOAD && (t_idx[j] < 0 || t_idx[j] >= max_towns)) {
+				sf_note(format("町が多すぎる(%u)！", (u16b)t_idx[j]));
 				return FALSE;
 			}
 		}
-		do_s16b(&d_ptr->t_num, flag);
-		if (flag == LS_LOAD && (d_ptr->t_num < 0 || d_ptr->t_num > MAX_DUNGEON_TOWNS)) {
-			sf_note(format("ダンジョンあたりの街が多すぎる (%u)!", (u16b)d_ptr->t_num));
+		s16b t_num = d_ptr->t_num;
+		do_s16b(&t_num, flag);
+		if (flag == LS_LOAD && (t_num < 0 || t_num > MAX_DUNGEON_TOWNS)) {
+			sf_note(format("ダンジョンあたりの街が多すぎる (%u)!", (u16b)t_num));
 			return FALSE;
 		}
+		for (int j = 0; j < MAX_DUNGEON_TOWNS; j++) {
+			d_ptr->t_idx[j] = t_idx[j];
+			d_ptr->t_level[j] = t_level[j];
+		}
+		d_ptr->t_num = t_num;
 	}
 	return TRUE;
 }
@@ -344,18 +358,21 @@ static bool do_quests(int flag)
 
 static bool do_wilderness(int flag)
 {
-	do_s32b(&p_ptr->wilderness_x, flag);
-	do_s32b(&p_ptr->wilderness_y, flag);
+	s32b wx = p_ptr->wilderness_x, wy = p_ptr->wilderness_y;
+	do_s32b(&wx, flag);
+	do_s32b(&wy, flag);
 	byte m = (byte)p_ptr->wild_mode;
 	do_byte(&m, flag);
 	p_ptr->wild_mode = (s8b)m;
 	m = (byte)p_ptr->old_wild_mode;
 	do_byte(&m, flag);
 	p_ptr->old_wild_mode = (s8b)m;
-	if (flag == LS_LOAD && (p_ptr->wilderness_x < 0 || p_ptr->wilderness_x >= max_wild_x || p_ptr->wilderness_y < 0 || p_ptr->wilderness_y >= max_wild_y)) {
-		sf_note(format("荒野の位置が不正です (%d, %d)！", p_ptr->wilderness_x, p_ptr->wilderness_y));
+	if (flag == LS_LOAD && (wx < 0 || wx >= max_wild_x || wy < 0 || wy >= max_wild_y)) {
+		sf_note(format("荒野の位置が不正です (%d, %d)！", wx, wy));
 		return FALSE;
 	}
+	p_ptr->wilderness_x = wx;
+	p_ptr->wilderness_y = wy;
 
 	s32b wid = max_wild_x, hgt = max_wild_y;
 	do_s32b(&wid, flag);
@@ -367,15 +384,17 @@ static bool do_wilderness(int flag)
 	for (int x = 0; x < wid && !sf_eof; x++) {
 		for (int y = 0; y < hgt; y++) {
 			wilderness_cell *w = &wild_map[y][x];
+			u16b entrance = w->entrance;
 			do_u32b(&w->seed, flag);
-			do_u16b(&w->entrance, flag);
+			do_u16b(&entrance, flag);
 			byte known = w->known ? 1 : 0;
 			do_byte(&known, flag);
 			w->known = known != 0;
-			if (flag == LS_LOAD && w->entrance && (w->entrance < 1000 ? w->entrance >= max_towns : w->entrance - 1000 >= max_d_idx)) {
-				sf_note(format("荒野の入口が不正です (%d)！", w->entrance));
+			if (flag == LS_LOAD && entrance && (entrance < 1000 ? entrance >= max_towns : entrance - 1000 >= max_d_idx)) {
+				sf_note(format("荒野の入口が不正です (%d)！", entrance));
 				return FALSE;
 			}
+			w->entrance = entrance;
 		}
 	}
 	fiddle_note("クエスト情報をロードしました", flag);
@@ -414,9 +433,8 @@ static bool fate_ok(const fate_record *f)
 	    f->r_idx < max_r_idx;
 }
 
-static void do_fate(int i, int flag)
+static void do_fate(fate_record *f, int flag)
 {
-	fate_record *f = &fates[i];
 	do_byte(&f->fate, flag);
 	do_byte(&f->level, flag);
 	do_byte(&f->serious, flag);
@@ -435,11 +453,13 @@ static bool do_fates_traps(int flag)
 	u16b n;
 	if (!do_count(&n, MAX_FATES, MAX_FATES, "運命が多すぎる(%u)！", flag)) return FALSE;
 	for (int i = 0; i < n && !sf_eof; i++) {
-		do_fate(i, flag);
-		if (flag == LS_LOAD && !fate_ok(&fates[i])) {
+		fate_record f = fates[i];
+		do_fate(&f, flag);
+		if (flag == LS_LOAD && !fate_ok(&f)) {
 			sf_note(format("運命の情報が壊れています (%d)！", i));
 			return FALSE;
 		}
+		fates[i] = f;
 	}
 	fiddle_note("運命をロードしました", flag);
 
@@ -478,12 +498,15 @@ static bool do_hp_spells(int flag)
 		for (int w = 0; w < 2; w++) do_u32b(&spell_forgotten[r][w], flag);
 	}
 	for (int i = 0; i < MAX_REALM_SPELLS; i++) {
-		do_byte(&realm_order[i], flag);
-		do_byte(&spell_order[i], flag);
-		if (flag == LS_LOAD && spell_order[i] != 99 && (spell_order[i] >= MAX_REALM_SPELLS || realm_order[i] >= 17)) {
+		byte realm = realm_order[i], spell = spell_order[i];
+		do_byte(&realm, flag);
+		do_byte(&spell, flag);
+		if (flag == LS_LOAD && spell != 99 && (spell >= MAX_REALM_SPELLS || realm >= 17)) {
 			sf_note("呪文の情報が壊れています！");
 			return FALSE;
 		}
+		realm_order[i] = realm;
+		spell_order[i] = spell;
 	}
 	for (int r = 0; r < 17; r++) {
 		for (int i = 0; i < MAX_REALM_SPELLS; i++) do_byte(&spell_level[r][i], flag);
@@ -683,7 +706,9 @@ static bool do_ghost(int flag)
 		r_ptr->x_attr = r_ptr->d_attr;
 		r_ptr->x_char = r_ptr->d_char;
 	}
-	return flag == LS_SAVE || monster_blows_ok(r_ptr->blow);
+	if (flag == LS_SAVE || monster_blows_ok(r_ptr->blow)) return TRUE;
+	std::memset(r_ptr->blow, 0, sizeof(r_ptr->blow));
+	return FALSE;
 }
 
 static bool do_level_and_ghost(int flag)
@@ -709,7 +734,7 @@ static bool do_level_and_ghost(int flag)
 static bool do_savefile_blocks(int flag)
 {
 	u32b version = SAVEFILE_VERSION;
-	byte key = (byte)Rand_div(256);
+	byte key = flag == LS_SAVE ? (byte)Rand_div(256) : 0;
 	do_u32b(&version, flag);
 	do_byte(&key, flag);
 	do_counters(flag);

@@ -314,11 +314,7 @@ static void clear_level_links(void)
 static bool load_objects(void)
 {
 	u16b limit = 0;
-	do_u16b(&limit, LS_LOAD);
-	if (limit > max_o_idx) {
-		sf_note(format("アイテムの配列が大きすぎる(%d)！", limit));
-		return FALSE;
-	}
+	if (!do_count(&limit, 0, max_o_idx, "アイテムの配列が大きすぎる(%d)！", LS_LOAD)) return FALSE;
 	for (int i = 1; i < limit; i++) {
 		int o_idx = o_pop();
 		if (o_idx != i) {
@@ -327,7 +323,9 @@ static bool load_objects(void)
 		}
 		object_type *o_ptr = &o_list[o_idx];
 		object_wipe(o_ptr);
+		// A refused record leaves nothing behind that a wipe would follow.
 		if (!do_item(o_ptr, LS_LOAD) || sf_eof) {
+			object_wipe(o_ptr);
 			sf_note(format("アイテム配置エラー (%d <> %d)", i, o_idx));
 			return FALSE;
 		}
@@ -343,6 +341,7 @@ static bool load_objects(void)
 			continue;
 		}
 		if (o_ptr->iy >= cur_hgt || o_ptr->ix >= cur_wid) {
+			object_wipe(o_ptr);
 			sf_note(format("アイテム配置エラー (%d <> %d)", i, o_idx));
 			return FALSE;
 		}
@@ -356,11 +355,7 @@ static bool load_objects(void)
 static bool load_monsters(void)
 {
 	u16b limit = 0;
-	do_u16b(&limit, LS_LOAD);
-	if (limit > max_m_idx) {
-		sf_note(format("モンスターの配列が大きすぎる(%d)！", limit));
-		return FALSE;
-	}
+	if (!do_count(&limit, 0, max_m_idx, "モンスターの配列が大きすぎる(%d)！", LS_LOAD)) return FALSE;
 	for (int i = 1; i < limit; i++) {
 		int m_idx = m_pop();
 		if (m_idx != i) {
@@ -380,6 +375,7 @@ static bool load_monsters(void)
 		}
 		if (ok) ok = m_ptr->fy < cur_hgt && m_ptr->fx < cur_wid && !cave[m_ptr->fy][m_ptr->fx].m_idx;
 		if (!ok) {
+			*m_ptr = monster_type{};
 			sf_note(format("モンスター配置エラー (%d <> %d)", i, m_idx));
 			return FALSE;
 		}
@@ -391,6 +387,7 @@ static bool load_monsters(void)
 	for (int i = 1; i < o_max; i++) {
 		s16b who = o_list[i].held_m_idx;
 		if (o_list[i].k_idx && who && (who >= m_max || !m_list[who].r_idx)) {
+			object_wipe(&o_list[i]);
 			sf_note(format("アイテム配置エラー (%d <> %d)", i, who));
 			return FALSE;
 		}
@@ -401,14 +398,11 @@ static bool load_monsters(void)
 static bool load_companions(void)
 {
 	u16b limit = 0;
-	do_u16b(&limit, LS_LOAD);
-	if (limit > max_m_idx) {
-		sf_note(format("モンスターの配列が大きすぎる(%d)！", limit));
-		return FALSE;
-	}
+	if (!do_count(&limit, 0, max_m_idx, "モンスターの配列が大きすぎる(%d)！", LS_LOAD)) return FALSE;
 	for (int i = 1; i < limit; i++) {
 		km_list[i] = monster_type{};
 		if (!do_monster(&km_list[i], LS_LOAD) || sf_eof) {
+			km_list[i] = monster_type{};
 			sf_note(format("モンスター配置エラー (%d <> %d)", i, i));
 			return FALSE;
 		}
@@ -432,46 +426,82 @@ static void save_lists(void)
 }
 
 // The header of the block: where the level is and how large.
+struct level_header {
+	s16b dun_level;
+	byte dungeon_type;
+	s16b num_repro, py, px, cur_hgt, cur_wid, max_panel_rows, max_panel_cols;
+	s32b dungeon_flags1;
+	s16b floor_type[100], fill_type[100];
+};
+
+static void do_level_header_fields(level_header *h, int flag)
+{
+	do_s16b(&h->dun_level, flag);
+	do_byte(&h->dungeon_type, flag);
+	do_s16b(&h->num_repro, flag);
+	do_s16b(&h->py, flag);
+	do_s16b(&h->px, flag);
+	do_s16b(&h->cur_hgt, flag);
+	do_s16b(&h->cur_wid, flag);
+	do_s16b(&h->max_panel_rows, flag);
+	do_s16b(&h->max_panel_cols, flag);
+	do_ver_s32b(&h->dungeon_flags1, 24, 0, flag);
+	for (int i = 0; i < 100; i++) {
+		do_ver_s16b(&h->floor_type[i], 17, 1, flag);
+		do_ver_s16b(&h->fill_type[i], 17, 56, flag);
+	}
+}
+
+// The refusal of a header that names something the tables lack, or none.
+static cptr level_header_refusal(const level_header *h)
+{
+	if (h->dun_level < 0 || h->dun_level >= MAX_SPECIAL_DEPTH) return format("ダンジョンの階が不正です (%d)！", h->dun_level);
+	if (h->dungeon_type >= max_d_idx) return format("ダンジョンの種類が不正です (%d)！", h->dungeon_type);
+	if (h->cur_hgt < 1 || h->cur_hgt > MAX_HGT || h->cur_wid < 1 || h->cur_wid > MAX_WID)
+		return format("ダンジョンの大きさが不正です (%d x %d)！", h->cur_wid, h->cur_hgt);
+	if (h->py < 0 || h->py >= h->cur_hgt || h->px < 0 || h->px >= h->cur_wid) return format("プレイヤーの位置が不正です (%d, %d)！", h->px, h->py);
+	for (int i = 0; i < 100; i++) {
+		if (h->floor_type[i] < 0 || h->floor_type[i] >= max_f_idx || h->fill_type[i] < 0 || h->fill_type[i] >= max_f_idx)
+			return format("ダンジョンの地形が不正です (%d)！", i);
+	}
+	return nullptr;
+}
+
 static bool do_level_header(int flag)
 {
-	do_s16b(&dun_level, flag);
-	do_byte(&dungeon_type, flag);
-	do_s16b(&num_repro, flag);
-	do_s16b(&py, flag);
-	do_s16b(&px, flag);
-	do_s16b(&cur_hgt, flag);
-	do_s16b(&cur_wid, flag);
-	do_s16b(&max_panel_rows, flag);
-	do_s16b(&max_panel_cols, flag);
-	do_ver_s32b(&dungeon_flags1, 24, 0, flag);
-	for (int i = 0; i < 100; i++) {
-		do_ver_s16b(&floor_type[i], 17, 1, flag);
-		do_ver_s16b(&fill_type[i], 17, 56, flag);
-	}
+	level_header h;
+	h.dun_level = dun_level;
+	h.dungeon_type = dungeon_type;
+	h.num_repro = num_repro;
+	h.py = py;
+	h.px = px;
+	h.cur_hgt = cur_hgt;
+	h.cur_wid = cur_wid;
+	h.max_panel_rows = max_panel_rows;
+	h.max_panel_cols = max_panel_cols;
+	h.dungeon_flags1 = dungeon_flags1;
+	std::memcpy(h.floor_type, floor_type, sizeof(h.floor_type));
+	std::memcpy(h.fill_type, fill_type, sizeof(h.fill_type));
+	do_level_header_fields(&h, flag);
 	if (flag == LS_SAVE) return TRUE;
 
-	if (dun_level < 0 || dun_level >= MAX_SPECIAL_DEPTH) {
-		sf_note(format("ダンジョンの階が不正です (%d)！", dun_level));
+	cptr why = level_header_refusal(&h);
+	if (why) {
+		sf_note(why);
 		return FALSE;
 	}
-	if (dungeon_type >= max_d_idx) {
-		sf_note(format("ダンジョンの種類が不正です (%d)！", dungeon_type));
-		return FALSE;
-	}
-	if (cur_hgt < 1 || cur_hgt > MAX_HGT || cur_wid < 1 || cur_wid > MAX_WID) {
-		sf_note(format("ダンジョンの大きさが不正です (%d x %d)！", cur_wid, cur_hgt));
-		return FALSE;
-	}
-	if (py < 0 || py >= cur_hgt || px < 0 || px >= cur_wid) {
-		sf_note(format("プレイヤーの位置が不正です (%d, %d)！", px, py));
-		return FALSE;
-	}
-	for (int i = 0; i < 100; i++) {
-		if (floor_type[i] < 0 || floor_type[i] >= max_f_idx || fill_type[i] < 0 || fill_type[i] >= max_f_idx) {
-			sf_note(format("ダンジョンの地形が不正です (%d)！", i));
-			return FALSE;
-		}
-	}
+	dun_level = h.dun_level;
+	dungeon_type = h.dungeon_type;
+	num_repro = h.num_repro;
+	py = h.py;
+	px = h.px;
+	cur_hgt = h.cur_hgt;
+	cur_wid = h.cur_wid;
+	max_panel_rows = h.max_panel_rows;
+	max_panel_cols = h.max_panel_cols;
+	dungeon_flags1 = h.dungeon_flags1;
+	std::memcpy(floor_type, h.floor_type, sizeof(h.floor_type));
+	std::memcpy(fill_type, h.fill_type, sizeof(h.fill_type));
 	return TRUE;
 }
 
@@ -502,6 +532,8 @@ bool do_dungeon(int flag)
 	if (!dun_level && !p_ptr->inside_quest) rebuild_town();
 	do_grid(flag);
 	if (sf_eof || !grid_values_ok()) {
+		// No grid keeps a feature, trap or inscription the tables lack.
+		for (int y = 0; y < cur_hgt; y++) std::memset((void *)cave[y], 0, sizeof(cave_grid) * cur_wid);
 		sf_note("ダンジョンの地形が壊れています！");
 		return FALSE;
 	}
@@ -533,16 +565,10 @@ void save_dungeon(void)
 
 	// A level that cannot be written is simply not kept.
 	fd_kill(path);
-	int fd = fd_make(path, 0644);
-	if (fd < 0) return;
-	fd_close(fd);
+	FILE *fp = sf_create(path);
+	if (!fp) return;
 	FILE *old = fff;
-	fff = my_fopen(path, "wb");
-	if (!fff) {
-		fff = old;
-		fd_kill(path);
-		return;
-	}
+	fff = fp;
 	bz_prep(LS_SAVE);
 	u32b layout = SAVEFILE_VERSION;
 	do_u32b(&layout, LS_SAVE);

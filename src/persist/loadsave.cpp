@@ -118,8 +118,12 @@ void get_name(void)
 		msg_print(nullptr);
 	}
 	if (player_name_refusal(player_name)) player_name[0] = '\0';
-	strnfmt(player_base, sizeof(player_base), "%s", player_name);
-	process_player_name(FALSE);
+	// A savefile named on the start screen keeps its name: the list of
+	// known characters finds the character by it, and kept levels go by it.
+	if (!savefile[0]) {
+		strnfmt(player_base, sizeof(player_base), "%s", player_name);
+		process_player_name(FALSE);
+	}
 	c_put_str(TERM_L_BLUE, format("%-31.31s", player_name), 2, 9);
 	clear_from(22);
 }
@@ -148,20 +152,24 @@ static void sync_directory_of(cptr path)
 	close(fd);
 }
 
+FILE *sf_create(cptr path)
+{
+	int fd = fd_make(path, 0644);
+	if (fd < 0) return nullptr;
+	fd_close(fd);
+	FILE *fp = my_fopen(path, "wb");
+	if (!fp) fd_kill(path);
+	return fp;
+}
+
 // Writes the whole savefile to a new file at path. Nothing is left behind
 // when it fails.
 static bool save_player_aux(cptr path)
 {
-	int fd = fd_make(path, 0644);
-	if (fd < 0) return FALSE;
-	fd_close(fd);
+	FILE *fp = sf_create(path);
+	if (!fp) return FALSE;
 	FILE *old = fff;
-	fff = my_fopen(path, "wb");
-	if (!fff) {
-		fff = old;
-		fd_kill(path);
-		return FALSE;
-	}
+	fff = fp;
 	static char buffer[1 << 16];
 	std::setvbuf(fff, buffer, _IOFBF, sizeof(buffer));
 	bz_prep(LS_SAVE);
@@ -182,6 +190,7 @@ static bool save_player_aux(cptr path)
 bool save_player(void)
 {
 	char safe[1100], temp[1100];
+	if (!savefile[0]) process_player_base();
 	if (panic_save) {
 		strnfmt(safe, sizeof(safe), "%s.pnc", savefile);
 		fd_kill(safe);

@@ -69,6 +69,15 @@ void skip_ver_string(u32b last, int flag);
 // goes on.
 void my_sentinel(cptr place, u16b value, int flag);
 
+// How many the file says a table holds: written as save_as, and on loading
+// refused (the note is refusal, formatted with the count) when it is larger
+// than limit or the file has ended.
+bool do_count(u16b *n, u16b save_as, u16b limit, cptr refusal, int flag);
+
+// A new file for writing, made exclusively with mode 0644; none when it
+// cannot be made (nothing is then left behind).
+FILE *sf_create(cptr path);
+
 // A loading progress line on the main window (rows 2 to 23, then round).
 // Named apart from the start-up's progress line, which has its own row.
 void sf_note(cptr text);

@@ -13,3 +13,8 @@ extern bool use_graphics;
 extern cptr DURNVEL_SYS;
 // The tile set: "old" or "new".
 extern cptr DURNVEL_GRAF;
+// The names of the eight windows (entry 0 the main window).
+extern cptr durnvel_term_name[8];
+// The gamma correction of the colours: 0 none, else 2560 / (gamma x 10);
+// the colour screen sets it, the windowed front end applies it.
+extern int gamma_val;

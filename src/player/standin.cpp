@@ -1,6 +1,6 @@
 // Stand-ins for player services not built yet: the character's name, the
-// chaos patrons' level-up reward and names, the choice of the current
-// target, and the standing with the deity with its graver punishments.
+// chaos patrons' level-up reward and names, the standing with the deity
+// with its graver punishments, and wishes.
 // Each does the least it can until its own code replaces it here.
 #include "player/player.h"
 #include "player/xtra2.h"
@@ -44,13 +44,12 @@ cptr const J_chaos_patrons[MAX_PATRON] = { "スローター", "マベロード",
 	"キシオムバーグ", "ピアレー", "バラン", "アリオッチ", "イーカー", "ナージャン", "バロ", "コーン", "スラーネッシュ",
 	"ナーグル", "ティーンチ", "カイン" };
 
-#include "player/target.h"
-
-// stand-in: no target can be chosen yet
-bool target_set(int) { return FALSE; }
-
 // stand-in: the standing is stored; the bonuses follow at the next recalculation
 void set_grace(s32b v)
 {
 	p_ptr->grace = v;
 }
+
+// stand-in: no wished-for name is understood yet
+bool test_object_wish(char *, object_type *, object_type *, cptr) { return FALSE; }
+void make_wish(void) {} // stand-in: no wish is granted yet

@@ -33,7 +33,30 @@ bool target_able(int m_idx);
 // target grid from the monster.
 bool target_okay(void);
 // The interactive look and target loop; TRUE when a target is set on return.
+// Kill mode collects only grids with a monster that can be aimed at; look
+// mode lets a blank go on within a grid's description.
 bool target_set(int mode);
+
+// Whether a grid is worth stepping to: the character's own, a seen monster,
+// a marked object, a found trap or a remembered noticeable feature.
+bool target_set_accept(int y, int x);
+// Fills temp_y/temp_x with the interesting grids of the panel, nearest first.
+void target_set_prepare(int mode);
+// The list entry nearest to (y1, x1) in direction (dy, dx), or -1.
+int target_pick(int y1, int x1, int dy, int dx);
+// The monster's state of health in a word.
+cptr look_mon_desc(int m_idx);
+// Describes everything at one grid, one line per key; returns the key that
+// ended the description.
+int target_set_aux(int y, int x, int mode, cptr info);
+// Describes one object of a grid: FALSE when the key goes on with the grid
+// (the words then name the object as the subject), TRUE when it ends it.
+struct object_type;
+bool target_object(int y, int x, int mode, cptr info, bool *boring, object_type *o_ptr, char *out_val, cptr *s1,
+    cptr *s2, cptr *s3, int *query);
+// The sort hooks ordering temp_x/temp_y by distance from the character.
+bool durn_sort_comp_distance(void *u, void *v, int a, int b);
+void durn_sort_swap_distance(void *u, void *v, int a, int b);
 
 // A direction for a bolt, ball or missile, or 5 for the target. FALSE when
 // the player escapes (dir then 0).

@@ -191,3 +191,11 @@ void nasty_side_effect(void);
 #define MAX_PATRON 16
 extern cptr const chaos_patrons[MAX_PATRON];
 extern cptr const J_chaos_patrons[MAX_PATRON];
+
+// A wish: the player names an object or a monster and receives it.
+void make_wish(void);
+
+// Reads a wished-for object's name: TRUE when the text names an object,
+// made into o_ptr (forge is the work record); what is the verb shown.
+struct object_type;
+bool test_object_wish(char *name, object_type *o_ptr, object_type *forge, cptr what);

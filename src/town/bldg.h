@@ -16,3 +16,9 @@ extern u32b total_bounties;
 // indexes it.
 #define ARENA_MONSTERS 29
 extern const s16b arena_monsters[ARENA_MONSTERS + 1];
+
+struct town_store;
+// Lists the store's six actions with their keys and prices (rows 21-23).
+void show_building(town_store *s_ptr);
+// Runs action i (0-5) of the store: TRUE when the level must be made anew.
+bool bldg_process_command(town_store *s_ptr, int i);

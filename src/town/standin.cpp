@@ -1,6 +1,6 @@
 // Stand-ins for town and quest services not built yet: is_randhero,
-// leaving_quest, the quest chains, the random quests' handlers, store set-up,
-// the bounties, the arena's opponents, entering a store and the in-game
+// leaving_quest, the quest chains, the random quests' handlers, the
+// bounties, the arena's opponents, the building actions and the in-game
 // hints.
 #include "core/h-basic.h"
 #include "town/bldg.h"
@@ -26,9 +26,6 @@ s16b bounties[MAX_BOUNTIES][2]; // stand-in
 // stand-in: the random quests register no handlers yet
 bool quest_random_init_hook(int) { return FALSE; }
 
-void store_init(int, int) {} // stand-in: stores are not kept yet
-void move_to_black_market(object_type *) {} // stand-in: the object is lost
-void store_shuffle(int) {} // stand-in
 void select_bounties(void) {} // stand-in: no bounties yet
 u32b total_bounties; // stand-in
 
@@ -39,6 +36,34 @@ const s16b arena_monsters[ARENA_MONSTERS + 1] = { 30, 43, 102, 118, 126, 149, 17
 #include "game/dungeon.h"
 #include "town/help.h"
 
-// stand-in
-void do_cmd_store(void) { cmd_not_available(); }
+#include "core/util.h"
+#include "core/z-form.h"
+#include "data/init2.h"
+#include "data/limits.h"
+
+// stand-in: the actions' keys and names, without prices
+void show_building(town_store *s_ptr)
+{
+	for (int i = 0; i < STORE_ACTIONS; i++) {
+		int a = st_info[s_ptr->kind].actions[i];
+		if (a < 0 || a >= max_ba_idx || ba_info[a].letter == '.') continue;
+		c_put_str(1, format(" %c) %s", ba_info[a].letter, ba_name + ba_info[a].jname), 21 + i / 2, 17 + (i % 2) * 30);
+	}
+}
+
+// stand-in: only the trading actions run
+bool bldg_process_command(town_store *s_ptr, int i)
+{
+	int a = st_info[s_ptr->kind].actions[i];
+	if (a < 0 || a >= max_ba_idx) return FALSE;
+	switch (ba_info[a].action) {
+	case 43: store_sell(); break;
+	case 44: store_purchase(); break;
+	case 45: store_examine(); break;
+	case 46: store_stole(); break;
+	case 51: store_request_item(); break;
+	default: break;
+	}
+	return FALSE;
+}
 void ingame_help(bool) {} // stand-in: no hints yet

@@ -252,3 +252,30 @@ TEST_F(Effects, ANewLevelAndTheRecallDestination)
 	d_name = old_d_name;
 	max_dlv = old_dlv;
 }
+
+TEST_F(Effects, AlchemyTurnsObjectsIntoGold)
+{
+	object_type *books = put(0, K_BOOK, 5);
+	s32b each = object_value_real(books);
+	ASSERT_GT(each, 0);
+	p_ptr->au = 0;
+	feed("a5\ry");
+	EXPECT_TRUE(alchemy());
+	EXPECT_EQ(p_ptr->au, each / 3 * 5);
+	EXPECT_FALSE(inventory[0].k_idx);
+
+	// An artifact refuses and shows what it is.
+	object_type *art = put(0, K_SCROLL);
+	art->name1 = A_ORSEL;
+	mark();
+	feed("ay");
+	EXPECT_FALSE(alchemy());
+	EXPECT_TRUE(inventory[0].k_idx);
+	EXPECT_EQ(inventory[0].sense, 8);
+	EXPECT_TRUE(inventory[0].ident & IDENT_SENSE);
+
+	// Escape keeps everything.
+	feed("\x1b");
+	EXPECT_FALSE(alchemy());
+	EXPECT_TRUE(inventory[0].k_idx);
+}

@@ -118,10 +118,21 @@ TEST_F(FloorObjects, KnowledgeAndTheRaisedDead)
 {
 	int dagger = drop(K_DAGGER, 20, 20);
 	int corpse = drop(K_CORPSE, 20, 20);
+	mark();
 	o_list[corpse].pval2 = R_ORC;
 	project_o(WHO_PLAYER, 0, 20, 20, 0, GF_RAISE);
 	EXPECT_EQ(cave[20][20].o_idx, dagger); // the corpse is used up, the dagger stays
 	EXPECT_EQ(o_list[dagger].next_o_idx, 0);
+	int raised = 0;
+	for (int i = 1; i < m_max; i++)
+		if (m_list[i].r_idx == R_ORC) {
+			raised++;
+			EXPECT_EQ(m_list[i].status, MSTATUS_PET);
+			EXPECT_FALSE(m_list[i].fy == py && m_list[i].fx == px);
+			EXPECT_LE(distance(py, px, m_list[i].fy, m_list[i].fx), 7);
+		}
+	EXPECT_EQ(raised, 1);
+	EXPECT_TRUE(heard("モンスターが墓からよみがえった！"));
 
 	project_o(WHO_PLAYER, 0, 20, 20, 0, GF_STAR_IDENTIFY);
 	EXPECT_TRUE(object_known_p(&o_list[dagger]));

@@ -12,6 +12,20 @@
 #include "game/dungeon.h"
 #include "platform/headless/main-hdl.h"
 
+// Runs a command with the keys its prompts will read, from no energy spent;
+// every key must be read.
+template <class F>
+void run_keys(F cmd, cptr keys)
+{
+	hdl_feed(keys);
+	energy_use = 0;
+	// A new command, as the key dispatch would start it: nothing to repeat.
+	repeat__cnt = repeat__idx = 0;
+	command_dir = 0;
+	cmd();
+	EXPECT_EQ(hdl_pending(), 0) << "keys left over: " << keys;
+}
+
 // Kinds the object fixture leaves unused, given the shapes these tests need.
 enum {
 	K_SHIELD = K_ODD,
@@ -23,16 +37,7 @@ struct ItemsWorld : public PackWorld {
 	void SetUp() override
 	{
 		PackWorld::SetUp();
-		reset_input();
-		reset_messages();
-		auto_more = TRUE;
-		ring_bell = TRUE;
-		hdl_noise = 0;
-		command_cmd = 0;
-		command_see = command_wrk = 0;
-		command_new = 0;
-		item_tester_tval = 0;
-		item_tester_hook = nullptr;
+		reset_item_prompt();
 		energy_use = 0;
 		wizard = FALSE;
 
@@ -52,15 +57,10 @@ struct ItemsWorld : public PackWorld {
 		return floor_carry(py, px, &o);
 	}
 
-	// Runs a command with the keys its prompts will read; every key must be
-	// read.
 	template <class F>
 	void run(F cmd, cptr keys)
 	{
-		feed(keys);
-		energy_use = 0;
-		cmd();
-		EXPECT_EQ(hdl_pending(), 0) << "keys left over: " << keys;
+		run_keys(cmd, keys);
 	}
 
 	static std::string newest() { return message_num() ? message_str(0) : ""; }

@@ -115,9 +115,9 @@ TEST_F(Dispatch, KeyHookThatAnswersTrueConsumesTheKey)
 	EXPECT_EQ(keypress_seen, 'q');
 	EXPECT_TRUE(messages().empty());
 	// Another key goes on to its command.
-	run('~');
-	EXPECT_EQ(keypress_seen, '~');
-	EXPECT_EQ(last_message(), "そのコマンドはまだ使えない。");
+	run('V');
+	EXPECT_EQ(keypress_seen, 'V');
+	EXPECT_EQ(last_message(), "日本語版Kestrune 1.1.1 - 0.5.1");
 }
 
 static int mkey_seen;
@@ -179,7 +179,7 @@ TEST_F(Dispatch, WizardModeToggles)
 
 TEST_F(Dispatch, NotBuiltCommandsSayOneLine)
 {
-	for (int key : { (int)'V', (int)'C', (int)'l', (int)'~', KTRL('P') }) {
+	for (int key : { (int)'#', (int)'Y', (int)'Z', (int)'y', (int)'P' }) {
 		reset_messages();
 		run(key);
 		ASSERT_EQ(messages().size(), 1u) << (char)key;

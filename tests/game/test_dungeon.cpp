@@ -46,13 +46,13 @@ TEST_F(PlayerTurn, ExactlyEnoughEnergyActsOnce)
 TEST_F(PlayerTurn, FreeCommandsAreFollowedByTheNextKey)
 {
 	p_ptr->energy = 90;
-	feed("~;6");
+	feed("V;6");
 	process_player();
 	EXPECT_EQ(px, 31);
 	EXPECT_EQ(p_ptr->energy, 0);
 	auto m = messages();
 	ASSERT_FALSE(m.empty());
-	EXPECT_EQ(m.front(), "そのコマンドはまだ使えない。");
+	EXPECT_EQ(m.front(), "日本語版Kestrune 1.1.1 - 0.5.1");
 }
 
 TEST_F(PlayerTurn, KnockedOutPlayerLosesTurnsWithoutReadingKeys)

@@ -4,6 +4,8 @@
 
 #include "make_fixture.h"
 
+#include "core/message.h"
+#include "core/util.h"
 #include "object/pack.h"
 #include "object/make.h"
 
@@ -48,6 +50,23 @@ struct PackWorld : public MakeWorld {
 			INVEN_AMMO, INVEN_TOOL };
 		int at[] = { 24, 27, 28, 29, 34, 36, 37, 38, 39, 42, 44, 47, 49, 50, 51 };
 		for (size_t i = 0; i < sizeof(at) / sizeof(at[0]); i++) p_ptr->body_parts[at[i] - INVEN_WIELD] = (byte)kinds[i];
+	}
+
+	// Keys and prompts as at the start of a command: default options, no
+	// messages, the bell counted, the item prompt's list hidden and no tester.
+	void reset_item_prompt()
+	{
+		reset_input();
+		reset_messages();
+		auto_more = TRUE;
+		ring_bell = TRUE;
+		hdl_noise = 0;
+		command_cmd = 0;
+		command_see = command_wrk = 0;
+		command_new = 0;
+		item_tester_tval = 0;
+		item_tester_hook = nullptr;
+		item_tester_full = FALSE;
 	}
 
 	void part(int slot, int kind) { p_ptr->body_parts[slot - INVEN_WIELD] = (byte)kind; }

@@ -144,7 +144,9 @@ TEST_F(Info, EveryActivationTextSaysHowOften)
 		o.xtra2 = (s16b)n;
 		cptr t = item_activation(&o, 0);
 		ASSERT_TRUE(t) << n;
-		if (std::strcmp(t, "未定義")) EXPECT_TRUE(says_when(t)) << "random " << n << " " << t;
+		if (std::strcmp(t, "未定義")) {
+			EXPECT_TRUE(says_when(t)) << "random " << n << " " << t;
+		}
 	}
 	o.xtra2 = 0;
 	int described = 0;
@@ -162,7 +164,9 @@ TEST_F(Info, EveryActivationTextSaysHowOften)
 	for (int s = 0; s < 40; s++) {
 		o.sval = (byte)s;
 		cptr t = item_activation(&o, 0);
-		if (t) EXPECT_TRUE(says_when(t)) << "dragon armour " << s;
+		if (t) {
+			EXPECT_TRUE(says_when(t)) << "dragon armour " << s;
+		}
 	}
 }
 

@@ -16,17 +16,8 @@ struct ItemPrompt : public PackWorld {
 	void SetUp() override
 	{
 		PackWorld::SetUp();
-		reset_input();
-		reset_messages();
-		auto_more = TRUE;
-		ring_bell = TRUE;
-		hdl_noise = 0;
+		reset_item_prompt();
 		command_cmd = 'q';
-		command_see = command_wrk = 0;
-		item_tester_tval = 0;
-		item_tester_hook = nullptr;
-		item_tester_full = FALSE;
-		p_ptr->realm1 = p_ptr->realm2 = 0;
 	}
 
 	s16b on_floor(int k, int number = 1)

@@ -4,6 +4,7 @@
 #include "persist_fixture.h"
 
 #include "data/levels.h"
+#include "core/hooks.h"
 #include "data/mapfile.h"
 #include "object/object1.h"
 
@@ -218,12 +219,23 @@ TEST_F(Records, SavefileNamesFromCharacterNames)
 TEST_F(Records, ATypedNameTheFileCannotTakeIsAskedAgain)
 {
 	strnfmt(player_name, sizeof(player_name), "Old");
+	savefile[0] = '\0';
 	// Too long (the message waits for a key), then a good one.
 	feed("abcdefghijklmnopqrst\r ");
 	feed("Ginny\r");
 	get_name();
 	EXPECT_STREQ(player_name, "Ginny");
 	EXPECT_STREQ(player_base, "Ginny");
+
+	// A savefile already named on the start screen keeps its name, so the
+	// list of known characters still leads to it.
+	strnfmt(player_base, sizeof(player_base), "Zed");
+	process_player_name(TRUE);
+	feed("Lara\r");
+	get_name();
+	EXPECT_STREQ(player_name, "Lara");
+	EXPECT_STREQ(player_base, "Zed");
+	EXPECT_EQ(std::string(savefile), root + "save/Zed");
 }
 
 TEST_F(Records, CompressionKeepsTheNewestForty)
@@ -302,4 +314,43 @@ TEST_F(Records, ATownLevelComesBackOverItsMapFiles)
 	process_player_name(TRUE);
 	ASSERT_TRUE(load_player());
 	EXPECT_EQ(differences(before, image()), "");
+}
+
+// Script handlers of the save and load events, as a script would register.
+static std::vector<std::pair<std::string, s32b>> script_loaded;
+
+static bool save_two_parts(cptr)
+{
+	char a[] = "quest_counter", b[] = "\x8A\xBF\x8E\x9A"; // a Shift-JIS key
+	save_number_key(a, 42);
+	save_number_key(b, -7);
+	return FALSE;
+}
+
+static bool load_one_part(cptr fmt)
+{
+	cptr key = get_next_arg_str(fmt);
+	s32b value = get_next_arg(fmt);
+	script_loaded.emplace_back(key ? key : "", value);
+	return FALSE;
+}
+
+TEST_F(Records, ScriptPartsTravelAsKeysAndValues)
+{
+	fill_world();
+	s32b keep = extra_savefile_parts;
+	register_savefile(2);
+	register_savefile(-5);
+	EXPECT_EQ(extra_savefile_parts, keep + 2);
+	add_hook(HOOK_SAVE_GAME, save_two_parts, "test_save_parts");
+	add_hook(HOOK_LOAD_GAME, load_one_part, "test_load_parts");
+	script_loaded.clear();
+	ASSERT_TRUE(save_player());
+	ASSERT_TRUE(load_player());
+	del_hook(HOOK_SAVE_GAME, save_two_parts);
+	del_hook(HOOK_LOAD_GAME, load_one_part);
+	extra_savefile_parts = keep;
+	ASSERT_EQ(script_loaded.size(), 2u);
+	EXPECT_EQ(script_loaded[0], std::make_pair(std::string("quest_counter"), 42));
+	EXPECT_EQ(script_loaded[1], std::make_pair(std::string("\x8A\xBF\x8E\x9A"), -7));
 }

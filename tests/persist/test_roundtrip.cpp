@@ -2,6 +2,8 @@
 // back exactly, with every table wiped in between.
 #include "persist_fixture.h"
 
+#include "platform/headless/main-hdl.h"
+
 class RoundTrip : public PersistWorld {};
 
 TEST_F(RoundTrip, EverythingComesBack)
@@ -30,4 +32,23 @@ TEST_F(RoundTrip, EverythingComesBack)
 	ASSERT_EQ(first.size(), second.size());
 	EXPECT_TRUE(first.substr(17) == second.substr(17));
 	EXPECT_EQ(first.substr(0, 9), second.substr(0, 9));
+}
+
+TEST_F(RoundTrip, TheStartScreenContinuesTheLastCharacter)
+{
+	// The way a game begins: the list of known characters, the first one
+	// chosen, its savefile loaded.
+	fill_world();
+	ASSERT_TRUE(save_player());
+	std::vector<region> before = image();
+	wipe_world();
+	strnfmt(player_base, sizeof(player_base), "Other");
+	savefile[0] = '\0';
+	hdl_feed_pause(1);
+	feed("\r");
+	EXPECT_FALSE(begin_screen());
+	EXPECT_STREQ(player_base, "Tester");
+	ASSERT_TRUE(load_player());
+	EXPECT_TRUE(character_loaded);
+	EXPECT_EQ(differences(before, image()), "");
 }

@@ -242,3 +242,48 @@ TEST_F(SaveSafety, ADeadCharacterKeepsTheWorldForTheNext)
 	EXPECT_EQ(sf_lives, lives + 1);
 	EXPECT_EQ(random_artifacts[0].cost, 9999);
 }
+
+TEST_F(SaveSafety, ARefusedFileLeavesNothingForTheNextLoadToTripOn)
+{
+	fill_world();
+	ASSERT_TRUE(save_player());
+	std::string good = slurp(savefile);
+	ASSERT_TRUE(load_fresh());
+	std::vector<region> loaded = image();
+
+	// The generator's place, then damage all over the level block, each
+	// file refused or not; after each, the good file loads whole.
+	std::vector<size_t> places = { 19, 20 };
+	srand(4321);
+	for (int i = 0; i < 60; i++) places.push_back(good.size() / 2 + (size_t)rand() % (good.size() / 2));
+	for (size_t at : places) {
+		std::string bad = good;
+		bad[at] = (char)0xFF;
+		if (at + 1 < bad.size()) bad[at + 1] = (char)0x7F;
+		put_file(savefile, bad);
+		load_fresh();
+		put_file(savefile, good);
+		ASSERT_TRUE(load_fresh()) << "after damage at " << at;
+		ASSERT_EQ(differences(loaded, image()), "") << "after damage at " << at;
+	}
+}
+
+TEST_F(SaveSafety, ThePanicExitWritesTheEmergencyCopyOnly)
+{
+	fill_world();
+	ASSERT_TRUE(save_player());
+	std::string main_file = slurp(savefile);
+	character_generated = TRUE;
+	character_saved = FALSE;
+	p_ptr->chp = -5;
+	death = TRUE;
+	EXPECT_EXIT(exit_game_panic(), ::testing::ExitedWithCode(255), "");
+	std::string pnc = std::string(savefile) + ".pnc";
+	ASSERT_FALSE(slurp(pnc).empty());
+	EXPECT_EQ(slurp(savefile), main_file);
+	// The copy never records a death, and the next load prefers it.
+	ASSERT_TRUE(load_fresh());
+	EXPECT_TRUE(character_loaded);
+	EXPECT_STREQ(died_from, "(緊急セーブ)");
+	EXPECT_TRUE(slurp(pnc).empty());
+}

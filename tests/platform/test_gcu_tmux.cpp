@@ -6,33 +6,16 @@
 
 namespace {
 
-std::string tmux(const std::string &args)
-{
-	return tmux_on("gcu", args);
-}
-
 // The whole screen once it shows the text wanted, or what it showed last.
 std::string wait_for(const std::string &text)
 {
 	return tmux_wait_for("gcu", text);
 }
 
-class GcuTmux : public ::testing::Test {
+class GcuTmux : public TmuxGame {
   protected:
-	void SetUp() override
-	{
-		if (!tmux_installed()) GTEST_SKIP() << "tmux is not installed";
-		if (access("./durnvel", X_OK) != 0) GTEST_SKIP() << "the game is not built";
-		tmux("kill-server");
-	}
-	void TearDown() override { tmux("kill-server"); }
-
-	static void start(int w, int h)
-	{
-		char cmd[256];
-		snprintf(cmd, sizeof(cmd), "new-session -d -s g -x %d -y %d 'LANG=C.UTF-8 ASAN_OPTIONS=detect_leaks=0 ./durnvel'", w, h);
-		tmux(cmd);
-	}
+	GcuTmux() : TmuxGame("gcu") {}
+	void start(int w, int h) { start_game(w, h); }
 };
 
 TEST_F(GcuTmux, LinePiecesJoinWhereTheTerminalDrawsThemNarrow)

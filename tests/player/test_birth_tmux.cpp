@@ -6,45 +6,26 @@
 
 namespace {
 
-class BirthTmux : public ::testing::Test {
+class BirthTmux : public TmuxGame {
   protected:
-	std::string dir;
+	BirthTmux() : TmuxGame("birth") {}
 
-	static std::string tmux(const std::string &args) { return tmux_on("birth", args); }
+	void start() { start_game(80, 24, 30); }
 
-	void SetUp() override
+	std::string screen() const { return tmux("capture-pane -p -t g"); }
+	static std::string wait_for(const std::string &text) { return tmux_wait_for("birth", text, 300); }
+
+	// Waits for the text, then sends the keys (tmux key names). Once one
+	// wait has failed the rest of the script is skipped, so a changed screen
+	// fails at once instead of waiting out every later step.
+	bool lost = false;
+	void answer(const std::string &text, const std::string &keys)
 	{
-		if (!tmux_installed()) GTEST_SKIP() << "tmux is not installed";
-		if (access("./durnvel", X_OK) != 0) GTEST_SKIP() << "the game is not built";
-		char tmpl[] = "/tmp/durnvel-birth-tmux-XXXXXX";
-		ASSERT_NE(mkdtemp(tmpl), nullptr);
-		dir = tmpl;
-		// The game finds its library beside itself; the copy keeps whatever
-		// it writes out of the build tree.
-		ASSERT_EQ(system(("cp ./durnvel '" + dir + "/' && cp -a lib '" + dir + "/lib'").c_str()), 0);
-		tmux("kill-server");
-	}
-
-	void TearDown() override
-	{
-		tmux("kill-server");
-		if (!dir.empty()) (void)!system(("rm -rf '" + dir + "'").c_str());
-	}
-
-	void start()
-	{
-		tmux("new-session -d -s g -x 80 -y 24 'cd " + dir + " && LANG=C.UTF-8 ASAN_OPTIONS=detect_leaks=0 ./durnvel; sleep 30'");
-	}
-
-	static std::string screen() { return tmux("capture-pane -p -t g"); }
-	static std::string wait_for(const std::string &text) { return tmux_wait_for("birth", text, 150); }
-
-	// Waits for the text, then sends the keys (tmux key names).
-	static void answer(const std::string &text, const std::string &keys)
-	{
+		if (lost) return;
 		std::string s = wait_for(text);
-		ASSERT_NE(s.find(text), std::string::npos) << "waiting for " << text << "\n"
-		                                           << s;
+		lost = s.find(text) == std::string::npos;
+		ASSERT_FALSE(lost) << "waiting for " << text << "\n"
+		                   << s;
 		tmux("send-keys -t g " + keys);
 	}
 };

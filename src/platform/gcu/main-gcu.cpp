@@ -1,5 +1,5 @@
 // The terminal front end (ncursesw): the game in any UTF-8 terminal of at
-// least 80x24, and the program entry.
+// least 80x24.
 //
 // The game's text is Shift-JIS; each cell run is converted to wide
 // characters here, a double-byte character taking its two cells. Keys typed
@@ -23,6 +23,8 @@
 #include "core/z-util.h"
 #include "platform/frontend.h"
 #include "platform/gcu/main-gcu.h"
+#include "platform/irc.h"
+#include "platform/sjis.h"
 #include "data/startup.h"
 #include "game/dungeon.h"
 
@@ -42,34 +44,10 @@ static bool gcu_active = FALSE; // curses owns the terminal
 // ---------------------------------------------------------------------------
 // Text conversion.
 
-// Every double-byte Shift-JIS code as a wide character (0 where the code has
-// none), made once with iconv: lead bytes 0x81-0x9F and 0xE0-0xFC, trail
-// bytes 0x40-0xFC.
-static wchar_t gcu_kanji[60][256];
 static iconv_t gcu_to_sjis = (iconv_t)-1;
-
-static int gcu_lead_index(byte b)
-{
-	return b <= 0x9F ? b - 0x81 : b - 0xE0 + 31;
-}
 
 static void gcu_init_kanji(void)
 {
-	iconv_t cd = iconv_open("WCHAR_T", "CP932");
-	if (cd == (iconv_t)-1) return;
-	for (int lead = 0x81; lead <= 0xFC; lead++) {
-		if (!iskanji(lead)) continue;
-		for (int trail = 0x40; trail <= 0xFC; trail++) {
-			char in[2] = { (char)lead, (char)trail };
-			wchar_t out[2] = { 0, 0 };
-			char *ip = in, *op = (char *)out;
-			size_t il = 2, ol = sizeof(out);
-			iconv(cd, nullptr, nullptr, nullptr, nullptr);
-			if (iconv(cd, &ip, &il, &op, &ol) != (size_t)-1 && il == 0)
-				gcu_kanji[gcu_lead_index((byte)lead)][trail] = out[0];
-		}
-	}
-	iconv_close(cd);
 	gcu_to_sjis = iconv_open("CP932", "WCHAR_T");
 }
 
@@ -369,6 +347,7 @@ static errr gcu_xtra(int n, int v)
 			int head = Term->key_head;
 			while (Term->key_head == head) gcu_read_key(TRUE);
 		} else {
+			irc_poll(vosk_irc);
 			gcu_read_key(FALSE);
 		}
 		return 0;
@@ -388,12 +367,14 @@ static errr gcu_xtra(int n, int v)
 		beep();
 		return 0;
 	case TERM_XTRA_BORED:
+		irc_poll(vosk_irc);
 		gcu_read_key(FALSE);
 		return 0;
 	case TERM_XTRA_REACT:
 		gcu_init_colours();
 		return 0;
 	case TERM_XTRA_DELAY:
+		irc_poll(vosk_irc);
 		if (v > 0) napms(v);
 		return 0;
 	case TERM_XTRA_FROSH:
@@ -453,7 +434,7 @@ static errr gcu_text(int x, int y, int n, byte a, cptr s)
 		wchar_t wc[2] = { 0, 0 };
 		int cells = 1;
 		if (iskanji(b) && i + 1 < n) {
-			wc[0] = gcu_kanji[gcu_lead_index(b)][(byte)s[i + 1]];
+			wc[0] = (wchar_t)sjis_kanji(b, (byte)s[i + 1]);
 			if (!wc[0]) wc[0] = L'?';
 			cells = 2;
 		} else {
@@ -548,9 +529,8 @@ void gcu_install_hooks(void)
 	core_aux = gcu_core;
 }
 
-int main(int argc, char **argv)
+void main_gcu(int argc, char **argv)
 {
-	argv0 = argv[0];
 	DURNVEL_SYS = "gcu";
 	DURNVEL_GRAF = "old";
 	use_graphics = FALSE;

@@ -8,3 +8,6 @@
 errr init_gcu(void);
 // Sends warnings and fatal messages through the front end.
 void gcu_install_hooks(void);
+// Runs the game in the terminal; never returns. argv holds the program and
+// at most a savefile name.
+[[noreturn]] void main_gcu(int argc, char **argv);

@@ -1,0 +1,130 @@
+#include "support/win_fixture.h"
+
+#include <SDL_syswm.h>
+
+#include <cstdlib>
+#include <fstream>
+
+#include "core/util.h"
+#include "core/z-term.h"
+#include "core/z-virt.h"
+#include "data/paths.h"
+#include "platform/frontend.h"
+#include "player/player.h"
+
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+#else
+static void __lsan_disable(void) {}
+static void __lsan_enable(void) {}
+#endif
+
+std::vector<std::string> WinFixture::boxes;
+char *WinFixture::data_dir = nullptr;
+
+static void record_box(cptr, cptr text)
+{
+	WinFixture::boxes.push_back(text);
+}
+
+void WinFixture::SetUp()
+{
+	std::string why;
+	if (!xvfb_start(&why)) GTEST_SKIP() << why;
+	setenv("SDL_AUDIODRIVER", "dummy", 1);
+	char dir[] = "/tmp/durnvel-win-XXXXXX";
+	ASSERT_TRUE(mkdtemp(dir));
+	scratch = dir;
+	init_file_paths("lib/");
+	// Caches go to the scratch folder, not the shared tree.
+	data_dir = string_make(dir);
+	DURNVEL_DIR_DATA = data_dir;
+	init_xtra_paths();
+	ini_file = scratch + "/durnvel.INI";
+	boxes.clear();
+	ws_box_hook = record_box;
+	win_install_hooks();
+	DURNVEL_SYS = "win";
+	initialized = FALSE;
+	game_in_progress = FALSE;
+	character_generated = FALSE;
+	inkey_flag = FALSE;
+	arg_graphics = 0;
+	arg_sound = FALSE;
+	use_background = FALSE;
+}
+
+void WinFixture::TearDown()
+{
+	close_windows();
+	ws_box_hook = nullptr;
+	game_in_progress = FALSE;
+	character_generated = FALSE;
+	inkey_flag = FALSE;
+	use_graphics = FALSE;
+	use_sound = FALSE;
+	Term_resized_hook = nullptr;
+	xvfb_stop();
+	if (DURNVEL_DIR_DATA == data_dir) DURNVEL_DIR_DATA = nullptr;
+	string_free(data_dir);
+	data_dir = nullptr;
+	if (!scratch.empty()) (void)!std::system(("rm -rf '" + scratch + "'").c_str());
+}
+
+void WinFixture::settings(const std::string &text)
+{
+	std::ofstream f(ini_file);
+	f << text;
+}
+
+bool WinFixture::open_windows(void)
+{
+	__lsan_disable();
+	bool ok = init_windows();
+	__lsan_enable();
+	return ok;
+}
+
+void WinFixture::close_windows(void)
+{
+	__lsan_disable();
+	win_close_all();
+	__lsan_enable();
+}
+
+void WinFixture::settle(void)
+{
+	for (int i = 0; i < 20; i++) {
+		SDL_Delay(10);
+		if (Term) Term_xtra(TERM_XTRA_FLUSH, 0);
+	}
+}
+
+unsigned long WinFixture::xid(const term_data *td)
+{
+	SDL_SysWMinfo info;
+	SDL_VERSION(&info.version);
+	if (!td->w || !SDL_GetWindowWMInfo(td->w->win, &info)) return 0;
+	return info.info.x11.window;
+}
+
+x_shot WinFixture::shot_of(const term_data *td)
+{
+	settle();
+	x_shot s;
+	EXPECT_TRUE(x_screenshot(xid(td), &s));
+	if (std::getenv("DURNVEL_SHOT_DIR"))
+		x_write_png(s, std::string(std::getenv("DURNVEL_SHOT_DIR")) + "/" + ::testing::UnitTest::GetInstance()->current_test_info()->name() + "-" + std::to_string(td - data) + ".png");
+	return s;
+}
+
+void WinFixture::push_window_event(const term_data *td, Uint8 what)
+{
+	SDL_Event ev;
+	SDL_zero(ev);
+	ev.type = SDL_WINDOWEVENT;
+	ev.window.event = what;
+	ev.window.windowID = SDL_GetWindowID(td->w->win);
+	SDL_PushEvent(&ev);
+	settle();
+}

@@ -1,0 +1,42 @@
+// A fixture over the windowed front end on a virtual display of the test's
+// own: the library of the build with its caches in a scratch folder, a
+// settings file there, message boxes recorded instead of shown.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/windows/main-win.h"
+#include "support/xvfb.h"
+
+class WinFixture : public ::testing::Test {
+  public:
+	// The texts of the message boxes shown, in order (Shift-JIS).
+	static std::vector<std::string> boxes;
+
+	// Opens and closes the windows; what the display libraries keep for
+	// the program's life is kept out of the leak checker's sight.
+	static bool open_windows(void);
+	static void close_windows(void);
+	// Takes events until the X server has delivered what was sent.
+	static void settle(void);
+	// The window's number on the X server.
+	static unsigned long xid(const term_data *td);
+
+  protected:
+	std::string scratch;
+	static char *data_dir; // the caches' folder while a test runs
+
+	void SetUp() override;
+	void TearDown() override;
+
+	// Writes the settings file the windows will read.
+	void settings(const std::string &text);
+	// What the window shows, read back from the X server (and written as a
+	// PNG file into $DURNVEL_SHOT_DIR when that is set).
+	static x_shot shot_of(const term_data *td);
+	// Sends the window an event as the window system would.
+	static void push_window_event(const term_data *td, Uint8 what);
+};
