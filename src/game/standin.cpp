@@ -1,7 +1,7 @@
 // Stand-ins for game-loop and command services not built yet: signal_count,
 // cli_info, the loop's counters and turn, the portable hole's weight, the
-// carried and incarnate blows, bashing altars and fountains, the moves of an
-// immovable body, leaving the body, the spin attack, the floor inscriptions
+// carried and incarnate blows, the moves of an immovable body, leaving the
+// body, the spin attack, the floor inscriptions
 // and the commands not built yet, which say so.
 #include "core/h-basic.h"
 #include "core/util.h"
@@ -34,8 +34,6 @@ s32b portable_hole_weight(void) { return 0; } // stand-in
 
 void carried_monster_attack(int, bool *, bool *, int, int) {} // stand-in: the carried monster holds still
 void incarnate_monster_attack(int, bool *, bool *, int, int) {} // stand-in: the body strikes no blow yet
-bool do_cmd_bash_altar(int, int) { return FALSE; } // stand-in: the altar takes no notice yet
-bool do_cmd_bash_fountain(int, int) { return FALSE; } // stand-in: the fountain takes no notice yet
 void do_cmd_unwalk(void) {} // stand-in: a body that cannot walk stays put
 
 
@@ -80,7 +78,6 @@ bool execute_inscription(byte i, byte, byte)
 
 // The commands not built yet.
 void do_cmd_engrave(void) { cmd_not_available(); } // stand-in
-void do_cmd_sacrifice(void) { cmd_not_available(); } // stand-in
 void do_cmd_pet(void) { cmd_not_available(); } // stand-in
 bool do_cmd_leave_body(bool) { return FALSE; } // stand-in: the spirit stays in its body
 void do_spin(void) {} // stand-in: no blow is struck yet
