@@ -1,7 +1,5 @@
 // Stand-ins for game-loop and command services not built yet: signal_count,
-// the loop's counters and turn, the carried and incarnate blows, the moves
-// of an immovable body, leaving the body, the spin attack and the commands
-// not built yet, which say so.
+// the loop's counters and turn, and the commands not built yet, which say so.
 #include "core/h-basic.h"
 #include "core/util.h"
 #include "game/cmd1.h"
@@ -24,11 +22,6 @@ s16b running;
 
 s32b turn; // stand-in
 
-void carried_monster_attack(int, bool *, bool *, int, int) {} // stand-in: the carried monster holds still
-void incarnate_monster_attack(int, bool *, bool *, int, int) {} // stand-in: the body strikes no blow yet
-void do_cmd_unwalk(void) {} // stand-in: a body that cannot walk stays put
-
-
 #include "core/message.h"
 #include "core/z-term.h"
 #include "data/init2.h"
@@ -49,9 +42,6 @@ void cmd_not_available(void)
 }
 
 // The commands not built yet.
-void do_cmd_pet(void) { cmd_not_available(); } // stand-in
-bool do_cmd_leave_body(bool) { return FALSE; } // stand-in: the spirit stays in its body
-void do_spin(void) {} // stand-in: no blow is struck yet
 void do_cmd_chat(void) { cmd_not_available(); } // stand-in
 void do_cmd_steal(void) { cmd_not_available(); } // stand-in
 void do_cmd_give(void) { cmd_not_available(); } // stand-in
