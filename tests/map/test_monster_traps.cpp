@@ -194,6 +194,23 @@ TEST_F(MonsterTraps, SettingPutsTheLoadAndTheKitOnTheGrid)
 	}
 }
 
+TEST_F(MonsterTraps, AWandTakenFromAStackTakesItsShareOfTheCharges)
+{
+	carry(0, make(TV_TRAPKIT, 6));
+	object_type wands = make(TV_WAND, 9, 2);
+	wands.pval = 10;
+	carry(1, wands);
+	feed("ab");
+	do_cmd_set_trap();
+	ASSERT_EQ(cave[py][px].feat, FEAT_MON_TRAP);
+	const object_type *loaded = &o_list[cave[py][px].special];
+	EXPECT_EQ(loaded->number, 1);
+	EXPECT_EQ(loaded->pval, 5);
+	ASSERT_EQ(inventory[0].tval, TV_WAND);
+	EXPECT_EQ(inventory[0].number, 1);
+	EXPECT_EQ(inventory[0].pval, 5);
+}
+
 TEST_F(MonsterTraps, AGhostPassesUnlessTheKitKillsGhosts)
 {
 	int ghost = find_race(0, RF2_PASS_WALL, 0, RF1_UNIQUE);
