@@ -84,9 +84,6 @@ void do_cmd_sacrifice(void) { cmd_not_available(); } // stand-in
 void do_cmd_pet(void) { cmd_not_available(); } // stand-in
 bool do_cmd_leave_body(bool) { return FALSE; } // stand-in: the spirit stays in its body
 void do_spin(void) {} // stand-in: no blow is struck yet
-void do_cmd_chat(void) { cmd_not_available(); } // stand-in
-void do_cmd_steal(void) { cmd_not_available(); } // stand-in
-void do_cmd_give(void) { cmd_not_available(); } // stand-in
 void do_cmd_portable_hole(void) { cmd_not_available(); } // stand-in
 void do_cmd_cli(void) { cmd_not_available(); } // stand-in
 void do_cmd_time(void) { cmd_not_available(); } // stand-in

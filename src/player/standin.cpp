@@ -49,7 +49,3 @@ void set_grace(s32b v)
 {
 	p_ptr->grace = v;
 }
-
-// stand-in: no wished-for name is understood yet
-bool test_object_wish(char *, object_type *, object_type *, cptr) { return FALSE; }
-void make_wish(void) {} // stand-in: no wish is granted yet
