@@ -552,8 +552,7 @@ line_list self_knowledge_lines(void)
 // line of the report at (end_row or the row after the last line, end_col).
 void show_report(cptr title, int title_col, const line_list &info, int end_row, int end_col)
 {
-	character_icky = TRUE;
-	Term_save();
+	screen_save();
 	for (int k = 1; k < 24; k++) prt("", k, 13);
 	prt(title, 1, title_col);
 
@@ -568,8 +567,7 @@ void show_report(cptr title, int title_col, const line_list &info, int end_row, 
 	}
 	prt("[何かキーを押すとゲームに戻ります]", end_row >= 0 ? end_row : k, end_col);
 	(void)inkey();
-	Term_load();
-	character_icky = FALSE;
+	screen_load();
 }
 
 } // namespace

@@ -380,11 +380,9 @@ void do_cmd_knowledge_quests(void)
 
 void do_cmd_checkquest(void)
 {
-	character_icky = TRUE;
-	Term_save();
+	screen_save();
 	do_cmd_knowledge_quests();
-	Term_load();
-	character_icky = FALSE;
+	screen_load();
 }
 
 // ---- The menu ----

@@ -439,11 +439,11 @@ static void query_browse(const std::vector<u16b> &who, cptr suffix)
 		for (;;) {
 			query_header(r_idx, suffix);
 			if (recall) {
-				Term_save();
+				screen_save();
 				screen_roff(r_idx, 0, FALSE);
 				Term_addstr(-1, TERM_WHITE, suffix);
 				query = (byte)inkey();
-				Term_load();
+				screen_load();
 			} else {
 				query = (byte)inkey();
 			}

@@ -88,8 +88,7 @@ void do_cmd_change_movement(int delta)
 
 void do_cmd_change_name(void)
 {
-	character_icky = TRUE;
-	Term_save();
+	screen_save();
 	int mode = 0;
 	for (;;) {
 		display_player(mode);
@@ -125,8 +124,7 @@ void do_cmd_change_name(void)
 		}
 		msg_print(nullptr);
 	}
-	Term_load();
-	character_icky = FALSE;
+	screen_load();
 	p_ptr->redraw |= PR_EXTRA | PR_BASIC | PR_MAP | PR_WIPE;
 	handle_stuff();
 }
@@ -204,8 +202,7 @@ void do_cmd_messages(void)
 	char shower[81] = "";
 	char finder[81] = "";
 
-	character_icky = TRUE;
-	Term_save();
+	screen_save();
 	for (;;) {
 		Term_clear();
 		int j;
@@ -241,8 +238,7 @@ void do_cmd_messages(void)
 		}
 		if (i == old_i) bell();
 	}
-	Term_load();
-	character_icky = FALSE;
+	screen_load();
 }
 
 void do_cmd_note(void)
@@ -333,8 +329,7 @@ void do_cmd_save_screen(void)
 
 	term *old = Term;
 	if (durnvel_term[0]) Term_activate(durnvel_term[0]);
-	character_icky = TRUE;
-	Term_save();
+	screen_save();
 
 	char buf[DUMP_COLS + 1];
 	for (int pass = 0; pass < 2; pass++) {
@@ -354,8 +349,7 @@ void do_cmd_save_screen(void)
 
 	msg_print("画面(記念撮影)をファイルに書き出しました。");
 	msg_print(nullptr);
-	Term_load();
-	character_icky = FALSE;
+	screen_load();
 	Term_activate(old);
 }
 
@@ -383,8 +377,7 @@ void do_cmd_load_screen(void)
 	FILE *fff = dump_open("r");
 	if (!fff) return;
 
-	character_icky = TRUE;
-	Term_save();
+	screen_save();
 	Term_clear();
 
 	char buf[1024];
@@ -405,8 +398,7 @@ void do_cmd_load_screen(void)
 
 	msg_print("ファイルに書き出された画面(記念撮影)をロードしました。");
 	msg_print(nullptr);
-	Term_load();
-	character_icky = FALSE;
+	screen_load();
 }
 
 void do_cmd_html_dump(void)

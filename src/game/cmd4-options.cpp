@@ -386,8 +386,7 @@ static bool options_menu_key(char k)
 
 void run_screen_menu(void (*draw)(void), bool (*choose)(char key))
 {
-	character_icky = TRUE;
-	Term_save();
+	screen_save();
 	for (;;) {
 		draw();
 		char k = inkey();
@@ -398,8 +397,7 @@ void run_screen_menu(void (*draw)(void), bool (*choose)(char key))
 		}
 		msg_print(nullptr);
 	}
-	Term_load();
-	character_icky = FALSE;
+	screen_load();
 }
 
 void do_cmd_options(void)

@@ -200,13 +200,11 @@ static int look_monster_line(int y, int x, int m_idx, cptr info, const look_word
 	for (;;) {
 		int query;
 		if (recall) {
-			character_icky = TRUE;
-			Term_save();
+			screen_save();
 			screen_roff(m_ptr->r_idx, m_ptr->ego, FALSE);
 			Term_addstr(-1, TERM_WHITE, format("  [r思 %s]", info));
 			query = (byte)inkey();
-			Term_load();
-			character_icky = FALSE;
+			screen_load();
 		} else {
 			query = look_line(y, x,
 			    format("%s%s(レベル%d,%s%s)%s%s%s%s[r思 %s]", w.s1, m_name, m_ptr->level, look_mon_desc(m_idx),

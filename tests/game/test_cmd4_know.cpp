@@ -109,6 +109,16 @@ TEST_F(Know, TheMenuFirstPageWithAndWithoutNotes)
 	EXPECT_EQ(at(waits() - 1, 13), "     (0) メモ                        の一覧");
 }
 
+TEST_F(Know, TheScreenBeforeTheMenuComesBackAfterAList)
+{
+	Term_clear();
+	Term_putstr(0, 5, -1, TERM_WHITE, "the map");
+	keys("2\033\033");
+	do_cmd_knowledge();
+	EXPECT_EQ(row(5), "the map");
+	EXPECT_EQ(character_icky, 0);
+}
+
 TEST_F(Know, KillCountsCountPeopleAndBeasts)
 {
 	races[KR_GRIP].max_num = 0; // dead, though never seen
