@@ -369,7 +369,7 @@ constexpr chosen_artifact chosen_artifacts[] = {
 	{ "Hagen, son of Alberich", 99, 66 },
 	{ "Muar, the Balrog", 71, 60 },
 	{ "Gothmog, the High Captain of Balrogs", 123, 50 },
-	{ "Eol the Dark Elf", 84, 50 },
+	{ "Eol, the Dark Elf", 84, 50 },
 };
 
 void drop_chosen_artifact(const monster_race *r_ptr, int y, int x, drop_count *n)
