@@ -110,7 +110,7 @@ void do_cmd_change_name(void)
 		if (c == 'c') {
 			get_name();
 		} else if (c == 'f') {
-			char tmp[80];
+			char tmp[81];
 			strnfmt(tmp, sizeof(tmp), "%s.txt", player_base);
 			if (get_string("ファイル名: ", tmp, 80) && tmp[0] && tmp[0] != ' ') (void)file_character(tmp, FALSE);
 		} else if (c == 'h') {
@@ -403,7 +403,7 @@ void do_cmd_load_screen(void)
 
 void do_cmd_html_dump(void)
 {
-	char tmp[80] = "dummy.htm";
+	char tmp[81] = "dummy.htm";
 	if (!get_string("ファイル: ", tmp, 80)) return;
 	if (html_screenshot(tmp)) msg_print("ファイルに保存できませんでした。");
 	else msg_print("ファイルに保存しました、");

@@ -275,7 +275,7 @@ void do_cmd_pref_file_hack(int row)
 {
 	prt("コマンド: ユーザー設定ファイルのロード", row, 0);
 	prt("ファイル: ", row + 2, 0);
-	char tmp[80];
+	char tmp[81];
 	strnfmt(tmp, sizeof(tmp), "%s.prf", player_base);
 	if (!askfor_aux(tmp, 80)) return;
 	if (process_pref_file(tmp) == 0) msg_format("'%s'をロードした。", tmp);
@@ -284,7 +284,7 @@ void do_cmd_pref_file_hack(int row)
 
 void do_cmd_pref(void)
 {
-	char buf[80] = "";
+	char buf[81] = "";
 	if (!get_string("設定変更コマンド: ", buf, 80)) return;
 	(void)process_pref_file_aux(buf);
 }
@@ -309,7 +309,7 @@ static void options_digit_prompt(cptr title, cptr now_fmt, cptr prompt, byte *va
 static void options_dump_prompt(void)
 {
 	prt("ファイル: ", 21, 0);
-	char tmp[80];
+	char tmp[81];
 	strnfmt(tmp, sizeof(tmp), "%s.prf", player_base);
 	if (!askfor_aux(tmp, 80)) return;
 	if (option_dump(tmp)) msg_print("失敗！");

@@ -279,7 +279,8 @@ errr html_screenshot(cptr name)
 	char path[1024];
 	path_build(path, sizeof(path), DURNVEL_DIR_USER, name);
 	FILE *fff = my_fopen(path, "w");
-	if (!fff) return 0;
+	// A page that could not be written is not reported as saved.
+	if (!fff) return -1;
 
 	term *t = durnvel_term[0] ? durnvel_term[0] : Term;
 	std::fprintf(fff, "<HTML>\n");

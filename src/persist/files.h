@@ -37,7 +37,8 @@ extern FILE *hook_file;
 // 0 when written, -1 otherwise; full writes the character's self-knowledge
 // (the death screen) instead of the extra sheet pages.
 errr file_character(cptr name, bool full);
-// The main screen with its colours as an HTML page in the user directory.
+// The main screen with its colours as an HTML page in the user directory:
+// 0 when written, -1 when the file cannot be opened or closed.
 errr html_screenshot(cptr name);
 
 // ---- The text viewer (files-viewer.cpp) ----

@@ -251,16 +251,17 @@ static cptr look_feature_name(int y, int x, int feat)
 	}
 	if (feat == FEAT_MORE && c_ptr->special > 0 && c_ptr->special < max_d_idx) return d_text + d_info[c_ptr->special].text;
 
-	const feature_kind *f = &f_info[feat];
-	cptr name = f_name + (english_others ? f->name : f->jname);
+	// On the overland map a grid is a whole area: it is named by the
+	// wilderness terrain of that area.
 	if (p_ptr->wild_mode && feat == 203 && wild_map && y < max_wild_y && x < max_wild_x) {
 		s32b w = wild_map[y][x].feat;
 		if (w >= 0 && w < max_wf_idx) {
 			const wilderness_terrain *wf = &wf_info[w];
-			return format("%s(%s)", name, wf_text + wf->text);
+			return format("%s(%s)", wf_name + (english_others ? wf->name : wf->jname), wf_text + wf->text);
 		}
 	}
-	return name;
+	const feature_kind *f = &f_info[feat];
+	return f_name + (english_others ? f->name : f->jname);
 }
 
 // The particle that puts the subject at, in or beside the terrain.

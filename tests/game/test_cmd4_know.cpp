@@ -248,6 +248,105 @@ TEST_F(Know, TheQuestList)
 	EXPECT_EQ(character_icky, 0);
 }
 
+TEST_F(Know, ObjectsOnceTheirFlavourIsKnown)
+{
+	world.kinds[K_POTION].flavor = 1;
+	world.kinds[K_POTION].aware = TRUE;
+	world.kinds[K_RING].flavor = 2; // not yet known
+	world.kinds[K_SCROLL].flavor = 3;
+	world.kinds[K_SCROLL].aware = TRUE;
+	world.kinds[K_SCROLL].flags3 |= TR3_INSTA_ART; // never listed
+	world.kinds[K_DAGGER].aware = TRUE; // no flavour: nothing to learn
+	keys("\033");
+	do_cmd_knowledge_objects();
+	std::string all = screen(0);
+	EXPECT_NE(all.find("軽傷の治癒の薬\n"), std::string::npos) << all;
+	EXPECT_EQ(all.find("守り"), std::string::npos) << all;
+	EXPECT_EQ(all.find("光"), std::string::npos) << all;
+	EXPECT_EQ(all.find("ダガー"), std::string::npos) << all;
+}
+
+TEST_F(Know, PetsAndCompanionsWithTheirUpkeep)
+{
+	player_race race{};
+	player_race_mod mod{};
+	player_class cls{};
+	player_race *old_rp = rp_ptr;
+	player_race_mod *old_rmp = rmp_ptr;
+	player_class *old_cp = cp_ptr;
+	rp_ptr = &race;
+	rmp_ptr = &mod;
+	cp_ptr = &cls;
+	std::vector<monster_type> mons(4);
+	monster_type *old_m = m_list;
+	s16b old_m_max = m_max;
+	m_list = mons.data();
+	m_max = 4;
+	auto mon = [&](int i, int r, int status, int level) {
+		mons[i] = monster_type{};
+		mons[i].r_idx = (s16b)r;
+		mons[i].status = (s8b)status;
+		mons[i].level = (byte)level;
+		mons[i].ml = TRUE;
+	};
+	mon(1, KR_GRIP, MSTATUS_PET, 7);
+	mon(2, KR_WOLF, MSTATUS_COMPANION, 5);
+	mon(3, KR_JACKAL, MSTATUS_FRIEND, 1); // friendly, not a pet
+	p_ptr->lev = 1; // one pet is allowed for free
+	keys("\033");
+	do_cmd_knowledge_pets();
+	m_list = old_m;
+	m_max = old_m_max;
+	rp_ptr = old_rp;
+	rmp_ptr = old_rmp;
+	cp_ptr = old_cp;
+
+	std::string all = screen(0);
+	// The list runs from the highest slot down.
+	size_t wolf = all.find("狼 (companion)\n");
+	size_t grip = all.find("グリップ (pet)\n");
+	EXPECT_NE(wolf, std::string::npos) << all;
+	EXPECT_NE(grip, std::string::npos) << all;
+	EXPECT_LT(wolf, grip);
+	EXPECT_EQ(all.find("ジャッカル"), std::string::npos) << all;
+	EXPECT_NE(all.find("    合計: 2 匹のペット\n 維持コスト: 12% MP\n"), std::string::npos) << all;
+}
+
+TEST_F(Know, EveryListOfTheMenuOpensUnderItsTitle)
+{
+	cptr const titles[] = { "既知のアーティファクト", "既知のユニーク・モンスター", "既知のアイテム", "倒した敵の数",
+		"Corruptions", "現在のペット", "クエスト達成状況", "現在の運命", "既知のトラップ" };
+	std::vector<monster_type> mons(1);
+	monster_type *old_m = m_list;
+	s16b old_m_max = m_max;
+	m_list = mons.data();
+	m_max = 1;
+	player_race race{};
+	player_race_mod mod{};
+	player_class cls{};
+	player_race *old_rp = rp_ptr;
+	player_race_mod *old_rmp = rmp_ptr;
+	player_class *old_cp = cp_ptr;
+	rp_ptr = &race;
+	rmp_ptr = &mod;
+	cp_ptr = &cls;
+	for (int i = 0; i < 9; i++) {
+		char k[4] = { (char)('1' + i), '\033', '\033', '\0' };
+		size_t start = waits();
+		keys(k);
+		do_cmd_knowledge();
+		ASSERT_EQ(waits(), start + 3) << i;
+		EXPECT_EQ(at(start + 1, 0).find(format("[Kestrune 1.0.0, %s, ", titles[i])), 0u) << at(start + 1, 0);
+		// The menu is drawn again after the list.
+		EXPECT_EQ(at(start + 2, 2), "現在の知識を確認する") << i;
+	}
+	m_list = old_m;
+	m_max = old_m_max;
+	rp_ptr = old_rp;
+	rmp_ptr = old_rmp;
+	cp_ptr = old_cp;
+}
+
 // ---- The symbol query ----
 
 TEST_F(Know, ASymbolNoRaceUsesEndsAfterTheHeading)

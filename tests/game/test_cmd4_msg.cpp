@@ -12,6 +12,8 @@
 #include "map/generate.h"
 #include "player/player.h"
 
+#include <sys/stat.h>
+
 namespace {
 
 using Messages = Screens;
@@ -234,6 +236,16 @@ TEST_F(Dump, TheHtmlDumpGoesToTheTypedName)
 	do_cmd_html_dump();
 	EXPECT_FALSE(file("shot.htm").empty());
 	EXPECT_EQ(messages().back(), "ファイルに保存しました、");
+
+	// A typed name is a path under the user directory, like every typed
+	// name; one that cannot be written is not reported as saved.
+	keys("sub/shot.htm\r");
+	do_cmd_html_dump();
+	EXPECT_EQ(messages().back(), "ファイルに保存できませんでした。");
+	ASSERT_EQ(mkdir((dir + "sub").c_str(), 0700), 0);
+	keys("sub/shot.htm\r");
+	do_cmd_html_dump();
+	EXPECT_FALSE(file("sub/shot.htm").empty());
 }
 
 } // namespace

@@ -192,6 +192,14 @@ TEST_F(Visuals, TheMenuFirstPage)
 	EXPECT_EQ(at(0, 4), "     (1) ユーザー設定ファイルのロード");
 	EXPECT_EQ(at(0, 13), "     (0) 画面表示方法の初期化");
 	EXPECT_EQ(at(0, 18), "コマンド:");
+
+	keys("\033");
+	do_cmd_colors();
+	EXPECT_EQ(at(1, 2), "[ カラーの設定 ]");
+	EXPECT_EQ(at(1, 4), "     (1) ユーザー設定ファイルのロード");
+	EXPECT_EQ(at(1, 7), "     (4) ガンマ補正");
+	EXPECT_EQ(at(1, 8), "コマンド:");
+	EXPECT_EQ(character_icky, 0);
 }
 
 TEST_F(Visuals, DumpsOfRacesKindsAndFeaturesReadBackTheSame)

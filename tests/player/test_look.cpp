@@ -4,6 +4,9 @@
 
 #include "core/util.h"
 #include "data/init2.h"
+#include "data/limits.h"
+#include "data/towns.h"
+#include "game/cmd4.h"
 #include "platform/headless/main-hdl.h"
 #include "player/target.h"
 
@@ -272,6 +275,78 @@ TEST_F(Look, AFoundTrapIsNamedWhenKnown)
 	keys("\033");
 	EXPECT_EQ(target_set_aux(py + 1, px, TARGET_LOOK, "x"), '\033');
 	EXPECT_EQ(top_at(0), "トラップがある。[未知のトラップ]");
+}
+
+TEST_F(Look, RecallShowsTheRaceAndTheKeysThenTheLineAgain)
+{
+	erace[R_ORC].d_attr = erace[R_ORC].x_attr = TERM_WHITE;
+	place(R_ORC, py + 1, px);
+	keys("rr\033");
+	EXPECT_EQ(target_set_aux(py + 1, px, TARGET_LOOK, "x"), '\033');
+	ASSERT_EQ(waits(), 3u);
+	// The recall takes the screen; the keys follow its header.
+	EXPECT_EQ(top_at(1), "洞窟オーク ('o')/('o'):  [r思 x]");
+	EXPECT_NE(rtrim_cells(hdl_waits()[base + 1][1]).find("このモンスターを倒したことはない。"), std::string::npos);
+	// A second "r" goes back to the line.
+	EXPECT_EQ(top_at(2), top_at(0));
+	EXPECT_EQ(character_icky, 0);
+}
+
+TEST_F(Look, TheCommandsTellWhetherATargetWasSet)
+{
+	place(R_ORC, py + 1, px);
+	keys("q");
+	do_cmd_target();
+	EXPECT_EQ(messages().back(), "ターゲット解除。");
+	keys("t");
+	do_cmd_target();
+	EXPECT_EQ(messages().back(), "ターゲット決定。");
+	size_t n = messages().size();
+	keys("q");
+	do_cmd_look();
+	EXPECT_EQ(messages().size(), n);
+}
+
+TEST_F(Look, AnOverlandGridIsNamedByItsArea)
+{
+	std::vector<wilderness_terrain> terrains(2);
+	name_buf wn, wt;
+	terrains[1] = wilderness_terrain{};
+	terrains[1].name = wn.add("grass");
+	terrains[1].jname = wn.add("草原");
+	terrains[1].text = wt.add("見渡す限りの草");
+	std::vector<wilderness_cell> cells(cur_hgt * cur_wid);
+	std::vector<wilderness_cell *> rows(cur_hgt);
+	for (int y = 0; y < cur_hgt; y++) rows[y] = &cells[y * cur_wid];
+	cells[(py + 1) * cur_wid + px].feat = 1;
+
+	wilderness_terrain *old_wf = wf_info;
+	char *old_wn = wf_name, *old_wt = wf_text;
+	wilderness_cell **old_map = wild_map;
+	u16b old_wf_max = max_wf_idx, old_y = max_wild_y, old_x = max_wild_x;
+	wf_info = terrains.data();
+	wf_name = wn.text.data();
+	wf_text = wt.text.data();
+	max_wf_idx = 2;
+	wild_map = rows.data();
+	max_wild_y = (u16b)cur_hgt;
+	max_wild_x = (u16b)cur_wid;
+	feats[203].mimic = 203;
+	cave[py + 1][px].feat = 203;
+	p_ptr->wild_mode = TRUE;
+
+	keys("\033");
+	EXPECT_EQ(target_set_aux(py + 1, px, TARGET_LOOK, "x"), '\033');
+	EXPECT_EQ(top_at(0), "草原(見渡す限りの草)がある。[x]");
+
+	p_ptr->wild_mode = FALSE;
+	wf_info = old_wf;
+	wf_name = old_wn;
+	wf_text = old_wt;
+	max_wf_idx = old_wf_max;
+	wild_map = old_map;
+	max_wild_y = old_y;
+	max_wild_x = old_x;
 }
 
 } // namespace

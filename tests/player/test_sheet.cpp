@@ -7,6 +7,7 @@
 
 #include "core/clock.h"
 #include "core/z-form.h"
+#include "game/cmd4.h"
 #include "game/dungeon.h"
 #include "magic/tables.h"
 #include "player/birth.h"
@@ -485,6 +486,39 @@ TEST_F(Sheet, AHandlersSixResultsReplaceTheWords)
 	EXPECT_EQ(f1, 0u);
 	EXPECT_EQ(f2, (u32b)TR2_RES_FIRE);
 	EXPECT_EQ(esp, (u32b)ESP_ALL);
+}
+
+TEST_F(Sheet, TheSheetCommandStepsItsModesAndChangesTacticsOnTheFirst)
+{
+	reset_input();
+	size_t base = hdl_waits().size();
+	auto at = [&](size_t n, int y) {
+		const auto &w = hdl_waits();
+		return base + n < w.size() ? rtrim_cells(w[base + n][y]) : std::string("(no wait)");
+	};
+	p_ptr->tactic = 4;
+	p_ptr->movement = 4;
+	ring_bell = TRUE;
+	int rung = hdl_noise;
+	// "T" raises the tactic on the first mode; on the history page "t" and
+	// "e" only ring; six "h" more reach the corruption list, which gives the
+	// first mode back once it is closed.
+	for (cptr k = "TEhtehhhhhh\033\033"; *k; k++) {
+		hdl_feed_pause(10);
+		hdl_feed_key((byte)*k);
+	}
+	do_cmd_change_name();
+	const cptr keys_line = "      ['c'で名前変更, 'f'でファイルへ書出, 'h'でモード変更, ESCで終了]";
+	EXPECT_EQ(at(0, 22), keys_line);
+	EXPECT_EQ(at(0, 23), "                ['t/T'で戦術変更, 'e/E'で移動方法変更]");
+	EXPECT_EQ(p_ptr->tactic, 5);
+	EXPECT_EQ(p_ptr->movement, 5);
+	EXPECT_EQ(at(3, 23), keys_line);
+	EXPECT_EQ(at(3, 22), "");
+	EXPECT_EQ(hdl_noise, rung + 2);
+	EXPECT_EQ(at(12, 22), keys_line);
+	EXPECT_EQ(hdl_waits().size(), base + 13);
+	EXPECT_EQ(character_icky, 0);
 }
 
 } // namespace
