@@ -14,6 +14,9 @@
 int screen_depth;
 byte character_icky;
 bool askfor_aux_complete;
+void (*chat_connect_hook)(void) = nullptr;
+void (*chat_say_hook)(void) = nullptr;
+void (*chat_disconnect_hook)(void) = nullptr;
 int complete_where;
 
 #define ESCAPE 27

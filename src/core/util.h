@@ -92,6 +92,13 @@ struct cli_comm {
 };
 extern cli_comm *cli_info;
 
+// The chat words of the command line reach the chat client through these;
+// the client installs its own when the program starts, and while none is
+// installed the words do nothing.
+extern void (*chat_connect_hook)(void);
+extern void (*chat_say_hook)(void);
+extern void (*chat_disconnect_hook)(void);
+
 // ---------------------------------------------------------------------------
 // Command requests, the command menu and the repeat buffer
 

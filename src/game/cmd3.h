@@ -20,6 +20,8 @@ void do_cmd_refill_torch(void);
 
 // What a portable hole weighs for the class that carries things in it.
 s32b portable_hole_weight(void);
+// Every portable hole of the game (stores, the level, the pack) takes that weight.
+void set_portable_hole_weight(void);
 
 void do_cmd_inven(void);
 void do_cmd_equip(void);
@@ -33,3 +35,7 @@ void do_cmd_uninscribe(void);
 void do_cmd_refill(void);
 void do_cmd_portable_hole(void);
 void do_cmd_cli(void);
+// Reads the command line into buf (at most len bytes), completing command
+// words on Tab; FALSE on Escape.
+bool get_string_cli(cptr prompt, char *buf, int len);
+void do_cmd_cli_help(void);

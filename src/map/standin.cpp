@@ -1,5 +1,5 @@
 // Stand-ins for map services not built yet: misc_to_attr, misc_to_char;
-// vanilla_town; monster traps.
+// vanilla_town.
 #include "core/util-deps.h"
 #include "map/wild.h"
 
@@ -10,7 +10,3 @@ char misc_to_char[256];
 
 bool vanilla_town; // stand-in
 
-#include "map/traps.h"
-
-// stand-in: no monster traps yet
-bool mon_hit_trap(int) { return FALSE; }

@@ -26,8 +26,22 @@ void place_trap_object(object_type *o_ptr);
 // Sets the grid's trap to the kind when the grid can hold one.
 void wiz_place_trap(int y, int x, int trap);
 
+// ---- Monster traps the player sets ----
+
+// The player sets a loaded trap kit on his grid.
+void do_cmd_set_trap(void);
 // A monster on a player-set monster trap: TRUE when it died.
 bool mon_hit_trap(int m_idx);
+// One use of a trap's load on the monster at its grid: TRUE when no monster
+// stands there afterwards.
+bool mon_hit_trap_aux_potion(int m_idx, object_type *o_ptr);
+bool mon_hit_trap_aux_scroll(int m_idx, int sval);
+bool mon_hit_trap_aux_wand(int m_idx, int sval);
+bool mon_hit_trap_aux_staff(int m_idx, int sval);
+bool mon_hit_trap_aux_rod(int m_idx, object_type *o_ptr);
+// The loads of the potion kit and of the device kit.
+bool item_tester_hook_potion(object_type *o_ptr);
+bool item_tester_hook_device(object_type *o_ptr);
 
 // ---- Traps the player sets off ----
 

@@ -57,6 +57,7 @@
 #define SM_OPP_COLD 0x00080000L
 #define SM_OPP_POIS 0x00100000L
 #define SM_CLONED 0x00400000L
+#define SM_NOTE_TRAP 0x00800000L // met a monster trap: notices the next more readily
 #define SM_IMM_ACID 0x01000000L
 #define SM_IMM_ELEC 0x02000000L
 #define SM_IMM_FIRE 0x04000000L

@@ -39,6 +39,8 @@ void zsock_disconnect(zsock *c);
 void irc_connect(void);
 void irc_chat(void);
 void irc_disconnect(void);
+// Makes the command line's chat words run the three above.
+void irc_install_hooks(void);
 // When connected: quits the channel with the reason and closes; announce
 // shows the disconnection on the message line.
 void irc_disconnect_aux(cptr reason, bool announce);

@@ -179,7 +179,7 @@ TEST_F(Dispatch, WizardModeToggles)
 
 TEST_F(Dispatch, NotBuiltCommandsSayOneLine)
 {
-	for (int key : { (int)'#', (int)'P' }) {
+	for (int key : { (int)'P' }) {
 		reset_messages();
 		run(key);
 		ASSERT_EQ(messages().size(), 1u) << (char)key;

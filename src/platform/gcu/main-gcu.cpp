@@ -535,6 +535,7 @@ void main_gcu(int argc, char **argv)
 	DURNVEL_GRAF = "old";
 	use_graphics = FALSE;
 	gcu_install_hooks();
+	irc_install_hooks();
 
 	// The library is found and checked before the screen is taken, so that
 	// a missing directory is reported on a plain terminal.

@@ -217,6 +217,13 @@ void irc_disconnect(void)
 
 void irc_change_nick(void) {}
 
+void irc_install_hooks(void)
+{
+	chat_connect_hook = irc_connect;
+	chat_say_hook = irc_chat;
+	chat_disconnect_hook = irc_disconnect;
+}
+
 // A client request inside a channel message (the text after byte 1).
 static void irc_client_request(cptr sender, char *req)
 {

@@ -628,6 +628,7 @@ void main_win(int argc, char **argv)
 	DURNVEL_SYS = "win";
 	// Warnings before the windows exist are boxes without an owner.
 	win_install_hooks();
+	irc_install_hooks();
 	init_stuff(argv[0]);
 	init_xtra_paths();
 	ini_file = win_ini_path(argv[0]);
