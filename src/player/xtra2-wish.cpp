@@ -286,7 +286,7 @@ void make_wish(void)
 
 	char text[WISH_LEN];
 	clean_wish_name(buf, text);
-	if (std::strstr(text, "wish") || jstrstr(text, "願い")) {
+	if (jstrstr(text, "wish") || jstrstr(text, "願い")) {
 		msg_print("新たな願いを願うことはできない！");
 		return;
 	}
