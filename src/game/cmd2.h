@@ -56,6 +56,8 @@ s16b critical_shot(int weight, int plus, int dam);
 
 void do_cmd_sacrifice(void);
 void do_cmd_pet(void);
+// A spirit takes a corpse on the floor for its body: TRUE when it did.
+bool do_cmd_integrate_body(void);
 // A spirit leaves its body (leaving a corpse when drop_corpse): TRUE when it left.
 bool do_cmd_leave_body(bool drop_corpse);
 // One blow at every adjacent monster.
@@ -127,6 +129,10 @@ void do_cmd_walk_jump(int pickup);
 void do_cmd_run_run(void);
 // Moves of a body that cannot walk.
 void do_cmd_unwalk(void);
+// A body that cannot walk rises (or sinks) one level: TRUE when it went.
+bool tport_vertically(bool down);
+// The special moves of a body that cannot walk.
+void do_cmd_immovable_special(void);
 
 // ---- Altars and fountains ----
 

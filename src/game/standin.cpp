@@ -24,11 +24,8 @@ s16b running;
 
 s32b turn; // stand-in
 
-void carried_monster_attack(int, bool *, bool *, int, int) {} // stand-in: the carried monster holds still
-void incarnate_monster_attack(int, bool *, bool *, int, int) {} // stand-in: the body strikes no blow yet
 bool do_cmd_bash_altar(int, int) { return FALSE; } // stand-in: the altar takes no notice yet
 bool do_cmd_bash_fountain(int, int) { return FALSE; } // stand-in: the fountain takes no notice yet
-void do_cmd_unwalk(void) {} // stand-in: a body that cannot walk stays put
 
 
 #include "core/message.h"
@@ -52,9 +49,6 @@ void cmd_not_available(void)
 
 // The commands not built yet.
 void do_cmd_sacrifice(void) { cmd_not_available(); } // stand-in
-void do_cmd_pet(void) { cmd_not_available(); } // stand-in
-bool do_cmd_leave_body(bool) { return FALSE; } // stand-in: the spirit stays in its body
-void do_spin(void) {} // stand-in: no blow is struck yet
 void do_cmd_chat(void) { cmd_not_available(); } // stand-in
 void do_cmd_steal(void) { cmd_not_available(); } // stand-in
 void do_cmd_give(void) { cmd_not_available(); } // stand-in

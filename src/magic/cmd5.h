@@ -54,3 +54,6 @@ void do_cmd_study(void);
 void do_cmd_browse(void);
 // The player's wounds change: cuts heal into lighter ones, or a new one opens.
 void do_poly_wounds(void);
+// Pulls an object from up to 18 grids away in the direction to the
+// player's feet when it weighs no more than max_weight.
+void fetch(int dir, int max_weight, bool require_view);

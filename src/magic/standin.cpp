@@ -32,6 +32,7 @@ s16b rune_num; // stand-in
 bool unsafe; // stand-in
 void do_poly_self(void) {} // stand-in: the body stays as it is
 void do_poly_wounds(void) {} // stand-in: the wounds stay as they are
+void fetch(int, int, bool) {} // stand-in: nothing is pulled yet
 #include "game/dungeon.h"
 #include "magic/powers.h"
 

@@ -7,6 +7,7 @@
 // Holds: the method and effect tables, check_hit, monster_critical, the
 // effect handlers (thefts, drains, the time attack), make_attack_normal.
 #include "monster/melee1.h"
+#include "monster/melee1-blow.h"
 
 #include <algorithm>
 #include <cstring>
@@ -36,12 +37,7 @@
 #define LORE_BLOWS_MAX 255
 #define LORE_DEATHS_MAX 32767
 
-namespace {
-
-// Marks of a blow method.
-constexpr byte BLOW_TOUCH = 0x01;
-constexpr byte BLOW_CUT = 0x02;
-constexpr byte BLOW_STUN = 0x04;
+namespace melee_parts {
 
 struct blow_method {
 	cptr msg; // follows the monster's name; none for the methods with texts of their own
@@ -139,24 +135,6 @@ constexpr int effect_power[] = {
 };
 constexpr int EFFECTS = sizeof(effect_power) / sizeof(effect_power[0]);
 
-// The state of one attack, shared by its blows.
-struct attack_state {
-	int m_idx;
-	monster_type *m_ptr;
-	int level; // the attack level, at least 1
-	int armour; // the player's armour, read once
-	char m_name[MONSTER_DESC_MAX];
-	char ddesc[MONSTER_DESC_MAX]; // the killer text
-	bool alive = TRUE;
-	bool blinked = FALSE; // the thief will teleport away
-	bool fear = FALSE;
-	// Of the current blow.
-	int dam = 0;
-	bool obvious = FALSE;
-	int dice = 0, sides = 0;
-	int learn = 0; // code for update_smart_learn
-};
-
 // What the blow's method says, or nothing for the methods that say nothing.
 void blow_method_message(const attack_state &a, int method, const monster_race *r_ptr)
 {
@@ -167,6 +145,10 @@ void blow_method_message(const attack_state &a, int method, const monster_race *
 	switch (method) {
 	case RBM_INSULT: msg = desc_insult[Rand_div(8)]; break;
 	case RBM_MOAN:
+		if (a.carried) {
+			msg = desc_moan[Rand_div(4)];
+			break;
+		}
 		msg = strstr(r_name + r_ptr->name, "Thessamy, the Science Student") ? desc_moan[4 + Rand_div(3)]
 		                                                                    : desc_moan[Rand_div(4)];
 		break;
@@ -184,9 +166,18 @@ bool is_artifact_item(const object_type *o_ptr)
 	return o_ptr->k_idx > 0 && o_ptr->k_idx < max_k_idx && (k_info[o_ptr->k_idx].flags3 & TR3_NORM_ART);
 }
 
+// The carried monster's own damage is marked so that the symbiote does
+// not take it for the player; the mark lasts for that one call.
+void element_hurt(attack_state &a, void (*harm)(int, cptr))
+{
+	if (a.carried) carried_monster_hit = TRUE;
+	harm(a.dam, a.ddesc);
+	carried_monster_hit = FALSE;
+}
+
 void hurt(attack_state &a)
 {
-	take_hit(a.dam, a.ddesc);
+	element_hurt(a, take_hit);
 }
 
 void armour_reduction(attack_state &a)
@@ -324,7 +315,7 @@ void un_power(attack_state &a)
 	}
 }
 
-void drain_experience(int n, int protect)
+void drain_experience(int n, int protect, cptr partial)
 {
 	if (p_ptr->hold_life && Rand_div(100) < protect) {
 		msg_print("しかし自己の生命力を守りきった！");
@@ -332,7 +323,7 @@ void drain_experience(int n, int protect)
 	}
 	s32b d = (s16b)damroll(n, 6) + (p_ptr->exp / 100) * 2;
 	if (p_ptr->hold_life) {
-		msg_print("生命力を少し吸い取られた気がする！");
+		msg_print(partial);
 		lose_exp(d / 10);
 	} else {
 		msg_print("生命力が体から吸い取られた気がする！");
@@ -409,7 +400,10 @@ void shatter(attack_state &a)
 	a.obvious = TRUE;
 	armour_reduction(a);
 	hurt(a);
-	if (a.dam > 23 && dun_level && !is_quest(dun_level)) earthquake(a.m_ptr->fy, a.m_ptr->fx, 8);
+	if (a.dam > 23 && dun_level && !is_quest(dun_level)) {
+		if (a.carried) earthquake(py, px, 8);
+		else earthquake(a.m_ptr->fy, a.m_ptr->fx, 8);
+	}
 }
 
 // The effect of a hit (the table of effects), damage included.
@@ -438,47 +432,47 @@ void blow_effect(attack_state &a, int effect, const monster_race *r_ptr)
 		break;
 	case RBE_UN_POWER:
 		hurt(a);
-		un_power(a);
+		if (!a.carried) un_power(a);
 		break;
 	case RBE_EAT_GOLD:
 		hurt(a);
 		a.obvious = TRUE;
-		eat_gold(a);
+		if (!a.carried) eat_gold(a);
 		break;
 	case RBE_EAT_ITEM:
 		hurt(a);
-		eat_item(a, r_ptr);
+		if (!a.carried) eat_item(a, r_ptr);
 		break;
 	case RBE_EAT_FOOD:
 		hurt(a);
-		eat_food(a);
+		if (!a.carried) eat_food(a);
 		break;
 	case RBE_EAT_LITE:
 		hurt(a);
-		eat_lite(a);
+		if (!a.carried) eat_lite(a);
 		break;
 	case RBE_ACID:
 		a.obvious = TRUE;
 		msg_print("酸を浴びせられた！");
-		acid_dam(a.dam, a.ddesc);
+		element_hurt(a, acid_dam);
 		a.learn = DRS_ACID;
 		break;
 	case RBE_ELEC:
 		a.obvious = TRUE;
 		msg_print("電撃を浴びせられた！");
-		elec_dam(a.dam, a.ddesc);
+		element_hurt(a, elec_dam);
 		a.learn = DRS_ELEC;
 		break;
 	case RBE_FIRE:
 		a.obvious = TRUE;
-		msg_print("全身が炎に包まれた！");
-		fire_dam(a.dam, a.ddesc);
+		msg_print(a.carried ? "炎に包まれた！" : "全身が炎に包まれた！");
+		element_hurt(a, fire_dam);
 		a.learn = DRS_FIRE;
 		break;
 	case RBE_COLD:
 		a.obvious = TRUE;
 		msg_print("全身が冷気で覆われた！");
-		cold_dam(a.dam, a.ddesc);
+		element_hurt(a, cold_dam);
 		a.learn = DRS_COLD;
 		break;
 	case RBE_BLIND:
@@ -528,7 +522,8 @@ void blow_effect(attack_state &a, int effect, const monster_race *r_ptr)
 		int k = effect - RBE_EXP_10;
 		a.obvious = TRUE;
 		hurt(a);
-		drain_experience(amount[k], protect[k]);
+		drain_experience(amount[k], protect[k],
+		    a.carried ? "生命力が少し体から抜け落ちた気がする！" : "生命力を少し吸い取られた気がする！");
 		break;
 	}
 	case RBE_DISEASE:
@@ -554,7 +549,7 @@ void blow_effect(attack_state &a, int effect, const monster_race *r_ptr)
 		break;
 	case RBE_PARASITE:
 		a.obvious = TRUE;
-		if (!p_ptr->parasite) (void)set_parasite(a.dam, a.m_ptr->r_idx);
+		if (!p_ptr->parasite) (void)set_parasite(a.dam, a.carried ? a.r_idx : a.m_ptr->r_idx);
 		break;
 	default: break;
 	}
@@ -700,7 +695,11 @@ void blow_lands(attack_state &a, const monster_blow &b, const monster_race *r_pt
 	if ((marks & BLOW_TOUCH) && a.alive) touch_auras(a, visible);
 }
 
-} // namespace
+byte blow_marks(int method) { return (method > 0 && method < BLOW_METHODS) ? blow_methods[method].marks : 0; }
+
+} // namespace melee_parts
+
+using namespace melee_parts;
 
 int monster_blow_power(int effect) { return (effect >= 0 && effect < EFFECTS) ? effect_power[effect] : 0; }
 

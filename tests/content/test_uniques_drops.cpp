@@ -1,5 +1,6 @@
-// The artifacts some uniques carry: killed (in debug mode, where the chance
-// always holds), each bearer leaves its own artifact on the floor.
+// The shipped uniques in play: placed as the level's monsters are, each comes
+// with what its record promises, and the bearers of chosen artifacts leave
+// them when killed (in debug mode, where the chance always holds).
 #include "support/world_fixture.h"
 
 #include "core/clock.h"
@@ -14,6 +15,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 namespace {
 
 class UniqueDrops : public LevelTest {};
@@ -24,6 +28,11 @@ int floor_artifact(int a_idx)
 	for (int i = 1; i < o_max; i++)
 		if (o_list[i].k_idx && !o_list[i].held_m_idx && o_list[i].name1 == a_idx) return i;
 	return 0;
+}
+
+std::string rname_of(int r_idx)
+{
+	return r_info[r_idx].name ? r_name + r_info[r_idx].name : "";
 }
 
 } // namespace
@@ -57,4 +66,56 @@ TEST_F(UniqueDrops, ChosenBearersLeaveTheirArtifacts)
 		EXPECT_EQ(a_info[r.a_idx].cur_num, 1) << r.race;
 	}
 	wizard = was_wizard;
+}
+
+// Each unique placed as the level's monsters are, at its own depth: it comes,
+// with escorts when it calls for them, carrying what its drop flags say.
+TEST_F(UniqueDrops, EachComesAtItsDepthWithItsEscortAndItsGoods)
+{
+	int y = py, x = px + 4;
+	for (int u = 1; u < max_r_idx - 1; u++) {
+		monster_race &r = r_info[u];
+		if (!r.name || !(r.flags1 & RF1_UNIQUE)) continue;
+		dun_level = std::max<int>(1, r.level);
+		r.max_num = 1;
+		if (m_allow_special) m_allow_special[u] = 1;
+		byte feat = cave[y][x].feat;
+		if (r.flags7 & RF7_AQUATIC) cave[y][x].feat = FEAT_DEEP_WATER;
+
+		int carried = 0, gold = 0, escorts = 0;
+		// Escorts and goods are drawn: a few tries for each race.
+		for (int t = 0; t < 5; t++) {
+			wipe_m_list();
+			wipe_o_list();
+			r.cur_num = 0;
+			ASSERT_TRUE(place_monster_aux(y, x, u, FALSE, TRUE, MSTATUS_ENEMY)) << rname_of(u);
+			int m_idx = cave[y][x].m_idx;
+			ASSERT_GT(m_idx, 0);
+			if (r.flags1 & RF1_FORCE_MAXHP) {
+				EXPECT_EQ(m_list[m_idx].hp, r.hdice * r.hside) << rname_of(u);
+			}
+			for (s16b o = m_list[m_idx].hold_o_idx; o; o = o_list[o].next_o_idx) {
+				carried++;
+				if (o_list[o].tval == TV_GOLD) gold++;
+			}
+			escorts += m_cnt - 1;
+		}
+		if (m_allow_special) m_allow_special[u] = 0;
+		cave[y][x].feat = feat;
+
+		if (r.flags1 & RF1_ESCORT) {
+			EXPECT_GT(escorts, 0) << rname_of(u) << " came alone";
+		}
+		if (r.flags1 & (RF1_DROP_1D2 | RF1_DROP_2D2 | RF1_DROP_3D2 | RF1_DROP_4D2)) {
+			EXPECT_GT(carried, 0) << rname_of(u);
+		}
+		if (r.flags1 & RF1_ONLY_GOLD) {
+			EXPECT_EQ(gold, carried) << rname_of(u);
+		}
+		if (r.flags1 & RF1_ONLY_ITEM) {
+			EXPECT_EQ(gold, 0) << rname_of(u);
+		}
+	}
+	wipe_m_list();
+	wipe_o_list();
 }

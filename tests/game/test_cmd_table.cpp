@@ -179,7 +179,7 @@ TEST_F(Dispatch, WizardModeToggles)
 
 TEST_F(Dispatch, NotBuiltCommandsSayOneLine)
 {
-	for (int key : { (int)'Y', (int)'Z', (int)'y', (int)'P' }) {
+	for (int key : { (int)'Y', (int)'Z', (int)'y' }) {
 		reset_messages();
 		run(key);
 		ASSERT_EQ(messages().size(), 1u) << (char)key;
