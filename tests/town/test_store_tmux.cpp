@@ -74,7 +74,7 @@ class StoreTmux : public TmuxGame {
 					if (top.find(UTF8("-続く-")) == std::string::npos) break;
 					keys("Escape");
 				}
-				usleep(300 * 1000);
+				idle();
 				continue;
 			}
 			// Accept every asking price until the potion is in the pack.
@@ -116,7 +116,7 @@ TEST_F(StoreTmux, APotionBoughtInTownIsDrunkOutside)
 		if (s.find(UTF8("を持っていない。")) != std::string::npos || s.find(UTF8("を持っている。")) != std::string::npos)
 			break;
 		if (s.find(UTF8("-続く-")) != std::string::npos) keys("Enter");
-		usleep(200 * 1000);
+		idle();
 	}
 	// Drinking it leaves one fewer in the pack, and the game says so.
 	bool told = s.find(UTF8("もう")) != std::string::npos || s.find(UTF8("まだ")) != std::string::npos;
