@@ -246,16 +246,7 @@ static void split_missile(int item, object_type *q_ptr)
 
 static int launcher_multiplier(const object_type *j_ptr)
 {
-	int mult;
-	switch (j_ptr->sval) {
-	case 2:
-	case 12: mult = 2; break;
-	case 13:
-	case 23: mult = 3; break;
-	case 24: mult = 4; break;
-	default: mult = 1;
-	}
-	return mult + p_ptr->xtra_might;
+	return launcher_might(j_ptr->sval) + p_ptr->xtra_might;
 }
 
 // Whether the first weapon is of the kind the character has trained with.

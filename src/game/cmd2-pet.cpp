@@ -239,7 +239,8 @@ void drop_body_corpse(void)
 {
 	int k_idx = lookup_kind(TV_CORPSE, SV_CORPSE_BODY);
 	int r_idx = p_ptr->body_monster;
-	if (!k_idx || !r_info || r_idx <= 0 || r_idx >= max_r_idx) return;
+	// Race 0 is the character's own body, which it may come back to.
+	if (!k_idx || !r_info || r_idx < 0 || r_idx >= max_r_idx) return;
 	const monster_race *r_ptr = &r_info[r_idx];
 	object_type forge;
 	object_prep(&forge, k_idx);
@@ -321,7 +322,7 @@ bool do_cmd_integrate_body(void)
 		return FALSE;
 	}
 	// The race comes from the object: a savefile may hold anything.
-	if (!r_info || o_ptr->pval2 <= 0 || o_ptr->pval2 >= max_r_idx) {
+	if (!r_info || o_ptr->pval2 < 0 || o_ptr->pval2 >= max_r_idx) {
 		msg_print("死体を選んでください。");
 		return FALSE;
 	}

@@ -71,6 +71,19 @@ static const object_type *worn_launcher(void)
 	return b->k_idx ? b : nullptr;
 }
 
+byte launcher_ammo(int sval)
+{
+	if (sval < 10) return TV_SHOT;
+	if (sval < 20) return TV_ARROW;
+	return TV_BOLT;
+}
+
+int launcher_might(int sval)
+{
+	int m = sval % 10;
+	return m > 1 ? m : 1;
+}
+
 s16b wield_slot(const object_type *o_ptr)
 {
 	const object_type *bow;

@@ -1700,7 +1700,7 @@ static void desc_combat(const desc_state &d, const object_type *o_ptr, desc_text
 		dice();
 		break;
 	case TV_BOW: {
-		int power = o_ptr->sval % 10;
+		int power = launcher_might(o_ptr->sval);
 		if (d.f3 & TR3_XTRA_MIGHT) power += o_ptr->pval;
 		t.str(" (x");
 		t.num(power);

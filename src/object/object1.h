@@ -87,6 +87,11 @@ s16b label_to_inven(int c);
 s16b label_to_equip(int c);
 // The slot the object would be worn in, -1 when it cannot be worn.
 s16b wield_slot(const object_type *o_ptr);
+// What a launcher of a sub-kind fires, read as the quiver reads it: below 10
+// shots, 10 to 19 arrows, 20 up bolts; and its multiplier, the units (at
+// least 1).
+byte launcher_ammo(int sval);
+int launcher_might(int sval);
 // A free slot of a slot kind, else the kind's first slot; -1 when the body
 // has no part of that kind.
 s16b get_slot(int slot);

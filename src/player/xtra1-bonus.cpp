@@ -725,14 +725,8 @@ static void launcher(void)
 	if (p_ptr->heavy_shoot) bonus_hit(2 * (hold - w10));
 	if (!o_ptr) return;
 
-	switch (o_ptr->sval) {
-	case 2: p_ptr->tval_ammo = TV_SHOT; break;
-	case 12:
-	case 13: p_ptr->tval_ammo = TV_ARROW; break;
-	case 23:
-	case 24: p_ptr->tval_ammo = TV_BOLT; break;
-	default: break;
-	}
+	// Only a launcher fires: a boomerang or an instrument in the slot does not.
+	if (o_ptr->tval == TV_BOW) p_ptr->tval_ammo = launcher_ammo(o_ptr->sval);
 	if (p_ptr->heavy_shoot) return;
 
 	int lev = p_ptr->lev;

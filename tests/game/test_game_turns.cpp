@@ -40,6 +40,9 @@ TEST_F(GameTurns, AThousandTurnsKeepTheLevelConsistent)
 		ASSERT_EQ(level_integrity_fault(), nullptr);
 		p_ptr->paralyzed = 10000;
 		p_ptr->mhp = p_ptr->chp = 30000;
+		// A monster killed by the player's side can raise its level, which
+		// works the hit points out again: they stay that high.
+		p_ptr->hp_mod = 30000;
 		// The blows land and drain; the player is made whole after each pass,
 		// and has nothing a thief could carry off into the object list.
 		for (int i = 0; i < INVEN_TOTAL; i++) object_wipe(&inventory[i]);
@@ -55,23 +58,29 @@ TEST_F(GameTurns, AThousandTurnsKeepTheLevelConsistent)
 		wipe_hooks();
 		add_hook(HOOK_MONSTER_DEATH, count_death, "test_count_death");
 
+		// The most monsters near the player after any pass: a blow of nexus
+		// may throw the player far away, and the pack must come again.
+		int most_near = 0;
 		for (int t = 0; t < 1000; t++) {
 			p_ptr->mhp = p_ptr->chp = 30000;
 			ASSERT_FALSE(dungeon_turn()) << "seed " << seed << " turn " << t;
 			cptr fault = level_integrity_fault();
 			ASSERT_EQ(fault, nullptr) << "seed " << seed << " turn " << t << ": " << fault;
+			int near = 0;
+			for (int i = 1; i < m_max; i++)
+				if (m_list[i].r_idx && distance(py, px, m_list[i].fy, m_list[i].fx) <= 10) near++;
+			if (near > most_near) most_near = near;
 		}
 
 		// The monsters came: most moved, and the pack of them closed in.
-		int moved = 0, near = 0;
+		int moved = 0;
 		for (int i = 1; i < m_max; i++) {
 			const monster_type *m_ptr = &m_list[i];
 			if (!m_ptr->r_idx) continue;
 			if (m_ptr->fy != start_y[i] || m_ptr->fx != start_x[i]) moved++;
-			if (distance(py, px, m_ptr->fy, m_ptr->fx) <= 10) near++;
 		}
 		EXPECT_GT(moved, m_cnt / 2) << "seed " << seed;
-		EXPECT_GT(near, 10) << "seed " << seed;
+		EXPECT_GT(most_near, 10) << "seed " << seed;
 		// Monsters pick objects up; only a death (an exploding blow) leaves new
 		// ones on the floor, a corpse or a drop. Newborn monsters may carry
 		// objects of their own.

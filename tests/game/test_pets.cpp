@@ -344,7 +344,7 @@ TEST_F(Bodies, ASpiritTakesAWholeCorpseOnly)
 TEST_F(Bodies, ACorpseFromADamagedRecordIsRefused)
 {
 	ASSERT_TRUE(do_cmd_leave_body(FALSE));
-	for (s16b bad : { (s16b)0, (s16b)R_RACE_COUNT, (s16b)-4 }) {
+	for (s16b bad : { (s16b)R_RACE_COUNT, (s16b)-4, (s16b)30000 }) {
 		reset_messages();
 		int o = corpse(R_IMP, 1, 25);
 		o_list[o].pval2 = bad;
@@ -357,6 +357,18 @@ TEST_F(Bodies, ACorpseFromADamagedRecordIsRefused)
 	corpse(R_IMP, 1, -50);
 	run([] { EXPECT_TRUE(do_cmd_integrate_body()); }, "a");
 	EXPECT_EQ(p_ptr->chp, 1);
+}
+
+TEST_F(Bodies, TheOwnBodyIsLeftBehindAndTakenBack)
+{
+	possess(0, 30);
+	ASSERT_TRUE(do_cmd_leave_body(TRUE));
+	ASSERT_NE(cave[py][px].o_idx, 0);
+	EXPECT_EQ(o_list[cave[py][px].o_idx].pval2, 0);
+	EXPECT_EQ(o_list[cave[py][px].o_idx].pval3, 30);
+	run([] { EXPECT_TRUE(do_cmd_integrate_body()); }, "a");
+	EXPECT_EQ(p_ptr->body_monster, 0);
+	EXPECT_FALSE(p_ptr->disembodied);
 }
 
 TEST_F(Bodies, NoCorpseNoNewBody)

@@ -65,16 +65,29 @@ TEST_F(SaveSafety, AKillAtAnyMomentLeavesAWholeSavefile)
 	s32b last_seen = 1000;
 	int cut_mid_write = 0;
 	for (int round = 0; round < 40; round++) {
+		// The child tells of its first whole save, so that every round
+		// moves on however loaded the machine is.
+		int told[2];
+		ASSERT_EQ(pipe(told), 0);
 		pid_t child = fork();
 		ASSERT_GE(child, 0);
 		if (child == 0) {
+			close(told[0]);
 			for (int i = 1; i < 100000; i++) {
 				turn = last_seen + i;
 				p_ptr->au = turn;
 				save_player();
+				if (i == 1) {
+					(void)!write(told[1], "s", 1);
+					close(told[1]);
+				}
 			}
 			_exit(0);
 		}
+		close(told[1]);
+		char byte;
+		(void)!read(told[0], &byte, 1);
+		close(told[0]);
 		struct timespec wait = { 0, (long)(rand() % 50000) * 1000L };
 		nanosleep(&wait, nullptr);
 		kill(child, SIGKILL);

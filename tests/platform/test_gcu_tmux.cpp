@@ -6,12 +6,6 @@
 
 namespace {
 
-// The whole screen once it shows the text wanted, or what it showed last.
-std::string wait_for(const std::string &text)
-{
-	return tmux_wait_for("gcu", text);
-}
-
 class GcuTmux : public TmuxGame {
   protected:
 	GcuTmux() : TmuxGame("gcu") {}

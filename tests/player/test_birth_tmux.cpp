@@ -11,23 +11,6 @@ class BirthTmux : public TmuxGame {
 	BirthTmux() : TmuxGame("birth") {}
 
 	void start() { start_game(80, 24, 30); }
-
-	std::string screen() const { return tmux("capture-pane -p -t g"); }
-	static std::string wait_for(const std::string &text) { return tmux_wait_for("birth", text, 300); }
-
-	// Waits for the text, then sends the keys (tmux key names). Once one
-	// wait has failed the rest of the script is skipped, so a changed screen
-	// fails at once instead of waiting out every later step.
-	bool lost = false;
-	void answer(const std::string &text, const std::string &keys)
-	{
-		if (lost) return;
-		std::string s = wait_for(text);
-		lost = s.find(text) == std::string::npos;
-		ASSERT_FALSE(lost) << "waiting for " << text << "\n"
-		                   << s;
-		tmux("send-keys -t g " + keys);
-	}
 };
 
 TEST_F(BirthTmux, AMageIsMadeFromTheStartScreen)

@@ -192,6 +192,17 @@ const Case cases[] = {
 	{ "a launcher too heavy to draw",
 	    [](Bonus &w) { w.wear(INVEN_BOW, K_BOW)->weight = 200; },
 	    { { HEAVY_SHOOT, 1 }, { TO_H, -12 }, { SHOTS, 1 }, { AMMO, TV_ARROW } } },
+	{ "a sling of sub-kind 4 fires shots", [](Bonus &w) { w.wear(INVEN_BOW, K_BOW)->sval = 4; },
+	    { { AMMO, TV_SHOT } } },
+	{ "a crossbow of sub-kind 25 fires bolts", [](Bonus &w) { w.wear(INVEN_BOW, K_BOW)->sval = 25; },
+	    { { AMMO, TV_BOLT } } },
+	{ "an instrument in the launcher's slot fires nothing",
+	    [](Bonus &w) {
+	        object_type *o = w.wear(INVEN_BOW, K_BOW);
+	        o->tval = TV_INSTRUMENT;
+	        o->sval = 2;
+	    },
+	    { { AMMO, 0 } } },
 	{ "a two-handed weapon with a shield loses a quarter",
 	    [](Bonus &w) {
 	        object_type *o = w.wear(INVEN_WIELD, K_DAGGER);
