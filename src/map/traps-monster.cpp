@@ -146,6 +146,10 @@ void do_cmd_set_trap(void)
 
 	object_type load = *load_ptr;
 	load.number = (byte)num;
+	// A stack of wands shares its charges: the loaded ones take their part.
+	s16b charges = 0;
+	if (load_ptr->tval == TV_WAND && load_ptr->number) charges = (s16b)(load_ptr->pval * num / load_ptr->number);
+	if (load_ptr->tval == TV_WAND) load.pval = charges;
 	s16b load_idx = floor_carry(py, px, &load);
 	if (!load_idx) return;
 	kit.number = 1;
@@ -159,6 +163,7 @@ void do_cmd_set_trap(void)
 
 	inven_item_increase(item_kit, -1);
 	inven_item_describe(item_kit);
+	if (load_ptr->tval == TV_WAND && num < load_ptr->number) load_ptr->pval -= charges;
 	inven_item_increase(item_load, -num);
 	inven_item_describe(item_load);
 	// The higher slot first, so that the lower one does not move under it.

@@ -12,6 +12,7 @@
 #include "map/cave.h"
 #include "map/traps.h"
 #include "object/make.h"
+#include "monster/melee2.h"
 #include "monster/monster2.h"
 #include "object/object2.h"
 #include "player/player.h"
@@ -191,6 +192,23 @@ TEST_F(MonsterTraps, SettingPutsTheLoadAndTheKitOnTheGrid)
 		EXPECT_EQ(cave[py][px].feat, FEAT_MON_TRAP) << k.kit_sval;
 		EXPECT_EQ(o_list[cave[py][px].special].number, 1) << k.kit_sval;
 	}
+}
+
+TEST_F(MonsterTraps, AWandTakenFromAStackTakesItsShareOfTheCharges)
+{
+	carry(0, make(TV_TRAPKIT, 6));
+	object_type wands = make(TV_WAND, 9, 2);
+	wands.pval = 10;
+	carry(1, wands);
+	feed("ab");
+	do_cmd_set_trap();
+	ASSERT_EQ(cave[py][px].feat, FEAT_MON_TRAP);
+	const object_type *loaded = &o_list[cave[py][px].special];
+	EXPECT_EQ(loaded->number, 1);
+	EXPECT_EQ(loaded->pval, 5);
+	ASSERT_EQ(inventory[0].tval, TV_WAND);
+	EXPECT_EQ(inventory[0].number, 1);
+	EXPECT_EQ(inventory[0].pval, 5);
 }
 
 TEST_F(MonsterTraps, AGhostPassesUnlessTheKitKillsGhosts)
@@ -441,6 +459,27 @@ TEST_F(MonsterTraps, ScrollsThatRemoveMonsters)
 	m = monster_on_trap(plain);
 	EXPECT_FALSE(mon_hit_trap_aux_scroll(m, 99));
 	EXPECT_NE(m_list[m].r_idx, 0);
+}
+
+TEST_F(MonsterTraps, AMonsterWalkingOntoTheTrapSpringsIt)
+{
+	// The only way to the player leads over the trap.
+	int stupid = find_race(0, RF2_STUPID, 0, RF1_UNIQUE | RF1_NEVER_MOVE);
+	ASSERT_GT(stupid, 0);
+	ty = py;
+	tx = px + 1;
+	for (int dy : { -1, 1 })
+		for (int dx : { 1, 2 }) cave_set_feat(py + dy, px + dx, FEAT_PERM_SOLID);
+	object_type kit = make(TV_TRAPKIT, 4);
+	set_trap(kit, make(TV_POTION, 29, 1));
+	int m = place_awake_monster(py, px + 2, stupid, MSTATUS_ENEMY);
+	ASSERT_GT(m, 0);
+	update_mon(m, TRUE);
+	int speed = m_list[m].mspeed;
+	for (int i = 0; i < 20 && m_list[m].fx != tx; i++) process_monster(m);
+	ASSERT_EQ(m_list[m].fx, tx);
+	EXPECT_GT(m_list[m].mspeed, speed);
+	EXPECT_EQ(cave[ty][tx].feat, FEAT_FLOOR);
 }
 
 } // namespace
