@@ -55,6 +55,8 @@ int breakage_chance(const object_type *o_ptr);
 s16b critical_shot(int weight, int plus, int dam);
 
 void do_cmd_sacrifice(void);
+// What may be offered at an altar: something of worth as the player knows it.
+bool item_tester_hook_sacrifice(object_type *o_ptr);
 void do_cmd_pet(void);
 // A spirit takes a corpse on the floor for its body: TRUE when it did.
 bool do_cmd_integrate_body(void);

@@ -1,7 +1,5 @@
 // Stand-ins for game-loop and command services not built yet: signal_count,
-// the loop's counters and turn, the carried and incarnate blows, bashing
-// altars and fountains, the moves of an immovable body, leaving the body,
-// the spin attack and the commands not built yet, which say so.
+// the loop's counters and turn, and the commands not built yet, which say so.
 #include "core/h-basic.h"
 #include "core/util.h"
 #include "game/cmd1.h"
@@ -24,10 +22,6 @@ s16b running;
 
 s32b turn; // stand-in
 
-bool do_cmd_bash_altar(int, int) { return FALSE; } // stand-in: the altar takes no notice yet
-bool do_cmd_bash_fountain(int, int) { return FALSE; } // stand-in: the fountain takes no notice yet
-
-
 #include "core/message.h"
 #include "core/z-term.h"
 #include "data/init2.h"
@@ -48,7 +42,6 @@ void cmd_not_available(void)
 }
 
 // The commands not built yet.
-void do_cmd_sacrifice(void) { cmd_not_available(); } // stand-in
 void do_cmd_chat(void) { cmd_not_available(); } // stand-in
 void do_cmd_steal(void) { cmd_not_available(); } // stand-in
 void do_cmd_give(void) { cmd_not_available(); } // stand-in

@@ -132,6 +132,10 @@ s64b exp_for_level(int lev);
 extern bool multi_rew;
 // The patron's answer to a new level (code 0) or one reward by its code.
 void gain_level_reward(int chosen_reward);
+// A level-up reaches the whole reward row 1 time in this many at level lev.
+int patron_open_draw(int lev);
+// The sword sval of a chaos weapon for a draw s below the character level.
+byte chaos_blade_sval(int s);
 
 // A corrupt character's body changes: a corruption lost or gained.
 void corrupt_corrupted(void);
@@ -179,10 +183,18 @@ void god_bonus(int pgod, int level, bool verbose);
 void deity_flags(int pgod, int level, u32b f[6]);
 // The grade 0-10 of grace (-1 for a grace of exactly 0).
 int interpret_grace(void);
+// The grade of god_favor, by the same thresholds.
+int interpret_favor(void);
 // Sets the standing with the deity and recomputes the bonuses.
 void set_grace(s32b v);
+// The deity screen; FALSE (and a message) when the character has no deity.
+bool show_god_info(bool ask);
+// The deity's help: healing when hurt, else a gift.
+void great_side_effect(void);
 // The deity's graver punishments.
 void godly_wrath_blast(void);
+// The element (0-9) of a wrath blast: never one the player resists.
+int wrath_element(void);
 void deadly_side_effect(bool godly);
 // The deity's lesser punishments.
 void nasty_side_effect(void);
