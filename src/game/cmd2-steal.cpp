@@ -34,20 +34,18 @@
 
 namespace {
 
-// The monster in the grid the player points at, 0 for none (or cancelled,
-// with *cancelled set).
-int adjacent_monster(bool *cancelled)
+// The monster in the grid the player points at, or 0: cancelled, or none
+// there, which is said with the text given.
+int adjacent_monster(cptr none_there)
 {
 	int dir;
-	*cancelled = FALSE;
-	if (!get_rep_dir(&dir)) {
-		*cancelled = TRUE;
+	if (!get_rep_dir(&dir)) return 0;
+	int y = py + ddy[dir], x = px + ddx[dir];
+	int m_idx = in_bounds_full(y, x) ? cave[y][x].m_idx : 0;
+	if (m_idx <= 0 || m_idx >= m_max || !m_list[m_idx].r_idx) {
+		msg_print(none_there);
 		return 0;
 	}
-	int y = py + ddy[dir], x = px + ddx[dir];
-	if (!in_bounds_full(y, x)) return 0;
-	int m_idx = cave[y][x].m_idx;
-	if (m_idx <= 0 || m_idx >= m_max || !m_list[m_idx].r_idx) return 0;
 	return m_idx;
 }
 
@@ -191,13 +189,8 @@ void steal_object(monster_type *m_ptr, int o_idx)
 
 void do_cmd_steal(void)
 {
-	bool cancelled;
-	int m_idx = adjacent_monster(&cancelled);
-	if (cancelled) return;
-	if (!m_idx) {
-		msg_print("そこにはモンスターがいない！");
-		return;
-	}
+	int m_idx = adjacent_monster("そこにはモンスターがいない！");
+	if (!m_idx) return;
 	monster_type *m_ptr = &m_list[m_idx];
 	if (!m_ptr->hold_o_idx) {
 		msg_print("モンスターはアイテムを持っていない！");
@@ -231,13 +224,8 @@ void do_cmd_steal(void)
 
 void do_cmd_give(void)
 {
-	bool cancelled;
-	int m_idx = adjacent_monster(&cancelled);
-	if (cancelled) return;
-	if (!m_idx) {
-		msg_print("そこにはモンスターがいない。");
-		return;
-	}
+	int m_idx = adjacent_monster("そこにはモンスターがいない。");
+	if (!m_idx) return;
 	int item;
 	if (!get_item(&item, "どのアイテムを渡しますか? ", "渡せるアイテムがない。", USE_INVEN)) return;
 	if (process_hooks(HOOK_GIVE, "(d,d)", m_idx, item)) return;
@@ -246,13 +234,8 @@ void do_cmd_give(void)
 
 void do_cmd_chat(void)
 {
-	bool cancelled;
-	int m_idx = adjacent_monster(&cancelled);
-	if (cancelled) return;
-	if (!m_idx) {
-		msg_print("そこにはモンスターがいない。");
-		return;
-	}
+	int m_idx = adjacent_monster("そこにはモンスターがいない。");
+	if (!m_idx) return;
 	if (process_hooks(HOOK_CHAT, "(d)", m_idx)) return;
 	msg_print("モンスターは話をしたくないようだ。");
 }
