@@ -546,8 +546,9 @@ void do_cmd_sense_grid_mana(void)
 		msg_format("この場所の魔力: %d  ", mana);
 		msg_format("周囲の平均の魔力: %d  ", rounded);
 	} else if (p_ptr->realm1 == REALM_DRUID || p_ptr->realm2 == REALM_DRUID) {
-		msg_format("この場所の魔力: %d\n", mana);
+		// The line ends with the text: a newline would be drawn as a mark.
+		msg_format("この場所の魔力: %d", mana);
 	} else {
-		msg_format("周囲の平均の魔力: %d\n", rounded);
+		msg_format("周囲の平均の魔力: %d", rounded);
 	}
 }

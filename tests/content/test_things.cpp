@@ -93,6 +93,16 @@ TEST_F(Things, LimitsLeaveRoomAboveEveryRecord)
 		}
 }
 
+// Stepping onto an altar names it once ("%sがある。"): the altars carry no
+// walk-in text of their own to say it again.
+TEST_F(Things, AltarsAreNamedOnceOnArrival)
+{
+	for (int f = FEAT_ALTAR_HEAD; f <= FEAT_ALTAR_TAIL; f++) {
+		ASSERT_NE(f_info[f].name, 0u) << f;
+		EXPECT_LE(f_info[f].text, F_TEXT_BUILTIN) << f_text + f_info[f].text;
+	}
+}
+
 TEST_F(Things, FeaturesTheCodeNamesByNumber)
 {
 	const u32b walkable_wall = FF1_NO_WALK | FF1_NO_VISION;

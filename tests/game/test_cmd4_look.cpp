@@ -106,10 +106,10 @@ TEST_F(GridMana, WhoReadsTheExactValue)
 	cave[py][px].mana = 137;
 	p_ptr->realm1 = p_ptr->realm2 = 0;
 	ASSERT_TRUE(sensed());
-	EXPECT_EQ(messages().back(), "周囲の平均の魔力: 130\n");
+	EXPECT_EQ(messages().back(), "周囲の平均の魔力: 130");
 	p_ptr->realm2 = 14; // the druids
 	ASSERT_TRUE(sensed());
-	EXPECT_EQ(messages().back(), "この場所の魔力: 137\n");
+	EXPECT_EQ(messages().back(), "この場所の魔力: 137");
 	wizard = TRUE;
 	ASSERT_TRUE(sensed());
 	wizard = FALSE;
