@@ -96,6 +96,24 @@ TEST_F(Missiles, ExplosiveAmmunitionBurstsWhereItStopsAndIsGone)
 	EXPECT_EQ(inventory[INVEN_AMMO].number, 1);
 }
 
+TEST_F(Missiles, TheLauncherSubKindSetsTheReach)
+{
+	// The multiplier, the units of the sub-kind, sets the reach: 10 grids and
+	// 5 more for each point of it. An orc 25 grids away is beyond a x2 bow and
+	// within the reach of a x5 one.
+	place(R_ORC, 10, 35, 500);
+	auto shoot = [&](int sval) {
+		inventory[INVEN_BOW].sval = (byte)sval;
+		quiver(10);
+		p_ptr->skill_thb = 300; // a shot works out the bonuses again
+		run(do_cmd_fire, "6");
+	};
+	for (int i = 0; i < 5; i++) shoot(12);
+	EXPECT_EQ(m_list[1].hp, 500);
+	for (int i = 0; i < 5 && m_list[1].hp == 500; i++) shoot(15);
+	EXPECT_LT(m_list[1].hp, 500);
+}
+
 TEST_F(Missiles, ShotsPerTurnShareTheTurn)
 {
 	quiver(10);
