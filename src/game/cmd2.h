@@ -67,6 +67,23 @@ void do_spin(void);
 void do_cmd_chat(void);
 void do_cmd_steal(void);
 void do_cmd_give(void);
+// A steal looks at no more than this many objects a monster carries.
+#define MONSTER_INVEN_MAX 23
+// The o_list indices of the objects monster m_idx carries, in chain order:
+// TRUE when there is at least one.
+bool scan_monst(int *items, int *item_num, int m_idx);
+// Lists those objects on the screen like the pack; their number.
+int show_monster_inven(int m_idx, int *monst_list);
+
+// The second stage of an artifact of the player's own design: powers bought
+// with the experience a marked object gathered, then a name.
+void do_cmd_create_artifact(void);
+// A marked object that gathered enough experience to be fixed.
+bool item_tester_hook_artifactized(object_type *o_ptr);
+// Draws one page of the powers menu; the number of rows on it.
+int show_flags(int page, int power);
+// The experience the chosen powers cost at the power level.
+s32b get_flags_exp(int power);
 
 // ---- The work steps the commands share ----
 

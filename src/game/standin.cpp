@@ -41,10 +41,6 @@ void cmd_not_available(void)
 	msg_print("そのコマンドはまだ使えない。");
 }
 
-// The commands not built yet.
-void do_cmd_chat(void) { cmd_not_available(); } // stand-in
-void do_cmd_steal(void) { cmd_not_available(); } // stand-in
-void do_cmd_give(void) { cmd_not_available(); } // stand-in
 // cli_info, the loop's counters and turn, the portable hole's weight, the
 // carried and incarnate blows, bashing altars and fountains, the moves of an
 // immovable body, leaving the body, the spin attack, the floor inscriptions

@@ -207,6 +207,10 @@ extern cptr const J_chaos_patrons[MAX_PATRON];
 // A wish: the player names an object or a monster and receives it.
 void make_wish(void);
 
+// Lower-cases in in place and writes it to out (as large as in) without
+// leading, trailing or doubled spaces.
+void clean_wish_name(char *in, char *out);
+
 // Reads a wished-for object's name: TRUE when the text names an object,
 // made into o_ptr (forge is the work record); what is the verb shown.
 struct object_type;

@@ -534,12 +534,15 @@ void store_request_item(void)
 	town_store *old_st = st_ptr;
 	const store_owner *old_ot = ot_ptr;
 	if (store_select(p_ptr->town_num, STORE_BLACK)) {
-		char buf[81] = "";
+		char buf[81] = "", name[81];
 		object_type forge, work;
 		object_wipe(&forge);
 		object_wipe(&work);
-		if (get_string("何を注文しますか? ", buf, 80) && test_object_wish(buf, &forge, &work, "注文する"))
-			pay_for_requested_item(clamp_total(5 * (s64b)object_value_real(&forge)), &forge);
+		if (get_string("何を注文しますか? ", buf, 80)) {
+			clean_wish_name(buf, name);
+			if (test_object_wish(name, &forge, &work, "注文する"))
+				pay_for_requested_item(clamp_total(5 * (s64b)object_value_real(&forge)), &forge);
+		}
 	}
 	cur_store_num = old_num;
 	st_ptr = old_st;

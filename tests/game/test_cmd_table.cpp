@@ -177,15 +177,4 @@ TEST_F(Dispatch, WizardModeToggles)
 	EXPECT_TRUE(p_ptr->redraw & PR_TITLE);
 }
 
-TEST_F(Dispatch, NotBuiltCommandsSayOneLine)
-{
-	for (int key : { (int)'Y', (int)'Z', (int)'y' }) {
-		reset_messages();
-		run(key);
-		ASSERT_EQ(messages().size(), 1u) << (char)key;
-		EXPECT_EQ(last_message(), "そのコマンドはまだ使えない。") << (char)key;
-		EXPECT_EQ(energy_use, 0);
-	}
-}
-
 } // namespace

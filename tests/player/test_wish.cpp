@@ -1,0 +1,327 @@
+// Wishes over the shipped tables: cleaning the text, objects by kind and
+// ego in either language, what cannot be wished for, monsters with their
+// side and ego, and texts that look like formats or paths.
+#include "support/world_fixture.h"
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "core/message.h"
+#include "core/z-util.h"
+#include "data/init2.h"
+#include "data/limits.h"
+#include "game/options.h"
+#include "map/cave.h"
+#include "map/generate.h"
+#include "monster/monster2.h"
+#include "object/object1.h"
+#include "object/object2.h"
+#include "player/player.h"
+#include "player/xtra2.h"
+#include "platform/headless/main-hdl.h"
+#include "support/monster_check.h"
+
+namespace {
+
+class Wish : public LevelTest {
+  protected:
+	void SetUp() override
+	{
+		LevelTest::SetUp();
+		old_aware.clear();
+		for (int k = 0; k < max_k_idx; k++) old_aware.push_back(k_info[k].aware);
+	}
+	void TearDown() override
+	{
+		for (int k = 0; k < max_k_idx; k++) k_info[k].aware = old_aware[k];
+		LevelTest::TearDown();
+	}
+
+	std::vector<bool> old_aware;
+
+	// Wishes for the text as typed at the prompt.
+	static void wish(const std::string &text)
+	{
+		feed((text + "\r").c_str());
+		make_wish();
+		EXPECT_EQ(hdl_pending(), 0) << text;
+	}
+
+	// The objects on the level.
+	static std::vector<const object_type *> objects()
+	{
+		std::vector<const object_type *> v;
+		for (int i = 1; i < o_max; i++)
+			if (o_list[i].k_idx) v.push_back(&o_list[i]);
+		return v;
+	}
+	static std::vector<const monster_type *> monsters()
+	{
+		std::vector<const monster_type *> v;
+		for (int i = 1; i < m_max; i++)
+			if (m_list[i].r_idx) v.push_back(&m_list[i]);
+		return v;
+	}
+
+	static int kind_named(cptr name)
+	{
+		for (int k = 1; k < max_k_idx; k++)
+			if (k_info[k].name && streq(k_name + k_info[k].name, name)) return k;
+		return 0;
+	}
+	static int ego_named(cptr name)
+	{
+		for (int e = 1; e < max_e_idx; e++)
+			if (e_info[e].name && streq(e_name + e_info[e].name, name)) return e;
+		return 0;
+	}
+	static int race_named(cptr name)
+	{
+		for (int r = 1; r < max_r_idx; r++)
+			if (r_info[r].name && streq(r_name + r_info[r].name, name)) return r;
+		return 0;
+	}
+	static int mego_named(cptr name)
+	{
+		for (int e = 1; e < max_re_idx; e++)
+			if (re_info[e].name && streq(re_name + re_info[e].name, name)) return e;
+		return 0;
+	}
+};
+
+TEST_F(Wish, TheTextIsLowerCasedAndItsSpacesTidied)
+{
+	struct {
+		cptr in, out;
+	} cases[] = {
+		{ "  Long   Sword ", "long sword" },
+		{ "DAGGER", "dagger" },
+		{ "   ", "" },
+		{ "", "" },
+		{ "a b", "a b" },
+		{ "ペットの  大鼠", "ペットの 大鼠" },
+	};
+	for (const auto &c : cases) {
+		char in[80], out[80];
+		std::strcpy(in, c.in);
+		clean_wish_name(in, out);
+		EXPECT_STREQ(out, c.out) << c.in;
+	}
+	// The letters of a double-byte character are never folded: "Ａ" is 0x82 0x60.
+	char in[8] = "\x82\x60Z", out[8];
+	clean_wish_name(in, out);
+	EXPECT_STREQ(out, "\x82\x60z");
+}
+
+TEST_F(Wish, AnObjectIsFoundByKindAndEgoInEitherLanguage)
+{
+	int dagger = kind_named("& Dagger~");
+	int slay_evil = ego_named("of Slay Evil");
+	int potion = kind_named("Cure Light Wounds");
+	int other_potion = kind_named("Cure Serious Wounds");
+	ASSERT_TRUE(dagger && slay_evil && potion && other_potion);
+	k_info[potion].aware = k_info[other_potion].aware = FALSE;
+	struct {
+		cptr text;
+		int k, e;
+	} cases[] = {
+		{ "dagger", dagger, 0 },
+		{ "  DAGGER   of   Slay Evil ", dagger, slay_evil },
+		{ "ダガー", dagger, 0 },
+		{ "邪悪殺しのダガー", dagger, slay_evil },
+		{ "potion of cure light wounds", potion, 0 },
+	};
+	for (const auto &c : cases) {
+		wipe_o_list();
+		reset_messages();
+		wish(c.text);
+		auto got = objects();
+		ASSERT_EQ(got.size(), 1u) << c.text;
+		EXPECT_EQ(got[0]->k_idx, c.k) << c.text;
+		EXPECT_EQ(got[0]->name2, c.e) << c.text;
+		EXPECT_TRUE(got[0]->ident & IDENT_KNOWN) << c.text;
+		EXPECT_LE(distance(py, px, got[0]->iy, got[0]->ix), 1) << c.text;
+		ASSERT_FALSE(messages().empty()) << c.text;
+		EXPECT_EQ(messages()[0], "願いがかなった！") << c.text;
+	}
+	// The wished potion is known; naming every kind to read the text taught
+	// the player nothing else.
+	EXPECT_TRUE(k_info[potion].aware);
+	EXPECT_FALSE(k_info[other_potion].aware);
+}
+
+TEST_F(Wish, DeepDownThePlainKindStaysPlainAndNothingIsAnnounced)
+{
+	// Deep objects roll egos and artifacts of their own; the wished one
+	// is still the one named, and building every name tells nothing.
+	int dagger = kind_named("& Dagger~");
+	dun_level = 127;
+	cheat_peek = TRUE;
+	for (int i = 0; i < 20; i++) {
+		wipe_o_list();
+		reset_messages();
+		s16b old_rating = rating;
+		wish("dagger");
+		auto got = objects();
+		ASSERT_EQ(got.size(), 1u) << i;
+		EXPECT_EQ(got[0]->k_idx, dagger);
+		EXPECT_EQ(got[0]->name2, 0) << i;
+		EXPECT_EQ(got[0]->art_name, 0) << i;
+		EXPECT_EQ(rating, old_rating);
+		ASSERT_FALSE(messages().empty());
+		EXPECT_EQ(messages()[0], "願いがかなった！");
+		EXPECT_LE(messages().size(), 2u);
+	}
+	cheat_peek = FALSE;
+}
+
+TEST_F(Wish, WordsNoEgoOwnsMakeTheObjectSearchFail)
+{
+	for (cptr text : { "dagger of nothing at all", "sharp dagger please", "daggerx" }) {
+		wipe_o_list();
+		reset_messages();
+		wish(text);
+		EXPECT_TRUE(objects().empty()) << text;
+		EXPECT_TRUE(monsters().empty()) << text;
+		EXPECT_TRUE(messages().empty()) << text;
+	}
+}
+
+TEST_F(Wish, WishesForWishesAreRefusedAndTheStaffByTheMatcher)
+{
+	for (cptr text : { "wish", "more wishes", "staff of wishing", "願いの杖", "three WISHES" }) {
+		reset_messages();
+		wish(text);
+		EXPECT_EQ(messages(), (std::vector<std::string>{ "新たな願いを願うことはできない！" })) << text;
+		EXPECT_TRUE(objects().empty()) << text;
+	}
+	// Another caller's text reaches the staff itself.
+	reset_messages();
+	object_type o, forge;
+	char text[] = "staff of wishing";
+	EXPECT_FALSE(test_object_wish(text, &o, &forge, "注文する"));
+	EXPECT_EQ(messages(), (std::vector<std::string>{ "新たな願いを注文することはできない!" }));
+}
+
+TEST_F(Wish, ArtifactsGoldAndUniquesCannotBeWishedFor)
+{
+	// Kinds that are themselves artifacts, and coins, by their own names.
+	std::vector<int> kinds;
+	for (int k = 1; k < max_k_idx; k++)
+		if (k_info[k].name && (k_info[k].flags3 & (TR3_NORM_ART | TR3_INSTA_ART))) kinds.push_back(k);
+	ASSERT_FALSE(kinds.empty());
+	int copper = kind_named("copper");
+	ASSERT_TRUE(copper && k_info[copper].tval == TV_GOLD);
+	kinds.push_back(copper);
+	for (int k : kinds) {
+		object_type o;
+		object_prep(&o, k);
+		object_aware(&o);
+		object_known(&o);
+		char name[160];
+		bool old_english = english_object;
+		english_object = TRUE;
+		object_desc(name, &o, FALSE, 0);
+		english_object = old_english;
+		wish(name);
+		for (const object_type *got : objects()) EXPECT_NE(got->k_idx, k) << name;
+	}
+
+	int maggot = race_named("Farmer Maggot");
+	ASSERT_TRUE(maggot && (r_info[maggot].flags1 & RF1_UNIQUE));
+	reset_messages();
+	wish("farmer maggot");
+	wish("農夫マゴット");
+	EXPECT_TRUE(monsters().empty());
+	EXPECT_TRUE(messages().empty());
+}
+
+TEST_F(Wish, AMonsterComesWithTheSideAndEgoTheWordsAsk)
+{
+	int rat = race_named("Giant rat");
+	int veteran = mego_named("Veteran");
+	ASSERT_TRUE(rat && veteran);
+	ASSERT_TRUE(re_info[veteran].before);
+	ASSERT_TRUE(mego_ok(rat, veteran));
+	struct {
+		cptr text;
+		int ego, status;
+	} cases[] = {
+		{ "giant rat", 0, MSTATUS_ENEMY },
+		{ "enemy giant rat", 0, MSTATUS_ENEMY },
+		{ "neutral giant rat", 0, MSTATUS_NEUTRAL },
+		{ "Friendly Giant Rat", 0, MSTATUS_FRIEND },
+		{ "pet giant rat", 0, MSTATUS_PET },
+		{ "敵の大鼠", 0, MSTATUS_ENEMY },
+		{ "中立の大鼠", 0, MSTATUS_NEUTRAL },
+		{ "友好的な大鼠", 0, MSTATUS_FRIEND },
+		{ "ペットの大鼠", 0, MSTATUS_PET },
+		{ "veteran giant rat", veteran, MSTATUS_ENEMY },
+		{ "pet veteran giant rat", veteran, MSTATUS_PET },
+		{ "大鼠の古参兵", veteran, MSTATUS_ENEMY },
+	};
+	for (const auto &c : cases) {
+		wipe_m_list();
+		reset_messages();
+		wish(c.text);
+		auto got = monsters();
+		ASSERT_EQ(got.size(), 1u) << c.text;
+		EXPECT_EQ(got[0]->r_idx, rat) << c.text;
+		EXPECT_EQ(got[0]->ego, c.ego) << c.text;
+		EXPECT_EQ(got[0]->status, c.status) << c.text;
+		EXPECT_LE(distance(py, px, got[0]->fy, got[0]->fx), 5) << c.text;
+		EXPECT_EQ(messages(), (std::vector<std::string>{ "願いがかなった！" })) << c.text;
+		EXPECT_EQ(monster_list_faults(false), "") << c.text;
+	}
+	// The ego's word on the wrong side of the race names nothing.
+	wipe_m_list();
+	wish("giant rat veteran");
+	EXPECT_TRUE(monsters().empty());
+}
+
+TEST_F(Wish, ACompanionWithoutRoomComesAsAPet)
+{
+	player_class *c = &class_info[0];
+	s16b old_max = c->max_companion, old_plus = c->max_companion_plus;
+	cp_ptr = c;
+	c->max_companion = 1;
+	c->max_companion_plus = 0;
+	wish("companion giant rat");
+	ASSERT_EQ(monsters().size(), 1u);
+	EXPECT_EQ(monsters()[0]->status, MSTATUS_COMPANION);
+	wish("仲間の大鼠");
+	ASSERT_EQ(monsters().size(), 2u);
+	EXPECT_EQ(monsters()[1]->status, MSTATUS_PET);
+	c->max_companion = old_max;
+	c->max_companion_plus = old_plus;
+}
+
+TEST_F(Wish, TextsThatLookLikeFormatsOrPathsAreOnlyNames)
+{
+	for (cptr text : { "%s%n", "%s%n%s%n dagger", "dagger %s", "../../../etc/passwd", "../lib/edit/k_info.txt",
+	         "%d giant rat", "giant rat%n" }) {
+		wipe_o_list();
+		wipe_m_list();
+		reset_messages();
+		wish(text);
+		EXPECT_TRUE(objects().empty()) << text;
+		EXPECT_TRUE(monsters().empty()) << text;
+		EXPECT_TRUE(messages().empty()) << text;
+	}
+	// A text as long as the prompt takes, made of format specifiers.
+	std::string longest;
+	while (longest.size() < 79) longest += "%n";
+	wish(longest.substr(0, 79));
+	EXPECT_TRUE(objects().empty());
+}
+
+TEST_F(Wish, ACancelledPromptGrantsNothing)
+{
+	feed("dagger\x1b");
+	make_wish();
+	EXPECT_TRUE(objects().empty());
+	EXPECT_TRUE(messages().empty());
+}
+
+} // namespace
