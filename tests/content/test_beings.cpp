@@ -422,6 +422,16 @@ TEST_F(Beings, DungeonsTheCodeNamesByNumber)
 	EXPECT_EQ(d_info[2].final_guardian, 819);
 }
 
+// A whole level is a cavern only deep down (one level in two past 62 gives
+// the chance), so at least some dungeons that reach that far carry the flag.
+TEST_F(Beings, DeepDungeonsHaveTheirCaverns)
+{
+	std::vector<int> deep_caverns;
+	for (int d = 0; d < max_d_idx; d++)
+		if (d_info[d].name && (d_info[d].flags1 & DF1_CAVERN) && d_info[d].maxdepth / 2 - 1 > 30) deep_caverns.push_back(d);
+	EXPECT_GE(deep_caverns.size(), 3u);
+}
+
 TEST_F(Beings, StoresAndBuildings)
 {
 	for (int s = 0; s <= 27; s++) ASSERT_NE(st_info[s].name, 0u) << "store " << s;

@@ -120,6 +120,33 @@ class PlayTmux : public TmuxGame {
   protected:
 	PlayTmux() : TmuxGame("play") {}
 
+	// Walks to the nearest up staircase in sight and takes it: TRUE once the
+	// character has left the level.
+	bool up_the_nearest_stairs()
+	{
+		spot stairs;
+		for (int step = 0; step < 150; step++) {
+			std::string s = screen();
+			if (s.find(UTF8(" 階")) == std::string::npos) return true;
+			if (s.find(UTF8("-続く-")) != std::string::npos) {
+				keys("Escape");
+				continue;
+			}
+			auto rows = rows_of(s);
+			spot me = find_player(rows);
+			if (me.found() && stairs.found() && me.y == stairs.y && me.x == stairs.x) {
+				type('<');
+				settle();
+				continue;
+			}
+			stairs = find_on_map(rows, [](const std::string &c) { return c == "<"; });
+			char k = walk_key_to(rows, me, [&](int y, int x) { return y == stairs.y && x == stairs.x; });
+			if (!k) return false;
+			type(k);
+		}
+		return false;
+	}
+
 	// Steps toward the nearest glyph of the kind until the test says stop;
 	// FALSE when it never did.
 	bool hunt(bool (*want)(const std::string &), bool (*done)(const std::string &), int tries)
@@ -260,18 +287,21 @@ TEST_F(PlayTmux, AWarriorGoesDownFightsAndRests)
 	ASSERT_TRUE(until(UTF8("1 階"), "Escape", 30)) << screen();
 
 	// The hunt: a first level with a monster in sight on arrival is hunted
-	// down; one without is left by the staircase the character stands on
-	// and entered again, anew.
+	// down; one without, or whose monster got away, is left by its up
+	// staircase and entered again, anew.
 	bool killed = false;
 	for (int visit = 0; visit < 25 && !killed && !dead(screen()); visit++) {
 		settle();
 		if (find_on_map(rows_of(screen()), monster_glyph).found()) {
 			killed = hunt(monster_glyph, a_kill, 150);
-			break;
+			if (killed || dead(screen()) || !up_the_nearest_stairs()) break;
+		} else {
+			// Still on the staircase it came down by.
+			type('<');
+			settle();
 		}
-		// Up into the wilderness, up again onto the overland map where the
-		// dungeon lies, and down.
-		for (char k : { '<', '<', '>' }) {
+		// Up again onto the overland map where the dungeon lies, and down.
+		for (char k : { '<', '>' }) {
 			type(k);
 			settle();
 		}
