@@ -81,17 +81,31 @@ void name_object(const object_type *o_ptr, wish_names *n)
 	strlower(n->ja);
 }
 
-// The object of kind k with ego e (0 none), rolled as a new object of this
-// depth would be, then named. Building names must not tell the level
-// feeling, announce anything or teach the player flavours: only the wish
-// granted does that.
-void build_wish_object(object_type *o_ptr, int k, int e, wish_names *n)
+// The names of kind k with ego e (0 none), as the player would see them on
+// a known object. They depend on the kind and the ego alone, so no object
+// is rolled for them: reading a text teaches no flavour, tells nothing of
+// the level and uses up no random artifact.
+void name_wish_object(object_type *o_ptr, int k, int e, wish_names *n)
+{
+	bool old_aware = k_info[k].aware;
+	object_prep(o_ptr, k);
+	o_ptr->name2 = (s16b)e;
+	object_aware(o_ptr);
+	object_known(o_ptr);
+	name_object(o_ptr, n);
+	k_info[k].aware = old_aware;
+}
+
+// The granted object of kind k with ego e, rolled as a new object of this
+// depth would be. A roll that adds an ego of its own or makes an artifact
+// would no longer be the object wished for, and is made again; the rolls
+// that are thrown away tell nothing of the level and announce nothing.
+void roll_wish_object(object_type *o_ptr, int k, int e)
 {
 	s16b old_rating = rating;
 	bool old_good = good_item_flag;
 	bool old_peek = cheat_peek;
 	s8b old_precog = p_ptr->precognition;
-	bool old_aware = k_info[k].aware;
 	cheat_peek = FALSE;
 	p_ptr->precognition = 0;
 	for (int tries = 0; tries < WISH_REBUILDS; tries++) {
@@ -99,18 +113,14 @@ void build_wish_object(object_type *o_ptr, int k, int e, wish_names *n)
 		o_ptr->name1 = 0;
 		o_ptr->name2 = (s16b)e;
 		apply_magic(o_ptr, dun_level, FALSE, FALSE, FALSE);
-		// The roll may add its own ego or make an artifact, and the name
-		// would no longer be the one wished for.
 		if (o_ptr->name2 == e && !o_ptr->name2b && !o_ptr->name1 && !o_ptr->art_name) break;
 	}
-	object_aware(o_ptr);
-	object_known(o_ptr);
-	name_object(o_ptr, n);
-	k_info[k].aware = old_aware;
 	rating = old_rating;
 	good_item_flag = old_good;
 	cheat_peek = old_peek;
 	p_ptr->precognition = old_precog;
+	object_aware(o_ptr);
+	object_known(o_ptr);
 }
 
 bool ego_fits_kind(int e, const object_kind *k_ptr)
@@ -153,7 +163,7 @@ bool test_object_wish(char *name, object_type *o_ptr, object_type *forge, cptr w
 		if (k_ptr->flags3 & (TR3_NORM_ART | TR3_INSTA_ART)) continue;
 		if (k_ptr->tval == TV_GOLD) continue;
 
-		build_wish_object(forge, k, 0, &n);
+		name_wish_object(forge, k, 0, &n);
 		if (!names_contain(text, &n)) continue;
 
 		if (k_ptr->tval == TV_STAFF && k_ptr->sval == 31) {
@@ -164,9 +174,9 @@ bool test_object_wish(char *name, object_type *o_ptr, object_type *forge, cptr w
 		// The egos first, the highest number first; the plain kind last.
 		for (int e = max_e_idx - 1; e >= 0; e--) {
 			if (e > 0 && !ego_fits_kind(e, k_ptr)) continue;
-			build_wish_object(forge, k, e, &n);
+			name_wish_object(forge, k, e, &n);
 			if (!names_equal(text, &n)) continue;
-			object_aware(forge);
+			roll_wish_object(forge, k, e);
 			if (o_ptr != forge) object_copy(o_ptr, forge);
 			return TRUE;
 		}

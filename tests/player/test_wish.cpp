@@ -17,6 +17,7 @@
 #include "monster/monster2.h"
 #include "object/object1.h"
 #include "object/object2.h"
+#include "player/birth.h"
 #include "player/player.h"
 #include "player/xtra2.h"
 #include "platform/headless/main-hdl.h"
@@ -158,6 +159,8 @@ TEST_F(Wish, DeepDownThePlainKindStaysPlainAndNothingIsAnnounced)
 	int dagger = kind_named("& Dagger~");
 	dun_level = 127;
 	cheat_peek = TRUE;
+	std::vector<bool> generated;
+	for (const random_artifact &ra : random_artifacts) generated.push_back(ra.generated);
 	for (int i = 0; i < 20; i++) {
 		wipe_o_list();
 		reset_messages();
@@ -174,6 +177,8 @@ TEST_F(Wish, DeepDownThePlainKindStaysPlainAndNothingIsAnnounced)
 		EXPECT_LE(messages().size(), 2u);
 	}
 	cheat_peek = FALSE;
+	// Reading the text used up none of the random artifacts.
+	for (int i = 0; i < MAX_RANDARTS; i++) EXPECT_EQ(random_artifacts[i].generated, generated[i]) << i;
 }
 
 TEST_F(Wish, WordsNoEgoOwnsMakeTheObjectSearchFail)
