@@ -57,11 +57,18 @@ TEST(Format, WidthsAreCutToOnePieceAndPositionsRefused)
 	// A width no piece can hold is cut to one piece (1023 bytes) at once,
 	// instead of padding for seconds; "$" positions are refused whole.
 	static char big[4096];
-	time_t start = time(nullptr);
+	// The time the program itself spent, not the wall clock: a busy
+	// machine that leaves the test waiting must not fail it.
+	auto spent = []() {
+		struct timespec ts;
+		clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+		return ts.tv_sec + ts.tv_nsec / 1e9;
+	};
+	double start = spent();
 	EXPECT_EQ(strnfmt(big, sizeof(big), "%900000000s", "x"), 1023u);
 	EXPECT_EQ(strnfmt(big, sizeof(big), "%.900000000d", 7), 1023u);
 	EXPECT_EQ(strnfmt(big, sizeof(big), "%*d", 900000000, 7), 1023u);
-	EXPECT_LE(time(nullptr) - start, 1);
+	EXPECT_LE(spent() - start, 1.0);
 	for (cptr f : { "%666666666$66s", "%1$d", "%2$s" }) {
 		char buf[64] = "junk";
 		EXPECT_EQ(strnfmt(buf, sizeof(buf), f, 1, "a"), 0u) << f;

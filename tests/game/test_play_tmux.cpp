@@ -321,7 +321,6 @@ TEST_F(PlayTmux, AWarriorGoesDownFightsAndRests)
 	}
 	ASSERT_NE(s.find(UTF8("休憩")), std::string::npos) << s;
 	keys("Enter");
-	usleep(500 * 1000);
 	ASSERT_TRUE(until(UTF8("HP"), "Escape", 20)) << screen();
 	EXPECT_TRUE(find_player(rows_of(screen())).found()) << screen();
 	EXPECT_FALSE(dead(screen()));

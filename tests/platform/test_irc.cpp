@@ -79,8 +79,9 @@ struct peer {
 	}
 
 	// The first line holding the text within the time, answering pings;
-	// empty when none came.
-	std::string wait_for(const std::string &text, int ms = 5000)
+	// empty when none came. The bound is generous: the server paces a
+	// client's lines, and a busy machine slows it further.
+	std::string wait_for(const std::string &text, int ms = 30000)
 	{
 		long end = now_ms() + ms;
 		while (now_ms() < end) {
@@ -138,7 +139,7 @@ class IrcTest : public TermTest {
 		ASSERT_GT(server, 0);
 		// Ready once it takes connections.
 		int fd = -1;
-		for (long end = now_ms() + 10000; fd < 0 && now_ms() < end; usleep(20000)) fd = connect_to(port);
+		for (long end = now_ms() + 60000; fd < 0 && now_ms() < end; usleep(20000)) fd = connect_to(port);
 		ASSERT_GE(fd, 0) << "ngircd did not start";
 		close(fd);
 		reset_messages();
@@ -176,7 +177,7 @@ class IrcTest : public TermTest {
 	// Polls the client until the history's newest line holds the text.
 	static bool poll_until(const std::string &text)
 	{
-		for (long end = now_ms() + 5000; now_ms() < end; usleep(10000)) {
+		for (long end = now_ms() + 30000; now_ms() < end; usleep(10000)) {
 			irc_poll(vosk_irc);
 			cptr m = message_str(0);
 			if (m && std::strstr(m, text.c_str())) return true;

@@ -33,31 +33,28 @@ TEST_F(BirthTmux, AMageIsMadeFromTheStartScreen)
 	answer(UTF8("職業の種類を選んで下さい"), "b");
 	answer(UTF8("職業を選択してください"), "a");
 	answer(UTF8("信仰する神を選ぶことができます"), "a");
-	// Two realm menus, one after the other.
+	// Two realm menus, one after the other: the first answer is taken
+	// (answer waits for that) before the second menu is waited for.
 	answer(UTF8("領域を選んで下さい"), "a");
-	usleep(300 * 1000);
 	answer(UTF8("領域を選んで下さい"), "a");
 	answer(UTF8("オプションを変更しますか"), "n");
 	s = wait_for(UTF8("追加クエストの数"));
 	EXPECT_NE(s.find(UTF8("魔法  :")), std::string::npos) << s;
-	tmux("send-keys -t g 0 Enter");
+	keys("0 Enter");
 
 	// The auto-roller's minimums, all left empty.
 	answer(UTF8("最小値を入力して下さい"), "Enter");
-	for (int i = 0; i < 5; i++) {
-		usleep(200 * 1000);
-		tmux("send-keys -t g Enter");
-	}
+	for (int i = 0; i < 5; i++) keys("Enter");
 	answer(UTF8("'r'で次の数値"), "r");
 	answer(UTF8("'p'で前の数値"), "Escape");
 	answer(UTF8("編集モード"), "Enter");
 	answer(UTF8("上に名前を入力してください"), "Tmuxer Enter");
 	s = wait_for(UTF8("ESC でゲーム開始"));
 	EXPECT_NE(s.find("Tmuxer"), std::string::npos) << s;
-	tmux("send-keys -t g Escape");
+	keys("Escape");
 
 	// Creation is over: its last prompt has gone.
-	for (int i = 0; i < 100 && screen().find(UTF8("ESC でゲーム開始")) != std::string::npos; i++) usleep(100 * 1000);
+	for (int i = 0; i < 600 && screen().find(UTF8("ESC でゲーム開始")) != std::string::npos; i++) usleep(100 * 1000);
 	EXPECT_EQ(screen().find(UTF8("ESC でゲーム開始")), std::string::npos) << screen();
 }
 

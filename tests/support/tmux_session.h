@@ -5,8 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <dirent.h>
+#include <signal.h>
+
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <unistd.h>
 
@@ -38,8 +43,9 @@ inline std::string tmux_on(const std::string &kind, const std::string &args)
 }
 
 // The whole screen of session g once it shows the text, or what it showed
-// last after tries tenths of a second.
-inline std::string tmux_wait_for(const std::string &kind, const std::string &text, int tries = 300)
+// last after tries tenths of a second (a minute by default: a busy machine
+// only makes a wait longer, a wait that fails ends the test's script).
+inline std::string tmux_wait_for(const std::string &kind, const std::string &text, int tries = 600)
 {
 	std::string screen;
 	for (int i = 0; i < tries; i++) {
@@ -48,6 +54,74 @@ inline std::string tmux_wait_for(const std::string &kind, const std::string &tex
 		usleep(100 * 1000);
 	}
 	return screen;
+}
+
+// The name and parent of a process, from /proc; FALSE when it is gone.
+inline bool tmux_proc_stat(int pid, std::string *name, int *parent)
+{
+	std::ifstream f("/proc/" + std::to_string(pid) + "/stat");
+	std::string line;
+	if (!std::getline(f, line)) return false;
+	size_t open = line.find('('), close = line.rfind(')');
+	if (open == std::string::npos || close == std::string::npos || close + 2 > line.size()) return false;
+	*name = line.substr(open + 1, close - open - 1);
+	std::istringstream rest(line.substr(close + 2));
+	char state = 0;
+	*parent = 0;
+	rest >> state >> *parent;
+	return true;
+}
+
+// The game's process in session g: the pane runs a shell that starts the
+// game, so it is that shell's child named durnvel (or the pane itself); 0
+// while there is none.
+inline int tmux_game_pid(const std::string &kind)
+{
+	int pane = std::atoi(tmux_on(kind, "display-message -p -t g '#{pane_pid}'").c_str());
+	if (pane <= 0) return 0;
+	std::string name;
+	int parent = 0;
+	if (tmux_proc_stat(pane, &name, &parent) && name == "durnvel") return pane;
+	int found = 0;
+	DIR *d = opendir("/proc");
+	if (!d) return 0;
+	while (dirent *e = readdir(d)) {
+		int pid = std::atoi(e->d_name);
+		if (pid > 0 && tmux_proc_stat(pid, &name, &parent) && parent == pane && name == "durnvel") {
+			found = pid;
+			break;
+		}
+	}
+	closedir(d);
+	return found;
+}
+
+// The characters the process has read so far, or -1 when that cannot be
+// told (the process is gone, or /proc does not say).
+inline long tmux_chars_read(int pid)
+{
+	std::ifstream f("/proc/" + std::to_string(pid) + "/io");
+	std::string key;
+	long n = -1;
+	while (f >> key) {
+		if (key == "rchar:") {
+			f >> n;
+			break;
+		}
+	}
+	return n;
+}
+
+// What the process is doing: 1 when it waits in a read of its standard
+// input (the game waits for a key), 0 when it does something else, -1 when
+// that cannot be told.
+inline int tmux_waits_for_key(int pid)
+{
+	std::ifstream f("/proc/" + std::to_string(pid) + "/syscall");
+	std::string call, first;
+	if (!(f >> call)) return -1;
+	f >> first;
+	return call == "0" && first == "0x0";
 }
 
 // Whether tests that need tmux can run here.
@@ -59,10 +133,13 @@ inline bool tmux_installed(void)
 // Copies the built game and its library into dir, so that what it writes
 // stays out of the build tree, without the table caches: a cache that
 // another run is writing at that moment, or one older than the text, would
-// stop the start-up at a warning.
+// stop the start-up at a warning. They are left out of the copy itself
+// (not removed after it), because one that another run replaces while the
+// copy is made would fail the copy.
 inline bool tmux_game_copy(const std::string &dir)
 {
-	std::string cmd = "cp ./durnvel '" + dir + "/' && cp -a lib '" + dir + "/lib' && rm -f '" + dir + "'/lib/data/*/*.raw";
+	std::string cmd = "cp ./durnvel '" + dir + "/' && mkdir '" + dir + "/lib' && tar -C lib --exclude='*.raw' -cf - . | tar -C '" +
+	    dir + "/lib' -xf -";
 	return system(cmd.c_str()) == 0;
 }
 
@@ -110,22 +187,66 @@ class TmuxGame : public ::testing::Test {
 	}
 
 	std::string screen() const { return tmux("capture-pane -p -t g"); }
-	std::string wait_for(const std::string &text, int tries = 300) const { return tmux_wait_for(kind, text, tries); }
+	std::string wait_for(const std::string &text, int tries = 600) const { return tmux_wait_for(kind, text, tries); }
 
-	// Keys by tmux key name ("Enter", "Escape", "BSpace", words), then a
-	// moment for the game to answer.
+	// The game's process, found again when it has changed or gone.
+	mutable int game = 0;
+	int game_pid() const
+	{
+		if (game <= 0 || kill(game, 0) != 0) game = tmux_game_pid(kind);
+		return game;
+	}
+
+	// Until the game has taken what was sent (it has read more than the
+	// count given, when one is) and waits for its next key, and the screen
+	// has stopped changing: so the screen read next is the game's answer,
+	// however slow the machine. Bounded by a minute; where /proc cannot
+	// tell what the game does, a fixed moment instead.
+	void idle(long read_before = -1) const
+	{
+		int pid = game_pid();
+		if (pid <= 0 || tmux_waits_for_key(pid) < 0) {
+			usleep(150 * 1000);
+			return;
+		}
+		std::string last;
+		int same = 0;
+		for (int i = 0; i < 1200 && same < 3; i++) {
+			if (kill(pid, 0) != 0) return; // the game has ended
+			long read = tmux_chars_read(pid);
+			bool taken = read_before < 0 || read < 0 || read > read_before;
+			if (taken && tmux_waits_for_key(pid) == 1) {
+				std::string s = screen();
+				same = (i && s == last) ? same + 1 : 0;
+				last = s;
+			} else {
+				same = 0;
+			}
+			usleep(50 * 1000);
+		}
+	}
+	long chars_read() const
+	{
+		int pid = game_pid();
+		return pid > 0 ? tmux_chars_read(pid) : -1;
+	}
+
+	// Keys by tmux key name ("Enter", "Escape", "BSpace", words); back once
+	// the game has answered them.
 	void keys(const std::string &k) const
 	{
+		long before = chars_read();
 		tmux("send-keys -t g " + k);
-		usleep(150 * 1000);
+		idle(before);
 	}
 	// One character as typed, whatever the shell would make of it.
 	void type(char c) const
 	{
 		char hex[8];
 		snprintf(hex, sizeof(hex), "%02x", (unsigned char)c);
+		long before = chars_read();
 		tmux(std::string("send-keys -t g -H ") + hex);
-		usleep(150 * 1000);
+		idle(before);
 	}
 
 	// Waits for the text, then sends the keys. Once one wait has failed the
@@ -140,7 +261,7 @@ class TmuxGame : public ::testing::Test {
 		ASSERT_FALSE(lost) << "waiting for " << text << "\n"
 		                   << s;
 		// The game has drawn its question; let it reach its key wait.
-		usleep(100 * 1000);
+		idle();
 		keys(k);
 	}
 
@@ -160,7 +281,7 @@ class TmuxGame : public ::testing::Test {
 	void settle() const
 	{
 		for (int i = 0; i < 20 && screen().find(UTF8("-続く-")) != std::string::npos; i++) keys("Escape");
-		usleep(200 * 1000);
+		idle();
 	}
 
 	// A new character made from the start screen, every question answered
@@ -185,8 +306,9 @@ class TmuxGame : public ::testing::Test {
 		answer(UTF8("信仰する神を選ぶことができます"), "a");
 		if (mage) {
 			// Two realm menus, one after the other.
+			// The first answer is taken (keys waits for that) before the
+			// second menu, of the same words, is waited for.
 			answer(UTF8("領域を選んで下さい"), "a");
-			usleep(300 * 1000);
 			answer(UTF8("領域を選んで下さい"), "a");
 		}
 		answer(UTF8("オプションを変更しますか"), "n");

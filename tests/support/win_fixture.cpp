@@ -1,6 +1,7 @@
 #include "support/win_fixture.h"
 
 #include <SDL_syswm.h>
+#include <X11/Xlib.h>
 
 #include <cstdlib>
 #include <fstream>
@@ -82,6 +83,8 @@ bool WinFixture::open_windows(void)
 	__lsan_disable();
 	bool ok = init_windows();
 	__lsan_enable();
+	if (!ok) ADD_FAILURE() << "the windows did not open: " << ws_error();
+	else settle();
 	return ok;
 }
 
@@ -92,11 +95,33 @@ void WinFixture::close_windows(void)
 	__lsan_enable();
 }
 
+// SDL's own connection to the X server, through any window still open.
+static Display *sdl_display(void)
+{
+	for (const term_data &td : data) {
+		SDL_SysWMinfo info;
+		SDL_VERSION(&info.version);
+		if (td.w && SDL_GetWindowWMInfo(td.w->win, &info) && info.subsystem == SDL_SYSWM_X11)
+			return info.info.x11.display;
+	}
+	return nullptr;
+}
+
 void WinFixture::settle(void)
 {
-	for (int i = 0; i < 20; i++) {
-		SDL_Delay(10);
+	// A round trip on SDL's connection brings in every event the server
+	// made for what was asked before (by SDL or by the test's own
+	// connection, which synchronises itself); the game then takes them
+	// all. Done again until a round brings nothing new, so that events
+	// the handling itself causes (a window made to fit its cells) are
+	// taken too, however slow the machine is.
+	int quiet = 0;
+	for (int round = 0; round < 200 && quiet < 2; round++) {
+		if (Display *d = sdl_display()) XSync(d, False);
+		SDL_PumpEvents();
+		bool waiting = SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0;
 		if (Term) Term_xtra(TERM_XTRA_FLUSH, 0);
+		quiet = waiting ? 0 : quiet + 1;
 	}
 }
 

@@ -8,15 +8,20 @@
 
 #include <dlfcn.h>
 
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+// How long Xvfb may take to start, in milliseconds.
+#define XVFB_START_MS 120000
 
 static pid_t xvfb_pid = 0;
 static Display *x_dpy = nullptr;
@@ -49,13 +54,11 @@ static void x_keep_libraries(void)
 	for (cptr l : libs) (void)dlopen(l, RTLD_NOW | RTLD_NODELETE | RTLD_GLOBAL);
 }
 
-bool xvfb_start(std::string *why)
+// One try at starting Xvfb; FALSE with the reason when it did not start,
+// and *ended when it ended by itself (rather than taking too long).
+static bool xvfb_try(std::string *why, bool *ended)
 {
-	x_keep_libraries();
-	if (!xvfb_installed()) {
-		*why = "Xvfb is not installed";
-		return false;
-	}
+	*ended = false;
 	int fds[2];
 	if (pipe(fds) != 0) {
 		*why = "no pipe";
@@ -84,22 +87,36 @@ bool xvfb_start(std::string *why)
 		return false;
 	}
 	xvfb_pid = pid;
-	std::atexit(xvfb_stop);
-	// Xvfb writes the display number it took once it is ready.
+	static bool stop_at_exit = false;
+	if (!stop_at_exit) std::atexit(xvfb_stop);
+	stop_at_exit = true;
+	// Xvfb writes the display number it took once it is ready. On a busy
+	// machine starting it (its keymap is compiled by another program) can
+	// take long: the wait ends early only when Xvfb has ended.
 	char buf[32] = "";
 	size_t n = 0;
-	struct pollfd p = { fds[0], POLLIN, 0 };
-	while (n < sizeof(buf) - 1 && poll(&p, 1, 10000) > 0) {
+	struct timespec start, now;
+	clock_gettime(CLOCK_MONOTONIC, &start);
+	while (n < sizeof(buf) - 1 && !std::memchr(buf, '\n', n)) {
+		clock_gettime(CLOCK_MONOTONIC, &now);
+		long left = XVFB_START_MS - ((now.tv_sec - start.tv_sec) * 1000L + (now.tv_nsec - start.tv_nsec) / 1000000L);
+		if (left <= 0) break;
+		struct pollfd p = { fds[0], POLLIN, 0 };
+		int r = poll(&p, 1, (int)left);
+		if (r < 0 && errno == EINTR) continue;
+		if (r <= 0) break;
 		ssize_t k = read(fds[0], buf + n, sizeof(buf) - 1 - n);
+		if (k < 0 && errno == EINTR) continue;
+		*ended = k == 0;
 		if (k <= 0) break;
 		n += (size_t)k;
-		if (std::memchr(buf, '\n', n)) break;
+		buf[n] = '\0';
 	}
 	close(fds[0]);
 	buf[n] = '\0';
-	if (!n) {
+	if (!std::memchr(buf, '\n', n)) {
 		xvfb_stop();
-		*why = "Xvfb did not start";
+		*why = n ? "Xvfb did not say its display" : "Xvfb did not start";
 		return false;
 	}
 	char disp[40];
@@ -112,6 +129,21 @@ bool xvfb_start(std::string *why)
 		return false;
 	}
 	return true;
+}
+
+bool xvfb_start(std::string *why)
+{
+	x_keep_libraries();
+	if (!xvfb_installed()) {
+		*why = "Xvfb is not installed";
+		return false;
+	}
+	// A server that ended at its start (a busy machine, a display taken at
+	// that very moment) is started again; the reason of the last try is told.
+	bool ended = true;
+	for (int i = 0; i < 3 && ended; i++)
+		if (xvfb_try(why, &ended)) return true;
+	return false;
 }
 
 bool x_screenshot(unsigned long window, x_shot *shot)

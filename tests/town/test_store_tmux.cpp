@@ -3,6 +3,9 @@
 // and drinks it outside.
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <vector>
+
 #include "support/tmux_map.h"
 #include "support/tmux_session.h"
 
@@ -28,6 +31,11 @@ class StoreTmux : public TmuxGame {
 	bool walk_to_shop(char digit)
 	{
 		const std::string entrance(1, digit);
+		// The digits on the map while the player is drawn as '@': the shop
+		// entrances. Once hurt, the player is drawn as the digit of its
+		// health instead, the one digit that is no entrance.
+		std::vector<spot> shops;
+		bool mapped = false;
 		for (int step = 0; step < 300; step++) {
 			std::string s = screen();
 			if (s.find(UTF8("手持ちのお金")) != std::string::npos) return true;
@@ -36,8 +44,18 @@ class StoreTmux : public TmuxGame {
 				continue;
 			}
 			auto rows = rows_of(s);
+			spot me = find_glyph(rows, "@");
+			for (int y = MAP_ROW_FIRST; y <= MAP_ROW_LAST && y < (int)rows.size(); y++)
+				for (int x = MAP_COL_FIRST; x < (int)rows[y].size(); x++) {
+					if (rows[y][x].size() != 1 || !isdigit((unsigned char)rows[y][x][0])) continue;
+					bool known = false;
+					for (const spot &e : shops) known = known || (e.y == y && e.x == x);
+					if (me.found() && !mapped) shops.push_back({ y, x });
+					else if (!me.found() && !known && mapped) me = { y, x };
+				}
+			mapped = mapped || me.found();
 			char k = path_key_to(
-			    rows, find_glyph(rows, "@"), [&](int y, int x) { return rows[y][x] == entrance; },
+			    rows, me, [&](int y, int x) { return rows[y][x] == entrance; },
 			    [&](int y, int x) { return walkable_glyph(rows[y][x]); });
 			if (!k) return false;
 			type(k);
@@ -74,7 +92,7 @@ class StoreTmux : public TmuxGame {
 					if (top.find(UTF8("-続く-")) == std::string::npos) break;
 					keys("Escape");
 				}
-				usleep(300 * 1000);
+				idle();
 				continue;
 			}
 			// Accept every asking price until the potion is in the pack.
@@ -116,7 +134,7 @@ TEST_F(StoreTmux, APotionBoughtInTownIsDrunkOutside)
 		if (s.find(UTF8("を持っていない。")) != std::string::npos || s.find(UTF8("を持っている。")) != std::string::npos)
 			break;
 		if (s.find(UTF8("-続く-")) != std::string::npos) keys("Enter");
-		usleep(200 * 1000);
+		idle();
 	}
 	// Drinking it leaves one fewer in the pack, and the game says so.
 	bool told = s.find(UTF8("もう")) != std::string::npos || s.find(UTF8("まだ")) != std::string::npos;
