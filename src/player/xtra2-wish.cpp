@@ -48,6 +48,9 @@ void clean_wish_name(char *in, char *out)
 	while (o > out && o[-1] == ' ') *--o = '\0';
 }
 
+// Set when the object matcher has refused a forbidden object aloud.
+static bool wish_refused;
+
 namespace {
 
 // Copies src into dst (size bytes), cut at a character boundary.
@@ -168,6 +171,7 @@ bool test_object_wish(char *name, object_type *o_ptr, object_type *forge, cptr w
 
 		if (k_ptr->tval == TV_STAFF && k_ptr->sval == 31) {
 			msg_format("新たな願いを%sことはできない!", what);
+			wish_refused = TRUE;
 			return FALSE;
 		}
 
@@ -255,11 +259,11 @@ void wish_monster_spot(int *yp, int *xp)
 	*xp = x;
 }
 
-// The monster the text names, placed near the player; nothing happens when
-// the text names no race.
-void wish_monster(cptr text)
+// The monster the text names, placed near the player: FALSE when the text
+// names no race.
+bool wish_monster(cptr text)
 {
-	if (!r_info || !re_info) return;
+	if (!r_info || !re_info) return FALSE;
 	cptr name;
 	int status = read_wish_side(text, &name);
 
@@ -282,9 +286,10 @@ void wish_monster(cptr text)
 			int y, x;
 			wish_monster_spot(&y, &x);
 			if (place_monster_one(y, x, r, e, FALSE, status)) msg_print("願いがかなった！");
-			return;
+			return TRUE;
 		}
 	}
+	return FALSE;
 }
 
 } // namespace
@@ -304,10 +309,13 @@ void make_wish(void)
 	object_type forge, work;
 	object_wipe(&forge);
 	object_wipe(&work);
+	wish_refused = FALSE;
 	if (test_object_wish(text, &forge, &work, "願う")) {
 		msg_print("願いがかなった！");
 		drop_near(&forge, -1, py, px);
 		return;
 	}
-	wish_monster(text);
+	// A text that names nothing at all is not passed over in silence (the
+	// refusal of a forbidden object has been said already).
+	if (!wish_monster(text) && !wish_refused) msg_print("そのようなものはこの世のどこにも見当たらない。");
 }

@@ -189,7 +189,8 @@ TEST_F(Wish, WordsNoEgoOwnsMakeTheObjectSearchFail)
 		wish(text);
 		EXPECT_TRUE(objects().empty()) << text;
 		EXPECT_TRUE(monsters().empty()) << text;
-		EXPECT_TRUE(messages().empty()) << text;
+		// A wish that names nothing says so, once.
+		EXPECT_EQ(messages(), std::vector<std::string>{ "そのようなものはこの世のどこにも見当たらない。" }) << text;
 	}
 }
 
@@ -235,11 +236,12 @@ TEST_F(Wish, ArtifactsGoldAndUniquesCannotBeWishedFor)
 
 	int maggot = race_named("Farmer Maggot");
 	ASSERT_TRUE(maggot && (r_info[maggot].flags1 & RF1_UNIQUE));
-	reset_messages();
-	wish("farmer maggot");
-	wish("農夫マゴット");
-	EXPECT_TRUE(monsters().empty());
-	EXPECT_TRUE(messages().empty());
+	for (cptr text : { "farmer maggot", "農夫マゴット" }) {
+		reset_messages();
+		wish(text);
+		EXPECT_TRUE(monsters().empty()) << text;
+		EXPECT_EQ(messages(), std::vector<std::string>{ "そのようなものはこの世のどこにも見当たらない。" }) << text;
+	}
 }
 
 TEST_F(Wish, AMonsterComesWithTheSideAndEgoTheWordsAsk)
@@ -312,7 +314,8 @@ TEST_F(Wish, TextsThatLookLikeFormatsOrPathsAreOnlyNames)
 		wish(text);
 		EXPECT_TRUE(objects().empty()) << text;
 		EXPECT_TRUE(monsters().empty()) << text;
-		EXPECT_TRUE(messages().empty()) << text;
+		// Only the game's own words are said: the text is never a format.
+		EXPECT_EQ(messages(), std::vector<std::string>{ "そのようなものはこの世のどこにも見当たらない。" }) << text;
 	}
 	// A text as long as the prompt takes, made of format specifiers.
 	std::string longest;
