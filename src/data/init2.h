@@ -23,6 +23,10 @@ extern header *f_head;
 extern feature_kind *f_info;
 extern char *f_name;
 extern char *f_text;
+// Where the feature file's first built-in text sits in f_text: every feature
+// starts with it as its walk-in text, and one that still holds it (no D:0
+// line) says nothing when walked onto.
+constexpr u32b F_TEXT_BUILTIN = 1;
 
 extern header *k_head;
 extern object_kind *k_info;

@@ -303,7 +303,7 @@ void arrive(int oy, int ox, int do_pickup, int run)
 	int shown = c_ptr->mimic ? c_ptr->mimic : c_ptr->feat;
 	if (shown == FEAT_MORE && c_ptr->special && d_info && c_ptr->special < max_d_idx)
 		msg_format("%sがある。", d_text + d_info[c_ptr->special].text);
-	else if (f_info[shown].text && f_text[f_info[shown].text])
+	else if (f_info[shown].text > F_TEXT_BUILTIN && f_text[f_info[shown].text])
 		msg_print(f_text + f_info[shown].text);
 
 	if (p_ptr->skill_fos > 49 || !Rand_div(50 - p_ptr->skill_fos)) search();
