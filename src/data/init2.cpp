@@ -243,10 +243,15 @@ errr info_read_cache(const info_table *t, int fd)
 
 // ---- Writing a cache ----
 
+// The cache is written under a name of this process's own and renamed over
+// the old one when whole, so another copy of the game starting at the same
+// moment reads either the old cache or the new, never half of one.
 static bool info_write_cache(const info_table *t, cptr path)
 {
-	unlink(path);
-	int fd = open(path, O_WRONLY | O_CREAT | O_EXCL, 0644);
+	char tmp[1024];
+	strnfmt(tmp, sizeof(tmp), "%s.%ld.new", path, (long)getpid());
+	unlink(tmp);
+	int fd = open(tmp, O_WRONLY | O_CREAT | O_EXCL, 0644);
 	if (fd < 0) return FALSE;
 
 	bool ok = TRUE;
@@ -272,7 +277,8 @@ static bool info_write_cache(const info_table *t, cptr path)
 		ok = fd_write_all(fd, b->fixed ? b->fixed : *b->alloc, b->size());
 	}
 	if (close(fd) != 0) ok = FALSE;
-	if (!ok) unlink(path);
+	if (ok && rename(tmp, path) != 0) ok = FALSE;
+	if (!ok) unlink(tmp);
 	return ok;
 }
 

@@ -8,6 +8,10 @@
 #include <algorithm>
 #include <vector>
 
+#include <dirent.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "core/message.h"
 #include "player/player.h"
 
@@ -108,6 +112,41 @@ TEST_F(Cache, ModificationTimes)
 	age(k_info_table);
 	unlink(txt_path(k_info_table).c_str());
 	EXPECT_EQ(load(k_info_table), INFO_NO_TEXT);
+}
+
+// Two copies of the game that rebuild one cache at the same moment both
+// load their table: neither finds the other's half-written file in its way
+// or reads it back, and nothing is left behind under another name.
+TEST_F(Cache, TwoCopiesRebuildingAtOnceBothLoad)
+{
+	// A table large enough that writing it takes a while.
+	max_k_idx = 30000;
+	fresh_kinds();
+	const std::vector<char> good = read_raw(k_info_table);
+	// A text newer than every cache written here: each load rebuilds.
+	set_time(txt_path(k_info_table), 1000000000);
+	auto rebuilds = [] {
+		int failed = 0;
+		for (int i = 0; i < 60; i++)
+			if (init_info_quiet(&k_info_table, nullptr) != INFO_REBUILT) failed++;
+		return failed;
+	};
+	pid_t child = fork();
+	ASSERT_GE(child, 0);
+	if (child == 0) _exit(rebuilds() ? 1 : 0);
+	int failed = rebuilds();
+	int status = 0;
+	waitpid(child, &status, 0);
+	EXPECT_EQ(failed, 0);
+	EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+	EXPECT_EQ(read_raw(k_info_table), good);
+	DIR *dir = opendir(data.c_str());
+	ASSERT_NE(dir, nullptr);
+	std::vector<std::string> left;
+	for (struct dirent *e; (e = readdir(dir)) != nullptr;)
+		if (e->d_name[0] != '.' && std::string(e->d_name) != k_info_table.raw) left.push_back(e->d_name);
+	closedir(dir);
+	EXPECT_TRUE(left.empty()) << left.front();
 }
 
 // Each damage to a good cache, by the byte it changes (or the new length).

@@ -260,3 +260,14 @@ TEST_F(StoreTest, ACaughtThiefFindsTheDoorShutForLong)
 }
 
 } // namespace
+
+TEST_F(StoreTest, EveryTradingStoreOfTheMarketTownFillsItsShelves)
+{
+	Rand_state_init(5);
+	for (int s = 0; s < STORE_HOME; s++) {
+		SCOPED_TRACE(st_name + st_info[s].name);
+		store_init(1, s);
+		for (int run = 0; run < 10; run++) store_maint(1, s);
+		EXPECT_GE(st_ptr->item_count, 6);
+	}
+}
