@@ -261,10 +261,12 @@ TEST_F(StoreTest, ACaughtThiefFindsTheDoorShutForLong)
 
 } // namespace
 
-TEST_F(StoreTest, EveryTradingStoreOfTheMarketTownFillsItsShelves)
+TEST_F(StoreTest, EveryTradingStoreFillsItsShelves)
 {
+	// The trading stores of the market town, and the bookseller of the
+	// other towns.
 	Rand_state_init(5);
-	for (int s = 0; s < STORE_HOME; s++) {
+	for (int s : { 0, 1, 2, 3, 4, 5, 6, 8 }) {
 		SCOPED_TRACE(st_name + st_info[s].name);
 		store_init(1, s);
 		for (int run = 0; run < 10; run++) store_maint(1, s);
