@@ -300,3 +300,20 @@ TEST_F(Altars, GraceStaysWithinItsRange)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Altars, AWornThingMayBeOfferedToo)
+{
+	cave[py][px].feat = ALTAR + 6;
+	world.kinds[K_DAGGER].cost = 300;
+	put(INVEN_WIELD, K_DAGGER);
+	offer("a");
+	EXPECT_EQ(inventory[INVEN_WIELD].k_idx, 0);
+	EXPECT_EQ(equip_cnt, 0);
+	EXPECT_EQ(p_ptr->pgod, 6);
+	EXPECT_EQ(p_ptr->grace, 5300);
+	EXPECT_EQ(energy_use, 100);
+}
+
+} // namespace
