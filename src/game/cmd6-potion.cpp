@@ -98,12 +98,7 @@ static bool potion_of_life(void)
 	msg_print("体中に生命力が満ちあふれてきた！");
 	(void)restore_level();
 	(void)hp_player(5000);
-	(void)set_poisoned(0);
-	(void)set_blind(0);
-	(void)set_confused(0);
-	(void)set_image(0);
-	(void)set_stun(0);
-	(void)set_cut(0);
+	cure_ills();
 	const int order[] = { A_STR, A_CON, A_DEX, A_WIS, A_INT, A_CHR };
 	for (int s : order) (void)do_res_stat(s);
 	cure_black_breath();

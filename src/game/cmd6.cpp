@@ -116,6 +116,16 @@ bool cure_six(void)
 	return ident;
 }
 
+void cure_ills(void)
+{
+	(void)set_poisoned(0);
+	(void)set_blind(0);
+	(void)set_confused(0);
+	(void)set_image(0);
+	(void)set_stun(0);
+	(void)set_cut(0);
+}
+
 bool restore_mana(void)
 {
 	if (p_ptr->csp >= p_ptr->msp) return FALSE;

@@ -58,6 +58,9 @@ void give_known_object(int tval, int sval);
 // of a haste already running (not noticed). TRUE when noticed.
 bool cure_five(void);
 bool cure_six(void);
+// The cures of the great restorations, in their order: poison, blindness,
+// confusion, hallucination, stun and cuts.
+void cure_ills(void);
 bool restore_mana(void);
 bool haste_player(int base, int plus);
 // Aimed powers of activations: the recharge, or ACTIVATION_CANCELLED when

@@ -40,8 +40,3 @@ void cmd_not_available(void)
 {
 	msg_print("そのコマンドはまだ使えない。");
 }
-
-// cli_info, the loop's counters and turn, the portable hole's weight, the
-// carried and incarnate blows, bashing altars and fountains, the moves of an
-// immovable body, leaving the body, the spin attack, the floor inscriptions
-// and the commands not built yet, which say so.

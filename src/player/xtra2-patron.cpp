@@ -201,12 +201,7 @@ static void patron_restores(void)
 	patron_voice();
 	msg_print("「立ち上がれ、我が下僕よ！」");
 	(void)restore_level();
-	(void)set_poisoned(0);
-	(void)set_blind(0);
-	(void)set_confused(0);
-	(void)set_image(0);
-	(void)set_stun(0);
-	(void)set_cut(0);
+	cure_ills();
 	(void)hp_player(5000);
 	for (int i = 0; i < 6; i++) (void)do_res_stat(i);
 }

@@ -9,6 +9,7 @@
 #include "data/init2.h"
 #include "effects/spells1.h"
 #include "effects/spells2.h"
+#include "game/cmd6.h"
 #include "map/cave.h"
 #include "monster/monster2.h"
 #include "object/make.h"
@@ -123,16 +124,6 @@ static void deity_gift(int pgod)
 	}
 }
 
-static void cure_all(void)
-{
-	(void)set_poisoned(0);
-	(void)set_blind(0);
-	(void)set_confused(0);
-	(void)set_image(0);
-	(void)set_stun(0);
-	(void)set_cut(0);
-}
-
 // The gifts of any deity, by r 1-100.
 static void general_gift(int r)
 {
@@ -159,7 +150,7 @@ static void general_gift(int r)
 	} else if (r <= 90) {
 		msg_print("神の力があなたを回復させた！");
 		(void)hp_player(5000);
-		cure_all();
+		cure_ills();
 		static const int order[6] = { A_STR, A_CON, A_DEX, A_WIS, A_INT, A_CHR };
 		for (int s : order) (void)do_res_stat(s);
 	} else {
