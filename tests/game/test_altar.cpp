@@ -1,7 +1,7 @@
 // Altars and fountains: bashing them by roll, with the body check; offering
 // at an altar to take a god, please one, or change gods, with the wand
 // charges that go with one wand of a stack and grace that never wraps.
-#include "../monster/spells_fixture.h"
+#include "../player/gods_fixture.h"
 #include "items_fixture.h"
 
 #include "game/cmd2.h"
@@ -11,20 +11,11 @@ namespace {
 
 constexpr int ALTAR = FEAT_ALTAR_HEAD - 1; // the altar of god g is ALTAR + g
 
-struct Altars : public SpellWorld {
-	alloc_row *old_rows = nullptr;
-	s16b old_rows_size = 0;
+struct Altars : public GodsWorld {
 
 	void SetUp() override
 	{
-		SpellWorld::SetUp();
-		// Gifts of objects draw from no kinds here.
-		old_rows = alloc_kind_table;
-		old_rows_size = alloc_kind_size;
-		alloc_kind_table = nullptr;
-		alloc_kind_size = 0;
-		alloc_kind_table_valid = FALSE;
-		dungeon_type = 0; // the fixture's own dungeon
+		GodsWorld::SetUp();
 		for (int f = FEAT_ALTAR_HEAD; f <= FEAT_ALTAR_TAIL; f++) feature(f, FF1_FLOOR | FF1_REMEMBER, '_');
 		feature(FEAT_FOUNTAIN, FF1_FLOOR | FF1_REMEMBER, '_');
 		reset_item_prompt();
@@ -38,11 +29,8 @@ struct Altars : public SpellWorld {
 	}
 	void TearDown() override
 	{
-		alloc_kind_table = old_rows;
-		alloc_kind_size = old_rows_size;
-		alloc_kind_table_valid = FALSE;
 		p_ptr->body_monster = 0;
-		SpellWorld::TearDown();
+		GodsWorld::TearDown();
 	}
 
 	// The main generator seeded so that its first Rand_div(m) gives want.

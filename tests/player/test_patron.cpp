@@ -1,7 +1,7 @@
 // Chaos patrons: one reward between two world updates, the chance of the
 // harsh draws by level, what the rewards say and do, and what a damaged
 // record or an unknown code leaves alone.
-#include "../monster/spells_fixture.h"
+#include "gods_fixture.h"
 
 #include "player/xtra2.h"
 
@@ -9,20 +9,11 @@
 
 namespace {
 
-struct Patron : public SpellWorld {
-	alloc_row *old_rows = nullptr;
-	s16b old_rows_size = 0;
+struct Patron : public GodsWorld {
 
 	void SetUp() override
 	{
-		SpellWorld::SetUp();
-		// Gifts of objects draw from no kinds here.
-		old_rows = alloc_kind_table;
-		old_rows_size = alloc_kind_size;
-		alloc_kind_table = nullptr;
-		alloc_kind_size = 0;
-		alloc_kind_table_valid = FALSE;
-		dungeon_type = 0; // the fixture's own dungeon
+		GodsWorld::SetUp();
 		p_ptr->chaos_patron = 2; // Chardros, who prefers strength
 		multi_rew = FALSE;
 		dun_level = 10;
@@ -30,11 +21,8 @@ struct Patron : public SpellWorld {
 	}
 	void TearDown() override
 	{
-		alloc_kind_table = old_rows;
-		alloc_kind_size = old_rows_size;
-		alloc_kind_table_valid = FALSE;
 		multi_rew = FALSE;
-		SpellWorld::TearDown();
+		GodsWorld::TearDown();
 	}
 
 	// Rock everywhere but the player's grid: nothing can be summoned.

@@ -1,26 +1,17 @@
 // Standing with the deity: the grades, the deity screen; the great, nasty
 // and deadly side effects and the wrath blast, which always finds an
 // element the worshipper does not resist and gives up chance in time.
-#include "../monster/spells_fixture.h"
+#include "gods_fixture.h"
 
 #include "player/xtra2.h"
 
 namespace {
 
-struct Wrath : public SpellWorld {
-	alloc_row *old_rows = nullptr;
-	s16b old_rows_size = 0;
+struct Wrath : public GodsWorld {
 
 	void SetUp() override
 	{
-		SpellWorld::SetUp();
-		// Gifts of objects draw from no kinds here.
-		old_rows = alloc_kind_table;
-		old_rows_size = alloc_kind_size;
-		alloc_kind_table = nullptr;
-		alloc_kind_size = 0;
-		alloc_kind_table_valid = FALSE;
-		dungeon_type = 0; // the fixture's own dungeon
+		GodsWorld::SetUp();
 		p_ptr->pgod = 0;
 		p_ptr->grace = p_ptr->god_favor = 0;
 		dun_level = 10;
@@ -29,12 +20,9 @@ struct Wrath : public SpellWorld {
 	}
 	void TearDown() override
 	{
-		alloc_kind_table = old_rows;
-		alloc_kind_size = old_rows_size;
-		alloc_kind_table_valid = FALSE;
 		noscore = 0;
 		Rand_quick = FALSE;
-		SpellWorld::TearDown();
+		GodsWorld::TearDown();
 	}
 
 	void resist_everything(bool on)
