@@ -47,5 +47,8 @@ byte blow_marks(int method);
 void blow_effect(attack_state &a, int effect, const monster_race *r_ptr);
 // A cut or a stun from a blow of those marks.
 void cut_and_stun(const attack_state &a, byte marks);
+// The protection from evil or from good turns the blow aside: says so and
+// teaches the race's alignment to lore, when given.
+bool blow_repelled(const attack_state &a, const monster_race *r_ptr, monster_race *lore);
 
 } // namespace melee_parts

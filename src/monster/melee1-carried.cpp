@@ -25,17 +25,6 @@ namespace {
 constexpr cptr CARRIED_NAME = "あなたのモンスター";
 constexpr cptr CARRIED_KILLER = "運搬しているモンスター";
 
-// The protections turn the blow aside; the race is always seen doing it.
-bool carried_blow_repelled(const attack_state &a, monster_race *r_ptr)
-{
-	bool evil = p_ptr->protevil > 0 && (r_ptr->flags3 & RF3_EVIL);
-	bool good = !evil && p_ptr->protgood > 0 && (r_ptr->flags3 & RF3_GOOD);
-	if (!(evil || good) || p_ptr->lev < a.level || (int)Rand_div(100) + p_ptr->lev <= 50) return FALSE;
-	r_ptr->r_flags3 |= evil ? RF3_EVIL : RF3_GOOD;
-	msg_print("あなたのモンスターは撃退された。");
-	return TRUE;
-}
-
 void carried_blow_lands(attack_state &a, const monster_blow &b, monster_race *r_ptr)
 {
 	// An exploding carried monster only says so: it is not on the level to die.
@@ -82,7 +71,8 @@ bool carried_make_attack_normal(int r_idx)
 
 		if (!b.effect || check_hit(monster_blow_power(b.effect), a.level)) {
 			disturb(1, 0);
-			if (carried_blow_repelled(a, r_ptr)) continue;
+			// The race is always seen being turned aside.
+			if (blow_repelled(a, r_ptr, r_ptr)) continue;
 			carried_blow_lands(a, b, r_ptr);
 		} else if (b.method <= RBM_CHARGE) {
 			disturb(1, 0);

@@ -651,6 +651,16 @@ void black_breath(const monster_type *m_ptr, const monster_race *r_ptr)
 	p_ptr->black_breath = TRUE;
 }
 
+bool blow_repelled(const attack_state &a, const monster_race *r_ptr, monster_race *lore)
+{
+	bool evil = p_ptr->protevil > 0 && (r_ptr->flags3 & RF3_EVIL);
+	bool good = !evil && p_ptr->protgood > 0 && (r_ptr->flags3 & RF3_GOOD);
+	if (!(evil || good) || p_ptr->lev < a.level || (int)Rand_div(100) + p_ptr->lev <= 50) return FALSE;
+	if (lore) lore->r_flags3 |= evil ? RF3_EVIL : RF3_GOOD;
+	msg_format("%^sは撃退された。", a.m_name);
+	return TRUE;
+}
+
 // Dodging and the protections: TRUE when the blow is turned aside.
 bool blow_turned_aside(const attack_state &a, const monster_race *r_ptr, bool visible)
 {
@@ -658,21 +668,14 @@ bool blow_turned_aside(const attack_state &a, const monster_race *r_ptr, bool vi
 		msg_format("%^sの攻撃を避けた！", a.m_name);
 		return TRUE;
 	}
-	bool evil = p_ptr->protevil > 0 && (r_ptr->flags3 & RF3_EVIL);
-	bool good = !evil && p_ptr->protgood > 0 && (r_ptr->flags3 & RF3_GOOD);
-	if ((evil || good) && p_ptr->lev >= a.level && (int)Rand_div(100) + p_ptr->lev > 50) {
-		if (visible) r_info[a.m_ptr->r_idx].r_flags3 |= evil ? RF3_EVIL : RF3_GOOD;
-		msg_format("%^sは撃退された。", a.m_name);
-		return TRUE;
-	}
-	return FALSE;
+	return blow_repelled(a, r_ptr, visible ? &r_info[a.m_ptr->r_idx] : nullptr);
 }
 
 // One blow that hit, from the disturbance to the auras.
 void blow_lands(attack_state &a, const monster_blow &b, const monster_race *r_ptr, bool visible, byte divis)
 {
 	blow_method_message(a, b.method, r_ptr);
-	byte marks = (b.method > 0 && b.method < BLOW_METHODS) ? blow_methods[b.method].marks : 0;
+	byte marks = blow_marks(b.method);
 	black_breath(a.m_ptr, r_ptr);
 
 	a.obvious = TRUE;
