@@ -281,35 +281,15 @@ const flag_line muta2_lines[] = {
 	{ 1u << 31, "あなたはよくつまづいて物を落とす。" },
 };
 
-const flag_line muta3_lines[] = {
-	{ 1u << 0, "あなたは超人的に強い。(腕力+4)" },
-	{ 1u << 1, "あなたは虚弱だ。(腕力-4)" },
-	{ 1u << 2, "あなたの脳は生体コンピュータだ。(知能＆賢さ+4)" },
-	{ 1u << 3, "あなたは精神薄弱だ。(知能＆賢さ-4)" },
-	{ 1u << 4, "あなたは非常にタフだ。(耐久+4)" },
-	{ 1u << 5, "あなたは極端に太っている。(耐久+2,スピード-2)" },
-	{ 1u << 6, "あなたはアルビノだ。(耐久-4)" },
-	{ 1u << 7, "あなたの肉体は腐敗している。(耐久-2,魅力-1)" },
-	{ 1u << 8, "あなたの声は間抜けなキーキー声だ。(魅力-4)" },
-	{ 1u << 9, "あなたはのっぺらぼうだ。(魅力-1)" },
-	{ 1u << 10, "あなたは幻影に覆われている。" },
-	{ 1u << 11, "あなたは余分に二つの目を持っている。(探索+15)" },
-	{ 1u << 12, "あなたは魔法への耐性をもっている。" },
-	{ 1u << 13, "あなたは変な音を発している。(隠密-3)" },
-	{ 1u << 14, "あなたは素晴らしい赤外線視力を持っている。(+3)" },
-	{ 1u << 15, "あなたは余分に二本の足が生えている。(加速+3)" },
-	{ 1u << 16, "あなたの足は短い突起だ。(加速-3)" },
-	{ 1u << 17, "あなたの血管には電流が流れている。" },
-	{ 1u << 19, "あなたの肌はイボに被われている。(魅力-2, AC+5)" },
-	{ 1u << 20, "あなたの肌は鱗になっている。(魅力-1, AC+10)" },
-	{ 1u << 21, "あなたの肌は鉄でできている。(器用-1, AC+25)" },
-	{ 1u << 22, "あなたは羽を持っている。" },
-	{ 1u << 26, "あなたの体は非常にしなやかだ。(器用+3)" },
-	{ 1u << 27, "あなたはいつも関節に痛みを感じている。(器用-3)" },
-	{ 1u << 28, "あなたは時間逆転攻撃から守られている。" },
-	{ 1u << 29, "あなたは元素の攻撃に弱い。" },
-	{ 1u << 30, "あなたの動作は正確で力強い。(隠密+1)" },
-};
+// muta3 is told in bit order with the corruptions' own texts, except the
+// fiery body, fearlessness, regeneration, telepathy and toughness.
+constexpr u32b MUTA3_UNTOLD = (1u << 18) | (1u << 23) | (1u << 24) | (1u << 25) | (1u << 31);
+
+void add_muta3(line_list &info)
+{
+	for (int b = 0; b < 32; b++)
+		if ((p_ptr->muta3 & ~MUTA3_UNTOLD) & (1u << b)) info.push_back(corruption_dump_text(64 + b));
+}
 
 // ---- The character's own state ----
 
@@ -536,7 +516,7 @@ line_list self_knowledge_lines(void)
 		body_powers(info, r);
 	}
 	add_flags(info, p_ptr->muta2, muta2_lines);
-	add_flags(info, p_ptr->muta3, muta3_lines);
+	add_muta3(info);
 
 	add_states(info, player_states);
 	if (p_ptr->telepathy & ESP_ALL) info.push_back("あなたは精神感応力を持っている。");
