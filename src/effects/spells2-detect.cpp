@@ -19,7 +19,7 @@ bool hack_no_detect_message = FALSE;
 
 static bool on_panel(int y, int x)
 {
-	return y >= panel_row_min && y <= panel_row_max && x >= panel_col_min && x <= panel_col_max && in_bounds_full(y, x);
+	return panel_contains(y, x) && in_bounds_full(y, x);
 }
 
 // Calls found (y, x) for every grid of the panel it accepts; TRUE when any.
