@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "core/defines.h"
 #include "core/message.h"
 #include "core/util.h"
 #include "core/z-form.h"
@@ -26,8 +27,6 @@
 // staircases, quest gates and ramps.
 #define FEAT_STEP_FIRST 6
 #define FEAT_STEP_LAST 11
-// A monster trap is floor the body does not settle on.
-#define FEAT_MON_TRAP 175
 // A walk on the overland map costs a day's trudge.
 #define OVERLAND_ENERGY 66000
 // The deepest level a body may sink to.

@@ -49,18 +49,6 @@ int adjacent_monster(cptr none_there)
 	return m_idx;
 }
 
-// Cuts the name to at most lim bytes without splitting a character.
-void cut_name(char *name, int lim)
-{
-	int n = 0;
-	while (name[n]) {
-		int len = jchar_len(name + n);
-		if (n + len > lim) break;
-		n += len;
-	}
-	name[n] = '\0';
-}
-
 } // namespace
 
 bool scan_monst(int *items, int *item_num, int m_idx)
@@ -90,7 +78,8 @@ int show_monster_inven(int m_idx, int *monst_list)
 	for (int i = 0; i < num; i++) {
 		const object_type *o_ptr = &o_list[monst_list[i]];
 		object_desc(names[i], o_ptr, TRUE, 3);
-		cut_name(names[i], lim);
+		// Cut to the row without splitting a character.
+		names[i][find_break(names[i], lim, FALSE)] = '\0';
 		attrs[i] = tval_to_attr[o_ptr->tval & 0x7f];
 		int l = (int)std::strlen(names[i]) + 5;
 		if (show_weights) l += 14;

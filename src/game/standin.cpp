@@ -1,6 +1,7 @@
 // Stand-ins for game-loop and command services not built yet: signal_count,
 // the loop's counters and turn, and the commands not built yet, which say so.
 #include "core/h-basic.h"
+#include "core/message.h"
 #include "core/util.h"
 #include "game/cmd1.h"
 #include "game/cmd2.h"
@@ -21,19 +22,6 @@ s16b resting;
 s16b running;
 
 s32b turn; // stand-in
-
-#include "core/message.h"
-#include "core/z-term.h"
-#include "data/init2.h"
-#include "game/cmd1.h"
-#include "game/cmd2.h"
-#include "game/cmd4.h"
-#include "map/cave.h"
-#include "monster/monster2.h"
-#include "player/panel.h"
-#include "player/player.h"
-#include "player/target.h"
-#include "player/xtra1.h"
 
 // stand-in: what commands not built yet answer
 void cmd_not_available(void)

@@ -29,6 +29,12 @@ struct Know : public Screens {
 	trap_kind *old_t = nullptr;
 	char *old_tn = nullptr;
 	u16b old_max_t = 0;
+	player_race blank_race{};
+	player_race_mod blank_mod{};
+	player_class blank_cls{};
+	player_race *old_rp = nullptr;
+	player_race_mod *old_rmp = nullptr;
+	player_class *old_cp = nullptr;
 
 	void race(int r, cptr en, cptr jp, char c, int level, u32b f1 = 0)
 	{
@@ -70,6 +76,18 @@ struct Know : public Screens {
 		take_notes = FALSE;
 		cheat_know = FALSE;
 		expand_list = FALSE;
+		old_rp = rp_ptr;
+		old_rmp = rmp_ptr;
+		old_cp = cp_ptr;
+	}
+
+	// A race, race modifier and class with nothing set, for the lists that
+	// read the pets' upkeep; the fixture's own come back at tear-down.
+	void blank_race_and_class()
+	{
+		rp_ptr = &blank_race;
+		rmp_ptr = &blank_mod;
+		cp_ptr = &blank_cls;
 	}
 
 	void TearDown() override
@@ -78,6 +96,9 @@ struct Know : public Screens {
 		t_info = old_t;
 		t_name = old_tn;
 		max_t_idx = old_max_t;
+		rp_ptr = old_rp;
+		rmp_ptr = old_rmp;
+		cp_ptr = old_cp;
 		Screens::TearDown();
 	}
 
@@ -198,28 +219,17 @@ TEST_F(Know, TrapsAndArtifactsOnlyOnceIdentified)
 
 TEST_F(Know, ThePetsUpkeep)
 {
-	player_race race{};
-	player_race_mod mod{};
-	player_class cls{};
-	player_race *old_rp = rp_ptr;
-	player_race_mod *old_rmp = rmp_ptr;
-	player_class *old_cp = cp_ptr;
-	rp_ptr = &race;
-	rmp_ptr = &mod;
-	cp_ptr = &cls;
+	blank_race_and_class();
 	p_ptr->lev = 40;
 	struct {
 		int count, levels, upkeep;
 	} cases[] = { { 3, 200, 0 }, { 4, 5, 10 }, { 5, 60, 60 }, { 5, 400, 100 } };
 	for (const auto &c : cases) EXPECT_EQ(pet_upkeep(c.count, c.levels), c.upkeep) << c.count << " " << c.levels;
 	// Casters who never fail are allowed fewer: 40 / 15 + 1 = 3.
-	cls.flags1 = PR1_ZERO_FAIL;
+	blank_cls.flags1 = PR1_ZERO_FAIL;
 	EXPECT_EQ(pet_upkeep(3, 50), 0);
 	p_ptr->lev = 30;
 	EXPECT_EQ(pet_upkeep(4, 50), 50);
-	rp_ptr = old_rp;
-	rmp_ptr = old_rmp;
-	cp_ptr = old_cp;
 }
 
 TEST_F(Know, TheQuestList)
@@ -268,15 +278,7 @@ TEST_F(Know, ObjectsOnceTheirFlavourIsKnown)
 
 TEST_F(Know, PetsAndCompanionsWithTheirUpkeep)
 {
-	player_race race{};
-	player_race_mod mod{};
-	player_class cls{};
-	player_race *old_rp = rp_ptr;
-	player_race_mod *old_rmp = rmp_ptr;
-	player_class *old_cp = cp_ptr;
-	rp_ptr = &race;
-	rmp_ptr = &mod;
-	cp_ptr = &cls;
+	blank_race_and_class();
 	std::vector<monster_type> mons(4);
 	monster_type *old_m = m_list;
 	s16b old_m_max = m_max;
@@ -297,9 +299,6 @@ TEST_F(Know, PetsAndCompanionsWithTheirUpkeep)
 	do_cmd_knowledge_pets();
 	m_list = old_m;
 	m_max = old_m_max;
-	rp_ptr = old_rp;
-	rmp_ptr = old_rmp;
-	cp_ptr = old_cp;
 
 	std::string all = screen(0);
 	// The list runs from the highest slot down.
@@ -321,15 +320,7 @@ TEST_F(Know, EveryListOfTheMenuOpensUnderItsTitle)
 	s16b old_m_max = m_max;
 	m_list = mons.data();
 	m_max = 1;
-	player_race race{};
-	player_race_mod mod{};
-	player_class cls{};
-	player_race *old_rp = rp_ptr;
-	player_race_mod *old_rmp = rmp_ptr;
-	player_class *old_cp = cp_ptr;
-	rp_ptr = &race;
-	rmp_ptr = &mod;
-	cp_ptr = &cls;
+	blank_race_and_class();
 	for (int i = 0; i < 9; i++) {
 		char k[4] = { (char)('1' + i), '\033', '\033', '\0' };
 		size_t start = waits();
@@ -342,9 +333,6 @@ TEST_F(Know, EveryListOfTheMenuOpensUnderItsTitle)
 	}
 	m_list = old_m;
 	m_max = old_m_max;
-	rp_ptr = old_rp;
-	rmp_ptr = old_rmp;
-	cp_ptr = old_cp;
 }
 
 // ---- The symbol query ----

@@ -1,7 +1,7 @@
 // Fixing an artifact of the player's own design through the keys of the
 // headless front end: what may be offered, the price of the powers chosen
 // at each power level, the menu's keys and colours, and the named result.
-#include "support/world_fixture.h"
+#include "level_pack_fixture.h"
 
 #include <string>
 #include <vector>
@@ -21,34 +21,17 @@
 
 namespace {
 
-class CreateArtifact : public LevelTest {
+class CreateArtifact : public LevelPackTest {
   protected:
-	std::vector<object_type> inv;
-	object_type *old_inv = nullptr;
 	int kind = 0;
 
 	void SetUp() override
 	{
-		LevelTest::SetUp();
-		old_inv = inventory;
-		inv.assign(INVEN_TOTAL, object_type{});
-		inventory = inv.data();
-		inven_cnt = equip_cnt = 0;
-		ring_bell = TRUE;
-		hdl_noise = 0;
-		item_tester_hook = nullptr;
-		item_tester_tval = 0;
-		command_see = command_wrk = 0;
+		LevelPackTest::SetUp();
 		for (int k = 1; k < max_k_idx && !kind; k++)
 			if (k_info[k].name && k_info[k].tval == TV_SWORD && !(k_info[k].flags3 & TR3_NORM_ART)) kind = k;
 		ASSERT_TRUE(kind);
 		p_ptr->lev = 50;
-	}
-	void TearDown() override
-	{
-		inventory = old_inv;
-		inven_cnt = equip_cnt = 0;
-		LevelTest::TearDown();
 	}
 
 	// A marked object in pack slot 0 holding exp.

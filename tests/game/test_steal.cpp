@@ -2,7 +2,7 @@
 // character, through the keys of the headless front end: the list of what
 // it carries, the chance, the chain it is taken from, and the hooks that
 // alone decide what a gift or a word does.
-#include "support/world_fixture.h"
+#include "level_pack_fixture.h"
 
 #include <string>
 #include <vector>
@@ -26,25 +26,14 @@
 
 namespace {
 
-class Steal : public LevelTest {
+class Steal : public LevelPackTest {
   protected:
-	std::vector<object_type> inv;
-	object_type *old_inv = nullptr;
 	int m_idx = 0;
 	int kind = 0;
 
 	void SetUp() override
 	{
-		LevelTest::SetUp();
-		old_inv = inventory;
-		inv.assign(INVEN_TOTAL, object_type{});
-		inventory = inv.data();
-		inven_cnt = equip_cnt = 0;
-		ring_bell = TRUE;
-		hdl_noise = 0;
-		item_tester_hook = nullptr;
-		item_tester_tval = 0;
-		command_see = command_wrk = 0;
+		LevelPackTest::SetUp();
 		p_ptr->stat_ind[A_DEX] = 10;
 		kind = plain_kind();
 		ASSERT_TRUE(kind);
@@ -55,12 +44,6 @@ class Steal : public LevelTest {
 		ASSERT_TRUE(m_idx);
 		m_list[m_idx].csleep = 0;
 		m_list[m_idx].level = 0;
-	}
-	void TearDown() override
-	{
-		inventory = old_inv;
-		inven_cnt = equip_cnt = 0;
-		LevelTest::TearDown();
 	}
 
 	// A kind of no flavour for carried objects.
