@@ -34,6 +34,7 @@
 #include "debug/tool-args.h"
 #include "map/generate.h"
 #include "platform/headless/main-hdl.h"
+#include "platform/windows/main-win.h"
 #include "platform/windows/win-sdl.h"
 
 #define LOOKS_PER_ROW 40
@@ -418,13 +419,6 @@ static bool make_sounds(const std::string &root)
 		{ "destroy.wav", { { 0, 2500, 200, 0.7 } }, "destitem drop" },
 		{ "flee.wav", { { 600, 900, 150, 0.5 } }, "flee" },
 	};
-	// Every event the game plays, in its order; those no row names stay empty.
-	static cptr const events[] = { "hit", "miss", "flee", "drop", "kill", "level", "death", "study", "teleport",
-		"shoot", "quaff", "zap", "walk", "tpother", "hitwall", "eat", "store1", "store2", "store3", "store4", "dig",
-		"opendoor", "shutdoor", "tplevel", "scroll", "buy", "sell", "warn", "rocket", "n_kill", "u_kill", "quest",
-		"heal", "x_heal", "bite", "claw", "m_spell", "summon", "breath", "ball", "m_heal", "atkspell", "evil", "touch",
-		"sting", "crush", "slime", "wail", "winner", "fire", "acid", "elec", "cold", "illegal", "fail", "wakeup",
-		"invuln", "fall", "pain", "destitem", "moan", "show", "unused", "explode" };
 	std::string cfg = "; sound.cfg: the wave files played for each sound event, made by tools/mkxtra.\n"
 	                  ";\n; Each key names one event; up to eight wave files of this folder may follow,\n"
 	                  "; separated by blanks, and one of them is played at random.\n\n[Sound]\n";
@@ -436,7 +430,11 @@ static bool make_sounds(const std::string &root)
 		std::snprintf(buf, sizeof(buf), "%s", r.events);
 		for (char *w = std::strtok(buf, " "); w; w = std::strtok(nullptr, " ")) by_event[w] = r.file;
 	}
-	for (cptr e : events) cfg += std::string(e) + " =" + (by_event.count(e) ? " " + by_event[e] : "") + "\n";
+	// Every event the game plays, in its order; those no row names stay empty.
+	for (int i = 1; i <= SOUND_MAX; i++) {
+		std::string e = durnvel_sound_name[i];
+		cfg += e + " =" + (by_event.count(e) ? " " + by_event[e] : "") + "\n";
+	}
 	FILE *fp = std::fopen((root + "/lib/xtra/sound/sound.cfg").c_str(), "w");
 	if (!fp) return false;
 	std::fputs(cfg.c_str(), fp);

@@ -58,26 +58,14 @@ static wchar_t gcu_wide_single(byte b)
 	return L'?';
 }
 
-// A Shift-JIS text as UTF-8 for the standard error stream (a static buffer).
+// A Shift-JIS text as UTF-8 for the standard error stream (kept until the
+// next call).
 static cptr gcu_utf8(cptr s)
 {
-	static char buf[4096];
+	static std::string buf;
 	if (!s) return "";
-	iconv_t cd = iconv_open("UTF-8", "CP932");
-	if (cd == (iconv_t)-1) return s;
-	char *ip = (char *)s, *op = buf;
-	size_t il = std::strlen(s), ol = sizeof(buf) - 1;
-	while (il > 0 && iconv(cd, &ip, &il, &op, &ol) == (size_t)-1) {
-		if (ol < 2) break;
-		// An unconvertible byte is shown as '?' and passed over.
-		*op++ = '?';
-		ol--;
-		ip++;
-		il--;
-	}
-	*op = '\0';
-	iconv_close(cd);
-	return buf;
+	buf = sjis_to_utf8(s);
+	return buf.c_str();
 }
 
 // ---------------------------------------------------------------------------

@@ -36,10 +36,8 @@ static const int win_sheet_tile[3] = { 0, 8, 16 };
 #define WIN_BACKGROUND_FILE "backgrnd.bmp"
 #define WIN_DEFAULT_FONT "ＭＳ ゴシック"
 
-// The sound events by number (entry 0 is no event).
-#define SOUND_MAX 64
 #define SAMPLE_MAX 8
-static cptr const durnvel_sound_name[SOUND_MAX + 1] = { "", "hit", "miss", "flee", "drop", "kill", "level",
+cptr const durnvel_sound_name[SOUND_MAX + 1] = { "", "hit", "miss", "flee", "drop", "kill", "level",
 	"death", "study", "teleport", "shoot", "quaff", "zap", "walk", "tpother", "hitwall", "eat", "store1", "store2",
 	"store3", "store4", "dig", "opendoor", "shutdoor", "tplevel", "scroll", "buy", "sell", "warn", "rocket",
 	"n_kill", "u_kill", "quest", "heal", "x_heal", "bite", "claw", "m_spell", "summon", "breath", "ball", "m_heal",

@@ -106,6 +106,10 @@ void Term_xtra_win_react(void);
 void Term_xtra_win_sound(int v);
 errr Term_pict_win(int x, int y, int n, const byte *ap, const char *cp, const byte *tap, const char *tcp,
     const byte *eap, const char *ecp);
+// The sound events by number, as "sound.cfg" names them (entry 0 is no
+// event).
+#define SOUND_MAX 64
+extern cptr const durnvel_sound_name[SOUND_MAX + 1];
 // The files of one sound event, as "sound.cfg" gave them.
 cptr win_sound_file(int event, int slot);
 // How many sounds were started since the program began.

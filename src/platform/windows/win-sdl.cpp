@@ -2,7 +2,6 @@
 #include "platform/windows/win-sdl.h"
 
 #include <fontconfig/fontconfig.h>
-#include <iconv.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -42,37 +41,14 @@ u32b ws_sjis_char(const byte *s, int len)
 	return 0;
 }
 
-static std::string ws_convert(cptr to, cptr from, cptr text)
-{
-	std::string out;
-	if (!text) return out;
-	iconv_t cd = iconv_open(to, from);
-	if (cd == (iconv_t)-1) return text;
-	size_t il = std::strlen(text);
-	std::vector<char> buf(il * 4 + 8);
-	char *ip = (char *)text, *op = buf.data();
-	size_t ol = buf.size() - 1;
-	// Each pass converts what it can; a byte it cannot is shown as '?'.
-	while (il > 0 && iconv(cd, &ip, &il, &op, &ol) == (size_t)-1) {
-		if (ol < 2) break;
-		*op++ = '?';
-		ol--;
-		ip++;
-		il--;
-	}
-	out.assign(buf.data(), op - buf.data());
-	iconv_close(cd);
-	return out;
-}
-
 std::string ws_utf8(cptr sjis)
 {
-	return ws_convert("UTF-8", "CP932", sjis);
+	return sjis_to_utf8(sjis);
 }
 
 std::string ws_sjis(cptr utf8)
 {
-	return ws_convert("CP932", "UTF-8", utf8);
+	return utf8_to_sjis(utf8);
 }
 
 // ---------------------------------------------------------------------------
