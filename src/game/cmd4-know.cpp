@@ -52,17 +52,11 @@ static void knowledge_show(FILE *fff, cptr name, cptr title)
 
 // ---- Artifacts ----
 
-static bool object_is_artifact(const object_type *o_ptr)
-{
-	if (o_ptr->name1 || o_ptr->art_name) return TRUE;
-	return o_ptr->k_idx > 0 && o_ptr->k_idx < max_k_idx && (k_info[o_ptr->k_idx].flags3 & TR3_NORM_ART);
-}
-
 // An artifact seen but not identified is not yet known to the list.
 static void artifact_unknown(const object_type *o_ptr, std::vector<bool> &okay, std::vector<bool> &okay_k)
 {
-	if (!o_ptr->k_idx || o_ptr->k_idx >= max_k_idx || !object_is_artifact(o_ptr)) return;
-	if (o_ptr->tval == TV_RANDART || (o_ptr->ident & 0x08)) return;
+	if (o_ptr->k_idx <= 0 || o_ptr->k_idx >= max_k_idx || !artifact_p(o_ptr)) return;
+	if (o_ptr->tval == TV_RANDART || (o_ptr->ident & IDENT_KNOWN)) return;
 	const object_kind *k_ptr = &k_info[o_ptr->k_idx];
 	if (k_ptr->aware && k_ptr->easy_know) return;
 	if (k_ptr->flags3 & TR3_NORM_ART) okay_k[o_ptr->k_idx] = false;

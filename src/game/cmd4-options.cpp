@@ -261,7 +261,7 @@ errr option_dump(cptr fname)
 		if (!k_info[k].name) continue;
 		object_type forge{};
 		object_prep(&forge, k);
-		forge.ident |= 0x10;
+		forge.ident |= IDENT_STORE;
 		char name[160];
 		object_desc_store(name, &forge, FALSE, 0);
 		std::fprintf(fff, "# %s\n", name);
