@@ -3,12 +3,13 @@
 #pragma once
 
 #include "core/h-basic.h"
+#include "magic/tables.h"
 
 #define MAX_REALM_SPELLS 64
 
 // Spell texts by realm, spell and kind (0 name, 1 description).
-extern cptr spell_names[17][MAX_REALM_SPELLS][2];
-extern cptr J_spell_names[17][MAX_REALM_SPELLS][2];
+extern cptr spell_names[MAX_REALM][MAX_REALM_SPELLS][2];
+extern cptr J_spell_names[MAX_REALM][MAX_REALM_SPELLS][2];
 
 // The four numbers of one realm spell.
 struct realm_spell_stats {
@@ -18,13 +19,13 @@ struct realm_spell_stats {
 	byte exp;
 };
 // The spell table in use, by realm and spell.
-extern realm_spell_stats realm_info[17][MAX_REALM_SPELLS];
+extern realm_spell_stats realm_info[MAX_REALM][MAX_REALM_SPELLS];
 
 // What the character knows, by realm: word 1 spells 0..31, word 0 spells 32..63.
-extern u32b spell_learned[17][2];
-extern u32b spell_forgotten[17][2];
+extern u32b spell_learned[MAX_REALM][2];
+extern u32b spell_forgotten[MAX_REALM][2];
 // The level each spell was raised to by study (0 never studied).
-extern byte spell_level[17][MAX_REALM_SPELLS];
+extern byte spell_level[MAX_REALM][MAX_REALM_SPELLS];
 // Spells and realms in the order first learned; 99 marks a free slot.
 extern byte spell_order[MAX_REALM_SPELLS];
 extern byte realm_order[MAX_REALM_SPELLS];
@@ -35,16 +36,19 @@ void display_koff(int k_idx);
 void display_spell_list(void);
 
 // Spells cast at least once, by realm (words as spell_learned).
-extern u32b spell_worked[17][2];
+extern u32b spell_worked[MAX_REALM][2];
 // Set while the caster's projection may hurt the player too.
 extern bool unsafe;
 
 // Changes the player's body at random.
 void do_poly_self(void);
 // The spell table as the data give it, before the class's changes.
-extern realm_spell_stats realm_info_base[17][MAX_REALM_SPELLS];
+extern realm_spell_stats realm_info_base[MAX_REALM][MAX_REALM_SPELLS];
 // Rebuilds realm_info from realm_info_base.
 void calc_magic_bonus(void);
+// The spell level: 1 for every spell with innate spells, else the level
+// studied (0 never studied).
+int get_spell_level(int realm, int spell);
 
 void do_cmd_cast(void);
 // Casts a spell of a realm (1..16) at a level, as a book or a scroll does.

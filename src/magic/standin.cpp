@@ -5,16 +5,16 @@
 #include "magic/cmd5.h"
 #include "magic/cmd7.h"
 
-cptr spell_names[17][MAX_REALM_SPELLS][2]; // stand-in: no spell texts yet
-cptr J_spell_names[17][MAX_REALM_SPELLS][2]; // stand-in: no spell texts yet
+cptr spell_names[MAX_REALM][MAX_REALM_SPELLS][2]; // stand-in: no spell texts yet
+cptr J_spell_names[MAX_REALM][MAX_REALM_SPELLS][2]; // stand-in: no spell texts yet
 
 void display_koff(int) {} // stand-in
 void display_spell_list(void) {} // stand-in
 
-realm_spell_stats realm_info[17][MAX_REALM_SPELLS]; // stand-in: no spell table yet
-u32b spell_learned[17][2]; // stand-in
-u32b spell_forgotten[17][2]; // stand-in
-byte spell_level[17][MAX_REALM_SPELLS]; // stand-in
+realm_spell_stats realm_info[MAX_REALM][MAX_REALM_SPELLS]; // stand-in: no spell table yet
+u32b spell_learned[MAX_REALM][2]; // stand-in
+u32b spell_forgotten[MAX_REALM][2]; // stand-in
+byte spell_level[MAX_REALM][MAX_REALM_SPELLS]; // stand-in
 byte spell_order[MAX_REALM_SPELLS]; // stand-in
 byte realm_order[MAX_REALM_SPELLS]; // stand-in
 s16b spell_num; // stand-in
@@ -25,7 +25,7 @@ void generate_spell(int)
 	if (spell_num < 100) spell_num++;
 }
 
-u32b spell_worked[17][2]; // stand-in
+u32b spell_worked[MAX_REALM][2]; // stand-in
 random_spell_entry random_spells[MAX_RANDOM_SPELLS]; // stand-in
 rune_spell_entry rune_spells[MAX_RUNES]; // stand-in
 s16b rune_num; // stand-in
@@ -36,17 +36,16 @@ void fetch(int, int, bool) {} // stand-in: nothing is pulled yet
 #include "game/dungeon.h"
 #include "magic/powers.h"
 
-realm_spell_stats realm_info_base[17][MAX_REALM_SPELLS]; // stand-in: no spell table yet
+realm_spell_stats realm_info_base[MAX_REALM][MAX_REALM_SPELLS]; // stand-in: no spell table yet
 
 // stand-in: the table in use is the adjusted one as it stands
 void calc_magic_bonus(void)
 {
-	for (int r = 0; r < 17; r++)
+	for (int r = 0; r < MAX_REALM; r++)
 		for (int s = 0; s < MAX_REALM_SPELLS; s++) realm_info[r][s] = realm_info_base[r][s];
 }
 
 void do_cmd_cast(void) { cmd_not_available(); } // stand-in
-void cast_spell(int, int, byte) {} // stand-in: no spell is cast yet
 void do_cmd_pray(void) { cmd_not_available(); } // stand-in
 void do_cmd_study(void) { cmd_not_available(); } // stand-in
 void do_cmd_browse(void) { cmd_not_available(); } // stand-in
