@@ -61,3 +61,13 @@ void do_poly_wounds(void);
 // Pulls an object from up to 18 grids away in the direction to the
 // player's feet when it weighs no more than max_weight.
 void fetch(int dir, int max_weight, bool require_view);
+
+struct object_type;
+// Whether a ring slot holds the artifact (false on a body without rings).
+bool check_ring(int artifact);
+// Scrolls and amulets.
+bool item_tester_hook_scroll_amulet(object_type *o_ptr);
+// Brands the wielded weapon by brand kind (1 chaos .. 6 holy, others fire or cold).
+void brand_weapon(int brand);
+// The void blast: rings of balls in open ground, a collapse beside walls.
+void call_the_(void);

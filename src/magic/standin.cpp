@@ -61,3 +61,7 @@ void do_cmd_possessor(void) { cmd_not_available(); } // stand-in
 void do_cmd_summoner(void) { cmd_not_available(); } // stand-in
 void do_cmd_power(void) { cmd_not_available(); } // stand-in
 int rune_exec(rune_spell_entry *, int) { return 0; } // stand-in: the rune spell fizzles
+bool check_ring(int) { return FALSE; } // stand-in: no ring is looked at yet
+bool item_tester_hook_scroll_amulet(object_type *) { return FALSE; } // stand-in
+void brand_weapon(int) {} // stand-in: the weapon stays as it is
+void call_the_(void) {} // stand-in: the void stays silent
