@@ -1,11 +1,20 @@
 // The program entry: picks a front end by name from the command line and
-// hands it the rest of the arguments.
+// hands it the rest of the arguments. The terminal program carries no window
+// libraries: asked for a window, it hands over to the window program built
+// beside it (durnvel-window, this same entry built with DURNVEL_WINDOW).
+#include <cerrno>
+#include <climits>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <unistd.h>
 
 #include "core/z-util.h"
-#include "platform/gcu/main-gcu.h"
+#ifdef DURNVEL_WINDOW
 #include "platform/windows/main-win.h"
+#else
+#include "platform/gcu/main-gcu.h"
+#endif
 
 struct front_end {
 	cptr name; // the name after --front=
@@ -14,15 +23,53 @@ struct front_end {
 	void (*start)(int argc, char **argv);
 };
 
+#ifndef DURNVEL_WINDOW
+// The window program's path: beside this program's own file.
+static bool window_program_path(char *buf, size_t size)
+{
+	char self[PATH_MAX];
+	ssize_t n = readlink("/proc/self/exe", self, sizeof(self) - 1);
+	if (n <= 0) return false;
+	self[n] = '\0';
+	char *slash = std::strrchr(self, '/');
+	if (!slash) return false;
+	slash[1] = '\0';
+	int len = std::snprintf(buf, size, "%sdurnvel-window", self);
+	return len > 0 && (size_t)len < size;
+}
+
+[[noreturn]] static void main_window_program(int argc, char **argv)
+{
+	char path[PATH_MAX];
+	if (!window_program_path(path, sizeof(path))) {
+		std::fputs("durnvel: cannot find the window program\n", stderr);
+		std::exit(1);
+	}
+	char *args[4] = { path, nullptr, nullptr, nullptr };
+	for (int i = 1; i < argc && i < 3; i++) args[i] = argv[i];
+	execv(path, args);
+	std::fprintf(stderr, "durnvel: cannot start %s: %s\n", path, std::strerror(errno));
+	std::exit(1);
+}
+#endif
+
 // The first row is the default.
 static const front_end front_ends[] = {
-	{ "terminal", "--terminal", "play in this terminal (the default)", main_gcu },
+#ifdef DURNVEL_WINDOW
 	{ "window", "--window", "play in a window of its own, with tiles, sound and menus", main_win },
+#else
+	{ "terminal", "--terminal", "play in this terminal (the default)", main_gcu },
+	{ "window", "--window", "play in a window of its own, with tiles, sound and menus", main_window_program },
+#endif
 };
 
 static void usage(FILE *fp)
 {
+#ifdef DURNVEL_WINDOW
+	std::fputs("Usage: durnvel-window [--window | --front=window] [savefile]\n", fp);
+#else
 	std::fputs("Usage: durnvel [--terminal | --window | --front=NAME] [savefile]\n", fp);
+#endif
 	for (const front_end &f : front_ends) std::fprintf(fp, "  %-12s %s\n", f.flag, f.help);
 	std::fputs("  --help       show this text\n", fp);
 }
