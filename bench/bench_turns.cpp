@@ -1,14 +1,22 @@
-// A thousand game turns on a full-size level (66 x 198) with a hundred
-// awake monsters hunting a player who stands still, from the shipped tables
-// beside the benchmark program. The median of the repetitions is the figure
-// to read (target: under 20 ms in a Release build).
+// A thousand game turns on a full-size level (66 x 198) with 100, 300 and
+// 500 awake monsters hunting a player who stands still and cannot be killed,
+// from the shipped tables beside the benchmark program, each repetition on
+// a level of its own seed. The turns are checked to be real: the game turn
+// advanced by a thousand, the player is still on the level and monsters
+// moved. The median of the repetitions is the figure to read (target for a
+// hundred monsters: under 10 ms median and 20 ms on every seed, in a
+// Release build; the cost grows linearly with the monsters).
 #include <benchmark/benchmark.h>
 
 #include "bench_levels.h"
 #include "data/init2.h"
 #include "game/dungeon.h"
 #include "platform/headless/main-hdl.h"
+#include "monster/monster2.h"
 #include "player/player.h"
+
+#include <utility>
+#include <vector>
 
 // The level tables and the player's, loaded once; FALSE when they are not
 // beside us.
@@ -28,30 +36,73 @@ static bool turns_ready(void)
 	return TRUE;
 }
 
-static void BM_ThousandTurnsHundredMonsters(benchmark::State &state)
+// The monsters' places, to tell that they moved.
+static std::vector<std::pair<int, int>> monster_places(void)
+{
+	std::vector<std::pair<int, int>> at;
+	for (int i = 1; i < m_max; i++) at.emplace_back(m_list[i].r_idx ? m_list[i].fy : -1, m_list[i].fx);
+	return at;
+}
+
+static void BM_ThousandTurns(benchmark::State &state)
 {
 	if (!turns_ready()) {
 		state.SkipWithError("the shipped tables did not load");
 		return;
 	}
+	int want = (int)state.range(0);
 	// A screen of its own: other benchmarks open and close theirs.
 	init_hdl(80, 24);
 	debug_integrity = FALSE;
 	u32b seed = 1;
 	int placed = 0;
+	long moved = 0, revived = 0;
 	for (auto _ : state) {
 		state.PauseTiming();
-		placed = chase_level_make(66, 198, 100, seed++);
+		placed = chase_level_make(66, 198, want, seed++);
 		p_ptr->lev = 1;
+		// Hit points the bonus recalculation keeps, at any level the pets'
+		// kills may bring.
+		for (int i = 0; i < PY_MAX_LEVEL; i++) player_hp[i] = 30000;
 		p_ptr->mhp = p_ptr->chp = 30000;
 		p_ptr->pspeed = 110;
+		// The player stands and takes every blow, and stays: no blow of a
+		// monster here reaches the invulnerable's limit.
 		p_ptr->paralyzed = 10000;
+		p_ptr->invuln = 10000;
+		p_ptr->leaving = FALSE;
 		alive = TRUE;
 		death = FALSE;
+		s32b first_turn = turn;
+		std::vector<std::pair<int, int>> before = monster_places();
 		state.ResumeTiming();
-		for (int t = 0; t < 1000; t++) benchmark::DoNotOptimize(dungeon_turn());
+		// A monster's teleport of the level ends the pass early, and a blow
+		// to the mind can still kill: the player stays and comes back whole,
+		// and the passes go on until a thousand turns were played.
+		for (int pass = 0; turn - first_turn < 1000 && pass < 2000; pass++) {
+			benchmark::DoNotOptimize(dungeon_turn());
+			p_ptr->leaving = FALSE;
+			if (death) {
+				death = FALSE;
+				p_ptr->chp = p_ptr->mhp;
+				p_ptr->csane = p_ptr->msane;
+				revived++;
+			}
+		}
+		state.PauseTiming();
+		if (turn - first_turn != 1000) {
+			state.SkipWithError("the turns were not played");
+			break;
+		}
+		std::vector<std::pair<int, int>> after = monster_places();
+		for (size_t i = 0; i < before.size() && i < after.size(); i++)
+			if (before[i] != after[i]) moved++;
+		state.ResumeTiming();
 	}
+	if (!moved) state.SkipWithError("no monster moved");
 	state.counters["monsters"] = placed;
+	state.counters["revived"] = benchmark::Counter((double)revived, benchmark::Counter::kAvgIterations);
+	state.counters["moved"] = benchmark::Counter((double)moved, benchmark::Counter::kAvgIterations);
 	nuke_hdl();
 }
-BENCHMARK(BM_ThousandTurnsHundredMonsters)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_ThousandTurns)->Arg(100)->Arg(300)->Arg(500)->Unit(benchmark::kMillisecond)->Repetitions(7)->ReportAggregatesOnly(true);

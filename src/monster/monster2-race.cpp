@@ -13,24 +13,30 @@
 #include "player/player.h"
 
 #include <algorithm>
+#include <cstring>
 #include <limits>
+#include <vector>
 
 bool (*get_mon_num_hook)(int r_idx);
 bool (*get_mon_num2_hook)(int r_idx);
+// Counts the preparations of the table, so the draw knows its weights are old.
+static unsigned race_prep_generation = 1;
 bool summon_hack;
 bool vosk_monsters;
 
 errr get_mon_num_prep(void)
 {
+	bool changed = false;
 	for (int i = 0; i < alloc_race_size; i++) {
 		alloc_row *entry = &alloc_race_table[i];
+		byte allowed = entry->prob_base;
 		if ((get_mon_num_hook && !(*get_mon_num_hook)(entry->index)) ||
-		    (get_mon_num2_hook && !(*get_mon_num2_hook)(entry->index))) {
-			entry->prob_allowed = 0;
-			continue;
-		}
-		entry->prob_allowed = entry->prob_base;
+		    (get_mon_num2_hook && !(*get_mon_num2_hook)(entry->index)))
+			allowed = 0;
+		if (entry->prob_allowed != allowed) changed = true;
+		entry->prob_allowed = allowed;
 	}
+	if (changed) race_prep_generation++;
 	return 0;
 }
 
@@ -72,31 +78,132 @@ bool restrict_monster_to_dungeon(int r_idx)
 	return (mode == 2 || mode == 4) ? !ok : ok;
 }
 
-// Whether the race may be drawn at all now, whatever its weight.
-static bool race_drawable(int r_idx)
+// The weight of a row in the current draw state, less the count of a
+// unique, which is checked when a row is drawn: the row's weight times the
+// share (of 100) of the dungeon's rule draws that let the race in.
+static s32b race_weight(const alloc_row *entry, int pass)
 {
-	const monster_race *r_ptr = &r_info[r_idx];
-	if ((r_ptr->flags1 & RF1_UNIQUE) && (int)r_ptr->cur_num >= (int)r_ptr->max_num) return FALSE;
-	if ((r_ptr->flags1 & RF1_FORCE_DEPTH) && r_ptr->level > dun_level) return FALSE;
-	if ((r_ptr->flags9 & RF9_ONLY_DEPTH) && r_ptr->level != dun_level) return FALSE;
-	if ((r_ptr->flags8 & RF8_WEXMIRE) && !wexmire_monsters) return FALSE;
-	if ((r_ptr->flags8 & RF8_VOSKDURNVEL) && !vosk_monsters) return FALSE;
-	if ((r_ptr->flags8 & RF8_ORLIMAR) && !orlimar_monsters) return FALSE;
-	if ((r_ptr->flags8 & RF8_MIRTHWYN) && !mirthwyn_monsters) return FALSE;
-	if (!summon_hack && dun_level && !restrict_monster_to_dungeon(r_idx)) return FALSE;
+	if (!entry->prob_allowed) return 0;
+	const monster_race *r_ptr = &r_info[entry->index];
+	if ((r_ptr->flags1 & RF1_FORCE_DEPTH) && r_ptr->level > dun_level) return 0;
+	if ((r_ptr->flags9 & RF9_ONLY_DEPTH) && r_ptr->level != dun_level) return 0;
+	if ((r_ptr->flags8 & RF8_WEXMIRE) && !wexmire_monsters) return 0;
+	if ((r_ptr->flags8 & RF8_VOSKDURNVEL) && !vosk_monsters) return 0;
+	if ((r_ptr->flags8 & RF8_ORLIMAR) && !orlimar_monsters) return 0;
+	if ((r_ptr->flags8 & RF8_MIRTHWYN) && !mirthwyn_monsters) return 0;
+	return (s32b)entry->prob_allowed * pass;
+}
+
+// The share (of 100) of the dungeon's rule draws that let a race in.
+static byte race_rule_share(const monster_race *r_ptr)
+{
+	const dungeon_kind *d_ptr = &d_info[dungeon_type];
+	int share[MAX_DUNGEON_RULES] = {};
+	for (int k = 0; k < 100; k++)
+		if (d_ptr->rule_percents[k] < MAX_DUNGEON_RULES) share[d_ptr->rule_percents[k]]++;
+	int pass = 0;
+	for (int rule = 0; rule < MAX_DUNGEON_RULES; rule++) {
+		if (!share[rule]) continue;
+		bool ok = apply_rule(r_ptr, rule);
+		int mode = d_ptr->rules[rule].mode;
+		if ((mode == 2 || mode == 4) ? !ok : ok) pass += share[rule];
+	}
+	return (byte)pass;
+}
+
+// A unique already at its count is drawn no more.
+static bool race_available(int n)
+{
+	const monster_race *r_ptr = &r_info[alloc_race_table[n].index];
+	return !(r_ptr->flags1 & RF1_UNIQUE) || (int)r_ptr->cur_num < (int)r_ptr->max_num;
+}
+
+// The weights cumulated in table order, so that a draw is a binary search;
+// made again whenever anything a weight depends on has changed.
+static std::vector<s32b> race_cum;
+static struct {
+	const alloc_row *table;
+	int size;
+	unsigned generation;
+	int dun_level, dungeon_type;
+	bool summon, wexmire, vosk, orlimar, mirthwyn;
+} race_key;
+
+// The rule shares by table row, for the dungeon they were worked out in.
+static std::vector<byte> race_share;
+static const alloc_row *race_share_table;
+static const monster_race *race_share_races;
+static int race_share_size = -1, race_share_dungeon = -1;
+static dungeon_rule race_share_rules[MAX_DUNGEON_RULES];
+static byte race_share_percents[100];
+
+// Works the rule shares out again when the table, the races, the dungeon
+// or its rules (compared whole: they are few bytes, and may be changed)
+// differ from the last time; TRUE when it did.
+static bool race_shares(void)
+{
+	const dungeon_kind *d_ptr = &d_info[dungeon_type];
+	if (race_share_table == alloc_race_table && race_share_size == alloc_race_size && race_share_races == r_info &&
+	    race_share_dungeon == dungeon_type && !memcmp(race_share_rules, d_ptr->rules, sizeof(race_share_rules)) &&
+	    !memcmp(race_share_percents, d_ptr->rule_percents, sizeof(race_share_percents)))
+		return FALSE;
+	race_share_table = alloc_race_table;
+	race_share_size = alloc_race_size;
+	race_share_races = r_info;
+	race_share_dungeon = dungeon_type;
+	memcpy(race_share_rules, d_ptr->rules, sizeof(race_share_rules));
+	memcpy(race_share_percents, d_ptr->rule_percents, sizeof(race_share_percents));
+	race_share.assign((size_t)MAX(alloc_race_size, 0), 0);
+	for (int n = 0; n < alloc_race_size; n++)
+		race_share[(size_t)n] = race_rule_share(&r_info[alloc_race_table[n].index]);
 	return TRUE;
 }
 
-// A row by one weighted draw over the first n rows.
+static void race_sums(void)
+{
+	// The dungeon's rules hold below the surface and not for summons.
+	bool rules = !summon_hack && dun_level && d_info;
+	bool shares_new = rules && race_shares();
+	bool same = !shares_new && race_key.table == alloc_race_table && race_key.size == alloc_race_size &&
+		race_key.generation == race_prep_generation && race_key.dun_level == dun_level &&
+		race_key.dungeon_type == dungeon_type && race_key.summon == summon_hack &&
+		race_key.wexmire == wexmire_monsters && race_key.vosk == vosk_monsters &&
+		race_key.orlimar == orlimar_monsters && race_key.mirthwyn == mirthwyn_monsters;
+	if (same) return;
+	race_key = { alloc_race_table, alloc_race_size, race_prep_generation, dun_level, dungeon_type, summon_hack,
+		wexmire_monsters, vosk_monsters, orlimar_monsters, mirthwyn_monsters };
+	race_cum.assign((size_t)MAX(alloc_race_size, 0), 0);
+	s32b sum = 0;
+	for (int n = 0; n < alloc_race_size; n++) {
+		sum += race_weight(&alloc_race_table[n], rules ? race_share[(size_t)n] : 100);
+		race_cum[(size_t)n] = sum;
+	}
+}
+
+// A row by one weighted draw over the first n rows (whose weights sum to
+// total), skipping uniques at their count; -1 when every row is such a one.
 static int pick_row(int n, s32b total)
 {
-	s32b value = rand_int(total);
-	int i = 0;
-	for (; i < n - 1; i++) {
-		if (value < alloc_race_table[i].prob_final) break;
-		value -= alloc_race_table[i].prob_final;
+	// Drawing again on a used-up unique gives each other row its own share.
+	for (int tries = 0; tries < 100; tries++) {
+		s32b value = rand_int(total);
+		int i = (int)(std::upper_bound(race_cum.begin(), race_cum.begin() + n, value) - race_cum.begin());
+		if (i >= n) i = n - 1;
+		if (race_available(i)) return i;
 	}
-	return i;
+	// Nearly every weight is a used-up unique's: draw over the rest by hand.
+	s32b left = 0;
+	for (int i = 0; i < n; i++)
+		if (race_available(i)) left += race_cum[(size_t)i] - (i ? race_cum[(size_t)i - 1] : 0);
+	if (left <= 0) return -1;
+	s32b value = rand_int(left);
+	for (int i = 0; i < n; i++) {
+		if (!race_available(i)) continue;
+		s32b w = race_cum[(size_t)i] - (i ? race_cum[(size_t)i - 1] : 0);
+		if (value < w) return i;
+		value -= w;
+	}
+	return -1;
 }
 
 // A level boost now and then: min(level / 4 + 2, 5).
@@ -113,27 +220,23 @@ s16b get_mon_num(int level)
 		level = boosted(level);
 	}
 
-	s32b total = 0;
-	int n = 0;
-	for (; n < alloc_race_size; n++) {
-		alloc_row *entry = &alloc_race_table[n];
-		if (entry->level > level) break;
-		entry->prob_final = 0;
-		if (!entry->prob_allowed || !race_drawable(entry->index)) continue;
-		entry->prob_final = entry->prob_allowed;
-		total += entry->prob_final;
-	}
+	race_sums();
+	// The table is sorted by level: the rows allowed are a prefix.
+	const alloc_row *first = alloc_race_table, *last = alloc_race_table + MAX(alloc_race_size, 0);
+	int n = (int)(std::upper_bound(first, last, level, [](int lev, const alloc_row &r) { return lev < r.level; }) - first);
+	s32b total = n ? race_cum[(size_t)n - 1] : 0;
 	if (total <= 0) return 0;
 
 	int i = pick_row(n, total);
+	if (i < 0) return 0;
 	int p = rand_int(100);
 	if (p < 60) {
 		int j = pick_row(n, total);
-		if (alloc_race_table[i].level <= alloc_race_table[j].level) i = j;
+		if (j >= 0 && alloc_race_table[i].level <= alloc_race_table[j].level) i = j;
 	}
 	if (p < 10) {
 		int k = pick_row(n, total);
-		if (alloc_race_table[i].level <= alloc_race_table[k].level) i = k;
+		if (k >= 0 && alloc_race_table[i].level <= alloc_race_table[k].level) i = k;
 	}
 	return alloc_race_table[i].index;
 }

@@ -21,6 +21,8 @@
 #include "player/xtra2.h"
 #include "town/quest.h"
 
+#include <vector>
+
 s16b object_level;
 s32b hack_apply_magic_power;
 s32b artifact_bias;
@@ -720,6 +722,62 @@ bool kind_is_good(int k_idx)
 
 // ---- Random objects ----
 
+// The allowed chances of all legal kinds and of the good ones, kept while
+// the legal table stands, so that a good object swaps one for the other
+// instead of asking every kind again, twice.
+static std::vector<byte> legal_allowed, good_allowed;
+static const alloc_row *kinds_table;
+static int kinds_size = -1;
+static bool good_allowed_valid;
+
+static void copy_allowed(const std::vector<byte> &from)
+{
+	for (int i = 0; i < alloc_kind_size; i++) alloc_kind_table[i].prob_allowed = from[(size_t)i];
+	alloc_kind_changed();
+}
+
+static void save_allowed(std::vector<byte> &to)
+{
+	to.resize((size_t)MAX(alloc_kind_size, 0));
+	for (int i = 0; i < alloc_kind_size; i++) to[(size_t)i] = alloc_kind_table[i].prob_allowed;
+}
+
+static bool kinds_saved(void)
+{
+	return alloc_kind_table_valid && kinds_table == alloc_kind_table && kinds_size == alloc_kind_size;
+}
+
+// The table of every legal kind, made anew when it is no longer valid.
+static void use_legal_kinds(void)
+{
+	if (kinds_saved()) {
+		copy_allowed(legal_allowed);
+		return;
+	}
+	get_obj_num_hook = kind_is_legal;
+	get_obj_num_prep();
+	alloc_kind_table_valid = TRUE;
+	kinds_table = alloc_kind_table;
+	kinds_size = alloc_kind_size;
+	save_allowed(legal_allowed);
+	good_allowed_valid = FALSE;
+}
+
+// The table of the good kinds; use_legal_kinds gives the legal one back.
+static void use_good_kinds(void)
+{
+	if (kinds_saved() && good_allowed_valid) {
+		copy_allowed(good_allowed);
+		get_obj_num_hook = kind_is_good;
+		return;
+	}
+	if (!kinds_saved()) use_legal_kinds();
+	get_obj_num_hook = kind_is_good;
+	get_obj_num_prep();
+	save_allowed(good_allowed);
+	good_allowed_valid = TRUE;
+}
+
 bool make_object(object_type *j_ptr, bool good, bool great, obj_theme theme)
 {
 	int base = object_level + (good ? 10 : 0);
@@ -730,22 +788,12 @@ bool make_object(object_type *j_ptr, bool good, bool great, obj_theme theme)
 			init_match_theme(theme);
 			alloc_kind_table_valid = FALSE;
 		}
-		if (good) {
-			get_obj_num_hook = kind_is_good;
-			get_obj_num_prep();
-		} else if (!alloc_kind_table_valid) {
-			get_obj_num_hook = kind_is_legal;
-			get_obj_num_prep();
-			alloc_kind_table_valid = TRUE;
-		}
+		if (good) use_good_kinds();
+		else if (!alloc_kind_table_valid) use_legal_kinds();
 
 		s16b k = get_obj_num(base);
 
-		if (good) {
-			get_obj_num_hook = kind_is_legal;
-			get_obj_num_prep();
-			alloc_kind_table_valid = TRUE;
-		}
+		if (good) use_legal_kinds();
 		if (!k) return FALSE;
 		object_prep(j_ptr, k);
 	}

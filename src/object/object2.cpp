@@ -340,6 +340,11 @@ errr get_obj_num_prep(void)
 	return 0;
 }
 
+void alloc_kind_changed(void)
+{
+	alloc_kind_serial++;
+}
+
 static void alloc_kind_sums(void)
 {
 	auto &key = alloc_kind_cum_key;

@@ -93,6 +93,8 @@ void wipe_o_list(void);
 // ---- Kind allocation ----
 extern bool (*get_obj_num_hook)(int k_idx);
 extern bool alloc_kind_table_valid;
+// Tells the draw that the allowed chances were changed by hand.
+void alloc_kind_changed(void);
 extern bool opening_chest;
 errr get_obj_num_prep(void);
 s16b get_obj_num(int level);
