@@ -2,6 +2,9 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <string>
+#include <sys/stat.h>
+#include <vector>
 
 #include "core/z-file.h"
 #include "core/z-form.h"
@@ -55,26 +58,61 @@ static void randline_cheat(cptr file_name)
 	if (wizard && cheat_xtra) msg_print(file_name);
 }
 
+// The entries of a file of random lines, read once: files such as the
+// hallucination names are drawn from for every monster described. An entry
+// is made again when its file's time or size changes.
+struct randline_lines {
+	std::string path;
+	time_t mtime;
+	off_t size;
+	bool ok; // the count line was read
+	s32b count;
+	std::vector<std::string> lines; // the first count entries, fewer when the file ends
+};
+static std::vector<randline_lines> randline_cache;
+
+static const randline_lines *randline_read(cptr file_name)
+{
+	char path[1024];
+	if (path_build_lib(path, sizeof(path), DURNVEL_DIR_FILE, file_name)) return nullptr;
+	struct stat st;
+	if (stat(path, &st)) return nullptr;
+	randline_lines *e = nullptr;
+	for (randline_lines &c : randline_cache)
+		if (c.path == path) e = &c;
+	if (e && e->mtime == st.st_mtime && e->size == st.st_size) return e;
+
+	FILE *fff = my_fopen(path, "r");
+	if (!fff) return nullptr;
+	if (!e) {
+		randline_cache.emplace_back();
+		e = &randline_cache.back();
+		e->path = path;
+	}
+	e->mtime = st.st_mtime;
+	e->size = st.st_size;
+	e->lines.clear();
+	char buf[1024];
+	e->ok = !read_entry(fff, buf, 80) && read_count(buf, &e->count) && e->count > 0;
+	// Reading stops at the count or the end of the file, whichever is first.
+	while (e->ok && (s32b)e->lines.size() < e->count && !read_entry(fff, buf, sizeof(buf))) e->lines.emplace_back(buf);
+	my_fclose(fff);
+	return e;
+}
+
 errr get_rnd_line(cptr file_name, char *output)
 {
-	char buf[1024];
-
 	output[0] = '\0';
 	randline_cheat(file_name);
 
-	randline_file f(DURNVEL_DIR_FILE, file_name);
-	if (!f.fff) return -1;
-
-	s32b count;
-	if (read_entry(f.fff, buf, 80) || !read_count(buf, &count) || count <= 0) return -1;
+	const randline_lines *e = randline_read(file_name);
+	if (!e || !e->ok) return -1;
 
 	// Entries are numbered from 0, so the first can come up as well as the last.
-	s32b k = Rand_div(count);
-	for (s32b i = 0; i <= k; i++) {
-		if (read_entry(f.fff, buf, sizeof(buf))) return -1;
-	}
+	s32b k = Rand_div(e->count);
+	if (k >= (s32b)e->lines.size()) return -1;
 
-	std::strcpy(output, buf);
+	std::strcpy(output, e->lines[(size_t)k].c_str());
 	return 0;
 }
 

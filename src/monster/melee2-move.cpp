@@ -38,14 +38,15 @@ void get_target(int m_idx)
 		if (i == m_idx) continue;
 		monster_type *t_ptr = &m_list[i];
 		if (!t_ptr->r_idx) continue;
+		// Only a nearer enemy can take the place, so the line of sight, the
+		// dear test, is asked of it alone.
+		int d = distance(m_ptr->fy, m_ptr->fx, t_ptr->fy, t_ptr->fx);
+		if (d >= best_dis) continue;
 		if (!is_enemy(m_ptr, t_ptr)) continue;
 		if (race_info_idx(t_ptr->r_idx, t_ptr->ego)->flags7 & RF7_NO_TARGET) continue;
 		if (!los(m_ptr->fy, m_ptr->fx, t_ptr->fy, t_ptr->fx)) continue;
-		int d = distance(m_ptr->fy, m_ptr->fx, t_ptr->fy, t_ptr->fx);
-		if (d < best_dis) {
-			best_dis = d;
-			best = i;
-		}
+		best_dis = d;
+		best = i;
 	}
 
 	if (is_friend(m_ptr) < 0 && los(m_ptr->fy, m_ptr->fx, py, px) &&
@@ -105,13 +106,14 @@ bool find_safety(int m_idx, int *yp, int *xp)
 				if (c_ptr->flow_stamp < player_grid->flow_stamp) return;
 				if (c_ptr->flow_cost > here->flow_cost + 2 * d) return;
 			}
-			if (projectable(py, px, y, x)) return;
+			// A grid no farther than the best cannot take its place: the
+			// dear projection test is asked of the others only.
 			int dis = distance(y, x, py, px);
-			if (dis > gdis) {
-				gy = y;
-				gx = x;
-				gdis = dis;
-			}
+			if (dis <= gdis) return;
+			if (projectable(py, px, y, x)) return;
+			gy = y;
+			gx = x;
+			gdis = dis;
 		});
 		if (gdis > 0) {
 			*yp = fy - gy;
@@ -131,13 +133,12 @@ bool find_hiding(int m_idx, int *yp, int *xp)
 	for (int d = 1; d <= SAFETY_RADIUS; d++) {
 		int gy = 0, gx = 0, gdis = 999;
 		for_ring_grids(m_ptr, d, [&](int y, int x) {
-			if (player_can_see_bold(y, x) || !clean_shot(fy, fx, y, x)) return;
 			int dis = distance(y, x, py, px);
-			if (dis < gdis && dis >= min) {
-				gy = y;
-				gx = x;
-				gdis = dis;
-			}
+			if (dis >= gdis || dis < min) return;
+			if (player_can_see_bold(y, x) || !clean_shot(fy, fx, y, x)) return;
+			gy = y;
+			gx = x;
+			gdis = dis;
 		});
 		if (gdis < 999) {
 			*yp = fy - gy;

@@ -156,3 +156,19 @@ TEST_F(RandTree, NumberedLines)
 	}
 	EXPECT_EQ(get_line("absent.txt", dir, 0), nullptr);
 }
+
+namespace {
+
+// Lines are read once and drawn from memory, but a file written anew is
+// read anew: the draws follow what the file holds now.
+TEST_F(RandTree, AFileWrittenAnewIsReadAnew)
+{
+	write("kept.txt", "2\nfirst\nsecond\n");
+	EXPECT_EQ(draws("kept.txt").first, (std::set<std::string>{ "first", "second" }));
+	write("kept.txt", "1\nthird and only\n");
+	EXPECT_EQ(draws("kept.txt").first, (std::set<std::string>{ "third and only" }));
+	std::remove((root + "file/jp/kept.txt").c_str());
+	EXPECT_EQ(draws("kept.txt").second, 300);
+}
+
+} // namespace
