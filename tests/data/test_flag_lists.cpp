@@ -72,7 +72,9 @@ TEST(FlagLists, EveryBitHasItsDataNameAndConstant)
 			ASSERT_EQ(r.word - l.first_word, (int)(i / 32));
 			ASSERT_EQ(r.bit, (int)(i % 32));
 			EXPECT_STREQ(l.tables[(size_t)(r.word - l.first_word)][r.bit], r.data);
-			if (!r.constant.empty()) EXPECT_EQ(r.value, 1L << r.bit) << r.constant;
+			if (!r.constant.empty()) {
+				EXPECT_EQ(r.value, 1L << r.bit) << r.constant;
+			}
 		}
 	}
 }
