@@ -69,7 +69,7 @@ struct dtype_name {
 	cptr name;
 	int type;
 };
-extern const dtype_name d_info_dtypes[];
+extern const dtype_name *const d_info_dtypes;
 
 // ---- The line frame ----
 

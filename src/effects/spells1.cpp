@@ -19,7 +19,7 @@ namespace {
 #define MH(n) TERM_WHITE, 0, 0, TERM_WHITE, 0, 0, TERM_WHITE, n
 
 constexpr gf_kind gf_rows[] = {
-#define GF_TABLE_ROW(name, number, acts, colour, tile) { number, "GF_" #name, (byte)(acts), colour, tile },
+#define GF_TABLE_ROW(name, number, acts, colour, tile, data) { number, "GF_" #name, (byte)(acts), colour, tile },
 	GF_KIND_LIST(GF_TABLE_ROW)
 #undef GF_TABLE_ROW
 };

@@ -29,10 +29,10 @@
 bool item_tester_hook_weapon(object_type *o_ptr)
 {
 	int t = o_ptr->tval;
-	return t == TV_MSTAFF || (t >= TV_BOOMERANG && t <= TV_AXE) || t == TV_DAEMON_BOOK;
+	return t == TV_MSTAFF || tval_is_weapon(t) || t == TV_DAEMON_BOOK;
 }
 
-bool item_tester_hook_armour(object_type *o_ptr) { return o_ptr->tval >= TV_BOOTS && o_ptr->tval <= TV_DRAG_ARMOR; }
+bool item_tester_hook_armour(object_type *o_ptr) { return tval_is_armour(o_ptr->tval); }
 
 bool item_tester_hook_weapon_armour(object_type *o_ptr)
 {
@@ -108,7 +108,7 @@ bool enchant(object_type *o_ptr, int n, int eflag)
 
 	// A stack is enchanted as often as one of its members would be chosen.
 	int prob = o_ptr->number * 100;
-	if (o_ptr->tval == TV_SHOT || o_ptr->tval == TV_ARROW || o_ptr->tval == TV_BOLT) prob /= 20;
+	if (tval_is_missile(o_ptr->tval)) prob /= 20;
 
 	bool res = FALSE;
 	for (int i = 0; i < n; i++) {

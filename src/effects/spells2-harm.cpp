@@ -28,6 +28,7 @@ bool carried_monster_hit;
 
 bool hates_acid(const object_type *o_ptr)
 {
+	if (tval_is_armour(o_ptr->tval)) return TRUE;
 	switch (o_ptr->tval) {
 	case TV_SKELETON:
 	case TV_BOTTLE:
@@ -41,15 +42,6 @@ bool hates_acid(const object_type *o_ptr)
 	case TV_POLEARM:
 	case TV_SWORD:
 	case TV_AXE:
-	case TV_BOOTS:
-	case TV_GLOVES:
-	case TV_HELM:
-	case TV_CROWN:
-	case TV_SHIELD:
-	case TV_CLOAK:
-	case TV_SOFT_ARMOR:
-	case TV_HARD_ARMOR:
-	case TV_DRAG_ARMOR:
 	case TV_STAFF:
 	case TV_SCROLL: return TRUE;
 	}

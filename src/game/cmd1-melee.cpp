@@ -211,7 +211,7 @@ s16b critical_norm(int weight, int plus, int dam)
 s16b tot_dam_aux(const object_type *o_ptr, int tdam, const monster_type *m_ptr, s32b *special)
 {
 	int tv = o_ptr->tval;
-	bool weapon = (tv >= TV_SHOT && tv <= TV_BOLT) || (tv >= TV_DIGGING && tv <= TV_AXE);
+	bool weapon = tval_is_missile(tv) || (tv >= TV_DIGGING && tv <= TV_AXE);
 	if (!weapon) return (s16b)tdam;
 
 	u32b f1, f2, f3, f4, f5, esp;

@@ -74,30 +74,7 @@ bool device_like(int tval)
 
 bool weapon_or_armour(int tval)
 {
-	switch (tval) {
-	case TV_MSTAFF:
-	case TV_BOOMERANG:
-	case TV_SHOT:
-	case TV_ARROW:
-	case TV_BOLT:
-	case TV_BOW:
-	case TV_DIGGING:
-	case TV_HAFTED:
-	case TV_POLEARM:
-	case TV_SWORD:
-	case TV_AXE:
-	case TV_BOOTS:
-	case TV_GLOVES:
-	case TV_HELM:
-	case TV_CROWN:
-	case TV_SHIELD:
-	case TV_CLOAK:
-	case TV_SOFT_ARMOR:
-	case TV_HARD_ARMOR:
-	case TV_DRAG_ARMOR:
-	case TV_TRAPKIT: return TRUE;
-	}
-	return FALSE;
+	return tval == TV_MSTAFF || tval_is_weapon(tval) || tval_is_armour(tval) || tval == TV_TRAPKIT;
 }
 
 bool magic_like(int tval)

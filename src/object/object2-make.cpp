@@ -687,17 +687,8 @@ bool kind_is_good(int k_idx)
 	if (!kind_is_legal(k_idx)) return FALSE;
 	const object_kind *k_ptr = &k_info[k_idx];
 	int tv = k_ptr->tval;
+	if (tval_is_armour(tv)) return k_ptr->to_a >= 0 || k_ptr->sval > 112;
 	switch (tv) {
-	case TV_BOOTS:
-	case TV_GLOVES:
-	case TV_HELM:
-	case TV_CROWN:
-	case TV_SHIELD:
-	case TV_CLOAK:
-	case TV_SOFT_ARMOR:
-	case TV_HARD_ARMOR:
-	case TV_DRAG_ARMOR:
-		return k_ptr->to_a >= 0 || k_ptr->sval > 112;
 	case TV_BOW:
 	case TV_DIGGING:
 	case TV_HAFTED:
@@ -800,15 +791,7 @@ bool make_object(object_type *j_ptr, bool good, bool great, obj_theme theme)
 
 	apply_magic(j_ptr, object_level, TRUE, good, great);
 
-	switch (j_ptr->tval) {
-	case TV_SPIKE:
-	case TV_SHOT:
-	case TV_ARROW:
-	case TV_BOLT:
-		j_ptr->number = (byte)damroll(6, 7);
-		break;
-	default: break;
-	}
+	if (j_ptr->tval == TV_SPIKE || tval_is_missile(j_ptr->tval)) j_ptr->number = (byte)damroll(6, 7);
 
 	if (artifact_p(j_ptr)) j_ptr->number = 1;
 

@@ -197,11 +197,6 @@ int squeltch_category(int tval)
 
 // Category 0 counts as a weapon: odd classes are judged by their bonuses.
 static bool is_weapon(int tval) { return squeltch_category(tval) < 9; }
-static bool is_armour(int tval)
-{
-	int c = squeltch_category(tval);
-	return c >= 9 && c <= 11;
-}
 static bool can_be_cursed(int tval) { return squeltch_category(tval) < 14; }
 
 bool destroy_it(const object_type *o_ptr)
@@ -238,7 +233,7 @@ bool destroy_it(const object_type *o_ptr)
 	case SQUELTCH_AVERAGE:
 		if (!known) return feel <= 1;
 		if (is_weapon(o_ptr->tval)) return o_ptr->to_h + o_ptr->to_d <= 0;
-		if (is_armour(o_ptr->tval)) return o_ptr->to_a <= 0;
+		if (tval_is_armour(o_ptr->tval)) return o_ptr->to_a <= 0;
 		return o_ptr->tval == TV_INSTRUMENT;
 	case SQUELTCH_CURSED:
 		if (known) return (o_ptr->ident & IDENT_CURSED) != 0;
@@ -341,8 +336,8 @@ static byte normalise_level(int level, int tval)
 	case SQUELTCH_NONE: return SQUELTCH_NONE;
 	case SQUELTCH_CURSED: return can_be_cursed(tval) ? SQUELTCH_CURSED : SQUELTCH_AVERAGE;
 	case SQUELTCH_AVERAGE:
-		return (is_weapon(tval) || is_armour(tval) || tval == TV_INSTRUMENT) ? SQUELTCH_AVERAGE : SQUELTCH_ALL;
-	case SQUELTCH_GOOD: return (is_weapon(tval) || is_armour(tval)) ? SQUELTCH_GOOD : SQUELTCH_ALL;
+		return (is_weapon(tval) || tval_is_armour(tval) || tval == TV_INSTRUMENT) ? SQUELTCH_AVERAGE : SQUELTCH_ALL;
+	case SQUELTCH_GOOD: return (is_weapon(tval) || tval_is_armour(tval)) ? SQUELTCH_GOOD : SQUELTCH_ALL;
 	case SQUELTCH_ALL: return SQUELTCH_ALL;
 	default: return SQUELTCH_NONE;
 	}

@@ -49,7 +49,7 @@ s32b price_item(object_type *o_ptr, int greed, bool flip)
 	bool all_item = (st_info[cur_store_num].flags1 & SF1_ALL_ITEM) != 0;
 	s64b factor;
 	if (flip) {
-		if (o_ptr->tval == TV_SHOT || o_ptr->tval == TV_ARROW || o_ptr->tval == TV_BOLT) value /= 5;
+		if (tval_is_missile(o_ptr->tval)) value /= 5;
 		factor = 400 - (greed + adjust);
 		if (factor > 100) factor = 100;
 		if (all_item) value /= 2;

@@ -65,7 +65,7 @@ void mass_produce(object_type *o_ptr)
 	int size = 1;
 	s32b cost = object_value(o_ptr);
 	int t = o_ptr->tval;
-	if (t == TV_SPIKE || t == TV_SHOT || t == TV_ARROW || t == TV_BOLT) {
+	if (t == TV_SPIKE || tval_is_missile(t)) {
 		if (cost <= 5) size += mass_roll(5, 5);
 		if (cost <= 50) size += mass_roll(5, 5);
 		if (cost <= 500) size += mass_roll(5, 5);

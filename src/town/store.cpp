@@ -217,12 +217,11 @@ static bool store_takes_tval(int store_num, const object_type *o_ptr)
 	int t = o_ptr->tval;
 	switch (store_num) {
 	case 0:
-		return t == TV_BOTTLE || t == TV_SPIKE || t == TV_CORPSE || t == TV_SHOT || t == TV_ARROW || t == TV_BOLT ||
-		    t == TV_DIGGING || t == TV_CLOAK || t == TV_LITE || t == TV_FLASK || t == TV_FOOD;
+		return t == TV_BOTTLE || t == TV_SPIKE || t == TV_CORPSE || tval_is_missile(t) || t == TV_DIGGING || t == TV_CLOAK || t == TV_LITE || t == TV_FLASK || t == TV_FOOD;
 	case 1:
-		return t >= TV_BOOTS && t <= TV_DRAG_ARMOR;
+		return tval_is_armour(t);
 	case 2:
-		return t == TV_MSTAFF || (t >= TV_BOOMERANG && t <= TV_AXE);
+		return t == TV_MSTAFF || tval_is_weapon(t);
 	case 3:
 		if (t == TV_POLEARM || t == TV_SWORD || t == TV_AXE) return is_blessed(o_ptr);
 		return t == TV_HAFTED || t == TV_SCROLL || t == TV_POTION || t == TV_POTION2 || t == TV_VALARIN_BOOK ||

@@ -1,0 +1,311 @@
+// The monster race flag words (RF1_ to RF9_), written once. Each list expands
+// into the constants, the flag names of the race, ego and dungeon files
+// (data/init1-monster) and the script constants.
+//
+//   RF(word, bit, name, data name, scripts) -> RF<word>_<name>
+//
+// A few bits go by other names in the race file than in code and scripts
+// (RF8_DUNGEON is "WILD_ONLY", RF8_DURNVEL "Granveld", RF6_RAISE_DEAD
+// "ANIM_DEAD"), and a few only the data files name (N). The race file writes
+// bit 0 of word 8 inverted (WILD_ONLY); it is turned over once the file is read.
+// The shape of a list is in core/list-flags.h.
+#pragma once
+
+#include "core/h-basic.h"
+#include "core/list-flags.h"
+
+// clang-format off
+#define RF1_FLAG_LIST(RF, SPARE) \
+	RF(1, 0, UNIQUE, "UNIQUE", S) \
+	RF(1, 1, QUESTOR, "QUESTOR", S) \
+	RF(1, 2, MALE, "MALE", S) \
+	RF(1, 3, FEMALE, "FEMALE", S) \
+	RF(1, 4, CHAR_CLEAR, "CHAR_CLEAR", S) \
+	RF(1, 5, CHAR_MULTI, "CHAR_MULTI", S) \
+	RF(1, 6, ATTR_CLEAR, "ATTR_CLEAR", S) \
+	RF(1, 7, ATTR_MULTI, "ATTR_MULTI", S) \
+	RF(1, 8, FORCE_DEPTH, "FORCE_DEPTH", S) \
+	RF(1, 9, FORCE_MAXHP, "FORCE_MAXHP", S) \
+	RF(1, 10, FORCE_SLEEP, "FORCE_SLEEP", S) \
+	RF(1, 11, FORCE_EXTRA, "FORCE_EXTRA", S) \
+	RF(1, 12, FRIEND, "FRIEND", S) \
+	RF(1, 13, FRIENDS, "FRIENDS", S) \
+	RF(1, 14, ESCORT, "ESCORT", S) \
+	RF(1, 15, ESCORTS, "ESCORTS", S) \
+	RF(1, 16, NEVER_BLOW, "NEVER_BLOW", S) \
+	RF(1, 17, NEVER_MOVE, "NEVER_MOVE", S) \
+	RF(1, 18, RAND_25, "RAND_25", S) \
+	RF(1, 19, RAND_50, "RAND_50", S) \
+	RF(1, 20, ONLY_GOLD, "ONLY_GOLD", S) \
+	RF(1, 21, ONLY_ITEM, "ONLY_ITEM", S) \
+	RF(1, 22, DROP_60, "DROP_60", S) \
+	RF(1, 23, DROP_90, "DROP_90", S) \
+	RF(1, 24, DROP_1D2, "DROP_1D2", S) \
+	RF(1, 25, DROP_2D2, "DROP_2D2", S) \
+	RF(1, 26, DROP_3D2, "DROP_3D2", S) \
+	RF(1, 27, DROP_4D2, "DROP_4D2", S) \
+	RF(1, 28, DROP_GOOD, "DROP_GOOD", S) \
+	RF(1, 29, DROP_GREAT, "DROP_GREAT", S) \
+	RF(1, 30, DROP_USEFUL, "DROP_USEFUL", S) \
+	RF(1, 31, DROP_CHOSEN, "DROP_CHOSEN", S)
+
+#define RF2_FLAG_LIST(RF, SPARE) \
+	RF(2, 0, STUPID, "STUPID", S) \
+	RF(2, 1, SMART, "SMART", S) \
+	RF(2, 2, CAN_SPEAK, "CAN_SPEAK", S) \
+	RF(2, 3, REFLECTING, "REFLECTING", S) \
+	RF(2, 4, INVISIBLE, "INVISIBLE", S) \
+	RF(2, 5, COLD_BLOOD, "COLD_BLOOD", S) \
+	RF(2, 6, EMPTY_MIND, "EMPTY_MIND", S) \
+	RF(2, 7, WEIRD_MIND, "WEIRD_MIND", S) \
+	RF(2, 8, DEATH_ORB, "DEATH_ORB", S) \
+	RF(2, 9, REGENERATE, "REGENERATE", S) \
+	RF(2, 10, SHAPECHANGER, "SHAPECHANGER", S) \
+	RF(2, 11, ATTR_ANY, "ATTR_ANY", S) \
+	RF(2, 12, POWERFUL, "POWERFUL", S) \
+	RF(2, 13, ELDRITCH_HORROR, "ELDRITCH_HORROR", S) \
+	RF(2, 14, AURA_FIRE, "AURA_FIRE", S) \
+	RF(2, 15, AURA_ELEC, "AURA_ELEC", S) \
+	RF(2, 16, OPEN_DOOR, "OPEN_DOOR", S) \
+	RF(2, 17, BASH_DOOR, "BASH_DOOR", S) \
+	RF(2, 18, PASS_WALL, "PASS_WALL", S) \
+	RF(2, 19, KILL_WALL, "KILL_WALL", S) \
+	RF(2, 20, MOVE_BODY, "MOVE_BODY", S) \
+	RF(2, 21, KILL_BODY, "KILL_BODY", S) \
+	RF(2, 22, TAKE_ITEM, "TAKE_ITEM", S) \
+	RF(2, 23, KILL_ITEM, "KILL_ITEM", S) \
+	RF(2, 24, BRAIN_1, "BRAIN_1", S) \
+	RF(2, 25, BRAIN_2, "BRAIN_2", S) \
+	RF(2, 26, BRAIN_3, "BRAIN_3", S) \
+	RF(2, 27, BRAIN_4, "BRAIN_4", S) \
+	RF(2, 28, BRAIN_5, "BRAIN_5", S) \
+	RF(2, 29, BRAIN_6, "BRAIN_6", S) \
+	RF(2, 30, BRAIN_7, "BRAIN_7", S) \
+	RF(2, 31, BRAIN_8, "BRAIN_8", S)
+
+#define RF3_FLAG_LIST(RF, SPARE) \
+	RF(3, 0, ORC, "ORC", S) \
+	RF(3, 1, TROLL, "TROLL", S) \
+	RF(3, 2, GIANT, "GIANT", S) \
+	RF(3, 3, DRAGON, "DRAGON", S) \
+	RF(3, 4, DEMON, "DEMON", S) \
+	RF(3, 5, UNDEAD, "UNDEAD", S) \
+	RF(3, 6, EVIL, "EVIL", S) \
+	RF(3, 7, ANIMAL, "ANIMAL", S) \
+	RF(3, 8, DRAGONRIDER, "DRAGONRIDER", S) \
+	RF(3, 9, GOOD, "GOOD", S) \
+	RF(3, 10, AURA_COLD, "AURA_COLD", S) \
+	RF(3, 11, NONLIVING, "NONLIVING", S) \
+	RF(3, 12, HURT_LITE, "HURT_LITE", S) \
+	RF(3, 13, HURT_ROCK, "HURT_ROCK", S) \
+	RF(3, 14, SUSCEP_FIRE, "SUSCEP_FIRE", S) \
+	RF(3, 15, SUSCEP_COLD, "SUSCEP_COLD", S) \
+	RF(3, 16, IM_ACID, "IM_ACID", S) \
+	RF(3, 17, IM_ELEC, "IM_ELEC", S) \
+	RF(3, 18, IM_FIRE, "IM_FIRE", S) \
+	RF(3, 19, IM_COLD, "IM_COLD", S) \
+	RF(3, 20, IM_POIS, "IM_POIS", S) \
+	RF(3, 21, RES_TELE, "RES_TELE", S) \
+	RF(3, 22, RES_NETH, "RES_NETH", S) \
+	RF(3, 23, RES_WATE, "RES_WATE", S) \
+	RF(3, 24, RES_PLAS, "RES_PLAS", S) \
+	RF(3, 25, RES_NEXU, "RES_NEXU", S) \
+	RF(3, 26, RES_DISE, "RES_DISE", S) \
+	RF(3, 27, UNIQUE_4, "UNIQUE_4", S) \
+	RF(3, 28, NO_FEAR, "NO_FEAR", S) \
+	RF(3, 29, NO_STUN, "NO_STUN", S) \
+	RF(3, 30, NO_CONF, "NO_CONF", S) \
+	RF(3, 31, NO_SLEEP, "NO_SLEEP", S)
+
+#define RF4_FLAG_LIST(RF, SPARE) \
+	RF(4, 0, SHRIEK, "SHRIEK", S) \
+	RF(4, 1, MULTIPLY, "MULTIPLY", S) \
+	RF(4, 2, S_ANIMAL, "S_ANIMAL", S) \
+	RF(4, 3, ROCKET, "ROCKET", S) \
+	RF(4, 4, ARROW_1, "ARROW_1", S) \
+	RF(4, 5, ARROW_2, "ARROW_2", S) \
+	RF(4, 6, ARROW_3, "ARROW_3", S) \
+	RF(4, 7, ARROW_4, "ARROW_4", S) \
+	RF(4, 8, BR_ACID, "BR_ACID", S) \
+	RF(4, 9, BR_ELEC, "BR_ELEC", S) \
+	RF(4, 10, BR_FIRE, "BR_FIRE", S) \
+	RF(4, 11, BR_COLD, "BR_COLD", S) \
+	RF(4, 12, BR_POIS, "BR_POIS", S) \
+	RF(4, 13, BR_NETH, "BR_NETH", S) \
+	RF(4, 14, BR_LITE, "BR_LITE", S) \
+	RF(4, 15, BR_DARK, "BR_DARK", S) \
+	RF(4, 16, BR_CONF, "BR_CONF", S) \
+	RF(4, 17, BR_SOUN, "BR_SOUN", S) \
+	RF(4, 18, BR_CHAO, "BR_CHAO", S) \
+	RF(4, 19, BR_DISE, "BR_DISE", S) \
+	RF(4, 20, BR_NEXU, "BR_NEXU", S) \
+	RF(4, 21, BR_TIME, "BR_TIME", S) \
+	RF(4, 22, BR_INER, "BR_INER", S) \
+	RF(4, 23, BR_GRAV, "BR_GRAV", S) \
+	RF(4, 24, BR_SHAR, "BR_SHAR", S) \
+	RF(4, 25, BR_PLAS, "BR_PLAS", S) \
+	RF(4, 26, BR_WALL, "BR_WALL", S) \
+	RF(4, 27, BR_MANA, "BR_MANA", S) \
+	RF(4, 28, BA_NUKE, "BA_NUKE", S) \
+	RF(4, 29, BR_NUKE, "BR_NUKE", S) \
+	RF(4, 30, BA_CHAO, "BA_CHAO", S) \
+	RF(4, 31, BR_DISI, "BR_DISI", S)
+
+#define RF5_FLAG_LIST(RF, SPARE) \
+	RF(5, 0, BA_ACID, "BA_ACID", S) \
+	RF(5, 1, BA_ELEC, "BA_ELEC", S) \
+	RF(5, 2, BA_FIRE, "BA_FIRE", S) \
+	RF(5, 3, BA_COLD, "BA_COLD", S) \
+	RF(5, 4, BA_POIS, "BA_POIS", S) \
+	RF(5, 5, BA_NETH, "BA_NETH", S) \
+	RF(5, 6, BA_WATE, "BA_WATE", S) \
+	RF(5, 7, BA_MANA, "BA_MANA", S) \
+	RF(5, 8, BA_DARK, "BA_DARK", S) \
+	RF(5, 9, DRAIN_MANA, "DRAIN_MANA", S) \
+	RF(5, 10, MIND_BLAST, "MIND_BLAST", S) \
+	RF(5, 11, BRAIN_SMASH, "BRAIN_SMASH", S) \
+	RF(5, 12, CAUSE_1, "CAUSE_1", S) \
+	RF(5, 13, CAUSE_2, "CAUSE_2", S) \
+	RF(5, 14, CAUSE_3, "CAUSE_3", S) \
+	RF(5, 15, CAUSE_4, "CAUSE_4", S) \
+	RF(5, 16, BO_ACID, "BO_ACID", S) \
+	RF(5, 17, BO_ELEC, "BO_ELEC", S) \
+	RF(5, 18, BO_FIRE, "BO_FIRE", S) \
+	RF(5, 19, BO_COLD, "BO_COLD", S) \
+	RF(5, 20, BO_POIS, "BO_POIS", S) \
+	RF(5, 21, BO_NETH, "BO_NETH", S) \
+	RF(5, 22, BO_WATE, "BO_WATE", S) \
+	RF(5, 23, BO_MANA, "BO_MANA", S) \
+	RF(5, 24, BO_PLAS, "BO_PLAS", S) \
+	RF(5, 25, BO_ICEE, "BO_ICEE", S) \
+	RF(5, 26, MISSILE, "MISSILE", S) \
+	RF(5, 27, SCARE, "SCARE", S) \
+	RF(5, 28, BLIND, "BLIND", S) \
+	RF(5, 29, CONF, "CONF", S) \
+	RF(5, 30, SLOW, "SLOW", S) \
+	RF(5, 31, HOLD, "HOLD", S)
+
+#define RF6_FLAG_LIST(RF, SPARE) \
+	RF(6, 0, HASTE, "HASTE", S) \
+	RF(6, 1, HAND_DOOM, "HAND_DOOM", S) \
+	RF(6, 2, HEAL, "HEAL", S) \
+	RF(6, 3, S_ANIMALS, "S_ANIMALS", S) \
+	RF(6, 4, BLINK, "BLINK", S) \
+	RF(6, 5, TPORT, "TPORT", S) \
+	RF(6, 6, TELE_TO, "TELE_TO", S) \
+	RF(6, 7, TELE_AWAY, "TELE_AWAY", S) \
+	RF(6, 8, TELE_LEVEL, "TELE_LEVEL", S) \
+	RF(6, 9, DARKNESS, "DARKNESS", S) \
+	RF(6, 10, TRAPS, "TRAPS", S) \
+	RF(6, 11, FORGET, "FORGET", S) \
+	RF(6, 12, RAISE_DEAD, "ANIM_DEAD", S) \
+	RF(6, 13, S_BUG, "S_BUG", S) \
+	RF(6, 14, S_RNG, "S_RNG", S) \
+	RF(6, 15, S_DRAGONRIDER, "S_DRAGONRIDER", S) \
+	RF(6, 16, S_KIN, "S_KIN", S) \
+	RF(6, 17, S_HI_DEMON, "S_HI_DEMON", S) \
+	RF(6, 18, S_MONSTER, "S_MONSTER", S) \
+	RF(6, 19, S_MONSTERS, "S_MONSTERS", S) \
+	RF(6, 20, S_ANT, "S_ANT", S) \
+	RF(6, 21, S_SPIDER, "S_SPIDER", S) \
+	RF(6, 22, S_HOUND, "S_HOUND", S) \
+	RF(6, 23, S_HYDRA, "S_HYDRA", S) \
+	RF(6, 24, S_ANGEL, "S_ANGEL", S) \
+	RF(6, 25, S_DEMON, "S_DEMON", S) \
+	RF(6, 26, S_UNDEAD, "S_UNDEAD", S) \
+	RF(6, 27, S_DRAGON, "S_DRAGON", S) \
+	RF(6, 28, S_HI_UNDEAD, "S_HI_UNDEAD", S) \
+	RF(6, 29, S_HI_DRAGON, "S_HI_DRAGON", S) \
+	RF(6, 30, S_WRAITH, "S_WRAITH", S) \
+	RF(6, 31, S_UNIQUE, "S_UNIQUE", S)
+
+#define RF7_FLAG_LIST(RF, SPARE) \
+	RF(7, 0, AQUATIC, "AQUATIC", S) \
+	RF(7, 1, CAN_SWIM, "CAN_SWIM", S) \
+	RF(7, 2, CAN_FLY, "CAN_FLY", S) \
+	RF(7, 3, FRIENDLY, "FRIENDLY", S) \
+	RF(7, 4, PET, "PET", S) \
+	RF(7, 5, MORTAL, "MORTAL", S) \
+	RF(7, 6, SPIDER, "SPIDER", S) \
+	RF(7, 7, NAZGUL, "NAZGUL", S) \
+	RF(7, 8, VAEL_CURSE, "VAEL_CURSE", S) \
+	RF(7, 9, POSSESSOR, "POSSESSOR", S) \
+	RF(7, 10, NO_DEATH, "NO_DEATH", S) \
+	RF(7, 11, NO_TARGET, "NO_TARGET", S) \
+	RF(7, 12, AI_ANNOY, "AI_ANNOY", S) \
+	RF(7, 13, AI_SPECIAL, "AI_SPECIAL", S) \
+	RF(7, 14, NEUTRAL, "NEUTRAL", N) \
+	SPARE(7, 15, "XXX7X15") SPARE(7, 16, "XXX7X16") SPARE(7, 17, "XXX7X17") SPARE(7, 18, "XXX7X18") \
+	SPARE(7, 19, "XXX7X19") SPARE(7, 20, "XXX7X20") SPARE(7, 21, "XXX7X21") SPARE(7, 22, "XXX7X22") \
+	SPARE(7, 23, "XXX7X23") SPARE(7, 24, "XXX7X24") SPARE(7, 25, "XXX7X25") SPARE(7, 26, "XXX7X26") \
+	SPARE(7, 27, "XXX7X27") SPARE(7, 28, "XXX7X28") SPARE(7, 29, "XXX7X29") SPARE(7, 30, "XXX7X30") \
+	SPARE(7, 31, "XXX7X31")
+
+#define RF8_FLAG_LIST(RF, SPARE) \
+	RF(8, 0, DUNGEON, "WILD_ONLY", S) \
+	RF(8, 1, WILD_TOWN, "WILD_TOWN", S) \
+	SPARE(8, 2, "XXX8X02") \
+	RF(8, 3, WILD_SHORE, "WILD_SHORE", S) \
+	RF(8, 4, WILD_OCEAN, "WILD_OCEAN", S) \
+	RF(8, 5, WILD_WASTE, "WILD_WASTE", S) \
+	RF(8, 6, WILD_WOOD, "WILD_WOOD", S) \
+	RF(8, 7, WILD_VOLCANO, "WILD_VOLCANO", S) \
+	SPARE(8, 8, "XXX8X08") \
+	RF(8, 9, WILD_MOUNTAIN, "WILD_MOUNTAIN", S) \
+	RF(8, 10, WILD_GRASS, "WILD_GRASS", S) \
+	RF(8, 11, NO_CUT, "NO_CUT", N) \
+	RF(8, 12, WEXMIRE, "Wexmire", S) \
+	RF(8, 13, VOSKDURNVEL, "VOSKDURNVEL", S) \
+	RF(8, 14, ORLIMAR, "Orlimar", S) \
+	RF(8, 15, MIRTHWYN, "Mirthwyn", S) \
+	RF(8, 16, DURNVEL, "Granveld", S) \
+	SPARE(8, 17, "XXX8X17") SPARE(8, 18, "XXX8X18") SPARE(8, 19, "XXX8X19") SPARE(8, 20, "XXX8X20") \
+	SPARE(8, 21, "XXX8X21") SPARE(8, 22, "XXX8X22") SPARE(8, 23, "XXX8X23") SPARE(8, 24, "XXX8X24") \
+	SPARE(8, 25, "XXX8X25") SPARE(8, 26, "XXX8X26") SPARE(8, 27, "XXX8X27") SPARE(8, 28, "XXX8X28") \
+	SPARE(8, 29, "XXX8X29") \
+	RF(8, 30, WILD_SWAMP, "WILD_SWAMP", N) \
+	RF(8, 31, WILD_TOO, "WILD_TOO", S)
+
+#define RF9_FLAG_LIST(RF, SPARE) \
+	RF(9, 0, DROP_CORPSE, "DROP_CORPSE", S) \
+	RF(9, 1, DROP_SKELETON, "DROP_SKELETON", S) \
+	RF(9, 2, HAS_LITE, "HAS_LITE", S) \
+	RF(9, 3, MIMIC, "MIMIC", S) \
+	RF(9, 4, HAS_EGG, "HAS_EGG", S) \
+	RF(9, 5, IMPRESED, "IMPRESED", S) \
+	RF(9, 6, SUSCEP_ACID, "SUSCEP_ACID", S) \
+	RF(9, 7, SUSCEP_ELEC, "SUSCEP_ELEC", S) \
+	RF(9, 8, SUSCEP_POIS, "SUSCEP_POIS", S) \
+	RF(9, 9, KILL_TREES, "KILL_TREES", S) \
+	RF(9, 10, WYRM_PROTECT, "WYRM_PROTECT", S) \
+	RF(9, 11, DOPPLEGANGER, "DOPPLEGANGER", S) \
+	RF(9, 12, ONLY_DEPTH, "ONLY_DEPTH", S) \
+	RF(9, 13, SPECIAL_GENE, "SPECIAL_GENE", S) \
+	RF(9, 14, NEVER_GENE, "NEVER_GENE", S) \
+	SPARE(9, 15, "XXX9X15") SPARE(9, 16, "XXX9X16") SPARE(9, 17, "XXX9X17") SPARE(9, 18, "XXX9X18") \
+	SPARE(9, 19, "XXX9X19") SPARE(9, 20, "XXX9X20") SPARE(9, 21, "XXX9X21") SPARE(9, 22, "XXX9X22") \
+	SPARE(9, 23, "XXX9X23") SPARE(9, 24, "XXX9X24") SPARE(9, 25, "XXX9X25") SPARE(9, 26, "XXX9X26") \
+	SPARE(9, 27, "XXX9X27") SPARE(9, 28, "XXX9X28") SPARE(9, 29, "XXX9X29") SPARE(9, 30, "XXX9X30") \
+	SPARE(9, 31, "XXX9X31")
+
+#define RF_FLAG_LIST(RF, SPARE) \
+	RF1_FLAG_LIST(RF, SPARE) RF2_FLAG_LIST(RF, SPARE) RF3_FLAG_LIST(RF, SPARE) RF4_FLAG_LIST(RF, SPARE) \
+	RF5_FLAG_LIST(RF, SPARE) RF6_FLAG_LIST(RF, SPARE) RF7_FLAG_LIST(RF, SPARE) RF8_FLAG_LIST(RF, SPARE) \
+	RF9_FLAG_LIST(RF, SPARE)
+// clang-format on
+
+#define RF_CONSTANT(word, bit, name, data, scripts) inline constexpr long RF##word##_##name = 1L << (bit);
+RF_FLAG_LIST(RF_CONSTANT, LIST_NO_ROW)
+#undef RF_CONSTANT
+static_assert(flag_word_in_order(1, { RF1_FLAG_LIST(LIST_WORD_POSITION, LIST_WORD_POSITION) }));
+static_assert(flag_word_in_order(2, { RF2_FLAG_LIST(LIST_WORD_POSITION, LIST_WORD_POSITION) }));
+static_assert(flag_word_in_order(3, { RF3_FLAG_LIST(LIST_WORD_POSITION, LIST_WORD_POSITION) }));
+static_assert(flag_word_in_order(4, { RF4_FLAG_LIST(LIST_WORD_POSITION, LIST_WORD_POSITION) }));
+static_assert(flag_word_in_order(5, { RF5_FLAG_LIST(LIST_WORD_POSITION, LIST_WORD_POSITION) }));
+static_assert(flag_word_in_order(6, { RF6_FLAG_LIST(LIST_WORD_POSITION, LIST_WORD_POSITION) }));
+static_assert(flag_word_in_order(7, { RF7_FLAG_LIST(LIST_WORD_POSITION, LIST_WORD_POSITION) }));
+static_assert(flag_word_in_order(8, { RF8_FLAG_LIST(LIST_WORD_POSITION, LIST_WORD_POSITION) }));
+static_assert(flag_word_in_order(9, { RF9_FLAG_LIST(LIST_WORD_POSITION, LIST_WORD_POSITION) }));
+
+// Script constant rows ({ "RF1_UNIQUE", RF1_UNIQUE }) of the bits scripts see.
+#define RF_SCRIPT_CONSTANT(word, bit, name, data, scripts) LIST_SCRIPT_##scripts("RF" #word "_" #name, RF##word##_##name)

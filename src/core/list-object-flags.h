@@ -1,0 +1,278 @@
+// The object flag words, written once: the five words of object flags
+// (TR1_ to TR5_), word 2 as trap kits read it (TRAP2_), the telepathy word
+// (ESP_) and the ego random-power word (ETR_). Each list expands into the
+// constants, the flag names of the object, artifact, ego, set and race files
+// (data/init1) and, for TR and ESP, the script constants.
+//
+//   TR(word, bit, name, data name, scripts) -> TR<word>_<name>
+//   TRAP2(bit, name, data name), ESP(bit, name, data name), ETR(bit, name, data name)
+//
+// Scripts see every ESP_ bit. The shape of a list is in core/list-flags.h.
+#pragma once
+
+#include "core/h-basic.h"
+#include "core/list-flags.h"
+
+// clang-format off
+#define TR1_FLAG_LIST(TR, SPARE) \
+	TR(1, 0, STR, "STR", S) \
+	TR(1, 1, INT, "INT", S) \
+	TR(1, 2, WIS, "WIS", S) \
+	TR(1, 3, DEX, "DEX", S) \
+	TR(1, 4, CON, "CON", S) \
+	TR(1, 5, CHR, "CHR", S) \
+	TR(1, 6, MANA, "MANA", S) \
+	TR(1, 7, SPELL, "SPELL", S) \
+	TR(1, 8, STEALTH, "STEALTH", S) \
+	TR(1, 9, SEARCH, "SEARCH", S) \
+	TR(1, 10, INFRA, "INFRA", S) \
+	TR(1, 11, TUNNEL, "TUNNEL", S) \
+	TR(1, 12, SPEED, "SPEED", S) \
+	TR(1, 13, BLOWS, "BLOWS", S) \
+	TR(1, 14, CHAOTIC, "CHAOTIC", S) \
+	TR(1, 15, VAMPIRIC, "VAMPIRIC", S) \
+	TR(1, 16, SLAY_ANIMAL, "SLAY_ANIMAL", S) \
+	TR(1, 17, SLAY_EVIL, "SLAY_EVIL", S) \
+	TR(1, 18, SLAY_UNDEAD, "SLAY_UNDEAD", S) \
+	TR(1, 19, SLAY_DEMON, "SLAY_DEMON", S) \
+	TR(1, 20, SLAY_ORC, "SLAY_ORC", S) \
+	TR(1, 21, SLAY_TROLL, "SLAY_TROLL", S) \
+	TR(1, 22, SLAY_GIANT, "SLAY_GIANT", S) \
+	TR(1, 23, SLAY_DRAGON, "SLAY_DRAGON", S) \
+	TR(1, 24, KILL_DRAGON, "KILL_DRAGON", S) \
+	TR(1, 25, VORPAL, "VORPAL", S) \
+	TR(1, 26, IMPACT, "IMPACT", S) \
+	TR(1, 27, BRAND_POIS, "BRAND_POIS", S) \
+	TR(1, 28, BRAND_ACID, "BRAND_ACID", S) \
+	TR(1, 29, BRAND_ELEC, "BRAND_ELEC", S) \
+	TR(1, 30, BRAND_FIRE, "BRAND_FIRE", S) \
+	TR(1, 31, BRAND_COLD, "BRAND_COLD", S)
+
+#define TR2_FLAG_LIST(TR, SPARE) \
+	TR(2, 0, SUST_STR, "SUST_STR", S) \
+	TR(2, 1, SUST_INT, "SUST_INT", S) \
+	TR(2, 2, SUST_WIS, "SUST_WIS", S) \
+	TR(2, 3, SUST_DEX, "SUST_DEX", S) \
+	TR(2, 4, SUST_CON, "SUST_CON", S) \
+	TR(2, 5, SUST_CHR, "SUST_CHR", S) \
+	TR(2, 6, INVIS, "INVIS", S) \
+	TR(2, 7, LIFE, "LIFE", S) \
+	TR(2, 8, IM_ACID, "IM_ACID", S) \
+	TR(2, 9, IM_ELEC, "IM_ELEC", S) \
+	TR(2, 10, IM_FIRE, "IM_FIRE", S) \
+	TR(2, 11, IM_COLD, "IM_COLD", S) \
+	TR(2, 12, SENS_FIRE, "SENS_FIRE", S) \
+	TR(2, 13, REFLECT, "REFLECT", S) \
+	TR(2, 14, FREE_ACT, "FREE_ACT", S) \
+	TR(2, 15, HOLD_LIFE, "HOLD_LIFE", S) \
+	TR(2, 16, RES_ACID, "RES_ACID", S) \
+	TR(2, 17, RES_ELEC, "RES_ELEC", S) \
+	TR(2, 18, RES_FIRE, "RES_FIRE", S) \
+	TR(2, 19, RES_COLD, "RES_COLD", S) \
+	TR(2, 20, RES_POIS, "RES_POIS", S) \
+	TR(2, 21, RES_FEAR, "RES_FEAR", S) \
+	TR(2, 22, RES_LITE, "RES_LITE", S) \
+	TR(2, 23, RES_DARK, "RES_DARK", S) \
+	TR(2, 24, RES_BLIND, "RES_BLIND", S) \
+	TR(2, 25, RES_CONF, "RES_CONF", S) \
+	TR(2, 26, RES_SOUND, "RES_SOUND", S) \
+	TR(2, 27, RES_SHARDS, "RES_SHARDS", S) \
+	TR(2, 28, RES_NETHER, "RES_NETHER", S) \
+	TR(2, 29, RES_NEXUS, "RES_NEXUS", S) \
+	TR(2, 30, RES_CHAOS, "RES_CHAOS", S) \
+	TR(2, 31, RES_DISEN, "RES_DISEN", S)
+
+#define TR3_FLAG_LIST(TR, SPARE) \
+	TR(3, 0, SH_FIRE, "SH_FIRE", S) \
+	TR(3, 1, SH_ELEC, "SH_ELEC", S) \
+	TR(3, 2, AUTO_CURSE, "AUTO_CURSE", S) \
+	TR(3, 3, DECAY, "DECAY", S) \
+	TR(3, 4, NO_TELE, "NO_TELE", S) \
+	TR(3, 5, NO_MAGIC, "NO_MAGIC", S) \
+	TR(3, 6, WRAITH, "WRAITH", S) \
+	TR(3, 7, TY_CURSE, "TY_CURSE", S) \
+	TR(3, 8, EASY_KNOW, "EASY_KNOW", S) \
+	TR(3, 9, HIDE_TYPE, "HIDE_TYPE", S) \
+	TR(3, 10, SHOW_MODS, "SHOW_MODS", S) \
+	TR(3, 11, INSTA_ART, "INSTA_ART", S) \
+	TR(3, 12, FEATHER, "FEATHER", S) \
+	TR(3, 13, LITE1, "LITE1", S) \
+	TR(3, 14, SEE_INVIS, "SEE_INVIS", S) \
+	TR(3, 15, NORM_ART, "NORM_ART", S) \
+	TR(3, 16, SLOW_DIGEST, "SLOW_DIGEST", S) \
+	TR(3, 17, REGEN, "REGEN", S) \
+	TR(3, 18, XTRA_MIGHT, "XTRA_MIGHT", S) \
+	TR(3, 19, XTRA_SHOTS, "XTRA_SHOTS", S) \
+	TR(3, 20, IGNORE_ACID, "IGNORE_ACID", S) \
+	TR(3, 21, IGNORE_ELEC, "IGNORE_ELEC", S) \
+	TR(3, 22, IGNORE_FIRE, "IGNORE_FIRE", S) \
+	TR(3, 23, IGNORE_COLD, "IGNORE_COLD", S) \
+	TR(3, 24, ACTIVATE, "ACTIVATE", S) \
+	TR(3, 25, DRAIN_EXP, "DRAIN_EXP", S) \
+	TR(3, 26, TELEPORT, "TELEPORT", S) \
+	TR(3, 27, AGGRAVATE, "AGGRAVATE", S) \
+	TR(3, 28, BLESSED, "BLESSED", S) \
+	TR(3, 29, CURSED, "CURSED", S) \
+	TR(3, 30, HEAVY_CURSE, "HEAVY_CURSE", S) \
+	TR(3, 31, PERMA_CURSE, "PERMA_CURSE", S)
+
+#define TR4_FLAG_LIST(TR, SPARE) \
+	TR(4, 0, NEVER_BLOW, "NEVER_BLOW", S) \
+	TR(4, 1, PRECOGNITION, "PRECOGNITION", S) \
+	TR(4, 2, BLACK_BREATH, "BLACK_BREATH", S) \
+	TR(4, 3, RECHARGE, "RECHARGE", S) \
+	TR(4, 4, FLY, "FLY", S) \
+	TR(4, 5, VAEL_CURSE, "VAEL_CURSE", S) \
+	TR(4, 6, COULD2H, "COULD2H", S) \
+	TR(4, 7, MUST2H, "MUST2H", S) \
+	TR(4, 8, LEVELS, "LEVELS", S) \
+	TR(4, 9, CLONE, "CLONE", S) \
+	TR(4, 10, SPECIAL_GENE, "SPECIAL_GENE", S) \
+	TR(4, 11, CLIMB, "CLIMB", S) \
+	TR(4, 12, FAST_CAST, "FAST_CAST", S) \
+	TR(4, 13, CAPACITY, "CAPACITY", S) \
+	TR(4, 14, CHARGING, "CHARGING", S) \
+	TR(4, 15, CHEAPNESS, "CHEAPNESS", S) \
+	TR(4, 16, FOUNTAIN, "FOUNTAIN", S) \
+	TR(4, 17, ANTIMAGIC_50, "ANTIMAGIC_50", S) \
+	TR(4, 18, ANTIMAGIC_30, "ANTIMAGIC_30", S) \
+	TR(4, 19, ANTIMAGIC_20, "ANTIMAGIC_20", S) \
+	TR(4, 20, ANTIMAGIC_10, "ANTIMAGIC_10", S) \
+	TR(4, 21, EASY_USE, "EASY_USE", S) \
+	TR(4, 22, IM_NETHER, "IM_NETHER", S) \
+	TR(4, 23, RECHARGED, "RECHARGED", S) \
+	TR(4, 24, ULTIMATE, "ULTIMATE", S) \
+	TR(4, 25, AUTO_ID, "AUTO_ID", S) \
+	TR(4, 26, LITE2, "LITE2", S) \
+	TR(4, 27, LITE3, "LITE3", S) \
+	TR(4, 28, FUEL_LITE, "FUEL_LITE", S) \
+	TR(4, 29, ART_EXP, "ART_EXP", S) \
+	TR(4, 30, CURSE_NO_DROP, "CURSE_NO_DROP", S) \
+	TR(4, 31, NO_RECHARGE, "NO_RECHARGE", S)
+
+#define TR5_FLAG_LIST(TR, SPARE) \
+	TR(5, 0, TEMPORARY, "TEMPORARY", S) \
+	TR(5, 1, DRAIN_MANA, "DRAIN_MANA", S) \
+	TR(5, 2, DRAIN_HP, "DRAIN_HP", S) \
+	TR(5, 3, KILL_DEMON, "KILL_DEMON", S) \
+	TR(5, 4, KILL_UNDEAD, "KILL_UNDEAD", S) \
+	TR(5, 5, CRIT, "CRIT", S) \
+	TR(5, 6, ATTR_MULTI, "ATTR_MULTI", S) \
+	TR(5, 7, WOUNDING, "WOUNDING", S) \
+	TR(5, 8, FULL_NAME, "FULL_NAME", S) \
+	TR(5, 9, LUCK, "LUCK", S) \
+	TR(5, 10, IMMOVABLE, "IMMOVABLE", N) \
+	SPARE(5, 11, "XXX8X22") SPARE(5, 12, "XXX8X22") SPARE(5, 13, "XXX8X02") SPARE(5, 14, "XXX8X02") \
+	SPARE(5, 15, "XXX8X02") SPARE(5, 16, "XXX8X02") SPARE(5, 17, "XXX8X17") SPARE(5, 18, "XXX8X18") \
+	SPARE(5, 19, "XXX8X19") SPARE(5, 20, "XXX8X20") SPARE(5, 21, "XXX8X21") SPARE(5, 22, "XXX8X22") \
+	SPARE(5, 23, "XXX8X23") SPARE(5, 24, "XXX8X24") SPARE(5, 25, "XXX8X25") SPARE(5, 26, "XXX8X26") \
+	SPARE(5, 27, "XXX8X27") SPARE(5, 28, "XXX8X28") SPARE(5, 29, "XXX8X29") SPARE(5, 30, "XXX8X02") \
+	SPARE(5, 31, "XXX8X22")
+
+#define TR_FLAG_LIST(TR, SPARE) \
+	TR1_FLAG_LIST(TR, SPARE) TR2_FLAG_LIST(TR, SPARE) TR3_FLAG_LIST(TR, SPARE) TR4_FLAG_LIST(TR, SPARE) \
+	TR5_FLAG_LIST(TR, SPARE)
+
+
+// The flag names trap kits give the bits of word 2.
+#define TRAP2_FLAG_LIST(TRAP2, SPARE) \
+	TRAP2(0, AUTOMATIC_5, "AUTOMATIC_5") \
+	TRAP2(1, AUTOMATIC_99, "AUTOMATIC_99") \
+	TRAP2(2, KILL_GHOST, "KILL_GHOST") \
+	TRAP2(3, TELEPORT_TO, "TELEPORT_TO") \
+	TRAP2(4, ONLY_DRAGON, "ONLY_DRAGON") \
+	TRAP2(5, ONLY_DEMON, "ONLY_DEMON") \
+	SPARE(6, "XXX3") SPARE(7, "XXX3") \
+	TRAP2(8, ONLY_ANIMAL, "ONLY_ANIMAL") \
+	TRAP2(9, ONLY_UNDEAD, "ONLY_UNDEAD") \
+	TRAP2(10, ONLY_EVIL, "ONLY_EVIL") \
+	SPARE(11, "XXX3") SPARE(12, "XXX3") SPARE(13, "XXX3") SPARE(14, "XXX3") \
+	SPARE(15, "XXX3") SPARE(16, "XXX3") SPARE(17, "XXX3") SPARE(18, "XXX3") \
+	SPARE(19, "XXX3") SPARE(20, "XXX3") SPARE(21, "XXX3") SPARE(22, "XXX3") \
+	SPARE(23, "XXX3") SPARE(24, "XXX3") SPARE(25, "XXX3") SPARE(26, "XXX3") \
+	SPARE(27, "XXX3") SPARE(28, "XXX3") SPARE(29, "XXX3") SPARE(30, "XXX3") \
+	SPARE(31, "XXX3")
+
+#define ESP_FLAG_LIST(ESP, SPARE) \
+	ESP(0, ORC, "ESP_ORC") \
+	ESP(1, TROLL, "ESP_TROLL") \
+	ESP(2, DRAGON, "ESP_DRAGON") \
+	ESP(3, GIANT, "ESP_GIANT") \
+	ESP(4, DEMON, "ESP_DEMON") \
+	ESP(5, UNDEAD, "ESP_UNDEAD") \
+	ESP(6, EVIL, "ESP_EVIL") \
+	ESP(7, ANIMAL, "ESP_ANIMAL") \
+	ESP(8, DRAGONRIDER, "ESP_DRAGONRIDER") \
+	ESP(9, GOOD, "ESP_GOOD") \
+	ESP(10, NONLIVING, "ESP_NONLIVING") \
+	ESP(11, UNIQUE, "ESP_UNIQUE") \
+	ESP(12, SPIDER, "ESP_SPIDER") \
+	SPARE(13, "XXX8X02") SPARE(14, "XXX8X02") SPARE(15, "XXX8X02") SPARE(16, "XXX8X02") \
+	SPARE(17, "XXX8X17") SPARE(18, "XXX8X18") SPARE(19, "XXX8X19") SPARE(20, "XXX8X20") \
+	SPARE(21, "XXX8X21") SPARE(22, "XXX8X22") SPARE(23, "XXX8X23") SPARE(24, "XXX8X24") \
+	SPARE(25, "XXX8X25") SPARE(26, "XXX8X26") SPARE(27, "XXX8X27") SPARE(28, "XXX8X28") \
+	SPARE(29, "XXX8X29") SPARE(30, "XXX8X02") \
+	ESP(31, ALL, "ESP_ALL")
+
+#define ETR_FLAG_LIST(ETR, SPARE) \
+	ETR(0, SUSTAIN, "SUSTAIN") \
+	ETR(1, OLD_RESIST, "OLD_RESIST") \
+	ETR(2, ABILITY, "ABILITY") \
+	ETR(3, R_ELEM, "R_ELEM") \
+	ETR(4, R_LOW, "R_LOW") \
+	ETR(5, R_HIGH, "R_HIGH") \
+	ETR(6, R_ANY, "R_ANY") \
+	ETR(7, R_DRAGON, "R_DRAGON") \
+	ETR(8, SLAY_WEAP, "SLAY_WEAP") \
+	ETR(9, DAM_DIE, "DAM_DIE") \
+	ETR(10, DAM_SIZE, "DAM_SIZE") \
+	ETR(11, PVAL_M1, "PVAL_M1") \
+	ETR(12, PVAL_M2, "PVAL_M2") \
+	ETR(13, PVAL_M3, "PVAL_M3") \
+	ETR(14, PVAL_M5, "PVAL_M5") \
+	ETR(15, AC_M1, "AC_M1") \
+	ETR(16, AC_M2, "AC_M2") \
+	ETR(17, AC_M3, "AC_M3") \
+	ETR(18, AC_M5, "AC_M5") \
+	ETR(19, TH_M1, "TH_M1") \
+	ETR(20, TH_M2, "TH_M2") \
+	ETR(21, TH_M3, "TH_M3") \
+	ETR(22, TH_M5, "TH_M5") \
+	ETR(23, TD_M1, "TD_M1") \
+	ETR(24, TD_M2, "TD_M2") \
+	ETR(25, TD_M3, "TD_M3") \
+	ETR(26, TD_M5, "TD_M5") \
+	ETR(27, R_P_ABILITY, "R_P_ABILITY") \
+	ETR(28, R_STAT, "R_STAT") \
+	ETR(29, R_STAT_SUST, "R_STAT_SUST") \
+	ETR(30, R_IMMUNITY, "R_IMMUNITY") \
+	ETR(31, LIMIT_BLOWS, "LIMIT_BLOWS")
+// clang-format on
+
+#define TR_CONSTANT(word, bit, name, data, scripts) inline constexpr long TR##word##_##name = 1L << (bit);
+TR_FLAG_LIST(TR_CONSTANT, LIST_NO_ROW)
+#undef TR_CONSTANT
+static_assert(flag_word_in_order(1, { TR1_FLAG_LIST(LIST_WORD_POSITION, LIST_WORD_POSITION) }));
+static_assert(flag_word_in_order(2, { TR2_FLAG_LIST(LIST_WORD_POSITION, LIST_WORD_POSITION) }));
+static_assert(flag_word_in_order(3, { TR3_FLAG_LIST(LIST_WORD_POSITION, LIST_WORD_POSITION) }));
+static_assert(flag_word_in_order(4, { TR4_FLAG_LIST(LIST_WORD_POSITION, LIST_WORD_POSITION) }));
+static_assert(flag_word_in_order(5, { TR5_FLAG_LIST(LIST_WORD_POSITION, LIST_WORD_POSITION) }));
+
+#define TRAP2_CONSTANT(bit, name, data) inline constexpr long TRAP2_##name = 1L << (bit);
+TRAP2_FLAG_LIST(TRAP2_CONSTANT, LIST_NO_ROW)
+#undef TRAP2_CONSTANT
+static_assert(flag_word_in_order(0, { TRAP2_FLAG_LIST(LIST_BIT_POSITION, LIST_BIT_POSITION) }));
+
+#define ESP_CONSTANT(bit, name, data) inline constexpr long ESP_##name = 1L << (bit);
+ESP_FLAG_LIST(ESP_CONSTANT, LIST_NO_ROW)
+#undef ESP_CONSTANT
+static_assert(flag_word_in_order(0, { ESP_FLAG_LIST(LIST_BIT_POSITION, LIST_BIT_POSITION) }));
+
+#define ETR_CONSTANT(bit, name, data) inline constexpr long ETR_##name = 1L << (bit);
+ETR_FLAG_LIST(ETR_CONSTANT, LIST_NO_ROW)
+#undef ETR_CONSTANT
+static_assert(flag_word_in_order(0, { ETR_FLAG_LIST(LIST_BIT_POSITION, LIST_BIT_POSITION) }));
+
+// Script constant rows ({ "TR1_SPEED", TR1_SPEED }) of the bits scripts see.
+#define TR_SCRIPT_CONSTANT(word, bit, name, data, scripts) LIST_SCRIPT_##scripts("TR" #word "_" #name, TR##word##_##name)
+#define ESP_SCRIPT_CONSTANT(bit, name, data) LIST_SCRIPT_S("ESP_" #name, ESP_##name)
