@@ -3,6 +3,7 @@
 // tunnel, the dive and the flooded level.
 #include "realm_cast_fixture.h"
 
+#include "core/clock.h"
 #include "game/dungeon-world.h"
 #include "map/generate.h"
 
@@ -300,6 +301,18 @@ TEST_F(Druid, FloodLevelFloodsTheNextLevelOfADruidOnly)
 	EXPECT_EQ(floor_type[32], FEAT_DEEP_WATER);
 	EXPECT_EQ(floor_type[33], FEAT_SHAL_WATER);
 	EXPECT_EQ(floor_type[99], FEAT_SHAL_WATER);
+}
+
+TEST_F(Druid, ElementalsComeAwakeAndLeaningFriendly)
+{
+	cast_druid_spell(17, 0);
+	EXPECT_TRUE(said("風のエレメンタルを召喚した。"));
+	ASSERT_EQ(m_cnt, 1);
+	const monster_type *m_ptr = &m_list[m_max - 1];
+	EXPECT_EQ(m_ptr->r_idx, test_monster_name("Air elemental"));
+	EXPECT_EQ(m_ptr->status, MSTATUS_NEUTRAL_P);
+	EXPECT_EQ(m_ptr->csleep, 0);
+	EXPECT_LE(distance(py, px, m_ptr->fy, m_ptr->fx), 6);
 }
 
 } // namespace
