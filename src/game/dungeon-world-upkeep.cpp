@@ -351,19 +351,20 @@ void gere_class_special(void)
 {
 	s32b *effect = &p_ptr->class_extra[CLASS_EXTRA_SUSTAINED];
 	s32b *arg = &p_ptr->class_extra[CLASS_EXTRA_SUSTAINED_ARG];
-	int cost = *arg & 0xFF;
+	int cost = *arg & DRUID_AMOUNT;
 	byte *mana = &cave[py][px].mana;
 	switch (*effect) {
 	case 1:
 		if (p_ptr->csp < cost) {
-			*arg = 0;
+			// The path's settings go; a flood asked for still comes.
+			*arg &= DRUID_FLOOD;
 			*effect = 0;
 			msg_print("霊脈を敷くのを中止した。");
 			p_ptr->update |= PU_BONUS;
 			return;
 		}
 		p_ptr->csp -= cost;
-		if (*arg & 0x100) {
+		if (*arg & DRUID_ABSORB_FIRST) {
 			p_ptr->csp = std::min(p_ptr->msp, p_ptr->csp + *mana / 50);
 			*mana = (byte)cost;
 		} else {
@@ -371,7 +372,7 @@ void gere_class_special(void)
 		}
 		break;
 	case 2:
-		p_ptr->csp = std::min(p_ptr->msp, p_ptr->csp + *mana / ((*arg & 0x04) ? 10 : 20));
+		p_ptr->csp = std::min(p_ptr->msp, p_ptr->csp + *mana / ((*arg & DRUID_RUNE) ? 10 : 20));
 		*mana = 0;
 		break;
 	case 3:
@@ -381,7 +382,7 @@ void gere_class_special(void)
 			return;
 		}
 		p_ptr->csp -= cost;
-		(void)fire_explosion(py, px, GF_WINDS_MANA, 2, (*arg & 0x100) ? cost + 256 : cost);
+		(void)fire_explosion(py, px, GF_WINDS_MANA, 2, (*arg & DRUID_ABSORB_FIRST) ? cost + 256 : cost);
 		break;
 	default: return;
 	}

@@ -108,6 +108,11 @@ int apply_power_dur(int a, int power, byte c)
 	return a + (a / c) * power_clamp(power);
 }
 
+int spell_beam_chance(const spell_ctx &c)
+{
+	return (race_class_flags1() & PR1_BEAM) ? c.L + 10 : c.L / 2;
+}
+
 int get_spell_level(int realm, int spell)
 {
 	if (race_class_flags1() & PR1_INNATE_SPELLS) return 1;

@@ -100,6 +100,11 @@ inline int spell_dam(const spell_ctx &c, int a, byte k) { return apply_power_dam
 inline int spell_dice(const spell_ctx &c, int a, byte k) { return apply_power_dice(a, c.P, k); }
 inline int spell_dur(const spell_ctx &c, int a, byte k) { return apply_power_dur(a, c.P, k); }
 
+// The chance in percent that a realm's bolt flies as a beam: the level + 10
+// with the BEAM flag of the race, the race modifier or the class, else half
+// the level.
+int spell_beam_chance(const spell_ctx &c);
+
 // The realms' spell bodies, called by cast_spell in realm order.
 void cast_valarin_spell(int spell, byte level);
 void cast_magery_spell(int spell, byte level);

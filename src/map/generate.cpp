@@ -686,6 +686,7 @@ bool cave_gen(void)
 		if (d_ptr->t_level[i] == dun_level) town_idx = d_ptr->t_idx[i];
 
 	set_depth_mixes(d_ptr);
+	druid_flood_floors();
 
 	feat_wall_outer = d_ptr->outer_wall;
 	feat_wall_inner = d_ptr->inner_wall;

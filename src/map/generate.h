@@ -258,6 +258,9 @@ bool special_level_marked(void);
 void wipe_special_level(void);
 void finalise_special_level(void);
 void generate_grid_mana(void);
+// For a druid whose Flood Level asked for it, the level about to be made gets
+// water floors, a third of them deep; the request is then used up.
+void druid_flood_floors(void);
 
 // Companions across levels.
 void save_all_friends(void);

@@ -32,8 +32,17 @@
 #define CLASS_EXTRA_LEVEL_MANA 4 // cleared on every new level for realm 14 casters
 #define CLASS_EXTRA_BODY_FLAGS 5 // body state bits of the shifting class
 #define CLASS_EXTRA_COUNTER 6 // that class's counter (1: speed capped at normal)
-#define CLASS_EXTRA_SUSTAINED 7 // the effect a spell keeps going: 0 none, 1 mana paths, 2 draining, 3 mana wind
-#define CLASS_EXTRA_SUSTAINED_ARG 8 // its mana in the low byte, variants in 0x04 and 0x100
+// The druid's ongoing action, in the same word: 0 none, 1 laying a mana path
+// (which caps the speed), 2 absorbing grid mana, 3 mana wind.
+#define CLASS_EXTRA_SUSTAINED 6
+#define CLASS_EXTRA_SUSTAINED_ARG 8 // the druid's word: DRUID_ bits
+
+// The druid's word. The amount has a byte of its own: the flags lie above
+// it, so that no amount reads as a flag.
+#define DRUID_AMOUNT 0xFF // mana laid or blown each world update
+#define DRUID_ABSORB_FIRST 0x100 // absorb the grid's mana before laying
+#define DRUID_RUNE 0x200 // absorb at the stronger rate
+#define DRUID_FLOOD 0x400 // the next level generated is flooded
 
 #define CLASS_STATE_UNDEAD 8
 
