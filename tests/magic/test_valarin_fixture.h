@@ -9,6 +9,7 @@
 #include <string>
 
 #include "core/message.h"
+#include "core/util.h"
 #include "core/z-rand.h"
 #include "data/init2.h"
 #include "data/limits.h"
@@ -27,6 +28,7 @@ class RealmTest : public LevelPackTest {
 		std::memset(spell_level, 0, sizeof(spell_level));
 		info_spell = FALSE;
 		target_who = 0;
+		command_dir = 0;
 		hdl_starved = 0;
 	}
 	void TearDown() override
