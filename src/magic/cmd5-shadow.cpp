@@ -553,7 +553,7 @@ static void shadow_create_minor_ring(spell_ctx &c)
 	item_tester_tval = TV_RING;
 	int item;
 	if (!get_item(&item, "どの指輪を使いますか? ", "使える指輪がない。", USE_INVEN | USE_FLOOR)) return;
-	object_type *o_ptr = item >= 0 ? &inventory[item] : &o_list[-item];
+	object_type *o_ptr = get_object(item);
 	if (o_ptr->sval != RING_SVAL_PLAIN) {
 		msg_print("無の指輪を使わなければならない。");
 		return;
