@@ -231,6 +231,21 @@ TEST_F(Shadow, BetweenJumpLinksTwoGates)
 	EXPECT_EQ(p_ptr->energy, 90);
 }
 
+TEST_F(Shadow, BetweenJumpWithNowhereToLandMakesNoGate)
+{
+	for (int y = 1; y < cur_hgt - 1; y++)
+		for (int x = 1; x < cur_wid - 1; x++)
+			if (y != py || x != px) cave_set_feat(y, x, FEAT_PERM_SOLID);
+	p_ptr->lev = 1;
+	p_ptr->energy = 100;
+	feed("666 ");
+	cast_shadow_spell(41, 0);
+	EXPECT_TRUE(said("間隙を正しく抜け出せなかった!"));
+	EXPECT_EQ(p_ptr->energy, 100 + 1 - 60 - 100);
+	EXPECT_EQ(cave[py][px].feat, FEAT_FLOOR);
+	EXPECT_EQ(cave[py][px + 3].feat, FEAT_PERM_SOLID);
+}
+
 TEST_F(Shadow, TunnelKeepsToTheRangeItShows)
 {
 	const dungeon_kind *d_ptr = &d_info[dungeon_type];
