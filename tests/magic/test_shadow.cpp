@@ -109,12 +109,13 @@ TEST_F(Shadow, InfoModeNeitherActsNorAsks)
 	int m = enemy(py, px + 3, race_with(0));
 	ASSERT_GT(m, 0);
 	p_ptr->chp = 50;
+	p_ptr->csp = 7;
 	int lit = lit_grids();
 	for (int s = 0; s < 64; s++) (void)info(REALM_SHADOW, s, 50, 5);
 	EXPECT_EQ(hdl_starved, 0);
 	EXPECT_TRUE(messages().empty());
 	EXPECT_EQ(p_ptr->chp, 50);
-	EXPECT_EQ(p_ptr->csp, 0);
+	EXPECT_EQ(p_ptr->csp, 7);
 	EXPECT_EQ(lit_grids(), lit);
 	EXPECT_FALSE(p_ptr->leaving);
 	EXPECT_EQ(cave[py][px].feat, FEAT_FLOOR);
@@ -135,6 +136,7 @@ TEST_F(Shadow, InfoModeNeitherActsNorAsks)
 TEST_F(Shadow, AbsorbLightTurnsLitGridsIntoMana)
 {
 	p_ptr->msp = 1000;
+	p_ptr->csp = 0;
 
 	// Nothing lit within reach: no mana, and both messages all the same.
 	light_only(1, 1, 2, 2);
@@ -180,7 +182,7 @@ TEST_F(Shadow, ConcentrateLightWastesTheLightWhenTheAimIsCancelled)
 	feed("\x1b");
 	cast_shadow_spell(53, 0);
 	EXPECT_EQ(lit_grids(), 0);
-	EXPECT_FALSE(said("光は強力な矢となって放たれた！"));
+	EXPECT_FALSE(said("周囲の光を吸収した…。光は強力な矢となって放たれた！"));
 
 	light_only(py - 1, px - 1, py + 1, px + 1);
 	command_dir = 0;
@@ -272,7 +274,8 @@ TEST_F(Shadow, TunnelKeepsToTheRangeItShows)
 		cast_shadow_spell(55, 0);
 		EXPECT_TRUE(p_ptr->leaving) << k.keys;
 		EXPECT_EQ(dun_level, k.depth) << k.keys;
-		EXPECT_TRUE(said(std::string("影のトンネルが ") + std::to_string(k.depth) + " 階へ開いた。")) << k.keys;
+		std::string opened = std::string("影のトンネルが ") + std::to_string(k.depth) + " 階へ開いた。";
+		EXPECT_TRUE(said(opened.c_str())) << k.keys;
 		EXPECT_EQ(leaving_quest, 3);
 		EXPECT_EQ(p_ptr->inside_quest, 0);
 		EXPECT_EQ(p_ptr->in_arena, 0);

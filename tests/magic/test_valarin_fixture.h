@@ -1,60 +1,43 @@
-// The fixture of the realm spell tests (Valarin, Magery, Shadow): the real
-// data's open level with a pack of its own, spells cast at a chosen power,
-// their information texts at a chosen spell level, and monsters to aim at.
+// The realm casting fixture with a pack of its own, for the Valarin, Magery
+// and Shadow tests: spells that make, forge or ask for carried objects, and
+// monsters of a chosen kind with hit points enough to count every hit.
 #pragma once
 
-#include "game/level_pack_fixture.h"
+#include "realm_cast_fixture.h"
 
-#include <cstring>
 #include <string>
+#include <vector>
 
-#include "core/message.h"
-#include "core/util.h"
 #include "core/z-rand.h"
-#include "data/init2.h"
 #include "data/limits.h"
-#include "game/dungeon.h"
-#include "magic/cmd5-spell.h"
-#include "magic/cmd5.h"
-#include "map/cave.h"
-#include "monster/monster2.h"
-#include "player/target.h"
+#include "object/object1.h"
+#include "object/object2.h"
+#include "platform/headless/main-hdl.h"
 
-class RealmTest : public LevelPackTest {
+class RealmTest : public RealmCast {
   protected:
+	std::vector<object_type> inv;
+	object_type *old_inv = nullptr;
+
 	void SetUp() override
 	{
-		LevelPackTest::SetUp();
-		std::memset(spell_level, 0, sizeof(spell_level));
-		info_spell = FALSE;
+		RealmCast::SetUp();
+		old_inv = inventory;
+		inv.assign(INVEN_TOTAL, object_type{});
+		inventory = inv.data();
+		inven_cnt = equip_cnt = 0;
+		item_tester_hook = nullptr;
+		item_tester_tval = 0;
+		command_see = command_wrk = 0;
 		target_who = 0;
-		command_dir = 0;
 		hdl_starved = 0;
 	}
 	void TearDown() override
 	{
-		std::memset(spell_level, 0, sizeof(spell_level));
+		inventory = old_inv;
+		inven_cnt = equip_cnt = 0;
 		target_who = 0;
-		LevelPackTest::TearDown();
-	}
-
-	// The information text of a spell for a character of level L whose
-	// spell power is P (the spell studied P + 1 times, no bonus).
-	static std::string info(int realm, int spell, int L, int P)
-	{
-		p_ptr->lev = (s16b)L;
-		p_ptr->to_s = 0;
-		spell_level[realm][spell] = (byte)(P + 1);
-		char out[SPELL_TXT_LEN];
-		spell_info(out, spell, realm, 0);
-		return out;
-	}
-
-	static bool said(const std::string &m)
-	{
-		for (auto &s : messages())
-			if (s.find(m) != std::string::npos) return true;
-		return false;
+		RealmCast::TearDown();
 	}
 
 	// The first race that is no unique, has all of the third-word flags
