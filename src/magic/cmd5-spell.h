@@ -104,6 +104,10 @@ inline int spell_dur(const spell_ctx &c, int a, byte k) { return apply_power_dur
 // with the BEAM flag of the race, the race modifier or the class, else half
 // the level.
 int spell_beam_chance(const spell_ctx &c);
+// Shows the first message, asks for a direction and teaches everything of
+// the race of the monster standing there; an empty grid teaches nothing
+// (cmd5-magery.cpp; the Shadow realm casts it too).
+void lore_adjacent_monster(cptr first);
 
 // The realms' spell bodies, called by cast_spell in realm order.
 void cast_valarin_spell(int spell, byte level);
