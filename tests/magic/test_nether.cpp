@@ -248,7 +248,10 @@ TEST_F(Nether, InvisibilityKeepsALongerSightOfTheInvisible)
 
 TEST_F(Nether, CallUndeadSaysWhenNoneCame)
 {
-	for (auto &r : erace) r.flags3 &= ~RF3_UNDEAD;
+	// Walled in: no grid for anyone to come to.
+	for (int y = 8; y <= 12; y++)
+		for (int x = 8; x <= 12; x++)
+			if (y != 10 || x != 10) cave[y][x].feat = TF_GRANITE;
 	cast(cast_nether_spell, 22, 0);
 	EXPECT_TRUE(heard("アンデッド・モンスターの召喚に精神を集中した..."));
 	EXPECT_TRUE(heard("誰も呼びかけに答えない。"));
