@@ -109,6 +109,37 @@ int spell_beam_chance(const spell_ctx &c);
 // (cmd5-magery.cpp; the Shadow realm casts it too).
 void lore_adjacent_monster(cptr first);
 
+// ---- Shapes the realm tables repeat (magic/cmd5-spell-realmsB.cpp) ----
+
+// dir; a bolt of num d sides that is a beam prob times in 100. Text
+// " 損傷:%dd%ld" with num and sides.
+void spell_bolt_dice(const spell_ctx &c, int prob, int typ, int num, int sides);
+// dir; a beam of num d sides, with the same text.
+void spell_beam_dice(const spell_ctx &c, int typ, int num, int sides);
+// dir; a ball of dam with the radius. Text " 損傷:%ld" with dam.
+void spell_ball(const spell_ctx &c, int typ, int dam, int rad);
+// A timed effect whose setter receives counter + 1d(die) + base. Text
+// " 期間:%ld+d<die>" with base.
+void spell_timed(const spell_ctx &c, bool (*set)(int), int counter, int base, int die);
+// A borrowed body form for turns: added to the running counter when the
+// character is already in the form; any other running form ends first, so
+// that the form and the counter are both replaced (the setter alone keeps a
+// running form).
+void spell_take_form(int form, int turns);
+
+// The effects of a random die from 26 up, shared by the Chaos realm's Wonder
+// and the Nether realm's Invoke Spirits (magic/cmd5-chaos.cpp); below 26 each
+// spell has effects of its own. The numbers that grow with the spell's power
+// differ between the two.
+struct wonder_numbers {
+	int drain_weak; // the drain of 71..75
+	int drain_strong; // the drain of 96..100
+	int dispel; // 108..109
+	int dispel_best; // 110 and above, with slowing, sleep and healing
+	int heal_best;
+};
+void wonder_effect(const spell_ctx &c, int die, int dir, const wonder_numbers &w);
+
 // The realms' spell bodies, called by cast_spell in realm order.
 void cast_valarin_spell(int spell, byte level);
 void cast_magery_spell(int spell, byte level);

@@ -63,6 +63,10 @@ void do_poly_wounds(void);
 void fetch(int dir, int max_weight, bool require_view);
 
 struct object_type;
+// Asks for a spell of the book (known: one that may be cast, else one that
+// may be studied) with the verb: TRUE with *sn the spell, FALSE with *sn -2
+// when the book holds no spell to choose, -1 when the player cancelled.
+bool get_spell(int *sn, cptr prompt, int sval, bool known, object_type *o_ptr, bool allow_list);
 // Whether a ring slot holds the artifact (false on a body without rings).
 bool check_ring(int artifact);
 // Scrolls and amulets.
