@@ -314,7 +314,9 @@ void do_poly_self(void)
 
 	if (Rand_div(20) < power && Rand_div(3) == 1) {
 		power -= 10;
-		power = poly_race(power);
+		// A new race is drawn from the race table: without one (or without
+		// the records an experience factor is made of) the body stays.
+		if (race_info && max_rp_idx && rmp_ptr && cp_ptr) power = poly_race(power);
 	}
 
 	if (Rand_div(30) < power && Rand_div(6) == 1) {
