@@ -68,6 +68,26 @@ TEST_F(BookCast, RefusalsCostNothing)
 	}
 }
 
+TEST_F(BookCast, AClassWithoutABookKindCastsNothingFromAnyObject)
+{
+	// With no book kind the item prompt takes any object: one that is no
+	// book ends the commands without reading a realm out of its kind.
+	klass.spell_book = 0;
+	for (int k = 1; k < max_k_idx; k++) {
+		if (k_info[k].tval != TV_SWORD) continue;
+		object_prep(&inventory[0], k);
+		break;
+	}
+	run(do_cmd_cast, "a");
+	EXPECT_EQ(energy_use, 0);
+	p_ptr->new_spells = 1;
+	run(do_cmd_study, "a");
+	EXPECT_EQ(energy_use, 0);
+	EXPECT_EQ(p_ptr->new_spells, 1);
+	run(do_cmd_browse, "a");
+	EXPECT_EQ(p_ptr->csp, 50);
+}
+
 TEST_F(BookCast, EnergyFallsWithTheSpellLevelAndAStaffOrADaemonBook)
 {
 	struct {
