@@ -2,6 +2,7 @@
 #include "data/limits.h"
 #include "data/init1.h"
 #include "data/init2.h"
+#include "magic/cmd5.h"
 #include "magic/tables.h"
 #include "player/player.h"
 #include "town/quest.h"
@@ -230,6 +231,8 @@ errr init_misc(void)
 	max_q_idx = 0;
 	reinit_quests(MAX_Q_BUILTIN);
 	memcpy((void *)quest, (const void *)quest_init, sizeof(quest_init));
+
+	init_spell_tables();
 
 	process_hooks(HOOK_INIT_GAME, "()");
 

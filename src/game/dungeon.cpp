@@ -89,21 +89,6 @@ void load_all_pref_files(void)
 	}
 }
 
-void calc_magic(void)
-{
-	for (int realm = 0; realm < 17; realm++) {
-		for (int spell = 0; spell < MAX_REALM_SPELLS; spell++) {
-			realm_spell_stats *s = &realm_info_base[realm][spell];
-			// Level 99 marks a spell the class can never learn.
-			if (s->level < 99) s->level = (byte)std::clamp(s->level + cp_ptr->spell_lev, 1, 50);
-			int mana = s->mana + s->mana * cp_ptr->spell_mana / 100;
-			s->mana = (byte)std::clamp(mana, 1, 255);
-			int fail = s->fail + s->fail * cp_ptr->spell_fail / 100;
-			s->fail = (byte)std::clamp(fail, 5, 95);
-		}
-	}
-}
-
 // Every option variable takes its bit of the option words (the savefile's,
 // or the defaults).
 static void options_from_flags(void)

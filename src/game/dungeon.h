@@ -94,7 +94,8 @@ bool granted_resurrection(void);
 
 // The per-character preference files.
 void load_all_pref_files(void);
-// The class's changes to the spell table; once per program run.
+// The class's changes to the spell table (magic/cmd5.cpp), made on the data
+// values afresh at the start of every game.
 void calc_magic(void);
 
 // Checks, every pass, that the monster list, the grid's monster indices and

@@ -120,8 +120,7 @@ int get_spell_level(int realm, int spell)
 	return spell_level[realm][spell];
 }
 
-// The realms' spell bodies in realm order.
-static void (*const realm_body[MAX_REALM])(int spell, byte level) = {
+void (*const realm_spell_info[MAX_REALM])(int spell, byte level) = {
 	nullptr,
 	cast_valarin_spell,
 	cast_magery_spell,
@@ -144,7 +143,7 @@ static void (*const realm_body[MAX_REALM])(int spell, byte level) = {
 void cast_spell(int realm, int spell, byte level)
 {
 	if (realm > REALM_NONE && realm < MAX_REALM) {
-		realm_body[realm](spell, level);
+		realm_spell_info[realm](spell, level);
 		return;
 	}
 	if (info_spell) return;

@@ -158,6 +158,9 @@ void cast_druid_spell(int spell, byte level);
 void cast_daemon_spell(int spell, byte level);
 void cast_spirit_spell(int spell, byte level);
 
+// The same by realm number (entry 0 empty), for the spoilers.
+extern void (*const realm_spell_info[MAX_REALM])(int spell, byte level);
+
 // Each realm file's rows.
 extern const realm_spells valarin_realm, magery_realm, shadow_realm, chaos_realm, nether_realm, crusade_realm,
 	sigaldry_realm, symbiotic_realm, music_realm, magic_realm, prayer_realm, illusion_realm, tribal_realm, druid_realm,

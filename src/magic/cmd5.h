@@ -21,6 +21,10 @@ struct realm_spell_stats {
 // The spell table in use, by realm and spell.
 extern realm_spell_stats realm_info[MAX_REALM][MAX_REALM_SPELLS];
 
+// The spells each book holds, by realm and book sval (words as spell_learned).
+#define BOOK_SVALS 9
+extern u32b fake_spell_flags[MAX_REALM][BOOK_SVALS][2];
+
 // What the character knows, by realm: word 1 spells 0..31, word 0 spells 32..63.
 extern u32b spell_learned[MAX_REALM][2];
 extern u32b spell_forgotten[MAX_REALM][2];
@@ -44,29 +48,68 @@ extern bool unsafe;
 void do_poly_self(void);
 // The spell table as the data give it, before the class's changes.
 extern realm_spell_stats realm_info_base[MAX_REALM][MAX_REALM_SPELLS];
-// Rebuilds realm_info from realm_info_base.
+// Fills spell_names, J_spell_names, realm_info_base (its class adjustment
+// undone), realm_info and fake_spell_flags from the realms' rows.
+void init_spell_tables(void);
+// Rebuilds realm_info from realm_info_base and the spells learned.
 void calc_magic_bonus(void);
+// The failure chance of a spell in percent (0..95; 100 for a class without
+// book magic).
+s16b spell_chance(int spell, int realm);
+// Known: whether the spell may be cast; else whether it may be studied
+// (learned, or raised one level).
+bool spell_okay(int spell, bool known, int realm);
+// A mage staff in one of the weapon slots.
+bool is_magestaff(void);
+
+// A spell's bit in a realm's pair of words (word 1 spells 0..31, word 0
+// spells 32..63). The spell is 0..63.
+inline bool spell_set_has(const u32b words[2], int spell)
+{
+	return (words[spell < 32 ? 1 : 0] & (1UL << (spell % 32))) != 0;
+}
+inline void spell_set_add(u32b words[2], int spell)
+{
+	words[spell < 32 ? 1 : 0] |= 1UL << (spell % 32);
+}
+
+// The realm of a book object (its tval - 110), 0 for anything else.
+struct object_type;
+int book_realm(const object_type *o_ptr);
+// The spells of a book of the realm and sval in spell order; their count.
+int book_spells(int realm, int sval, byte spells[MAX_REALM_SPELLS]);
+// A spell's name (kind 0) or description (kind 1) in the language shown;
+// "" for a spell without one.
+cptr spell_text(int realm, int spell, int kind);
 // The spell level: 1 for every spell with innate spells, else the level
 // studied (0 never studied).
 int get_spell_level(int realm, int spell);
 
 void do_cmd_cast(void);
+// The failure side effects of the chaos and the music books.
+void wild_magic(int spell);
+void shriek_effect(void);
 // Casts a spell of a realm (1..16) at a level, as a book or a scroll does.
 void cast_spell(int realm, int spell, byte level);
 void do_cmd_pray(void);
 void do_cmd_study(void);
 void do_cmd_browse(void);
+// Shows one book's spells and, on request, their descriptions.
+void do_cmd_browse_aux(object_type *o_ptr);
+// While set, get_spell lets every spell of the book be chosen (browsing).
+extern bool get_spell_all_hack;
+// Asks for a spell of the book with the verb (a dictionary form: "唱える"):
+// TRUE with *sn set; FALSE with *sn -2 when the book holds nothing to
+// choose, -1 when the player cancelled.
+bool get_spell(int *sn, cptr prompt, int sval, bool known, object_type *o_ptr, bool allow_list);
+// Draws the spell table of the spells from (row, col); the row after it.
+int print_spells(const byte *spells, int num, int row, int col, int realm);
 // The player's wounds change: cuts heal into lighter ones, or a new one opens.
 void do_poly_wounds(void);
 // Pulls an object from up to 18 grids away in the direction to the
 // player's feet when it weighs no more than max_weight.
 void fetch(int dir, int max_weight, bool require_view);
 
-struct object_type;
-// Asks for a spell of the book (known: one that may be cast, else one that
-// may be studied) with the verb: TRUE with *sn the spell, FALSE with *sn -2
-// when the book holds no spell to choose, -1 when the player cancelled.
-bool get_spell(int *sn, cptr prompt, int sval, bool known, object_type *o_ptr, bool allow_list);
 // Whether a ring slot holds the artifact (false on a body without rings).
 bool check_ring(int artifact);
 // Scrolls and amulets.

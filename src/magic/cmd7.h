@@ -23,6 +23,9 @@ struct random_spell_entry {
 	byte untried; // 1 until first cast successfully
 };
 extern random_spell_entry random_spells[MAX_RANDOM_SPELLS];
+// The power mage's menu of its random spells (show: the descriptions
+// shown); none when cancelled.
+random_spell_entry *select_spell(bool show);
 
 // The runecrafter's memorised spells.
 #define MAX_RUNES 100
@@ -38,6 +41,8 @@ extern s16b rune_num;
 int rune_exec(rune_spell_entry *s, int percent);
 // The class magic systems the 'm' key reaches.
 void do_cmd_mindcraft(void);
+// The mind powers' rows of the spell sub-window, drawn on the current term.
+void display_mind_powers(void);
 void do_cmd_unbeliever(void);
 void do_cmd_blade(void);
 void do_cmd_alchemist(void);
