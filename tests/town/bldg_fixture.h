@@ -155,12 +155,15 @@ class BldgTest : public StoreTest {
 
 	// Seeds the main generator with the first seed whose next draws pass the
 	// test (which draws as the game would); FALSE when none of many does.
+	// Seeding stirs from the generator's place, so each try starts there.
 	template <class Draws>
 	static bool seed_for(Draws draws)
 	{
-		for (u32b seed = 1; seed < 20000; seed++) {
+		for (u32b seed = 1; seed < 100000; seed++) {
+			Rand_place = 0;
 			Rand_state_init(seed);
 			if (!draws()) continue;
+			Rand_place = 0;
 			Rand_state_init(seed);
 			return true;
 		}
