@@ -364,8 +364,9 @@ bool bldg_process_command(town_store *s_ptr, int i)
 		// A handler that set its own price has checked it against the purse.
 		p_ptr->au -= MIN(c.price, p_ptr->au);
 		p_ptr->redraw |= PR_GOLD;
-		store_prt_gold();
 	}
+	// Unpaid actions change the purse too: shares, bounties, loans, wagers.
+	store_prt_gold();
 	if (leave_bldg) leave_store = TRUE;
 	return c.recreate;
 }

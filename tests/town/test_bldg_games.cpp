@@ -4,6 +4,7 @@
 #include "bldg_fixture.h"
 
 #include "core/defines.h"
+#include "core/z-form.h"
 #include "game/dungeon.h"
 #include "map/cave.h"
 
@@ -265,6 +266,8 @@ TEST_F(BldgGames, TheShareOfGoldIsPaidOnceADayAndNeverCharged)
 	s32b gold = p_ptr->au;
 	run();
 	EXPECT_EQ(p_ptr->au, gold + 240);
+	// The purse on the screen follows, though nothing was charged.
+	EXPECT_EQ(row(19).substr(68), format("%9ld", (long)(gold + 240)));
 	reset_messages();
 	run();
 	EXPECT_EQ(p_ptr->au, gold + 240);

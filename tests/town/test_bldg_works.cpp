@@ -236,6 +236,25 @@ TEST_F(BldgWorks, RewardsPastTheirFieldPayTheMostItHolds)
 	for (int i = 1; i < MAX_BOUNTIES; i++) EXPECT_EQ(bounties[i][1], 32767) << i;
 }
 
+TEST_F(BldgWorks, TheQuestMonsterAlwaysWantsACorpse)
+{
+	// Water races halve the count: a small draw would want none at all.
+	std::vector<monster_race> kept(r_info, r_info + max_r_idx);
+	for (int r = 1; r < max_r_idx; r++) {
+		r_info[r].flags7 |= RF7_AQUATIC;
+		r_info[r].flags1 &= ~(RF1_FRIEND | RF1_FRIENDS);
+		r_info[r].flags4 &= ~RF4_MULTIPLY;
+	}
+	int least = 1000;
+	for (u32b seed = 1; seed <= 60; seed++) {
+		Rand_state_init(seed);
+		select_quest_monster();
+		least = std::min<int>(least, bounties[0][1]);
+	}
+	std::copy(kept.begin(), kept.end(), r_info);
+	EXPECT_EQ(least, 1);
+}
+
 TEST_F(BldgWorks, TheBountyListRunsOnTwoPages)
 {
 	for (int i = 1; i < MAX_BOUNTIES; i++) {
