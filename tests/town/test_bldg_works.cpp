@@ -1,0 +1,381 @@
+// The workshops' limits, comparing weapons without disturbing what is
+// wielded or waits in the overflow slot, firestones, the dragon riders,
+// the bounty tables and their corpses, and loans.
+#include "bldg_fixture.h"
+
+#include <vector>
+
+#include "core/defines.h"
+#include "core/z-form.h"
+#include "game/dungeon-world.h"
+#include "map/cave.h"
+#include "player/tables.h"
+#include "player/xtra1.h"
+
+namespace {
+
+class BldgWorks : public BldgTest {
+  protected:
+	void SetUp() override
+	{
+		BldgTest::SetUp();
+		calc_bonuses();
+	}
+	static object_type *weapon(int slot, int to_h, int to_d)
+	{
+		object_type *o = put(slot, kind(TV_SWORD, 1));
+		o->to_h = (s16b)to_h;
+		o->to_d = (s16b)to_d;
+		return o;
+	}
+};
+
+TEST_F(BldgWorks, TheWorkshopImprovesUpToAFifthOfTheLevel)
+{
+	struct {
+		int to_h, to_d;
+		int new_h, new_d;
+		bool improved;
+	} cases[] = {
+		{ 4, 2, 4, 3, true }, // level 24: at most +4
+		{ 0, 0, 1, 1, true },
+		{ 3, 4, 4, 4, true }, // only to-hit had room: still an improvement
+		{ 4, 4, 4, 4, false },
+		{ 9, 1, 9, 2, true },
+		{ -3, 0, -3, 0, false },
+		{ 0, -3, 0, -3, false },
+		{ -2, -2, -1, -1, true },
+	};
+	p_ptr->lev = 24;
+	for (auto &c : cases) {
+		SCOPED_TRACE(testing::Message() << c.to_h << "," << c.to_d);
+		reset_messages();
+		object_type *o = weapon(INVEN_WIELD, c.to_h, c.to_d);
+		EXPECT_EQ(fix_item(INVEN_WIELD, INVEN_WIELD, 0, FALSE, 23, FALSE), c.improved);
+		EXPECT_EQ(o->to_h, c.new_h);
+		EXPECT_EQ(o->to_d, c.new_d);
+		EXPECT_EQ(said("適切なアイテムを持っていない。"), !c.improved);
+	}
+}
+
+TEST_F(BldgWorks, ArmourAtMinusThreeIsPastMending)
+{
+	p_ptr->lev = 24;
+	object_type *o = put(INVEN_BODY, kind(TV_SOFT_ARMOR, 1));
+	o->to_a = -3;
+	EXPECT_FALSE(fix_item(INVEN_BODY, INVEN_FEET, 0, TRUE, 24, FALSE));
+	EXPECT_EQ(o->to_a, -3);
+	o->to_a = -2;
+	EXPECT_TRUE(fix_item(INVEN_BODY, INVEN_FEET, 0, TRUE, 24, FALSE));
+	EXPECT_EQ(o->to_a, -1);
+	o->to_a = 4;
+	EXPECT_FALSE(fix_item(INVEN_BODY, INVEN_FEET, 0, TRUE, 24, FALSE));
+}
+
+TEST_F(BldgWorks, ArtifactsAreNotTouched)
+{
+	p_ptr->lev = 50;
+	object_type *o = weapon(INVEN_WIELD, 0, 0);
+	o->name1 = 1;
+	EXPECT_FALSE(fix_item(INVEN_WIELD, INVEN_WIELD, 0, FALSE, 23, FALSE));
+	EXPECT_EQ(o->to_h, 0);
+}
+
+TEST_F(BldgWorks, AFreeUseIsTakenOnceADayAPaidOneEveryTime)
+{
+	p_ptr->lev = 50;
+	object_type *o = weapon(INVEN_WIELD, 0, 0);
+	action(23, 0);
+	run();
+	run();
+	EXPECT_EQ(o->to_h, 1);
+	EXPECT_TRUE(said("今日の報酬はもう受け取っています。"));
+
+	action(23, 100);
+	s32b gold = p_ptr->au;
+	run();
+	run();
+	EXPECT_EQ(o->to_h, 3);
+	EXPECT_EQ(p_ptr->au, gold - 200);
+}
+
+TEST_F(BldgWorks, ArrowsAreImprovedOnlyWhereTheyAreCarried)
+{
+	p_ptr->lev = 10;
+	object_type *arrows = put(0, kind(TV_ARROW, 1), 30);
+	object_type *sword = weapon(1, 0, 0);
+	object_type *wielded = put(INVEN_WIELD, kind(TV_ARROW, 1), 5);
+	object_type *quiver = put(INVEN_AMMO, kind(TV_ARROW, 1), 5);
+	EXPECT_TRUE(fix_item(0, INVEN_WIELD, TV_ARROW, FALSE, 30, FALSE));
+	EXPECT_EQ(arrows->to_h, 1);
+	EXPECT_EQ(wielded->to_h, 1);
+	EXPECT_EQ(sword->to_h, 0);
+	EXPECT_EQ(quiver->to_h, 0);
+}
+
+TEST_F(BldgWorks, ComparingWeaponsLeavesTheWieldedOneAndTheBonusesAsTheyWere)
+{
+	object_type *wielded = weapon(INVEN_WIELD, 3, 5);
+	put(0, kind(TV_HAFTED, 1));
+	calc_bonuses();
+	player_type before = *p_ptr;
+	object_type kept = *wielded;
+	// A pack weapon against the wielded one: "/" turns the prompt to the
+	// equipment, whose first slot is the weapon.
+	feed("a/a");
+	EXPECT_TRUE(compare_weapons());
+	EXPECT_EQ(hdl_pending(), 0);
+	EXPECT_EQ(std::memcmp(wielded, &kept, sizeof(kept)), 0);
+	EXPECT_EQ(p_ptr->to_h, before.to_h);
+	EXPECT_EQ(p_ptr->to_d, before.to_d);
+	EXPECT_EQ(p_ptr->dis_to_h, before.dis_to_h);
+	EXPECT_EQ(p_ptr->num_blow, before.num_blow);
+	// The second column shows the wielded weapon.
+	EXPECT_EQ(row(7).substr(40), "命中: 3  ダメージ: 5");
+	EXPECT_EQ(row(7).substr(2, 20), "命中: 0  ダメージ: 0");
+	// Cancelling the question changes nothing either.
+	EXPECT_FALSE(compare_weapons());
+	EXPECT_EQ(std::memcmp(wielded, &kept, sizeof(kept)), 0);
+}
+
+TEST_F(BldgWorks, ComparingNeverTouchesWhatWaitsInTheOverflowSlot)
+{
+	weapon(INVEN_WIELD, 1, 1);
+	put(0, kind(TV_HAFTED, 1));
+	object_type *overflow = put(INVEN_PACK, kind(TV_POLEARM, 1));
+	object_type kept = *overflow;
+	feed("a/a");
+	EXPECT_TRUE(compare_weapons());
+	EXPECT_EQ(std::memcmp(overflow, &kept, sizeof(kept)), 0);
+	// A refusal leaves it too.
+	put(1, kind(TV_POTION, 1));
+	feed("b");
+	EXPECT_FALSE(compare_weapons());
+	EXPECT_TRUE(said("武器じゃありません！またどうぞ。"));
+	EXPECT_EQ(std::memcmp(overflow, &kept, sizeof(kept)), 0);
+}
+
+TEST_F(BldgWorks, SlaysAreShownAtTheirMultipliers)
+{
+	object_type *o = weapon(0, 0, 2);
+	o->art_flags1 = TR1_SLAY_EVIL | TR1_BRAND_FIRE;
+	weapon(1, 0, 0);
+	feed("ab");
+	ASSERT_TRUE(compare_weapons());
+	int blows = p_ptr->num_blow;
+	EXPECT_EQ(row(14).substr(2, 5), "邪悪:");
+	EXPECT_NE(row(14).find(format("１ターン: %d-%d ダメージ", blows * (2 * o->dd + 2), blows * (2 * o->dd * o->ds + 2))),
+	    std::string::npos)
+	    << row(14);
+	EXPECT_EQ(row(15).substr(2, 7), "炎属性:");
+	EXPECT_EQ(attr(2, 15) & ~TERM_ATTR_KANJI1, TERM_RED);
+}
+
+TEST_F(BldgWorks, FirestonesComeAtTenGoldEachAsOneStack)
+{
+	action(35, 0);
+	s32b gold = p_ptr->au;
+	run("150\r");
+	s16b o = cave[py][px].o_idx;
+	ASSERT_TRUE(o);
+	EXPECT_EQ(o_list[o].number, 99);
+	EXPECT_EQ(p_ptr->au, gold - 990);
+
+	p_ptr->au = 50;
+	reset_messages();
+	run("6\r");
+	EXPECT_TRUE(said("お金が足りない！"));
+	EXPECT_EQ(p_ptr->au, 50);
+}
+
+TEST_F(BldgWorks, DragonRidersRestoreTheirOwnAtAPriceInBlood)
+{
+	u32b kept = race_info[0].flags1;
+	race_info[0].flags1 |= PR1_TP;
+	p_ptr->stat_max[A_DEX] = 18;
+	p_ptr->stat_cur[A_DEX] = 12;
+	p_ptr->mhp = p_ptr->chp = 1500;
+	action(36, 300);
+	s32b gold = p_ptr->au;
+	run();
+	EXPECT_EQ(p_ptr->stat_cur[A_DEX], 18);
+	EXPECT_EQ(p_ptr->chp, 500);
+	EXPECT_EQ(p_ptr->au, gold - 300);
+	// Nothing to restore: no charge, and still the loss of blood.
+	run();
+	EXPECT_EQ(p_ptr->chp, 1);
+	EXPECT_EQ(p_ptr->au, gold - 300);
+	race_info[0].flags1 = kept;
+}
+
+TEST_F(BldgWorks, NewBountiesAreRacesThatLeaveCorpsesAtRisingLevels)
+{
+	p_ptr->lev = 20;
+	select_bounties();
+	for (int i = 0; i < MAX_BOUNTIES; i++) {
+		SCOPED_TRACE(i);
+		int r = bounties[i][0];
+		ASSERT_GT(r, 0);
+		ASSERT_LT(r, max_r_idx);
+		const monster_race *r_ptr = &r_info[r];
+		EXPECT_FALSE(r_ptr->flags1 & RF1_UNIQUE);
+		EXPECT_TRUE(r_ptr->flags9 & (RF9_DROP_CORPSE | RF9_DROP_SKELETON));
+		EXPECT_FALSE(r_ptr->flags7 & (RF7_FRIENDLY | RF7_PET));
+		EXPECT_GE(bounties[i][1], 1);
+	}
+}
+
+TEST_F(BldgWorks, RewardsPastTheirFieldPayTheMostItHolds)
+{
+	// Every race worth 40000 experience: the rewards would wrap below zero
+	// in their 16-bit field.
+	std::vector<monster_race> kept(r_info, r_info + max_r_idx);
+	for (int r = 1; r < max_r_idx; r++) r_info[r].mexp = 40000;
+	select_bounties();
+	std::copy(kept.begin(), kept.end(), r_info);
+	for (int i = 1; i < MAX_BOUNTIES; i++) EXPECT_EQ(bounties[i][1], 32767) << i;
+}
+
+TEST_F(BldgWorks, TheQuestMonsterAlwaysWantsACorpse)
+{
+	// Water races halve the count: a small draw would want none at all.
+	std::vector<monster_race> kept(r_info, r_info + max_r_idx);
+	for (int r = 1; r < max_r_idx; r++) {
+		r_info[r].flags7 |= RF7_AQUATIC;
+		r_info[r].flags1 &= ~(RF1_FRIEND | RF1_FRIENDS);
+		r_info[r].flags4 &= ~RF4_MULTIPLY;
+	}
+	int least = 1000;
+	for (u32b seed = 1; seed <= 60; seed++) {
+		Rand_state_init(seed);
+		select_quest_monster();
+		least = std::min<int>(least, bounties[0][1]);
+	}
+	std::copy(kept.begin(), kept.end(), r_info);
+	EXPECT_EQ(least, 1);
+}
+
+TEST_F(BldgWorks, TheBountyListRunsOnTwoPages)
+{
+	for (int i = 1; i < MAX_BOUNTIES; i++) {
+		bounties[i][0] = (s16b)corpse_race(i);
+		bounties[i][1] = (s16b)(1000 + i);
+	}
+	action(38, 0);
+	run();
+	EXPECT_TRUE(said("スペースで継続"));
+	EXPECT_EQ(row(4).substr(2), "現在かけられている賞金:");
+	EXPECT_NE(row(16).find("($1023)"), std::string::npos) << row(16);
+	EXPECT_EQ(row(17), "");
+}
+
+TEST_F(BldgWorks, ABountyCorpseSellsAndTheBountyStays)
+{
+	int r = corpse_race(20);
+	ASSERT_EQ(r_info[r].level, 20);
+	bounties[5][0] = (s16b)r;
+	bounties[5][1] = 500;
+	corpse(0, r, 1, 2);
+	action(39, 0);
+	s32b gold = p_ptr->au;
+	run("a");
+	EXPECT_EQ(p_ptr->au, gold + 500);
+	EXPECT_EQ(inventory[0].number, 1);
+	EXPECT_EQ(bounties[5][0], r);
+	// A corpse of no bounty cannot even be offered.
+	bounties[5][0] = 0;
+	reset_messages();
+	run();
+	EXPECT_TRUE(said("売る死体がない。"));
+}
+
+TEST_F(BldgWorks, HandingInTheLastCorpsesTeachesTheRaceAndDrawsANewOne)
+{
+	int r = corpse_race(20);
+	monster_race kept = r_info[r];
+	r_info[r].r_wake = 0;
+	r_info[r].r_flags1 = 0;
+	bounties[0][0] = (s16b)r;
+	bounties[0][1] = 2;
+	corpse(0, r, 1, 3);
+	action(41, 0);
+	run("a");
+	// The corpses counted are the corpses taken.
+	EXPECT_EQ(inventory[0].number, 1);
+	EXPECT_TRUE(said("クエストを達成した！"));
+	EXPECT_EQ(r_info[r].r_wake, 255);
+	EXPECT_EQ(r_info[r].r_flags1, r_info[r].flags1);
+	EXPECT_EQ(r_info[r].r_cast_spell, 255);
+	EXPECT_GE(bounties[0][1], 1);
+	EXPECT_GT(bounties[0][0], 0);
+	r_info[r] = kept;
+}
+
+TEST_F(BldgWorks, ALoanIsAtMostAHundredThousandAndOnlyOneAtATime)
+{
+	p_ptr->au = 200000;
+	action(52, 0);
+	run("150000\r");
+	EXPECT_EQ(p_ptr->loan, 100000);
+	EXPECT_EQ(p_ptr->loan_time, 100000);
+	EXPECT_EQ(p_ptr->au, 300000);
+	reset_messages();
+	run();
+	EXPECT_TRUE(said("すでに借金をしています！"));
+	EXPECT_EQ(p_ptr->loan, 100000);
+}
+
+TEST_F(BldgWorks, TheLoanIsSecuredByWhatTheCharacterOwns)
+{
+	p_ptr->au = 300;
+	put(0, kind(TV_SWORD, 1));
+	s32b limit = 300 + object_value_real(&inventory[0]);
+	action(52, 0);
+	run("99999\r");
+	EXPECT_EQ(p_ptr->loan, limit);
+}
+
+TEST_F(BldgWorks, RepayingIsBoundByThePurseAndTheDebt)
+{
+	p_ptr->loan = 1000;
+	p_ptr->loan_time = 100;
+	p_ptr->au = 250;
+	action(53, 0);
+	run("300\r");
+	EXPECT_EQ(p_ptr->loan, 750);
+	EXPECT_EQ(p_ptr->au, 0);
+	EXPECT_EQ(p_ptr->loan_time, 375);
+
+	p_ptr->au = 5000;
+	run("5000\r");
+	EXPECT_EQ(p_ptr->loan, 0);
+	EXPECT_EQ(p_ptr->loan_time, 0);
+	EXPECT_EQ(p_ptr->au, 4250);
+}
+
+TEST_F(BldgWorks, TheWorldClearsTheDailyFlagsAndSometimesDrawsBounties)
+{
+	// Every 10000 turns the day's flags go; one time in five the bounties
+	// are drawn anew.
+	int drawn = 0;
+	const int tries = 200;
+	for (int i = 0; i < tries; i++) {
+		p_ptr->service_used[7] = p_ptr->service_used[23] = 1;
+		bounties[3][0] = -1;
+		turn = 10000 * (i + 1);
+		process_world();
+		EXPECT_EQ(p_ptr->service_used[7], 0);
+		EXPECT_EQ(p_ptr->service_used[23], 0);
+		drawn += bounties[3][0] != -1;
+		if (HasFailure()) return;
+	}
+	EXPECT_GT(drawn, tries / 10);
+	EXPECT_LT(drawn, tries * 3 / 10);
+
+	p_ptr->service_used[7] = 1;
+	turn = 10010;
+	process_world();
+	EXPECT_EQ(p_ptr->service_used[7], 1);
+}
+
+} // namespace
