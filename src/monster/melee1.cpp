@@ -384,7 +384,11 @@ void paralyze(attack_state &a)
 	} else if (Rand_div(100) < p_ptr->skill_sav) {
 		msg_print("しかし効力を跳ね返した！");
 		a.obvious = TRUE;
-	} else if (set_paralyzed(p_ptr->paralyzed + 4 + Rand_div(a.level))) {
+	} else if (p_ptr->paralyzed) {
+		// A paralysis is not lengthened while it lasts: every gaze of a
+		// watcher adding to it would never let the player move again.
+		a.obvious = TRUE;
+	} else if (set_paralyzed(4 + Rand_div(a.level))) {
 		a.obvious = TRUE;
 	}
 }

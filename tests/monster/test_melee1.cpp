@@ -219,3 +219,18 @@ TEST_F(MonsterBlows, CriticalGrades)
 }
 
 } // namespace
+
+// A paralysing gaze does not lengthen a paralysis that still lasts, so the
+// player moves again when it ends.
+TEST_F(MonsterBlows, AParalysisIsNotLengthenedWhileItLasts)
+{
+	blow(RBM_GAZE, RBE_PARALYZE, 1, 1);
+	p_ptr->free_act = FALSE;
+	p_ptr->skill_sav = 0;
+	p_ptr->chp = p_ptr->mhp = 1000;
+	for (int i = 0; i < 50 && !p_ptr->paralyzed; i++) (void)make_attack_normal(m, 1);
+	ASSERT_GT(p_ptr->paralyzed, 0);
+	s16b first = p_ptr->paralyzed;
+	for (int i = 0; i < 50; i++) (void)make_attack_normal(m, 1);
+	EXPECT_EQ(p_ptr->paralyzed, first);
+}
