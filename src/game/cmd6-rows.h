@@ -1,0 +1,64 @@
+// The rows of the item uses: one table for each numbered family, in its
+// numbers' order, with data columns for the shapes that repeat and a named
+// handler for a row that needs more; what a use carries from its row back
+// to the command that applies it. The commands in cmd6-*.cpp find their
+// rows here; the table tests read them.
+#pragma once
+
+#include "core/h-basic.h"
+#include "player/player.h"
+
+struct object_type;
+
+// A dice roll, or a fixed amount when there are no sides.
+struct use_roll {
+	s16b dice, sides;
+};
+int use_roll_value(use_roll r);
+
+// What one use did, filled by its row and applied once after it ran.
+struct item_use {
+	int dir; // the aim taken before the row ran
+	bool ident; // the player noticed what it did
+	bool used_up; // FALSE keeps the object (or its charge)
+	bool cancelled; // a prompt was refused: the rod's mana comes back
+};
+
+// An index from number to row over one table, built on first use. Numbers
+// outside 0..MAX-1, or without a row, find nothing.
+template <class Row, int MAX>
+struct row_index {
+	const Row *by_num[MAX];
+	bool built;
+};
+template <class Row, int MAX>
+const Row *find_row(row_index<Row, MAX> &ix, const Row *table, int rows, int num)
+{
+	if (!ix.built) {
+		for (int i = 0; i < rows; i++)
+			if (table[i].num >= 0 && table[i].num < MAX) ix.by_num[table[i].num] = &table[i];
+		ix.built = TRUE;
+	}
+	return (num >= 0 && num < MAX) ? ix.by_num[num] : nullptr;
+}
+
+// ---- Potions ----
+
+// A potion by its sval. A row without a handler is a kind the scripts give
+// its effect; drinking it never teaches it.
+struct potion_row {
+	s16b num{};
+	bool (*quaff)(const potion_row &p, int pval){};
+	cptr text[2]{}; // what the draught tastes of
+	bool (*set)(int){}; // a timed effect: randint(base) + plus turns more
+	s16b player_type::*counter{};
+	s16b base{}, plus{};
+	bool (*resisted)(void){}; // ... unless this holds
+	int stat{};
+	use_roll amount{}; // hit points or sanity healed
+	bool (*call)(void){}; // a routine that is the whole effect
+};
+extern const potion_row potion_table[]; // first class, TV_POTION
+extern const int potion_table_rows;
+extern const potion_row potion2_table[]; // second class, TV_POTION2
+extern const int potion2_table_rows;
