@@ -62,3 +62,22 @@ extern const potion_row potion_table[]; // first class, TV_POTION
 extern const int potion_table_rows;
 extern const potion_row potion2_table[]; // second class, TV_POTION2
 extern const int potion2_table_rows;
+
+// ---- Scrolls ----
+
+// A scroll by its sval. A row without a handler is a kind the scripts give
+// its effect.
+struct scroll_row {
+	s16b num{};
+	bool (*read)(const scroll_row &s, const object_type &scroll, item_use &w){};
+	bool (*call)(void){}; // a routine that is the whole effect
+	void (*act)(void){}; // ... and is always noticed
+	s16b to_h{}, to_d{}, to_a{}, to_pval{}; // enchantments
+	int dist{}; // a teleport's distance
+	int type{}, most{}; // summons: up to randint(most) monsters of the type
+	bool (*set)(int){}; // a timed effect: randint(base) + plus turns more
+	s16b player_type::*counter{};
+	s16b base{}, plus{};
+};
+extern const scroll_row scroll_table[];
+extern const int scroll_table_rows;

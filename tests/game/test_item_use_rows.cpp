@@ -50,4 +50,9 @@ TEST_F(ItemUseRows, Potions)
 	expect_rows("second-class potions", potion2_table, potion2_table_rows, kinds_of(TV_POTION2));
 }
 
+TEST_F(ItemUseRows, Scrolls)
+{
+	expect_rows("scrolls", scroll_table, scroll_table_rows, kinds_of(TV_SCROLL));
+}
+
 } // namespace
