@@ -81,3 +81,33 @@ struct scroll_row {
 };
 extern const scroll_row scroll_table[];
 extern const int scroll_table_rows;
+
+// ---- Staves, wands and rod tips ----
+
+// A device by its sval (a rod by its tip). A row without a handler is a
+// kind the scripts give its effect.
+struct device_row {
+	s16b num{};
+	bool (*use)(const device_row &d, item_use &w){};
+	bool aimed{}; // a rod tip: zapping asks for a direction
+	bool (*call)(void){}; // routines that are the whole effect
+	bool (*call2)(void){};
+	void (*act)(void){}; // ... and are always noticed
+	bool (*on)(int){}; // a routine of the aim, or of arg
+	bool (*aim_with)(int dir, int arg){};
+	int arg{}; // a power, a distance, a summons' type
+	int most{}; // summons: up to randint(most)
+	int gf{}; // bolts and balls: the element, damage, radius and
+	use_roll dam{}; // the chance in a hundred that a bolt is a beam
+	int rad{};
+	int beam{};
+	bool (*set)(int){}; // a timed effect: randint(base) + plus turns more
+	s16b player_type::*counter{};
+	s16b base{}, plus{};
+};
+extern const device_row staff_table[];
+extern const int staff_table_rows;
+extern const device_row wand_table[];
+extern const int wand_table_rows;
+extern const device_row rod_tip_table[]; // by the tip's sval
+extern const int rod_tip_table_rows;

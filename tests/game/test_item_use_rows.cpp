@@ -55,4 +55,11 @@ TEST_F(ItemUseRows, Scrolls)
 	expect_rows("scrolls", scroll_table, scroll_table_rows, kinds_of(TV_SCROLL));
 }
 
+TEST_F(ItemUseRows, StavesWandsAndRodTips)
+{
+	expect_rows("staves", staff_table, staff_table_rows, kinds_of(TV_STAFF));
+	expect_rows("wands", wand_table, wand_table_rows, kinds_of(TV_WAND));
+	expect_rows("rod tips", rod_tip_table, rod_tip_table_rows, kinds_of(TV_ROD));
+}
+
 } // namespace
