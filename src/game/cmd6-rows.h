@@ -111,3 +111,32 @@ extern const device_row wand_table[];
 extern const int wand_table_rows;
 extern const device_row rod_tip_table[]; // by the tip's sval
 extern const int rod_tip_table_rows;
+
+// ---- Food, fire stones and steeped meat ----
+
+// Food and fire stones by sval: a kind without a row does nothing.
+struct food_row {
+	s16b num{};
+	bool (*eat)(const food_row &f){};
+	bool (*set)(int){}; // a timed effect: randint(base) + plus turns more
+	s16b player_type::*counter{};
+	s16b base{}, plus{};
+	bool (*resisted)(void){}; // ... unless this holds
+	int stat{};
+	use_roll amount{}; // damage, healing, or a fire stone's fuel
+	cptr text{};
+};
+extern const food_row food_table[];
+extern const int food_table_rows;
+extern const food_row firestone_table[];
+extern const int firestone_table_rows;
+
+// Meat steeped in a potion, by the potion's sval.
+struct steep_row {
+	s16b num{};
+	s16b per{}; // turns of keeping each potion adds
+	s16b divide{}, cap{}; // the spoiling
+	cptr text{};
+};
+extern const steep_row steep_table[];
+extern const int steep_table_rows;

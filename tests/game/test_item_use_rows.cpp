@@ -62,4 +62,15 @@ TEST_F(ItemUseRows, StavesWandsAndRodTips)
 	expect_rows("rod tips", rod_tip_table, rod_tip_table_rows, kinds_of(TV_ROD));
 }
 
+TEST_F(ItemUseRows, FoodStonesAndSteepedMeat)
+{
+	expect_rows("food", food_table, food_table_rows, kinds_of(TV_FOOD));
+	expect_rows("fire stones", firestone_table, firestone_table_rows, kinds_of(TV_FIRESTONE));
+	// Only some potions cure meat, but each of them is a potion.
+	std::set<int> steeped;
+	for (int i = 0; i < steep_table_rows; i++) steeped.insert(steep_table[i].num);
+	for (int n : steeped) EXPECT_TRUE(kinds_of(TV_POTION).count(n)) << "steeped in potion " << n;
+	expect_rows("steeped meat", steep_table, steep_table_rows, steeped);
+}
+
 } // namespace
