@@ -28,7 +28,9 @@
 #include "game/dungeon.h"
 #include "magic/tables.h"
 #include "map/cave.h"
+#include "map/generate.h"
 #include "monster/monster2.h"
+#include "object/make.h"
 #include "object/object1.h"
 #include "object/object2.h"
 #include "persist/loadsave.h"
@@ -176,6 +178,18 @@ class ItemUseSweep : public LevelTest {
 		Rand_place = 0;
 		Rand_state_init(sweep_seed);
 		if (p_ptr->powers) std::memset(p_ptr->powers, 0, (size_t)power_max);
+		// The object and monster generators as a fresh level finds them: the
+		// kind table is made again for the first object.
+		match_theme = obj_theme{ 0, 0, 0, 0 };
+		alloc_kind_table_valid = FALSE;
+		get_obj_num_hook = nullptr;
+		get_mon_num_hook = nullptr;
+		(void)get_mon_num_prep();
+		object_level = dun_level;
+		rating = 0;
+		good_item_flag = FALSE;
+		hack_apply_magic_power = 0;
+		coin_type = 0;
 		died_from[0] = '\0';
 
 		for (auto &o : inv) o = object_type{};
@@ -342,14 +356,27 @@ class ItemUseSweep : public LevelTest {
 		line(s, "  cave %08lx kinds %08lx races %08lx arts %08lx target %d", (unsigned long)ch, (unsigned long)kh,
 		    (unsigned long)rh, (unsigned long)ah, target_who);
 		out += s;
+		// The next case's object is made from the tables as loaded.
+		tables.put_back();
 	}
 
-	// Uses the object in the slot by the command; a prompt that opens on the
-	// equipment switches to the pack first.
+	// The slot where an object is worn, on the fresh case's body.
+	static const int WORN = -1;
+	static int worn_slot(const object_type &o)
+	{
+		int slot = wield_slot(&o);
+		return (slot >= INVEN_WIELD && slot < INVEN_TOTAL) ? slot : INVEN_WIELD;
+	}
+
+	// Uses the object in the slot (WORN: where it is worn) by the command; a
+	// prompt that opens on the equipment switches to the pack first.
 	template <class F>
 	void use(cptr what, const object_type &o, int slot, F cmd, cptr keys, bool opens_on_equipment = false)
 	{
+		cptr only = std::getenv("DURNVEL_SWEEP_ONLY");
+		if (only && !std::strstr(only, (std::string("|") + what + "|").c_str())) return;
 		fresh_case();
+		if (slot == WORN) slot = worn_slot(o);
 		put(slot, o);
 		std::string all = std::string(opens_on_equipment && slot < INVEN_WIELD ? "/" : "") + index_to_label(slot) + keys;
 		hdl_feed(all.c_str());
@@ -513,11 +540,6 @@ class ActivationSweep : public ItemUseSweep {
 		return o;
 	}
 
-	static int worn_slot(const object_type &o)
-	{
-		int slot = wield_slot(&o);
-		return (slot >= INVEN_WIELD && slot < INVEN_TOTAL) ? slot : INVEN_WIELD;
-	}
 
 	void activate_all(cptr what, const object_type &o, int slot)
 	{
@@ -535,7 +557,7 @@ TEST_F(ActivationSweep, FixedArtifacts)
 			o = activatable(o);
 			char what[80];
 			std::snprintf(what, sizeof(what), "artifact %d", a);
-			activate_all(what, o, worn_slot(o));
+			activate_all(what, o, WORN);
 		}
 		// A recharging artifact.
 		object_type o = activatable(make(TV_SWORD, 4));
@@ -594,6 +616,24 @@ TEST_F(ActivationSweep, EgosAndKinds)
 			std::snprintf(what, sizeof(what), "second ego %d", e);
 			activate_all(what, o, INVEN_WIELD);
 		}
+		// Two egos with powers: the one tried first acts.
+		const int pairs[][2] = { { 15, 99 }, { 99, 15 }, { 102, 130 }, { 23, 72 }, { 72, 23 }, { 4, 15 } };
+		for (const auto &pair : pairs) {
+			object_type o = activatable(make(TV_SWORD, 4));
+			o.name2 = (s16b)pair[0];
+			o.name2b = (s16b)pair[1];
+			o.pval2 = GF_COLD;
+			char what[80];
+			std::snprintf(what, sizeof(what), "egos %d and %d", pair[0], pair[1]);
+			activate_all(what, o, INVEN_WIELD);
+			// On an instrument, the thunderous blast still comes first.
+			object_type horn = activatable(make(TV_INSTRUMENT, 2));
+			horn.name2 = (s16b)pair[0];
+			horn.name2b = (s16b)pair[1];
+			horn.pval2 = 4;
+			std::snprintf(what, sizeof(what), "instrument egos %d and %d", pair[0], pair[1]);
+			activate_all(what, horn, WORN);
+		}
 		struct {
 			int tval, last;
 		} kinds[] = { { TV_AMULET, 30 }, { TV_RING, 60 }, { TV_DRAG_ARMOR, 35 }, { TV_INSTRUMENT, 12 }, { TV_EGG, 2 } };
@@ -603,12 +643,12 @@ TEST_F(ActivationSweep, EgosAndKinds)
 				if (k.tval == TV_INSTRUMENT) o.pval2 = (s16b)(sval % 12);
 				char what[80];
 				std::snprintf(what, sizeof(what), "kind %d:%d", k.tval, sval);
-				activate_all(what, o, k.tval == TV_EGG ? 0 : worn_slot(o));
+				activate_all(what, o, k.tval == TV_EGG ? 0 : WORN);
 			}
 		// Instruments and eggs while they recharge.
 		object_type song = activatable(make(TV_INSTRUMENT, 1));
 		song.timeout = 3;
-		activate_all("instrument recharging", song, worn_slot(song));
+		activate_all("instrument recharging", song, WORN);
 		object_type egg = activatable(make(TV_EGG, 1));
 		egg.timeout = 3;
 		activate_all("egg recharging", egg, 0);
