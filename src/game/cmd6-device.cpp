@@ -320,15 +320,14 @@ static bool wand_of_wonder(const device_row &, item_use &w)
 	return d && d->use ? d->use(*d, w) : FALSE;
 }
 
+// One of five breaths, drawn; each has its own damage.
 static bool wand_of_dragons_breath(const device_row &, item_use &w)
 {
-	switch (randint(5)) {
-	case 1: (void)fire_ball(GF_ACID, w.dir, 100, 3); break;
-	case 2: (void)fire_ball(GF_ELEC, w.dir, 80, 3); break;
-	case 3: (void)fire_ball(GF_FIRE, w.dir, 100, 3); break;
-	case 4: (void)fire_ball(GF_COLD, w.dir, 80, 3); break;
-	default: (void)fire_ball(GF_POIS, w.dir, 60, 3); break;
-	}
+	static const struct {
+		int gf, dam;
+	} breaths[] = { { GF_ACID, 100 }, { GF_ELEC, 80 }, { GF_FIRE, 100 }, { GF_COLD, 80 }, { GF_POIS, 60 } };
+	int pick = randint(5) - 1;
+	(void)fire_ball(breaths[pick].gf, w.dir, breaths[pick].dam, 3);
 	return TRUE;
 }
 
