@@ -1,6 +1,11 @@
 // Eating food, fire stones and corpses, cutting meat and curing it: the
 // rows of food and fire stones by sval, what a dead monster's race does to
 // whoever eats or cuts it, and the rows of the potions meat is cured in.
+//
+// Held here, in order: the food shapes, the food and fire-stone tables, the
+// corpse effects (blows, glands, taint, benefits), eating corpses and
+// do_cmd_eat_food, then cutting meat, the steeping table and
+// do_cmd_cure_meat.
 #include "game/cmd6.h"
 #include "game/cmd6-rows.h"
 

@@ -5,7 +5,9 @@
 // the pack, the floor, the monsters, the map and the result. Two sweeps from
 // one seed must be identical. With DURNVEL_SWEEP_OUT naming a directory,
 // each family's sweep is also written there (one file per family), so that
-// a change to the item code can be compared whole with the code before it.
+// a change to the item code can be compared whole with the code before it;
+// DURNVEL_SWEEP_ONLY ("|artifact 144|quaff 71:3|") runs only the cases
+// named, to look at one closely.
 #include "support/world_fixture.h"
 
 #include <cstdarg>
@@ -368,13 +370,19 @@ class ItemUseSweep : public LevelTest {
 		return (slot >= INVEN_WIELD && slot < INVEN_TOTAL) ? slot : INVEN_WIELD;
 	}
 
+	// Whether DURNVEL_SWEEP_ONLY, when set, names the case.
+	static bool wanted(cptr what)
+	{
+		cptr only = std::getenv("DURNVEL_SWEEP_ONLY");
+		return !only || std::strstr(only, (std::string("|") + what + "|").c_str());
+	}
+
 	// Uses the object in the slot (WORN: where it is worn) by the command; a
 	// prompt that opens on the equipment switches to the pack first.
 	template <class F>
 	void use(cptr what, const object_type &o, int slot, F cmd, cptr keys, bool opens_on_equipment = false)
 	{
-		cptr only = std::getenv("DURNVEL_SWEEP_ONLY");
-		if (only && !std::strstr(only, (std::string("|") + what + "|").c_str())) return;
+		if (!wanted(what)) return;
 		fresh_case();
 		if (slot == WORN) slot = worn_slot(o);
 		put(slot, o);
@@ -408,7 +416,9 @@ class ItemUseSweep : public LevelTest {
 		EXPECT_EQ(first.size(), out.size());
 		EXPECT_TRUE(first == out) << family << ": two sweeps from one seed differ";
 		if (first != out) write_out((std::string(family) + "-again").c_str(), out);
-		EXPECT_GT(first.size(), 1000u);
+		if (!std::getenv("DURNVEL_SWEEP_ONLY")) {
+			EXPECT_GT(first.size(), 1000u);
+		}
 		write_out(family, first);
 	}
 
@@ -435,11 +445,12 @@ TEST_F(ItemUseSweep, Potions)
 		const int tvals[] = { TV_POTION, TV_POTION2, TV_SCROLL };
 		for (int tval : tvals)
 			for (int sval = 0; sval <= 69; sval++) {
+				char what[80];
+				std::snprintf(what, sizeof(what), "quaff_potion %d:%d", tval, sval);
+				if (!wanted(what)) continue;
 				fresh_case();
 				hdl_feed(answer_keys[0]);
 				bool r = quaff_potion(tval, sval, 7);
-				char what[80];
-				std::snprintf(what, sizeof(what), "quaff_potion %d:%d", tval, sval);
 				record(what, answer_keys[0], r);
 			}
 	});
@@ -480,6 +491,7 @@ TEST_F(ItemUseSweep, RodTips)
 						o.timeout = 500;
 						char what[80];
 						std::snprintf(what, sizeof(what), "zap body %d tip %d aware %d", body, tip, aware);
+						if (!wanted(what)) continue;
 						fresh_case();
 						k_info[o.k_idx].aware = aware != 0;
 						put(0, o);
@@ -498,6 +510,9 @@ TEST_F(ItemUseSweep, FoodAndStones)
 		sweep_svals(TV_FOOD, 49, do_cmd_eat_food, "eat");
 		// Fire stones feed only those who eat them.
 		for (int sval = 0; sval <= 9; sval++) {
+			char what[80];
+			std::snprintf(what, sizeof(what), "eat stone %d", sval);
+			if (!wanted(what)) continue;
 			fresh_case();
 			tp_class = *cp_ptr;
 			tp_class.flags1 |= PR1_TP;
@@ -505,12 +520,13 @@ TEST_F(ItemUseSweep, FoodAndStones)
 			put(0, make(TV_FIRESTONE, sval));
 			hdl_feed("a");
 			do_cmd_eat_food();
-			char what[80];
-			std::snprintf(what, sizeof(what), "eat stone %d", sval);
 			record(what, "a", 0);
 		}
 		// Meat steeped in each potion.
 		for (int sval = 0; sval <= 63; sval++) {
+			char what[80];
+			std::snprintf(what, sizeof(what), "cure meat %d", sval);
+			if (!wanted(what)) continue;
 			fresh_case();
 			object_type meat = make(TV_CORPSE, 5);
 			meat.pval2 = 1;
@@ -524,8 +540,6 @@ TEST_F(ItemUseSweep, FoodAndStones)
 			put(3, potion);
 			hdl_feed("ad2\r");
 			do_cmd_cure_meat();
-			char what[80];
-			std::snprintf(what, sizeof(what), "cure meat %d", sval);
 			record(what, "ad2\\r", 0);
 		}
 	});
@@ -587,11 +601,12 @@ TEST_F(ActivationSweep, RandomPowers)
 			std::snprintf(what, sizeof(what), "named power %d", n);
 			activate_all(what, o, INVEN_WIELD);
 			// The power alone, with its result.
+			std::snprintf(what, sizeof(what), "activate_random_artifact %d", n);
+			if (!wanted(what)) continue;
 			fresh_case();
 			put(INVEN_WIELD, o);
 			hdl_feed(activation_keys[0]);
 			bool r = activate_random_artifact(&inventory[INVEN_WIELD]);
-			std::snprintf(what, sizeof(what), "activate_random_artifact %d", n);
 			record(what, activation_keys[0], r);
 		}
 	});
