@@ -21,7 +21,7 @@ struct item_use {
 	int dir; // the aim taken before the row ran
 	bool ident; // the player noticed what it did
 	bool used_up; // FALSE keeps the object (or its charge)
-	bool cancelled; // a prompt was refused: the rod's mana comes back
+	bool cancelled; // a device's choice was refused: no charge is spent, a rod's mana comes back
 };
 
 // An index from number to row over one table, built on first use. Numbers
