@@ -1,7 +1,9 @@
 // Staves, wands and rods: the three commands with their shared energy and
-// failure rules, the effect of every kind and rod tip, and attaching tips
-// to rod bodies.
+// failure rules; the rows of staves, wands and rod tips by sval (the shapes
+// that repeat, the powers of their own, then the three tables); and
+// attaching tips to rod bodies.
 #include "game/cmd6.h"
+#include "game/cmd6-rows.h"
 
 #include "core/defines.h"
 #include "core/hooks.h"
@@ -76,11 +78,6 @@ static bool device_empty(object_type *o_ptr, cptr msg)
 	return TRUE;
 }
 
-static bool shallow_or_quest(void)
-{
-	return is_quest(dun_level) || !dun_level;
-}
-
 // The texts of a device that holds charges.
 struct charged_device {
 	int tval;
@@ -114,29 +111,153 @@ static bool charged_device_ready(const charged_device &d, int *item, int *dir)
 	return TRUE;
 }
 
-// ---- Staves ----
+// ---- The shapes that repeat ----
 
-static bool staff_detect(int sval)
+static bool device_call(const device_row &d, item_use &)
 {
-	bool ident = FALSE;
-	switch (sval) {
-	case 10:
-		ident |= detect_treasure();
-		ident |= detect_objects_gold();
-		return ident;
-	case 11: return detect_objects_normal();
-	case 12: return detect_traps();
-	case 13:
-		ident |= detect_doors();
-		ident |= detect_stairs();
-		return ident;
-	case 14: return detect_monsters_invis();
-	case 15: return detect_monsters_evil();
-	}
-	return FALSE;
+	return d.call();
 }
 
-static bool staff_of_holiness(void)
+static bool device_call_both(const device_row &d, item_use &)
+{
+	bool ident = FALSE;
+	ident |= d.call();
+	ident |= d.call2();
+	return ident;
+}
+
+// A routine that does not say whether it was seen: it always is.
+static bool device_act(const device_row &d, item_use &)
+{
+	d.act();
+	return TRUE;
+}
+
+static bool device_power(const device_row &d, item_use &)
+{
+	return d.on(d.arg);
+}
+
+static bool device_aim(const device_row &d, item_use &w)
+{
+	return d.on(w.dir);
+}
+
+static bool device_aim_power(const device_row &d, item_use &w)
+{
+	return d.aim_with(w.dir, d.arg);
+}
+
+static bool device_bolt(const device_row &d, item_use &w)
+{
+	(void)fire_bolt_or_beam(d.beam, d.gf, w.dir, use_roll_value(d.dam));
+	return TRUE;
+}
+
+static bool device_ball(const device_row &d, item_use &w)
+{
+	(void)fire_ball(d.gf, w.dir, use_roll_value(d.dam), d.rad);
+	return TRUE;
+}
+
+// A routine on an object the player picks: refusing the choice spends no
+// charge (no mana, for a rod).
+static bool device_on_object(const device_row &d, item_use &w)
+{
+	if (!d.call()) w.cancelled = TRUE;
+	return TRUE;
+}
+
+static bool device_teleport(const device_row &d, item_use &)
+{
+	teleport_player(d.arg);
+	return TRUE;
+}
+
+static bool device_summon(const device_row &d, item_use &)
+{
+	bool ident = FALSE;
+	// The bound is drawn again before each attempt.
+	for (int k = 0; k < randint(d.most); k++)
+		if (summon_specific(py, px, dun_level, d.arg)) ident = TRUE;
+	return ident;
+}
+
+static bool device_timed(const device_row &d, item_use &)
+{
+	return d.set(p_ptr->*d.counter + randint(d.base) + d.plus);
+}
+
+// ---- Powers more than one device has ----
+
+static bool device_light_room(const device_row &, item_use &)
+{
+	return lite_area(damroll(2, 8), 2);
+}
+
+static bool device_light_beam(const device_row &, item_use &w)
+{
+	msg_print("青く輝く光線が放たれた。");
+	(void)lite_line(w.dir);
+	return TRUE;
+}
+
+static bool device_swiftness(const device_row &, item_use &)
+{
+	return haste_player(30, 15);
+}
+
+static bool device_probing(const device_row &, item_use &)
+{
+	(void)probing();
+	return TRUE;
+}
+
+// ---- Staves with a routine of their own ----
+
+static bool staff_of_gloom(const device_row &, item_use &)
+{
+	if (!p_ptr->resist_blind && !p_ptr->resist_dark) (void)set_blind(p_ptr->blind + 3 + randint(5));
+	return unlite_area(10, 3);
+}
+
+static bool staff_of_uncursing(const device_row &, item_use &)
+{
+	if (!remove_curse()) return FALSE;
+	if (!p_ptr->blind) msg_print("杖は一瞬ブルーに輝いた...");
+	return TRUE;
+}
+
+static bool staff_of_starlight(const device_row &, item_use &)
+{
+	if (!p_ptr->blind) msg_print("杖の先が明るく輝いた...");
+	for (int k = 0; k < 8; k++) (void)lite_line(ddd[k]);
+	return TRUE;
+}
+
+static bool staff_of_mending(const device_row &, item_use &)
+{
+	return hp_player(randint(8));
+}
+
+static bool staff_of_great_healing(const device_row &, item_use &)
+{
+	bool ident = FALSE;
+	ident |= hp_player(300);
+	ident |= set_stun(0);
+	ident |= set_cut(0);
+	return ident;
+}
+
+static bool staff_of_the_magi(const device_row &, item_use &)
+{
+	bool ident = FALSE;
+	ident |= do_res_stat(A_INT);
+	ident |= restore_mana();
+	return ident;
+}
+
+static bool staff_of_holiness(const device_row &, item_use &)
 {
 	bool ident = FALSE;
 	ident |= dispel_evil(120);
@@ -150,78 +271,282 @@ static bool staff_of_holiness(void)
 	return ident;
 }
 
-static bool staff_effect(int sval, bool *use_charge)
+static bool staff_of_extermination(const device_row &, item_use &)
 {
-	bool ident = FALSE;
-	switch (sval) {
-	case 0:
-		if (!p_ptr->resist_blind && !p_ptr->resist_dark) (void)set_blind(p_ptr->blind + 3 + randint(5));
-		return unlite_area(10, 3);
-	case 1: return set_slow(p_ptr->slow + randint(30) + 15);
-	case 2: return speed_monsters();
-	case 3:
-		// The bound is drawn again before each attempt.
-		for (int k = 0; k < randint(4); k++)
-			if (summon_specific(py, px, dun_level, 0)) ident = TRUE;
-		return ident;
-	case 4: teleport_player(100); return TRUE;
-	case 5:
-		if (!ident_spell()) *use_charge = FALSE;
-		return TRUE;
-	case 6:
-		if (!remove_curse()) return FALSE;
-		if (!p_ptr->blind) msg_print("杖は一瞬ブルーに輝いた...");
-		return TRUE;
-	case 7:
-		if (!p_ptr->blind) msg_print("杖の先が明るく輝いた...");
-		for (int k = 0; k < 8; k++) (void)lite_line(ddd[k]);
-		return TRUE;
-	case 8: return lite_area(damroll(2, 8), 2);
-	case 9: map_area(); return TRUE;
-	case 10:
-	case 11:
-	case 12:
-	case 13:
-	case 14:
-	case 15: return staff_detect(sval);
-	case 16: return hp_player(randint(8));
-	case 17: return cure_six();
-	case 18:
-		ident |= hp_player(300);
-		ident |= set_stun(0);
-		ident |= set_cut(0);
-		return ident;
-	case 19:
-		ident |= do_res_stat(A_INT);
-		ident |= restore_mana();
-		return ident;
-	case 20: return sleep_monsters();
-	case 21: return slow_monsters();
-	case 22: return haste_player(30, 15);
-	case 23: (void)probing(); return TRUE;
-	case 24: return dispel_evil(60);
-	case 25: return dispel_monsters(120);
-	case 26: return staff_of_holiness();
-	case 27: (void)genocide(TRUE); return TRUE;
-	case 28:
-		if (shallow_or_quest()) msg_print("ダンジョンが揺れた。");
-		else earthquake(py, px, 10);
-		return TRUE;
-	case 29:
-		if (shallow_or_quest()) return FALSE;
-		destroy_area(py, px, 15, TRUE);
-		return TRUE;
-	case 31: make_wish(); return TRUE;
-	case 32: (void)project_hack(GF_HOLY_FIRE, 150); return TRUE;
-	}
-	return FALSE;
+	(void)genocide(TRUE);
+	return TRUE;
 }
 
-// Staves and wands share the numbers that have an effect of their own.
-static bool charged_is_built_in(int sval)
+static bool shallow_or_quest(void)
 {
-	return sval <= 29 || sval == 31 || sval == 32;
+	return is_quest(dun_level) || !dun_level;
 }
+
+static bool staff_of_earthquakes(const device_row &, item_use &)
+{
+	if (shallow_or_quest()) msg_print("ダンジョンが揺れた。");
+	else earthquake(py, px, 10);
+	return TRUE;
+}
+
+static bool staff_of_devastation(const device_row &, item_use &)
+{
+	if (shallow_or_quest()) return FALSE;
+	destroy_area(py, px, 15, TRUE);
+	return TRUE;
+}
+
+static bool staff_of_wishing(const device_row &, item_use &)
+{
+	make_wish();
+	return TRUE;
+}
+
+static bool staff_of_holy_fire(const device_row &, item_use &)
+{
+	(void)project_hack(GF_HOLY_FIRE, 150);
+	return TRUE;
+}
+
+// ---- Wands with a routine of their own ----
+
+static const device_row *find_wand(int sval);
+
+// The wild wand acts as one of the first two dozen wands, drawn now; it is
+// itself that is learnt.
+static bool wand_of_wonder(const device_row &, item_use &w)
+{
+	const device_row *d = find_wand(rand_int(24));
+	return d && d->use ? d->use(*d, w) : FALSE;
+}
+
+// One of five breaths, drawn; each has its own damage.
+static bool wand_of_dragons_breath(const device_row &, item_use &w)
+{
+	static const struct {
+		int gf, dam;
+	} breaths[] = { { GF_ACID, 100 }, { GF_ELEC, 80 }, { GF_FIRE, 100 }, { GF_COLD, 80 }, { GF_POIS, 60 } };
+	int pick = randint(5) - 1;
+	(void)fire_ball(breaths[pick].gf, w.dir, breaths[pick].dam, 3);
+	return TRUE;
+}
+
+static bool wand_of_rockets(const device_row &, item_use &w)
+{
+	msg_print("ロケットを発射した！");
+	(void)fire_ball(GF_ROCKET, w.dir, 75 + randint(50), 2);
+	return TRUE;
+}
+
+static bool wand_of_wall_building(const device_row &, item_use &w)
+{
+	(void)project_hook(GF_STONE_WALL, w.dir, 0, PROJECT_BEAM | PROJECT_GRID | PROJECT_KILL);
+	return TRUE;
+}
+
+// ---- Rod tips with a routine of their own ----
+
+static bool rod_of_detection(const device_row &, item_use &)
+{
+	(void)detect_all();
+	return TRUE;
+}
+
+static bool rod_of_rejuvenation(const device_row &, item_use &)
+{
+	bool ident = FALSE;
+	ident |= hp_player(500);
+	ident |= set_stun(0);
+	ident |= set_cut(0);
+	return ident;
+}
+
+static bool rod_of_restoration(const device_row &, item_use &)
+{
+	bool ident = FALSE;
+	ident |= restore_level();
+	for (int s = A_STR; s <= A_CHR; s++) ident |= do_res_stat(s);
+	return ident;
+}
+
+// ---- The tables ----
+
+// clang-format off
+#define CALL(n, fn)               { .num = n, .use = device_call, .call = fn }
+#define CALL2(n, fn, fn2)         { .num = n, .use = device_call_both, .call = fn, .call2 = fn2 }
+#define ACT(n, fn)                { .num = n, .use = device_act, .act = fn }
+#define POWER(n, fn, a)           { .num = n, .use = device_power, .on = fn, .arg = a }
+#define AIM(n, fn)                { .num = n, .use = device_aim, .aimed = TRUE, .on = fn }
+#define AIM_POWER(n, fn, a)       { .num = n, .use = device_aim_power, .aimed = TRUE, .aim_with = fn, .arg = a }
+#define BOLT(n, chance, g, d, s)  { .num = n, .use = device_bolt, .aimed = TRUE, .gf = g, .dam = { d, s }, .beam = chance }
+#define BALL(n, g, d, r)          { .num = n, .use = device_ball, .aimed = TRUE, .gf = g, .dam = { d, 0 }, .rad = r }
+#define ON_OBJECT(n, fn)          { .num = n, .use = device_on_object, .call = fn }
+#define TELEPORT(n, d)            { .num = n, .use = device_teleport, .arg = d }
+#define SUMMON(n, t, m)           { .num = n, .use = device_summon, .arg = t, .most = m }
+#define TIMED(n, fn, field, b, p) { .num = n, .use = device_timed, .set = fn, .counter = &player_type::field, .base = b, .plus = p }
+#define OWN(n, fn)                { .num = n, .use = fn }
+#define OWN_AIMED(n, fn)          { .num = n, .use = fn, .aimed = TRUE }
+#define SCRIPTED(n)               { .num = n, .use = nullptr }
+
+const device_row staff_table[] = {
+	OWN(0,        staff_of_gloom),
+	TIMED(1,      set_slow, slow, 30, 15),
+	CALL(2,       speed_monsters),
+	SUMMON(3,     0, 4),
+	TELEPORT(4,   100),
+	ON_OBJECT(5,  ident_spell),
+	OWN(6,        staff_of_uncursing),
+	OWN(7,        staff_of_starlight),
+	OWN(8,        device_light_room),
+	ACT(9,        map_area),
+	CALL2(10,     detect_treasure, detect_objects_gold),
+	CALL(11,      detect_objects_normal),
+	CALL(12,      detect_traps),
+	CALL2(13,     detect_doors, detect_stairs),
+	CALL(14,      detect_monsters_invis),
+	CALL(15,      detect_monsters_evil),
+	OWN(16,       staff_of_mending),
+	CALL(17,      cure_six),
+	OWN(18,       staff_of_great_healing),
+	OWN(19,       staff_of_the_magi),
+	CALL(20,      sleep_monsters),
+	CALL(21,      slow_monsters),
+	OWN(22,       device_swiftness),
+	OWN(23,       device_probing),
+	POWER(24,     dispel_evil, 60),
+	POWER(25,     dispel_monsters, 120),
+	OWN(26,       staff_of_holiness),
+	OWN(27,       staff_of_extermination),
+	OWN(28,       staff_of_earthquakes),
+	OWN(29,       staff_of_devastation),
+	SCRIPTED(30), // plain wood
+	OWN(31,       staff_of_wishing),
+	OWN(32,       staff_of_holy_fire),
+};
+
+const device_row wand_table[] = {
+	AIM(0,        heal_monster),
+	AIM(1,        speed_monster),
+	AIM(2,        clone_monster),
+	AIM(3,        teleport_monster),
+	AIM(4,        disarm_trap),
+	AIM(5,        destroy_door),
+	AIM(6,        wall_to_mud),
+	OWN_AIMED(7,  device_light_beam),
+	AIM(8,        sleep_monster),
+	AIM(9,        slow_monster),
+	AIM_POWER(10, confuse_monster, 10),
+	AIM_POWER(11, fear_monster, 10),
+	AIM_POWER(12, drain_life, 75),
+	AIM(13,       poly_monster),
+	BALL(14,      GF_POIS,  12, 2),
+	BOLT(15, 20,  GF_MISSILE, 2, 6),
+	BOLT(16, 20,  GF_ACID,    3, 8),
+	AIM_POWER(17, charm_monster, 45),
+	BOLT(18, 20,  GF_FIRE,    6, 8),
+	BOLT(19, 20,  GF_COLD,    3, 8),
+	BALL(20,      GF_ACID,  60, 2),
+	BALL(21,      GF_ELEC,  32, 2),
+	BALL(22,      GF_FIRE,  72, 2),
+	BALL(23,      GF_COLD,  48, 2),
+	OWN_AIMED(24, wand_of_wonder),
+	AIM_POWER(25, drain_life, 125),
+	BALL(26,      GF_FIRE, 100, 3),
+	BALL(27,      GF_COLD,  80, 3),
+	OWN_AIMED(28, wand_of_dragons_breath),
+	OWN_AIMED(29, wand_of_rockets),
+	SCRIPTED(30), // bare wood
+	OWN_AIMED(31, wand_of_wall_building),
+	AIM(32,       wall_to_mud),
+};
+
+// Tips 0 to 11, 28 and 29 need no direction; home summoning (30) asks for
+// one like the aimed tips.
+const device_row rod_tip_table[] = {
+	SCRIPTED(0), // nothing
+	CALL2(1,      detect_doors, detect_stairs),
+	ON_OBJECT(2,  ident_spell),
+	ACT(3,        recall_player),
+	OWN(4,        device_light_room),
+	ACT(5,        map_area),
+	OWN(6,        rod_of_detection),
+	OWN(7,        device_probing),
+	CALL(8,       cure_six),
+	OWN(9,        rod_of_rejuvenation),
+	OWN(10,       rod_of_restoration),
+	OWN(11,       device_swiftness),
+	AIM(13,       teleport_monster),
+	AIM(14,       disarm_trap),
+	OWN_AIMED(15, device_light_beam),
+	AIM(16,       sleep_monster),
+	AIM(17,       slow_monster),
+	AIM_POWER(18, drain_life, 75),
+	AIM(19,       poly_monster),
+	BOLT(20, 10,  GF_ACID, 6, 8),
+	BOLT(21, 10,  GF_ELEC, 3, 8),
+	BOLT(22, 10,  GF_FIRE, 8, 8),
+	BOLT(23, 10,  GF_COLD, 5, 8),
+	BALL(24,      GF_ACID, 60, 2),
+	BALL(25,      GF_ELEC, 32, 2),
+	BALL(26,      GF_FIRE, 72, 2),
+	BALL(27,      GF_COLD, 48, 2),
+	ACT(28,       call_chaos),
+	CALL(29,      detect_traps),
+	{ .num = 30, .use = device_act, .aimed = TRUE, .act = do_cmd_home_trump },
+};
+
+#undef CALL
+#undef CALL2
+#undef ACT
+#undef POWER
+#undef AIM
+#undef AIM_POWER
+#undef BOLT
+#undef BALL
+#undef ON_OBJECT
+#undef TELEPORT
+#undef SUMMON
+#undef TIMED
+#undef OWN
+#undef OWN_AIMED
+#undef SCRIPTED
+// clang-format on
+
+const int staff_table_rows = (int)(sizeof(staff_table) / sizeof(staff_table[0]));
+const int wand_table_rows = (int)(sizeof(wand_table) / sizeof(wand_table[0]));
+const int rod_tip_table_rows = (int)(sizeof(rod_tip_table) / sizeof(rod_tip_table[0]));
+
+static const device_row *find_staff(int sval)
+{
+	static row_index<device_row, 256> index;
+	return find_row(index, staff_table, staff_table_rows, sval);
+}
+
+static const device_row *find_wand(int sval)
+{
+	static row_index<device_row, 256> index;
+	return find_row(index, wand_table, wand_table_rows, sval);
+}
+
+static const device_row *find_rod_tip(int tip)
+{
+	static row_index<device_row, 256> index;
+	return find_row(index, rod_tip_table, rod_tip_table_rows, tip);
+}
+
+// The row runs, or the scripts give the kind its effect (noticed or not,
+// it is never learnt then).
+static void device_run(const device_row *d, item_use &w, int hook, const object_type &o)
+{
+	if (d && d->use) {
+		w.ident = d->use(*d, w);
+		return;
+	}
+	(void)process_hooks(hook, "(d,d)", o.tval, o.sval);
+	w.ident = FALSE;
+}
+
+// ---- Staves ----
 
 // A staff taken from a stack in the pack leaves the others their charge.
 static void staff_use_charge(int item)
@@ -254,86 +579,14 @@ void do_cmd_use_staff(void)
 	sound(SOUND_ZAP);
 	object_type staff;
 	object_copy(&staff, o_ptr);
-	bool use_charge = TRUE;
-	bool ident;
-	if (charged_is_built_in(staff.sval)) {
-		ident = staff_effect(staff.sval, &use_charge);
-	} else {
-		(void)process_hooks(HOOK_USE, "(d,d)", staff.tval, staff.sval);
-		ident = FALSE;
-	}
+	item_use w{};
+	device_run(find_staff(staff.sval), w, HOOK_USE, staff);
 
-	object_used(&staff, ident, lev);
-	if (use_charge && item_is(item, staff.k_idx)) staff_use_charge(item);
+	object_used(&staff, w.ident, lev);
+	if (!w.cancelled && item_is(item, staff.k_idx)) staff_use_charge(item);
 }
 
 // ---- Wands ----
-
-static bool wand_bolt(int sval, int dir)
-{
-	switch (sval) {
-	case 15: (void)fire_bolt_or_beam(20, GF_MISSILE, dir, damroll(2, 6)); break;
-	case 16: (void)fire_bolt_or_beam(20, GF_ACID, dir, damroll(3, 8)); break;
-	case 18: (void)fire_bolt_or_beam(20, GF_FIRE, dir, damroll(6, 8)); break;
-	case 19: (void)fire_bolt_or_beam(20, GF_COLD, dir, damroll(3, 8)); break;
-	}
-	return TRUE;
-}
-
-static void wand_dragon_breath(int dir)
-{
-	switch (randint(5)) {
-	case 1: (void)fire_ball(GF_ACID, dir, 100, 3); break;
-	case 2: (void)fire_ball(GF_ELEC, dir, 80, 3); break;
-	case 3: (void)fire_ball(GF_FIRE, dir, 100, 3); break;
-	case 4: (void)fire_ball(GF_COLD, dir, 80, 3); break;
-	default: (void)fire_ball(GF_POIS, dir, 60, 3); break;
-	}
-}
-
-static bool wand_effect(int sval, int dir)
-{
-	switch (sval) {
-	case 0: return heal_monster(dir);
-	case 1: return speed_monster(dir);
-	case 2: return clone_monster(dir);
-	case 3: return teleport_monster(dir);
-	case 4: return disarm_trap(dir);
-	case 5: return destroy_door(dir);
-	case 6:
-	case 32: return wall_to_mud(dir);
-	case 7:
-		msg_print("青く輝く光線が放たれた。");
-		(void)lite_line(dir);
-		return TRUE;
-	case 8: return sleep_monster(dir);
-	case 9: return slow_monster(dir);
-	case 10: return confuse_monster(dir, 10);
-	case 11: return fear_monster(dir, 10);
-	case 12: return drain_life(dir, 75);
-	case 13: return poly_monster(dir);
-	case 14: (void)fire_ball(GF_POIS, dir, 12, 2); return TRUE;
-	case 15:
-	case 16:
-	case 18:
-	case 19: return wand_bolt(sval, dir);
-	case 17: return charm_monster(dir, 45);
-	case 20: (void)fire_ball(GF_ACID, dir, 60, 2); return TRUE;
-	case 21: (void)fire_ball(GF_ELEC, dir, 32, 2); return TRUE;
-	case 22: (void)fire_ball(GF_FIRE, dir, 72, 2); return TRUE;
-	case 23: (void)fire_ball(GF_COLD, dir, 48, 2); return TRUE;
-	case 25: return drain_life(dir, 125);
-	case 26: (void)fire_ball(GF_FIRE, dir, 100, 3); return TRUE;
-	case 27: (void)fire_ball(GF_COLD, dir, 80, 3); return TRUE;
-	case 28: wand_dragon_breath(dir); return TRUE;
-	case 29:
-		msg_print("ロケットを発射した！");
-		(void)fire_ball(GF_ROCKET, dir, 75 + randint(50), 2);
-		return TRUE;
-	case 31: (void)project_hook(GF_STONE_WALL, dir, 0, PROJECT_BEAM | PROJECT_GRID | PROJECT_KILL); return TRUE;
-	}
-	return FALSE;
-}
 
 void do_cmd_aim_wand(void)
 {
@@ -344,17 +597,11 @@ void do_cmd_aim_wand(void)
 	sound(SOUND_ZAP);
 	object_type wand;
 	object_copy(&wand, o_ptr);
-	// The wild wand acts as a wand drawn at random; it is itself that is learnt.
-	int sval = wand.sval == 24 ? rand_int(24) : wand.sval;
-	bool ident;
-	if (charged_is_built_in(sval)) {
-		ident = wand_effect(sval, dir);
-	} else {
-		(void)process_hooks(HOOK_AIM, "(d,d)", wand.tval, wand.sval);
-		ident = FALSE;
-	}
+	item_use w{};
+	w.dir = dir;
+	device_run(find_wand(wand.sval), w, HOOK_AIM, wand);
 
-	object_used(&wand, ident, lev);
+	object_used(&wand, w.ident, lev);
 	// The charge is the whole stack's: one less for all of it.
 	if (!item_is(item, wand.k_idx)) return;
 	get_object(item)->pval--;
@@ -364,86 +611,17 @@ void do_cmd_aim_wand(void)
 
 // ---- Rods ----
 
-static bool rod_bolt(int tip, int dir)
-{
-	switch (tip) {
-	case 20: (void)fire_bolt_or_beam(10, GF_ACID, dir, damroll(6, 8)); break;
-	case 21: (void)fire_bolt_or_beam(10, GF_ELEC, dir, damroll(3, 8)); break;
-	case 22: (void)fire_bolt_or_beam(10, GF_FIRE, dir, damroll(8, 8)); break;
-	case 23: (void)fire_bolt_or_beam(10, GF_COLD, dir, damroll(5, 8)); break;
-	case 24: (void)fire_ball(GF_ACID, dir, 60, 2); break;
-	case 25: (void)fire_ball(GF_ELEC, dir, 32, 2); break;
-	case 26: (void)fire_ball(GF_FIRE, dir, 72, 2); break;
-	case 27: (void)fire_ball(GF_COLD, dir, 48, 2); break;
-	}
-	return TRUE;
-}
-
-static bool rod_effect(int tip, int dir, bool *cancelled)
-{
-	bool ident = FALSE;
-	switch (tip) {
-	case 1:
-		ident |= detect_doors();
-		ident |= detect_stairs();
-		return ident;
-	case 2:
-		if (!ident_spell()) *cancelled = TRUE;
-		return TRUE;
-	case 3: recall_player(); return TRUE;
-	case 4: return lite_area(damroll(2, 8), 2);
-	case 5: map_area(); return TRUE;
-	case 6: (void)detect_all(); return TRUE;
-	case 7: (void)probing(); return TRUE;
-	case 8: return cure_six();
-	case 9:
-		ident |= hp_player(500);
-		ident |= set_stun(0);
-		ident |= set_cut(0);
-		return ident;
-	case 10:
-		ident |= restore_level();
-		for (int s = A_STR; s <= A_CHR; s++) ident |= do_res_stat(s);
-		return ident;
-	case 11: return haste_player(30, 15);
-	case 13: return teleport_monster(dir);
-	case 14: return disarm_trap(dir);
-	case 15:
-		msg_print("青く輝く光線が放たれた。");
-		(void)lite_line(dir);
-		return TRUE;
-	case 16: return sleep_monster(dir);
-	case 17: return slow_monster(dir);
-	case 18: return drain_life(dir, 75);
-	case 19: return poly_monster(dir);
-	case 20:
-	case 21:
-	case 22:
-	case 23:
-	case 24:
-	case 25:
-	case 26:
-	case 27: return rod_bolt(tip, dir);
-	case 28: call_chaos(); return TRUE;
-	case 29: return detect_traps();
-	case 30: do_cmd_home_trump(); return TRUE;
-	}
-	return FALSE;
-}
-
-static bool rod_tip_is_built_in(int tip)
-{
-	return (tip >= 1 && tip <= 11) || (tip >= 13 && tip <= 30);
-}
-
 // Whether zapping the rod asks for a direction: only when the player does
 // not know it needs none.
 static bool rod_needs_aim(const object_type *o_ptr)
 {
 	if (!k_info[o_ptr->k_idx].aware) return TRUE;
-	int tip = o_ptr->pval;
-	if (tip <= 11 || tip == 28 || tip == 29 || o_ptr->sval == 30) return FALSE;
-	return TRUE;
+	// The body's own sval, not its tip's: no body of the data has it.
+	if (o_ptr->sval == 30) return FALSE;
+	const device_row *d = find_rod_tip(o_ptr->pval);
+	// A tip no row knows asks for one, unless its number is below all tips.
+	if (!d) return o_ptr->pval >= 0;
+	return d->aimed;
 }
 
 void do_cmd_zap_rod(void)
@@ -485,18 +663,13 @@ void do_cmd_zap_rod(void)
 	sound(SOUND_ZAP);
 	object_type rod;
 	object_copy(&rod, o_ptr);
-	bool cancelled = FALSE;
-	bool ident;
-	if (rod_tip_is_built_in(rod.pval)) {
-		ident = rod_effect(rod.pval, dir, &cancelled);
-	} else {
-		(void)process_hooks(HOOK_ZAP, "(d,d)", rod.tval, rod.sval);
-		ident = FALSE;
-	}
+	item_use w{};
+	w.dir = dir;
+	device_run(find_rod_tip(rod.pval), w, HOOK_ZAP, rod);
 
-	object_used(&rod, ident, lev);
+	object_used(&rod, w.ident, lev);
 	// A cancelled effect gives its mana back.
-	if (cancelled && item_is(item, rod.k_idx)) get_object(item)->timeout += (s16b)cost;
+	if (w.cancelled && item_is(item, rod.k_idx)) get_object(item)->timeout += (s16b)cost;
 }
 
 void zap_combine_rod_tip(object_type *q_ptr, int tip_item)

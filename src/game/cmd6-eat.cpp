@@ -1,6 +1,13 @@
-// Eating food, fire stones and corpses, cutting meat and curing it: what a
-// dead monster's race does to whoever eats or cuts it.
+// Eating food, fire stones and corpses, cutting meat and curing it: the
+// rows of food and fire stones by sval, what a dead monster's race does to
+// whoever eats or cuts it, and the rows of the potions meat is cured in.
+//
+// Held here, in order: the food shapes, the food and fire-stone tables, the
+// corpse effects (blows, glands, taint, benefits), eating corpses and
+// do_cmd_eat_food, then cutting meat, the steeping table and
+// do_cmd_cure_meat.
 #include "game/cmd6.h"
+#include "game/cmd6-rows.h"
 
 #include "core/defines.h"
 #include "core/message.h"
@@ -56,14 +63,113 @@ static const monster_race *corpse_race(const object_type *o_ptr)
 
 // ---- Food ----
 
-static bool food_poison(int dice, int sides, int stat)
+static bool resists_blindness(void)
 {
-	take_hit(damroll(dice, sides), "毒入り食料");
-	(void)do_dec_stat(stat, 2);
+	return p_ptr->resist_blind;
+}
+
+static bool resists_fear(void)
+{
+	return p_ptr->resist_fear;
+}
+
+static bool resists_confusion(void)
+{
+	return p_ptr->resist_conf;
+}
+
+static bool resists_chaos(void)
+{
+	return p_ptr->resist_chaos;
+}
+
+static bool has_free_action(void)
+{
+	return p_ptr->free_act;
+}
+
+static bool food_timed(const food_row &f)
+{
+	if (f.resisted && f.resisted()) return FALSE;
+	return f.set(p_ptr->*f.counter + randint(f.base) + f.plus);
+}
+
+static bool food_cure(const food_row &f)
+{
+	return f.set(0);
+}
+
+static bool food_poisoned(const food_row &f)
+{
+	take_hit(use_roll_value(f.amount), "毒入り食料");
+	(void)do_dec_stat(f.stat, 2);
 	return TRUE;
 }
 
-static void fortune_cookie(void)
+static bool food_heal(const food_row &f)
+{
+	return hp_player(use_roll_value(f.amount));
+}
+
+static bool food_restore(const food_row &f)
+{
+	return do_res_stat(f.stat);
+}
+
+static bool food_text(const food_row &f)
+{
+	msg_print(f.text);
+	return TRUE;
+}
+
+static bool food_of_restoring(const food_row &)
+{
+	bool ident = FALSE;
+	for (int s = A_STR; s <= A_CHR; s++) ident |= do_res_stat(s);
+	return ident;
+}
+
+static bool food_of_mould_bread(const food_row &f)
+{
+	msg_print(f.text);
+	if (rand_int(100) <= 1) {
+		p_ptr->powers_mod[19] = 1;
+		p_ptr->update |= PU_POWERS;
+	}
+	return TRUE;
+}
+
+static bool food_of_honeycake(const food_row &f)
+{
+	msg_print(f.text);
+	(void)set_poisoned(0);
+	(void)hp_player(damroll(4, 8));
+	(void)set_food(14999);
+	return TRUE;
+}
+
+static bool food_of_healing_herb(const food_row &f)
+{
+	msg_print(f.text);
+	(void)set_poisoned(0);
+	(void)set_stun(0);
+	(void)set_cut(0);
+	if (p_ptr->black_breath) {
+		msg_print("黒い息が打ち破られた！");
+		p_ptr->black_breath = FALSE;
+	}
+	return TRUE;
+}
+
+static bool food_of_golden_apple(const food_row &f)
+{
+	p_ptr->hp_mod += 70;
+	msg_print(f.text);
+	p_ptr->update |= PU_HP;
+	return TRUE;
+}
+
+static bool food_of_fortune(const food_row &)
 {
 	char rumour[1024];
 	msg_print("これはおいしい。");
@@ -72,98 +178,92 @@ static void fortune_cookie(void)
 	random_text_line(rumour);
 	msg_format("%s", rumour);
 	msg_print(nullptr);
+	return TRUE;
 }
 
-static bool food_effect(int sval)
+// A fire stone feeds the fire inside those who eat them.
+static bool eat_firestone(const food_row &f)
 {
-	bool ident = FALSE;
-	switch (sval) {
-	case 0:
-		if (poison_protected()) return FALSE;
-		return set_poisoned(p_ptr->poisoned + randint(10) + 9);
-	case 1:
-		if (p_ptr->resist_blind) return FALSE;
-		return set_blind(p_ptr->blind + randint(200) + 199);
-	case 2:
-		if (p_ptr->resist_fear) return FALSE;
-		return set_afraid(p_ptr->afraid + randint(10) + 9);
-	case 3:
-		if (p_ptr->resist_conf) return FALSE;
-		return set_confused(p_ptr->confused + randint(10) + 9);
-	case 4:
-		if (p_ptr->resist_chaos) return FALSE;
-		return set_image(p_ptr->image + randint(250) + 249);
-	case 5:
-		if (p_ptr->free_act) return FALSE;
-		return set_paralyzed(p_ptr->paralyzed + randint(10) + 9);
-	case 6: return food_poison(6, 6, A_STR);
-	case 7: return food_poison(6, 6, A_CON);
-	case 8: return food_poison(8, 8, A_INT);
-	case 9: return food_poison(8, 8, A_WIS);
-	case 10: return food_poison(10, 10, A_CON);
-	case 11: return food_poison(10, 10, A_STR);
-	case 12: return set_poisoned(0);
-	case 13: return set_blind(0);
-	case 14: return set_afraid(0);
-	case 15: return set_confused(0);
-	case 16: return hp_player(damroll(4, 8));
-	case 17: return do_res_stat(A_STR);
-	case 18: return do_res_stat(A_CON);
-	case 19:
-		for (int s = A_STR; s <= A_CHR; s++) ident |= do_res_stat(s);
-		return ident;
-	case 32: msg_print("甘くてサクサクしてとてもおいしい。"); return TRUE;
-	case 33: msg_print("歯ごたえがあっておいしい。"); return TRUE;
-	case 35: msg_print("これはおいしい。"); return TRUE;
-	case 36:
-		msg_print("これはなんとも形容しがたい味だ。");
-		if (rand_int(100) <= 1) {
-			p_ptr->powers_mod[19] = 1;
-			p_ptr->update |= PU_POWERS;
-		}
-		return TRUE;
-	case 37:
-		msg_print("これはひじょうに美味だ。");
-		(void)set_poisoned(0);
-		(void)hp_player(damroll(4, 8));
-		(void)set_food(14999);
-		return TRUE;
-	case 38: msg_print("のどごし爽やかだ。"); return TRUE;
-	case 39: msg_print("これはいける。"); return TRUE;
-	case 40:
-		msg_print("新鮮で澄んだ気が立ち昇り、傷と毒を追い払った。");
-		(void)set_poisoned(0);
-		(void)set_stun(0);
-		(void)set_cut(0);
-		if (p_ptr->black_breath) {
-			msg_print("黒い息が打ち破られた！");
-			p_ptr->black_breath = FALSE;
-		}
-		return TRUE;
-	case 41:
-		p_ptr->hp_mod += 70;
-		msg_print("As you eat it you begin to feel your life flow getting stronger.");
-		p_ptr->update |= PU_HP;
-		return TRUE;
-	case 42: fortune_cookie(); return TRUE;
-	}
-	return FALSE;
-}
-
-static bool eat_firestone(int sval)
-{
-	int add = sval == 3 ? 10 : sval == 6 ? 4
-	                                     : 0;
-	if (!add) return FALSE;
 	if (p_ptr->ctp >= p_ptr->mtp) {
 		msg_print("火焔石はこれ以上食べられない！");
 		return FALSE;
 	}
-	p_ptr->ctp += (s16b)add;
+	p_ptr->ctp += (s16b)f.amount.dice;
 	if (p_ptr->ctp > p_ptr->mtp) p_ptr->ctp = p_ptr->mtp;
-	msg_print(sval == 3 ? "グルルルルルル..." : "グルルル...");
+	msg_print(f.text);
 	p_ptr->redraw |= PR_TANK;
 	return TRUE;
+}
+
+// clang-format off
+#define TIMED(n, fn, field, b, p, res) { .num = n, .eat = food_timed, .set = fn, .counter = &player_type::field, .base = b, .plus = p, .resisted = res }
+#define CURE(n, fn)             { .num = n, .eat = food_cure, .set = fn }
+#define POISONED(n, d, s, st)   { .num = n, .eat = food_poisoned, .stat = st, .amount = { d, s } }
+#define HEAL(n, d, s)           { .num = n, .eat = food_heal, .amount = { d, s } }
+#define RESTORE(n, st)          { .num = n, .eat = food_restore, .stat = st }
+#define TEXT(n, t)              { .num = n, .eat = food_text, .text = t }
+#define OWN(n, fn, t)           { .num = n, .eat = fn, .text = t }
+#define STONE(n, fuel, t)       { .num = n, .eat = eat_firestone, .amount = { fuel, 0 }, .text = t }
+
+const food_row food_table[] = {
+	TIMED(0,  set_poisoned,  poisoned,   10,   9, poison_protected),
+	TIMED(1,  set_blind,     blind,     200, 199, resists_blindness),
+	TIMED(2,  set_afraid,    afraid,     10,   9, resists_fear),
+	TIMED(3,  set_confused,  confused,   10,   9, resists_confusion),
+	TIMED(4,  set_image,     image,     250, 249, resists_chaos),
+	TIMED(5,  set_paralyzed, paralyzed,  10,   9, has_free_action),
+	POISONED(6,   6,  6, A_STR),
+	POISONED(7,   6,  6, A_CON),
+	POISONED(8,   8,  8, A_INT),
+	POISONED(9,   8,  8, A_WIS),
+	POISONED(10, 10, 10, A_CON),
+	POISONED(11, 10, 10, A_STR),
+	CURE(12,  set_poisoned),
+	CURE(13,  set_blind),
+	CURE(14,  set_afraid),
+	CURE(15,  set_confused),
+	HEAL(16,  4, 8),
+	RESTORE(17, A_STR),
+	RESTORE(18, A_CON),
+	OWN(19,   food_of_restoring, nullptr),
+	TEXT(32,  "甘くてサクサクしてとてもおいしい。"),
+	TEXT(33,  "歯ごたえがあっておいしい。"),
+	TEXT(35,  "これはおいしい。"),
+	OWN(36,   food_of_mould_bread, "これはなんとも形容しがたい味だ。"),
+	OWN(37,   food_of_honeycake, "これはひじょうに美味だ。"),
+	TEXT(38,  "のどごし爽やかだ。"),
+	TEXT(39,  "これはいける。"),
+	OWN(40,   food_of_healing_herb, "新鮮で澄んだ気が立ち昇り、傷と毒を追い払った。"),
+	OWN(41,   food_of_golden_apple, "As you eat it you begin to feel your life flow getting stronger."),
+	OWN(42,   food_of_fortune, nullptr),
+};
+
+const food_row firestone_table[] = {
+	STONE(3, 10, "グルルルルルル..."),
+	STONE(6,  4, "グルルル..."),
+};
+
+#undef TIMED
+#undef CURE
+#undef POISONED
+#undef HEAL
+#undef RESTORE
+#undef TEXT
+#undef OWN
+#undef STONE
+// clang-format on
+
+const int food_table_rows = (int)(sizeof(food_table) / sizeof(food_table[0]));
+const int firestone_table_rows = (int)(sizeof(firestone_table) / sizeof(firestone_table[0]));
+
+// What eating the food or fire stone did: nothing noticed for a kind
+// without a row.
+static bool eat_by_row(int tval, int sval)
+{
+	static row_index<food_row, 256> foods, stones;
+	const food_row *f = tval == TV_FOOD ? find_row(foods, food_table, food_table_rows, sval)
+	                                    : find_row(stones, firestone_table, firestone_table_rows, sval);
+	return f ? f->eat(*f) : FALSE;
 }
 
 // ---- Corpse effects ----
@@ -541,7 +641,7 @@ static s32b edible_limit(const monster_race *r)
 }
 
 // What a corpse item gives: FALSE when too little is left to eat.
-static bool eat_corpse(object_type **op, bool *ident, bool *used_up, s32b *fval)
+static bool eat_corpse(object_type **op, item_use &w, s32b *fval)
 {
 	object_type *o_ptr = *op;
 	const monster_race *r = corpse_race(o_ptr);
@@ -554,19 +654,19 @@ static bool eat_corpse(object_type **op, bool *ident, bool *used_up, s32b *fval)
 		msg_print(o_ptr->timeout ? "これはおいしい。" : "うげっ！生肉だ！");
 		o_ptr->pval -= 10;
 		o_ptr->weight -= 10;
-		*ident = TRUE;
-		*used_up = FALSE;
+		w.ident = TRUE;
+		w.used_up = FALSE;
 		break;
 	case SV_CORPSE_HEAD:
 		msg_print("何となく気分が悪くなった。");
 		o_ptr->pval -= 10;
 		o_ptr->weight -= 10;
-		*ident = TRUE;
-		*used_up = FALSE;
+		w.ident = TRUE;
+		w.used_up = FALSE;
 		break;
 	case SV_CORPSE_MEAT:
 		msg_print(o_ptr->timeout ? "これはおいしい。" : "急いで肉を飲み込んだ。");
-		*ident = TRUE;
+		w.ident = TRUE;
 		if (!o_ptr->timeout && o_ptr->weight > o_ptr->pval) bad_flesh(o_ptr->weight - o_ptr->pval);
 		break;
 	}
@@ -605,24 +705,23 @@ void do_cmd_eat_food(void)
 	sound(SOUND_EAT);
 	energy_use = 100;
 	int lev = k_info[o_ptr->k_idx].level;
-	bool ident = FALSE, used_up = TRUE;
+	item_use w{};
+	w.used_up = TRUE;
 	s32b fval = 0;
 	object_type kind;
 	object_copy(&kind, o_ptr);
 
-	if (o_ptr->tval == TV_FOOD) {
-		ident = food_effect(o_ptr->sval);
-	} else if (o_ptr->tval == TV_FIRESTONE) {
-		ident = eat_firestone(o_ptr->sval);
-	} else if (!eat_corpse(&o_ptr, &ident, &used_up, &fval)) {
+	if (o_ptr->tval == TV_FOOD || o_ptr->tval == TV_FIRESTONE) {
+		w.ident = eat_by_row(o_ptr->tval, o_ptr->sval);
+	} else if (!eat_corpse(&o_ptr, w, &fval)) {
 		// Too little left: the turn is spent and nothing else happens.
 		return;
 	}
 
-	object_used(&kind, ident, lev);
+	object_used(&kind, w.ident, lev);
 	if (!fval) fval = kind.pval;
 	nourish(fval);
-	if (!used_up) return;
+	if (!w.used_up) return;
 	if (item >= 0 && o_ptr >= inventory && o_ptr < inventory + INVEN_TOTAL) item = (int)(o_ptr - inventory);
 	item_use_one(item, kind.k_idx);
 }
@@ -672,35 +771,39 @@ void do_cmd_cut_corpse(void)
 	else (void)drop_near(&forge, -1, py, px);
 }
 
-// How much a potion preserves meat steeped in it, and what it says.
+// Meat steeped in a potion, by the potion's sval: what each potion of it
+// adds to the meat's keeping, and what spoils it (its good part divided,
+// and cut to its weight divided by cap when that is still more).
+// clang-format off
+const steep_row steep_table[] = {
+	{ .num = 5,  .per = 200, .text = "肉を塩漬けにした。" },
+	{ .num = 6,  .divide = 2,  .cap = 1, .text = "肉を毒にひたした。" },
+	{ .num = 9,  .per = 80,  .text = "肉を酒漬けにした。" },
+	{ .num = 23, .divide = 10, .cap = 2, .text = "肉がだめになった。" },
+	{ .num = 26, .per = 20 },
+	{ .num = 27, .per = 45 },
+};
+// clang-format on
+const int steep_table_rows = (int)(sizeof(steep_table) / sizeof(steep_table[0]));
+
+// How much c potions preserve meat steeped in them, and what it says.
 static s32b steep_meat(object_type *o_ptr, const object_type *q_ptr, int c)
 {
+	static row_index<steep_row, 256> index;
+	const steep_row *st = find_row(index, steep_table, steep_table_rows, q_ptr->sval);
+	cptr plain = "肉を薬にひたした。";
 	s32b add = 0;
-	cptr msg = "肉を薬にひたした。";
-	switch (q_ptr->sval) {
-	case 5:
-		add = 200 * c;
-		msg = "肉を塩漬けにした。";
-		break;
-	case 9:
-		add = 80 * c;
-		msg = "肉を酒漬けにした。";
-		break;
-	case 26: add = 20 * c; break;
-	case 27: add = 45 * c; break;
-	case 6:
-		o_ptr->pval /= 2;
-		if (o_ptr->pval > o_ptr->weight) o_ptr->pval = o_ptr->weight;
-		msg = "肉を毒にひたした。";
-		break;
-	case 23:
-		o_ptr->pval /= 10;
-		if (o_ptr->pval > o_ptr->weight) o_ptr->pval = o_ptr->weight / 2;
-		msg = "肉がだめになった。";
-		break;
+	cptr msg = plain;
+	if (st) {
+		add = st->per * c;
+		if (st->divide) {
+			o_ptr->pval /= st->divide;
+			if (o_ptr->pval > o_ptr->weight) o_ptr->pval = o_ptr->weight / st->cap;
+		}
+		if (st->text) msg = st->text;
 	}
 	// The player cannot tell what an unknown potion did.
-	if (!object_known_p(q_ptr)) msg = "肉を薬にひたした。";
+	if (!object_known_p(q_ptr)) msg = plain;
 	msg_print(msg);
 	return add;
 }

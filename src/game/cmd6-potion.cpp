@@ -1,6 +1,9 @@
-// Quaffing potions and drinking from fountains: the effect of every potion
-// kind, and filling an empty bottle at a fountain.
+// Quaffing potions and drinking from fountains: the rows of both potion
+// classes (the shapes that repeat, then the potions with a routine of their
+// own, then the tables by sval), quaff_potion that finds a row, and filling
+// an empty bottle at a fountain.
 #include "game/cmd6.h"
+#include "game/cmd6-rows.h"
 
 #include "core/defines.h"
 #include "core/hooks.h"
@@ -43,22 +46,121 @@ static void cure_black_breath(void)
 	p_ptr->black_breath = FALSE;
 }
 
-static bool potion_of_learning(void)
+static bool resists_poison(void)
 {
-	bool innate = (race_class_flags1() & PR1_INNATE_SPELLS) != 0;
-	if (p_ptr->realm1 && !innate) {
-		s16b old = p_ptr->new_spells;
-		p_ptr->new_spells++;
-		do_cmd_study();
-		p_ptr->new_spells = old;
-		p_ptr->xtra_spells++;
-		return TRUE;
-	}
-	msg_print(innate ? "呪文は学べない。" : "呪文を学習する必要はない。");
-	return FALSE;
+	return p_ptr->resist_pois || p_ptr->oppose_pois;
 }
 
-static bool potion_of_sleep_and_forgetting(void)
+static bool resists_blindness(void)
+{
+	return p_ptr->resist_blind;
+}
+
+static bool has_free_action(void)
+{
+	return p_ptr->free_act;
+}
+
+// ---- The shapes that repeat ----
+
+static bool potion_texts(const potion_row &p, int)
+{
+	msg_print(p.text[0]);
+	msg_print(p.text[1]);
+	return TRUE;
+}
+
+static bool potion_timed(const potion_row &p, int)
+{
+	if (p.resisted && p.resisted()) return FALSE;
+	return p.set(p_ptr->*p.counter + randint(p.base) + p.plus);
+}
+
+static bool potion_cure(const potion_row &p, int)
+{
+	return p.set(0);
+}
+
+// Fear goes, the timed effect comes and a few hit points with it.
+static bool potion_bold(const potion_row &p, int)
+{
+	bool ident = FALSE;
+	ident |= set_afraid(0);
+	ident |= p.set(p_ptr->*p.counter + randint(p.base) + p.plus);
+	ident |= hp_player(use_roll_value(p.amount));
+	return ident;
+}
+
+static bool potion_heal(const potion_row &p, int)
+{
+	bool ident = FALSE;
+	ident |= hp_player(use_roll_value(p.amount));
+	ident |= cure_five();
+	return ident;
+}
+
+static bool potion_stat_loss(const potion_row &p, int)
+{
+	return do_dec_stat(p.stat, 2);
+}
+
+static bool potion_stat_restore(const potion_row &p, int)
+{
+	return do_res_stat(p.stat);
+}
+
+static bool potion_stat_gain(const potion_row &p, int)
+{
+	return do_inc_stat(p.stat);
+}
+
+static bool potion_call(const potion_row &p, int)
+{
+	return p.call();
+}
+
+static bool potion_sanity(const potion_row &p, int)
+{
+	return heal_insanity(use_roll_value(p.amount));
+}
+
+// The second class's forms: the sval is the form, the pval its duration.
+static bool potion_of_mimicry(const potion_row &p, int pval)
+{
+	if (p_ptr->mimic_form) return FALSE;
+	(void)set_mimic(pval, p.num);
+	p_ptr->redraw |= PR_TITLE;
+	p_ptr->update |= PU_BONUS;
+	return TRUE;
+}
+
+// ---- Potions with a routine of their own ----
+
+static bool potion_of_second_chance(const potion_row &, int)
+{
+	msg_print("生命の血が体中を駆けめぐるのを感じた！!");
+	p_ptr->allow_one_death++;
+	return TRUE;
+}
+
+static bool potion_of_salt_water(const potion_row &, int)
+{
+	msg_print("うぇ！思わず吐いてしまった。");
+	(void)set_food(99);
+	(void)set_poisoned(0);
+	(void)set_paralyzed(p_ptr->paralyzed + 4);
+	return TRUE;
+}
+
+static bool potion_of_shadows(const potion_row &, int)
+{
+	int t = randint(30) + 30;
+	bool ident = set_invis(p_ptr->tim_invis + t, 35);
+	(void)set_tim_invis(p_ptr->tim_invis + t);
+	return ident;
+}
+
+static bool potion_of_sleep(const potion_row &, int)
 {
 	if (p_ptr->resist_conf || p_ptr->resist_chaos) return FALSE;
 	bool ident = set_confused(p_ptr->confused + randint(20) + 14);
@@ -75,7 +177,117 @@ static bool potion_of_sleep_and_forgetting(void)
 	return ident;
 }
 
-static bool potion_of_enlightenment(void)
+static bool potion_of_mutation(const potion_row &, int)
+{
+	msg_print("You feel the dark corruptions of Morgoth coming over you !");
+	(void)gain_random_corruption(0);
+	return TRUE;
+}
+
+static bool potion_of_learning(const potion_row &, int)
+{
+	bool innate = (race_class_flags1() & PR1_INNATE_SPELLS) != 0;
+	if (p_ptr->realm1 && !innate) {
+		s16b old = p_ptr->new_spells;
+		p_ptr->new_spells++;
+		do_cmd_study();
+		p_ptr->new_spells = old;
+		p_ptr->xtra_spells++;
+		return TRUE;
+	}
+	msg_print(innate ? "呪文は学べない。" : "呪文を学習する必要はない。");
+	return FALSE;
+}
+
+static bool potion_of_lose_memories(const potion_row &, int)
+{
+	if (p_ptr->hold_life || p_ptr->exp <= 0) return FALSE;
+	msg_print("過去の記憶が薄れていく気がする。");
+	lose_exp(p_ptr->exp / 4);
+	return TRUE;
+}
+
+static bool potion_of_ruination(const potion_row &, int)
+{
+	msg_print("身も心も弱ってきて、精気が抜けていくようだ。");
+	take_hit(damroll(10, 10), "破滅の薬");
+	const int order[] = { A_DEX, A_WIS, A_CON, A_STR, A_CHR, A_INT };
+	for (int s : order) (void)dec_stat(s, 25, 1);
+	return TRUE;
+}
+
+static bool potion_of_detonations(const potion_row &, int)
+{
+	msg_print("体の中で激しい爆発が起きた！");
+	take_hit(damroll(50, 20), "爆発の薬");
+	(void)set_stun(p_ptr->stun + 75);
+	(void)set_cut(p_ptr->cut + 5000);
+	return TRUE;
+}
+
+static bool potion_of_death(const potion_row &, int)
+{
+	msg_print("死の予感が体中を駆けめぐった。");
+	take_hit(5000, "死の薬");
+	return TRUE;
+}
+
+static bool potion_of_slow_poison(const potion_row &, int)
+{
+	return set_poisoned(p_ptr->poisoned / 2);
+}
+
+static bool potion_of_haste(const potion_row &, int)
+{
+	return haste_player(25, 15);
+}
+
+static bool potion_of_cure_light_wounds(const potion_row &, int)
+{
+	bool ident = FALSE;
+	ident |= hp_player(damroll(2, 8));
+	ident |= set_blind(0);
+	ident |= set_cut(p_ptr->cut - 10);
+	return ident;
+}
+
+static bool potion_of_cure_serious_wounds(const potion_row &, int)
+{
+	bool ident = FALSE;
+	ident |= hp_player(damroll(4, 8));
+	ident |= set_blind(0);
+	ident |= set_confused(0);
+	ident |= set_cut((p_ptr->cut / 2) - 50);
+	return ident;
+}
+
+static bool potion_of_life(const potion_row &, int)
+{
+	msg_print("体中に生命力が満ちあふれてきた！");
+	(void)restore_level();
+	(void)hp_player(5000);
+	cure_ills();
+	const int order[] = { A_STR, A_CON, A_DEX, A_WIS, A_INT, A_CHR };
+	for (int s : order) (void)do_res_stat(s);
+	cure_black_breath();
+	return TRUE;
+}
+
+static bool potion_of_augmentation(const potion_row &, int)
+{
+	bool ident = FALSE;
+	for (int s = A_STR; s <= A_CHR; s++) ident |= do_inc_stat(s);
+	return ident;
+}
+
+static bool potion_of_enlightenment(const potion_row &, int)
+{
+	msg_print("自分の置かれている状況が脳裏に浮かんできた...");
+	wiz_lite();
+	return TRUE;
+}
+
+static bool potion_of_star_enlightenment(const potion_row &, int)
 {
 	msg_print("更なる啓蒙を感じた...");
 	msg_print(nullptr);
@@ -93,19 +305,15 @@ static bool potion_of_enlightenment(void)
 	return TRUE;
 }
 
-static bool potion_of_life(void)
+static bool potion_of_self_knowledge(const potion_row &, int)
 {
-	msg_print("体中に生命力が満ちあふれてきた！");
-	(void)restore_level();
-	(void)hp_player(5000);
-	cure_ills();
-	const int order[] = { A_STR, A_CON, A_DEX, A_WIS, A_INT, A_CHR };
-	for (int s : order) (void)do_res_stat(s);
-	cure_black_breath();
+	msg_print("自分自身のことが少しは分かった気がする...");
+	msg_print(nullptr);
+	self_knowledge();
 	return TRUE;
 }
 
-static bool potion_of_experience(void)
+static bool potion_of_experience(const potion_row &, int)
 {
 	if (p_ptr->exp > PY_MAX_EXP - 1) return FALSE;
 	s32b ee = p_ptr->exp / 2 + 10;
@@ -115,7 +323,32 @@ static bool potion_of_experience(void)
 	return TRUE;
 }
 
-static bool potion_of_new_life(void)
+static bool potion_of_resistance(const potion_row &, int)
+{
+	(void)set_oppose_acid(p_ptr->oppose_acid + randint(20) + 20);
+	(void)set_oppose_elec(p_ptr->oppose_elec + randint(20) + 20);
+	(void)set_oppose_fire(p_ptr->oppose_fire + randint(20) + 20);
+	(void)set_oppose_cold(p_ptr->oppose_cold + randint(20) + 20);
+	(void)set_oppose_pois(p_ptr->oppose_pois + randint(20) + 20);
+	return TRUE;
+}
+
+static bool potion_of_curing(const potion_row &, int)
+{
+	bool ident = FALSE;
+	ident |= hp_player(50);
+	ident |= cure_six();
+	ident |= heal_insanity(50);
+	return ident;
+}
+
+static bool potion_of_invulnerability(const potion_row &, int)
+{
+	(void)set_invuln(p_ptr->invuln + randint(7) + 7);
+	return TRUE;
+}
+
+static bool potion_of_new_life(const potion_row &, int)
 {
 	do_cmd_rerate();
 	if (p_ptr->muta1 || p_ptr->muta2 || p_ptr->muta3) {
@@ -127,217 +360,129 @@ static bool potion_of_new_life(void)
 	return TRUE;
 }
 
-// Svals 0 to 31 of the first class.
-static bool potion_low(int sval)
-{
-	bool ident = FALSE;
-	switch (sval) {
-	case 0:
-		msg_print("口の中がさっぱりした。");
-		msg_print("のどの渇きが少しおさまった。");
-		return TRUE;
-	case 1:
-		msg_print("甘くてサッパリとしていて、とてもおいしい。");
-		msg_print("のどの渇きが少しおさまった。");
-		return TRUE;
-	case 2:
-		msg_print("なんとも不気味な味だ。");
-		msg_print("のどの渇きが少しおさまった。");
-		return TRUE;
-	case 3:
-		msg_print("生命の血が体中を駆けめぐるのを感じた！!");
-		p_ptr->allow_one_death++;
-		return TRUE;
-	case 4: return set_slow(p_ptr->slow + randint(25) + 15);
-	case 5:
-		msg_print("うぇ！思わず吐いてしまった。");
-		(void)set_food(99);
-		(void)set_poisoned(0);
-		(void)set_paralyzed(p_ptr->paralyzed + 4);
-		return TRUE;
-	case 6:
-		if (p_ptr->resist_pois || p_ptr->oppose_pois) return FALSE;
-		return set_poisoned(p_ptr->poisoned + randint(15) + 9);
-	case 7:
-		if (p_ptr->resist_blind) return FALSE;
-		return set_blind(p_ptr->blind + randint(100) + 99);
-	case 8: {
-		int t = randint(30) + 30;
-		ident = set_invis(p_ptr->tim_invis + t, 35);
-		(void)set_tim_invis(p_ptr->tim_invis + t);
-		return ident;
-	}
-	case 9: return potion_of_sleep_and_forgetting();
-	case 10:
-		msg_print("You feel the dark corruptions of Morgoth coming over you !");
-		(void)gain_random_corruption(0);
-		return TRUE;
-	case 11:
-		if (p_ptr->free_act) return FALSE;
-		return set_paralyzed(p_ptr->paralyzed + randint(4) + 3);
-	case 12: return potion_of_learning();
-	case 13:
-		if (p_ptr->hold_life || p_ptr->exp <= 0) return FALSE;
-		msg_print("過去の記憶が薄れていく気がする。");
-		lose_exp(p_ptr->exp / 4);
-		return TRUE;
-	case 15: {
-		msg_print("身も心も弱ってきて、精気が抜けていくようだ。");
-		take_hit(damroll(10, 10), "破滅の薬");
-		const int order[] = { A_DEX, A_WIS, A_CON, A_STR, A_CHR, A_INT };
-		for (int s : order) (void)dec_stat(s, 25, 1);
-		return TRUE;
-	}
-	case 16:
-	case 17:
-	case 18:
-	case 19:
-	case 20:
-	case 21: return do_dec_stat(sval - 16, 2);
-	case 22:
-		msg_print("体の中で激しい爆発が起きた！");
-		take_hit(damroll(50, 20), "爆発の薬");
-		(void)set_stun(p_ptr->stun + 75);
-		(void)set_cut(p_ptr->cut + 5000);
-		return TRUE;
-	case 23:
-		msg_print("死の予感が体中を駆けめぐった。");
-		take_hit(5000, "死の薬");
-		return TRUE;
-	case 24: return set_tim_infra(p_ptr->tim_infra + 100 + randint(100));
-	case 25: return set_tim_invis(p_ptr->tim_invis + 12 + randint(12));
-	case 26: return set_poisoned(p_ptr->poisoned / 2);
-	case 27: return set_poisoned(0);
-	case 28: return set_afraid(0);
-	case 29: return haste_player(25, 15);
-	case 30: return set_oppose_fire(p_ptr->oppose_fire + randint(10) + 10);
-	case 31: return set_oppose_cold(p_ptr->oppose_cold + randint(10) + 10);
-	}
-	return ident;
-}
+// ---- The tables ----
 
-// Svals 32 to 63 of the first class.
-static bool potion_high(int sval)
-{
-	bool ident = FALSE;
-	switch (sval) {
-	case 32:
-		ident |= set_afraid(0);
-		ident |= set_hero(p_ptr->hero + randint(25) + 25);
-		ident |= hp_player(10);
-		return ident;
-	case 33:
-		ident |= set_afraid(0);
-		ident |= set_shero(p_ptr->shero + randint(25) + 25);
-		ident |= hp_player(30);
-		return ident;
-	case 34:
-		ident |= hp_player(damroll(2, 8));
-		ident |= set_blind(0);
-		ident |= set_cut(p_ptr->cut - 10);
-		return ident;
-	case 35:
-		ident |= hp_player(damroll(4, 8));
-		ident |= set_blind(0);
-		ident |= set_confused(0);
-		ident |= set_cut((p_ptr->cut / 2) - 50);
-		return ident;
-	case 36:
-		ident |= hp_player(damroll(6, 8));
-		ident |= cure_five();
-		return ident;
-	case 37:
-		ident |= hp_player(300);
-		ident |= cure_five();
-		return ident;
-	case 38:
-		ident |= hp_player(1200);
-		ident |= cure_five();
-		return ident;
-	case 39: return potion_of_life();
-	case 40: return restore_mana();
-	case 41: return restore_level();
-	case 42:
-	case 43:
-	case 44:
-	case 45:
-	case 46:
-	case 47: return do_res_stat(sval - 42);
-	case 48:
-	case 49:
-	case 50:
-	case 51:
-	case 52:
-	case 53: return do_inc_stat(sval - 48);
-	case 55:
-		for (int s = A_STR; s <= A_CHR; s++) ident |= do_inc_stat(s);
-		return ident;
-	case 56:
-		msg_print("自分の置かれている状況が脳裏に浮かんできた...");
-		wiz_lite();
-		return TRUE;
-	case 57: return potion_of_enlightenment();
-	case 58:
-		msg_print("自分自身のことが少しは分かった気がする...");
-		msg_print(nullptr);
-		self_knowledge();
-		return TRUE;
-	case 59: return potion_of_experience();
-	case 60:
-		(void)set_oppose_acid(p_ptr->oppose_acid + randint(20) + 20);
-		(void)set_oppose_elec(p_ptr->oppose_elec + randint(20) + 20);
-		(void)set_oppose_fire(p_ptr->oppose_fire + randint(20) + 20);
-		(void)set_oppose_cold(p_ptr->oppose_cold + randint(20) + 20);
-		(void)set_oppose_pois(p_ptr->oppose_pois + randint(20) + 20);
-		return TRUE;
-	case 61:
-		ident |= hp_player(50);
-		ident |= cure_six();
-		ident |= heal_insanity(50);
-		return ident;
-	case 62:
-		(void)set_invuln(p_ptr->invuln + randint(7) + 7);
-		return TRUE;
-	case 63: return potion_of_new_life();
-	}
-	return ident;
-}
+// clang-format off
+#define TEXTS(n, a, b) { .num = n, .quaff = potion_texts, .text = { a, b } }
+#define TIMED(n, fn, field, b, p, res) { .num = n, .quaff = potion_timed, .set = fn, .counter = &player_type::field, .base = b, .plus = p, .resisted = res }
+#define CURE(n, fn) { .num = n, .quaff = potion_cure, .set = fn }
+#define BOLD(n, fn, field, b, p, hp) { .num = n, .quaff = potion_bold, .set = fn, .counter = &player_type::field, .base = b, .plus = p, .amount = { hp, 0 } }
+#define HEAL(n, d, s) { .num = n, .quaff = potion_heal, .amount = { d, s } }
+#define STAT(n, shape, st) { .num = n, .quaff = shape, .stat = st }
+#define CALL(n, fn) { .num = n, .quaff = potion_call, .call = fn }
+#define OWN(n, fn) { .num = n, .quaff = fn }
+#define MIMIC(n) { .num = n, .quaff = potion_of_mimicry }
+#define SANITY(n, d, s) { .num = n, .quaff = potion_sanity, .amount = { d, s } }
+#define SCRIPTED(n) { .num = n, .quaff = nullptr }
 
-static bool potion_second_class(int sval, int pval)
-{
-	if (sval >= 1 && sval <= 13) {
-		if (p_ptr->mimic_form) return FALSE;
-		(void)set_mimic(pval, sval);
-		p_ptr->redraw |= PR_TITLE;
-		p_ptr->update |= PU_BONUS;
-		return TRUE;
-	}
-	switch (sval) {
-	case 14: return heal_insanity(damroll(4, 8));
-	case 15: return heal_insanity(damroll(8, 8));
-	case 16: return heal_insanity(damroll(12, 8));
-	case 17: return heal_insanity(damroll(10, 100));
-	}
-	return FALSE;
-}
+const potion_row potion_table[] = {
+	TEXTS(0,   "口の中がさっぱりした。", "のどの渇きが少しおさまった。"),
+	TEXTS(1,   "甘くてサッパリとしていて、とてもおいしい。", "のどの渇きが少しおさまった。"),
+	TEXTS(2,   "なんとも不気味な味だ。", "のどの渇きが少しおさまった。"),
+	OWN(3,     potion_of_second_chance),
+	TIMED(4,   set_slow,        slow,         25,  15, nullptr),
+	OWN(5,     potion_of_salt_water),
+	TIMED(6,   set_poisoned,    poisoned,     15,   9, resists_poison),
+	TIMED(7,   set_blind,       blind,       100,  99, resists_blindness),
+	OWN(8,     potion_of_shadows),
+	OWN(9,     potion_of_sleep),
+	OWN(10,    potion_of_mutation),
+	TIMED(11,  set_paralyzed,   paralyzed,     4,   3, has_free_action),
+	OWN(12,    potion_of_learning),
+	OWN(13,    potion_of_lose_memories),
+	OWN(15,    potion_of_ruination),
+	STAT(16,   potion_stat_loss, A_STR),
+	STAT(17,   potion_stat_loss, A_INT),
+	STAT(18,   potion_stat_loss, A_WIS),
+	STAT(19,   potion_stat_loss, A_DEX),
+	STAT(20,   potion_stat_loss, A_CON),
+	STAT(21,   potion_stat_loss, A_CHR),
+	OWN(22,    potion_of_detonations),
+	OWN(23,    potion_of_death),
+	TIMED(24,  set_tim_infra,   tim_infra,   100, 100, nullptr),
+	TIMED(25,  set_tim_invis,   tim_invis,    12,  12, nullptr),
+	OWN(26,    potion_of_slow_poison),
+	CURE(27,   set_poisoned),
+	CURE(28,   set_afraid),
+	OWN(29,    potion_of_haste),
+	TIMED(30,  set_oppose_fire, oppose_fire,  10,  10, nullptr),
+	TIMED(31,  set_oppose_cold, oppose_cold,  10,  10, nullptr),
+	BOLD(32,   set_hero,        hero,         25,  25, 10),
+	BOLD(33,   set_shero,       shero,        25,  25, 30),
+	OWN(34,    potion_of_cure_light_wounds),
+	OWN(35,    potion_of_cure_serious_wounds),
+	HEAL(36,      6,   8),
+	HEAL(37,    300,   0),
+	HEAL(38,   1200,   0),
+	OWN(39,    potion_of_life),
+	CALL(40,   restore_mana),
+	CALL(41,   restore_level),
+	STAT(42,   potion_stat_restore, A_STR),
+	STAT(43,   potion_stat_restore, A_INT),
+	STAT(44,   potion_stat_restore, A_WIS),
+	STAT(45,   potion_stat_restore, A_DEX),
+	STAT(46,   potion_stat_restore, A_CON),
+	STAT(47,   potion_stat_restore, A_CHR),
+	STAT(48,   potion_stat_gain, A_STR),
+	STAT(49,   potion_stat_gain, A_INT),
+	STAT(50,   potion_stat_gain, A_WIS),
+	STAT(51,   potion_stat_gain, A_DEX),
+	STAT(52,   potion_stat_gain, A_CON),
+	STAT(53,   potion_stat_gain, A_CHR),
+	OWN(55,    potion_of_augmentation),
+	OWN(56,    potion_of_enlightenment),
+	OWN(57,    potion_of_star_enlightenment),
+	OWN(58,    potion_of_self_knowledge),
+	OWN(59,    potion_of_experience),
+	OWN(60,    potion_of_resistance),
+	OWN(61,    potion_of_curing),
+	OWN(62,    potion_of_invulnerability),
+	OWN(63,    potion_of_new_life),
+};
 
-// Whether the game gives the potion an effect of its own.
-static bool potion_is_built_in(int tval, int sval)
+const potion_row potion2_table[] = {
+	MIMIC(1), MIMIC(2), MIMIC(3), MIMIC(4), MIMIC(5), MIMIC(6), MIMIC(7),
+	MIMIC(8), MIMIC(9), MIMIC(10), MIMIC(11), MIMIC(12), MIMIC(13),
+	SANITY(14,    4,   8),
+	SANITY(15,    8,   8),
+	SANITY(16,   12,   8),
+	SANITY(17,   10, 100),
+	SCRIPTED(18),
+};
+
+#undef TEXTS
+#undef TIMED
+#undef CURE
+#undef BOLD
+#undef HEAL
+#undef STAT
+#undef CALL
+#undef OWN
+#undef MIMIC
+#undef SANITY
+#undef SCRIPTED
+// clang-format on
+
+const int potion_table_rows = (int)(sizeof(potion_table) / sizeof(potion_table[0]));
+const int potion2_table_rows = (int)(sizeof(potion2_table) / sizeof(potion2_table[0]));
+
+static const potion_row *find_potion(int tval, int sval)
 {
-	if (tval == TV_POTION) return sval >= 0 && sval <= 63 && sval != 14 && sval != 54;
-	if (tval == TV_POTION2) return sval >= 1 && sval <= 17;
-	return FALSE;
+	static row_index<potion_row, 256> first, second;
+	if (tval == TV_POTION) return find_row(first, potion_table, potion_table_rows, sval);
+	if (tval == TV_POTION2) return find_row(second, potion2_table, potion2_table_rows, sval);
+	return nullptr;
 }
 
 bool quaff_potion(int tval, int sval, int pval)
 {
-	if (!potion_is_built_in(tval, sval)) {
+	const potion_row *p = find_potion(tval, sval);
+	if (!p || !p->quaff) {
 		// Scripts give these kinds their effects; drinking never teaches them.
 		(void)process_hooks(HOOK_QUAFF, "(d,d,d)", tval, sval, pval);
 		return FALSE;
 	}
-	if (tval == TV_POTION2) return potion_second_class(sval, pval);
-	return sval < 32 ? potion_low(sval) : potion_high(sval);
+	return p->quaff(*p, pval);
 }
 
 void do_cmd_quaff_potion(void)

@@ -1,6 +1,9 @@
-// Reading scrolls and parchments: the effect of every scroll kind, the
-// texts and maps of parchments, and the curses on armour and weapons.
+// Reading scrolls and parchments: the curses on armour and weapons, the
+// scroll rows by sval (the shapes that repeat, the scrolls with a routine of
+// their own, then the table), the texts and maps of parchments, and the
+// command that finds a scroll's row and applies what it did.
 #include "game/cmd6.h"
+#include "game/cmd6-rows.h"
 
 #include "core/defines.h"
 #include "core/hooks.h"
@@ -105,15 +108,6 @@ void random_text_line(char *out)
 	if (get_rnd_line(file, out)) out[0] = '\0';
 }
 
-static bool summon_hostile(int type, int most)
-{
-	bool ident = FALSE;
-	// The bound is drawn again before each attempt.
-	for (int k = 0; k < randint(most); k++)
-		if (summon_specific(py, px, dun_level, type)) ident = TRUE;
-	return ident;
-}
-
 static bool read_fate(void)
 {
 	for (int n = 0; n < FATE_DRAWS; n++) {
@@ -159,140 +153,338 @@ static void set_recall_depth_message(void)
 	msg_format("%sの帰還レベルを %d 階にセット。", name, (int)max_dlv[d]);
 }
 
-// Svals 0 to 27.
-static bool scroll_low(int sval, bool *used_up)
+// ---- The shapes that repeat ----
+
+static bool scroll_call(const scroll_row &s, const object_type &, item_use &)
 {
-	switch (sval) {
-	case 0: {
-		if (!p_ptr->resist_blind && !p_ptr->resist_dark) (void)set_blind(p_ptr->blind + 3 + randint(5));
-		return unlite_area(10, 3);
-	}
-	case 1:
-		msg_print("カン高くうなる様な音が辺りを覆った。");
-		aggravate_monsters(0);
-		return TRUE;
-	case 2: return curse_armor();
-	case 3: return curse_weapon();
-	case 4: return summon_hostile(0, 3);
-	case 5: return summon_hostile(17, 3);
-	case 6: return summon_specific_friendly(py, px, dun_level, 53, FALSE);
-	case 7: return trap_creation();
-	case 8: teleport_player(10); return TRUE;
-	case 9: teleport_player(100); return TRUE;
-	case 10: teleport_player_level(); return TRUE;
-	case 11: recall_player(); return TRUE;
-	case 12:
-		if (!ident_spell()) *used_up = FALSE;
-		return TRUE;
-	case 13:
-		if (!identify_fully()) *used_up = FALSE;
-		return TRUE;
-	case 14:
-		if (!remove_curse()) return FALSE;
-		msg_print("誰かに見守られているような気がする。");
-		return TRUE;
-	case 15: (void)remove_all_curse(); return TRUE;
-	case 16:
-		if (!enchant_spell(0, 0, 1, 0)) *used_up = FALSE;
-		return TRUE;
-	case 17:
-		if (!enchant_spell(1, 0, 0, 0)) *used_up = FALSE;
-		return TRUE;
-	case 18:
-		if (!enchant_spell(0, 1, 0, 0)) *used_up = FALSE;
-		return TRUE;
-	case 19:
-		if (!enchant_spell(0, 0, 0, 1)) *used_up = FALSE;
-		return TRUE;
-	case 20:
-		if (!enchant_spell(0, 0, randint(3) + 2, 0)) *used_up = FALSE;
-		return TRUE;
-	case 21: {
-		int h = randint(3);
-		int d = randint(3);
-		if (!enchant_spell(h, d, 0, 0)) *used_up = FALSE;
-		return TRUE;
-	}
-	case 22:
-		if (!recharge(60)) *used_up = FALSE;
-		return TRUE;
-	case 23:
-		if (reset_recall()) set_recall_depth_message();
-		return TRUE;
-	case 24: return lite_area(damroll(2, 8), 2);
-	case 25: map_area(); return TRUE;
-	case 26: {
-		bool ident = detect_treasure();
-		ident |= detect_objects_gold();
-		return ident;
-	}
-	case 27: return detect_objects_normal();
-	}
-	return FALSE;
+	return s.call();
 }
 
-// Svals 28 to 54.
-static bool scroll_high(int sval, int pval, int pval2, bool *used_up)
+// A routine that does not say whether it was seen: it always is.
+static bool scroll_act(const scroll_row &s, const object_type &, item_use &)
+{
+	s.act();
+	return TRUE;
+}
+
+// A routine on an object the player picks: refusing the choice keeps the
+// scroll.
+static bool scroll_on_object(const scroll_row &s, const object_type &, item_use &w)
+{
+	if (!s.call()) w.used_up = FALSE;
+	return TRUE;
+}
+
+static bool scroll_enchant(const scroll_row &s, const object_type &, item_use &w)
+{
+	if (!enchant_spell(s.to_h, s.to_d, s.to_a, s.to_pval)) w.used_up = FALSE;
+	return TRUE;
+}
+
+static bool scroll_teleport(const scroll_row &s, const object_type &, item_use &)
+{
+	teleport_player(s.dist);
+	return TRUE;
+}
+
+static bool scroll_summon(const scroll_row &s, const object_type &, item_use &)
 {
 	bool ident = FALSE;
-	switch (sval) {
-	case 28: return detect_traps();
-	case 29:
-		ident |= detect_doors();
-		ident |= detect_stairs();
-		return ident;
-	case 30: return detect_monsters_invis();
-	case 31: return read_fate();
-	case 32: return set_food(14999);
-	case 33: return set_blessed(p_ptr->blessed + randint(12) + 6);
-	case 34: return set_blessed(p_ptr->blessed + randint(24) + 12);
-	case 35: return set_blessed(p_ptr->blessed + randint(48) + 24);
-	case 36:
-		if (p_ptr->confusing) return FALSE;
-		msg_print("手が輝き始めた。");
-		p_ptr->confusing = TRUE;
-		return TRUE;
-	case 37: return set_protevil(p_ptr->protevil + randint(25) + 3 * p_ptr->lev);
-	case 38: warding_glyph(); return TRUE;
-	case 39: return destroy_doors_touch();
-	case 40:
-		if (!get_check("肉体から離れますか(肉体は破壊されるかもしれません) ?")) {
-			*used_up = FALSE;
-			return FALSE;
-		}
-		(void)do_cmd_leave_body(FALSE);
-		return TRUE;
-	case 41:
-		if (is_quest(dun_level) || !dun_level) msg_print("ダンジョンが揺れた...");
-		else destroy_area(py, px, 15, TRUE);
-		return TRUE;
-	case 42: return dispel_undead(60);
-	case 43:
-		msg_print("死者たちの魂がマンドスの館から戻ってくるのを感じた。");
-		for (int r = 0; r < max_r_idx; r++)
-			if (r_info[r].flags1 & RF1_UNIQUE) r_info[r].max_num = 1;
-		return TRUE;
-	case 44: (void)genocide(TRUE); return TRUE;
-	case 45: (void)mass_genocide(TRUE); return TRUE;
-	case 46: acquirement(py, px, 1, TRUE, FALSE); return TRUE;
-	case 47: acquirement(py, px, randint(2) + 1, TRUE, FALSE); return TRUE;
-	case 48:
-		return elemental_scroll(GF_FIRE, 150, p_ptr->oppose_fire || p_ptr->resist_fire || p_ptr->immune_fire,
-		    50 + randint(50) + (p_ptr->sensible_fire ? 20 : 0), "炎の巻物");
-	case 49:
-		return elemental_scroll(GF_ICE, 175, p_ptr->oppose_cold || p_ptr->resist_cold || p_ptr->immune_cold,
-		    100 + randint(100), "氷の巻物");
-	case 50: return elemental_scroll(GF_CHAOS, 222, p_ptr->resist_chaos, 111 + randint(111), "カオスの巻物");
-	case 51: read_rumour(); return TRUE;
-	case 52: (void)artifact_scroll(); return TRUE;
-	case 54: cast_spell(pval, pval2, 0); return FALSE;
+	// The bound is drawn again before each attempt.
+	for (int k = 0; k < randint(s.most); k++)
+		if (summon_specific(py, px, dun_level, s.type)) ident = TRUE;
+	return ident;
+}
+
+static bool scroll_timed(const scroll_row &s, const object_type &, item_use &)
+{
+	return s.set(p_ptr->*s.counter + randint(s.base) + s.plus);
+}
+
+// ---- Scrolls with a routine of their own ----
+
+static bool scroll_of_darkness(const scroll_row &, const object_type &, item_use &)
+{
+	if (!p_ptr->resist_blind && !p_ptr->resist_dark) (void)set_blind(p_ptr->blind + 3 + randint(5));
+	return unlite_area(10, 3);
+}
+
+static bool scroll_of_aggravate_monster(const scroll_row &, const object_type &, item_use &)
+{
+	msg_print("カン高くうなる様な音が辺りを覆った。");
+	aggravate_monsters(0);
+	return TRUE;
+}
+
+static bool scroll_of_summon_guardian(const scroll_row &, const object_type &, item_use &)
+{
+	return summon_specific_friendly(py, px, dun_level, 53, FALSE);
+}
+
+static bool scroll_of_remove_curse(const scroll_row &, const object_type &, item_use &)
+{
+	if (!remove_curse()) return FALSE;
+	msg_print("誰かに見守られているような気がする。");
+	return TRUE;
+}
+
+static bool scroll_of_star_remove_curse(const scroll_row &, const object_type &, item_use &)
+{
+	(void)remove_all_curse();
+	return TRUE;
+}
+
+static bool scroll_of_star_enchant_armour(const scroll_row &, const object_type &, item_use &w)
+{
+	if (!enchant_spell(0, 0, randint(3) + 2, 0)) w.used_up = FALSE;
+	return TRUE;
+}
+
+static bool scroll_of_star_enchant_weapon(const scroll_row &, const object_type &, item_use &w)
+{
+	int h = randint(3);
+	int d = randint(3);
+	if (!enchant_spell(h, d, 0, 0)) w.used_up = FALSE;
+	return TRUE;
+}
+
+static bool scroll_of_recharging(const scroll_row &, const object_type &, item_use &w)
+{
+	if (!recharge(60)) w.used_up = FALSE;
+	return TRUE;
+}
+
+static bool scroll_of_reset_recall(const scroll_row &, const object_type &, item_use &)
+{
+	if (reset_recall()) set_recall_depth_message();
+	return TRUE;
+}
+
+static bool scroll_of_light(const scroll_row &, const object_type &, item_use &)
+{
+	return lite_area(damroll(2, 8), 2);
+}
+
+static bool scroll_of_treasure_detection(const scroll_row &, const object_type &, item_use &)
+{
+	bool ident = detect_treasure();
+	ident |= detect_objects_gold();
+	return ident;
+}
+
+static bool scroll_of_door_stair_location(const scroll_row &, const object_type &, item_use &)
+{
+	bool ident = FALSE;
+	ident |= detect_doors();
+	ident |= detect_stairs();
+	return ident;
+}
+
+static bool scroll_of_fate_reading(const scroll_row &, const object_type &, item_use &)
+{
+	return read_fate();
+}
+
+static bool scroll_of_satisfy_hunger(const scroll_row &, const object_type &, item_use &)
+{
+	return set_food(14999);
+}
+
+static bool scroll_of_monster_confusion(const scroll_row &, const object_type &, item_use &)
+{
+	if (p_ptr->confusing) return FALSE;
+	msg_print("手が輝き始めた。");
+	p_ptr->confusing = TRUE;
+	return TRUE;
+}
+
+static bool scroll_of_protection_from_evil(const scroll_row &, const object_type &, item_use &)
+{
+	return set_protevil(p_ptr->protevil + randint(25) + 3 * p_ptr->lev);
+}
+
+static bool scroll_of_leave_body(const scroll_row &, const object_type &, item_use &w)
+{
+	if (!get_check("肉体から離れますか(肉体は破壊されるかもしれません) ?")) {
+		w.used_up = FALSE;
+		return FALSE;
 	}
+	(void)do_cmd_leave_body(FALSE);
+	return TRUE;
+}
+
+static bool scroll_of_star_destruction(const scroll_row &, const object_type &, item_use &)
+{
+	if (is_quest(dun_level) || !dun_level) msg_print("ダンジョンが揺れた...");
+	else destroy_area(py, px, 15, TRUE);
+	return TRUE;
+}
+
+static bool scroll_of_dispel_undead(const scroll_row &, const object_type &, item_use &)
+{
+	return dispel_undead(60);
+}
+
+static bool scroll_of_awaken_the_fallen(const scroll_row &, const object_type &, item_use &)
+{
+	msg_print("死者たちの魂がマンドスの館から戻ってくるのを感じた。");
+	for (int r = 0; r < max_r_idx; r++)
+		if (r_info[r].flags1 & RF1_UNIQUE) r_info[r].max_num = 1;
+	return TRUE;
+}
+
+static bool scroll_of_genocide(const scroll_row &, const object_type &, item_use &)
+{
+	(void)genocide(TRUE);
+	return TRUE;
+}
+
+static bool scroll_of_mass_genocide(const scroll_row &, const object_type &, item_use &)
+{
+	(void)mass_genocide(TRUE);
+	return TRUE;
+}
+
+static bool scroll_of_acquirement(const scroll_row &, const object_type &, item_use &)
+{
+	acquirement(py, px, 1, TRUE, FALSE);
+	return TRUE;
+}
+
+static bool scroll_of_star_acquirement(const scroll_row &, const object_type &, item_use &)
+{
+	acquirement(py, px, randint(2) + 1, TRUE, FALSE);
+	return TRUE;
+}
+
+// The elemental scrolls draw the reader's share before the ball bursts.
+static bool scroll_of_fire(const scroll_row &, const object_type &, item_use &)
+{
+	bool resisted = p_ptr->oppose_fire || p_ptr->resist_fire || p_ptr->immune_fire;
+	int hurt = 50 + randint(50) + (p_ptr->sensible_fire ? 20 : 0);
+	return elemental_scroll(GF_FIRE, 150, resisted, hurt, "炎の巻物");
+}
+
+static bool scroll_of_ice(const scroll_row &, const object_type &, item_use &)
+{
+	bool resisted = p_ptr->oppose_cold || p_ptr->resist_cold || p_ptr->immune_cold;
+	int hurt = 100 + randint(100);
+	return elemental_scroll(GF_ICE, 175, resisted, hurt, "氷の巻物");
+}
+
+static bool scroll_of_chaos(const scroll_row &, const object_type &, item_use &)
+{
+	int hurt = 111 + randint(111);
+	return elemental_scroll(GF_CHAOS, 222, p_ptr->resist_chaos, hurt, "カオスの巻物");
+}
+
+static bool scroll_of_rumour(const scroll_row &, const object_type &, item_use &)
+{
+	read_rumour();
+	return TRUE;
+}
+
+static bool scroll_of_artifact_creation(const scroll_row &, const object_type &, item_use &)
+{
+	(void)artifact_scroll();
+	return TRUE;
+}
+
+// The spell written on it: its realm and number are the scroll's values.
+static bool scroll_of_spell(const scroll_row &, const object_type &scroll, item_use &)
+{
+	cast_spell(scroll.pval, scroll.pval2, 0);
 	return FALSE;
 }
 
-static bool scroll_is_built_in(int sval)
+// ---- The table ----
+
+// clang-format off
+#define CALL(n, fn)          { .num = n, .read = scroll_call, .call = fn }
+#define ACT(n, fn)           { .num = n, .read = scroll_act, .act = fn }
+#define ON_OBJECT(n, fn)     { .num = n, .read = scroll_on_object, .call = fn }
+#define ENCHANT(n, h, d, a, p) { .num = n, .read = scroll_enchant, .to_h = h, .to_d = d, .to_a = a, .to_pval = p }
+#define TELEPORT(n, d)       { .num = n, .read = scroll_teleport, .dist = d }
+#define SUMMON(n, t, m)      { .num = n, .read = scroll_summon, .type = t, .most = m }
+#define TIMED(n, fn, field, b, p) { .num = n, .read = scroll_timed, .set = fn, .counter = &player_type::field, .base = b, .plus = p }
+#define OWN(n, fn)           { .num = n, .read = fn }
+#define SCRIPTED(n)          { .num = n, .read = nullptr }
+
+const scroll_row scroll_table[] = {
+	OWN(0,        scroll_of_darkness),
+	OWN(1,        scroll_of_aggravate_monster),
+	CALL(2,       curse_armor),
+	CALL(3,       curse_weapon),
+	SUMMON(4,      0, 3),
+	SUMMON(5,     17, 3),
+	OWN(6,        scroll_of_summon_guardian),
+	CALL(7,       trap_creation),
+	TELEPORT(8,    10),
+	TELEPORT(9,   100),
+	ACT(10,       teleport_player_level),
+	ACT(11,       recall_player),
+	ON_OBJECT(12, ident_spell),
+	ON_OBJECT(13, identify_fully),
+	OWN(14,       scroll_of_remove_curse),
+	OWN(15,       scroll_of_star_remove_curse),
+	ENCHANT(16,   0, 0, 1, 0),
+	ENCHANT(17,   1, 0, 0, 0),
+	ENCHANT(18,   0, 1, 0, 0),
+	ENCHANT(19,   0, 0, 0, 1),
+	OWN(20,       scroll_of_star_enchant_armour),
+	OWN(21,       scroll_of_star_enchant_weapon),
+	OWN(22,       scroll_of_recharging),
+	OWN(23,       scroll_of_reset_recall),
+	OWN(24,       scroll_of_light),
+	ACT(25,       map_area),
+	OWN(26,       scroll_of_treasure_detection),
+	CALL(27,      detect_objects_normal),
+	CALL(28,      detect_traps),
+	OWN(29,       scroll_of_door_stair_location),
+	CALL(30,      detect_monsters_invis),
+	OWN(31,       scroll_of_fate_reading),
+	OWN(32,       scroll_of_satisfy_hunger),
+	TIMED(33,     set_blessed, blessed, 12,  6),
+	TIMED(34,     set_blessed, blessed, 24, 12),
+	TIMED(35,     set_blessed, blessed, 48, 24),
+	OWN(36,       scroll_of_monster_confusion),
+	OWN(37,       scroll_of_protection_from_evil),
+	ACT(38,       warding_glyph),
+	CALL(39,      destroy_doors_touch),
+	OWN(40,       scroll_of_leave_body),
+	OWN(41,       scroll_of_star_destruction),
+	OWN(42,       scroll_of_dispel_undead),
+	OWN(43,       scroll_of_awaken_the_fallen),
+	OWN(44,       scroll_of_genocide),
+	OWN(45,       scroll_of_mass_genocide),
+	OWN(46,       scroll_of_acquirement),
+	OWN(47,       scroll_of_star_acquirement),
+	OWN(48,       scroll_of_fire),
+	OWN(49,       scroll_of_ice),
+	OWN(50,       scroll_of_chaos),
+	OWN(51,       scroll_of_rumour),
+	OWN(52,       scroll_of_artifact_creation),
+	SCRIPTED(53), // the blank an alchemist keeps
+	OWN(54,       scroll_of_spell),
+};
+
+#undef CALL
+#undef ACT
+#undef ON_OBJECT
+#undef ENCHANT
+#undef TELEPORT
+#undef SUMMON
+#undef TIMED
+#undef OWN
+#undef SCRIPTED
+// clang-format on
+
+const int scroll_table_rows = (int)(sizeof(scroll_table) / sizeof(scroll_table[0]));
+
+static const scroll_row *find_scroll(int sval)
 {
-	return sval <= 52 || sval == 54;
+	static row_index<scroll_row, 256> index;
+	return find_row(index, scroll_table, scroll_table_rows, sval);
 }
 
 // Parchments: texts to read again, taught inscriptions and map pieces.
@@ -346,24 +538,22 @@ void do_cmd_read_scroll(void)
 	object_copy(&scroll, get_object(item));
 
 	energy_use = 100;
-	bool used_up = TRUE;
+	item_use w{};
+	w.used_up = TRUE;
 	int lev = k_info[scroll.k_idx].level;
 
-	bool ident;
 	if (scroll.tval == TV_PARCHEMENT) {
-		ident = read_parchment(scroll.sval, &used_up);
-	} else if (!scroll_is_built_in(scroll.sval)) {
-		(void)process_hooks(HOOK_READ, "(d,d)", scroll.tval, scroll.sval);
-		ident = FALSE;
-	} else if (scroll.sval < 28) {
-		ident = scroll_low(scroll.sval, &used_up);
+		w.ident = read_parchment(scroll.sval, &w.used_up);
+	} else if (const scroll_row *row = find_scroll(scroll.sval); row && row->read) {
+		w.ident = row->read(*row, scroll, w);
 	} else {
-		ident = scroll_high(scroll.sval, scroll.pval, scroll.pval2, &used_up);
+		(void)process_hooks(HOOK_READ, "(d,d)", scroll.tval, scroll.sval);
+		w.ident = FALSE;
 	}
 
-	object_used(&scroll, ident, lev);
+	object_used(&scroll, w.ident, lev);
 
-	if (!used_up) return;
+	if (!w.used_up) return;
 	sound(SOUND_SCROLL);
 	item_use_one(item, scroll.k_idx);
 	// An alchemist keeps the blank.

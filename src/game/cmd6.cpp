@@ -2,6 +2,7 @@
 // one failure roll of devices and activation, and the checks an item
 // passes before it is used up.
 #include "game/cmd6.h"
+#include "game/cmd6-rows.h"
 
 #include "core/message.h"
 #include "core/util.h"
@@ -44,6 +45,11 @@ int device_chance(int level, bool easy_use)
 	chance -= (level > 50) ? 50 : level;
 	if (easy_use) chance *= 10;
 	return chance;
+}
+
+int use_roll_value(use_roll r)
+{
+	return r.sides ? damroll(r.dice, r.sides) : r.dice;
 }
 
 bool device_fails(int chance)
