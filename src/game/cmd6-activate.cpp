@@ -447,7 +447,7 @@ static int artifact_mid(int idx)
 		if (p_ptr->csp < p_ptr->msp) {
 			p_ptr->csp = p_ptr->msp;
 			p_ptr->csp_frac = 0;
-			msg_print("Your feel your head clear.");
+			msg_print("頭がハッキリとした。");
 			p_ptr->redraw |= PR_MANA;
 			p_ptr->window |= PW_PLAYER | PW_SPELL;
 		}
