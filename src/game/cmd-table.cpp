@@ -109,7 +109,17 @@ static void cmd_go_down(void)
 	if (wf_info[w->feat].entrance >= WILD_DUNGEON_ENTRANCE || w->entrance > WILD_DUNGEON_ENTRANCE) {
 		p_ptr->wild_mode = FALSE;
 		do_cmd_go_down();
-		if (!dun_level) p_ptr->wild_mode = !p_ptr->wild_mode;
+		if (!dun_level) {
+			p_ptr->wild_mode = !p_ptr->wild_mode;
+			return;
+		}
+		// The way back up comes out on the area's staircase, not on the
+		// overland position the stairs recorded; an area without one puts
+		// the player where its map says.
+		int y, x;
+		if (!area_entrance_grid(p_ptr->wilderness_y, p_ptr->wilderness_x, &y, &x)) y = x = 0;
+		p_ptr->oldpy = (s16b)y;
+		p_ptr->oldpx = (s16b)x;
 	} else {
 		change_wild_mode();
 	}

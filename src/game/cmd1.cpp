@@ -258,7 +258,8 @@ move_outcome walk_into_obstacle(int y, int x, int dir)
 	disturb(0, 0);
 	if (p_ptr->prob_travel && passwall(dir, TRUE)) return MOVE_END;
 
-	if (!(c_ptr->info & CAVE_MEMORISED) && (p_ptr->blind || !(c_ptr->info & CAVE_IN_VIEW))) {
+	// Felt, not seen: blind, out of sight, or in sight but without light.
+	if (!(c_ptr->info & CAVE_MEMORISED) && !player_can_see_bold(y, x)) {
 		if (feat == FEAT_RUBBLE) msg_print("岩石が行く手をはばんでいるようだ。");
 		else if (feat <= FEAT_DOOR_TAIL) msg_print("ドアが行く手をはばんでいるようだ。");
 		else msg_format("%sようだ。", blocking_text(c_ptr));

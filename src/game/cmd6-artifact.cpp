@@ -239,7 +239,7 @@ static int artifact_wellspring(const power_row &)
 	if (p_ptr->csp < p_ptr->msp) {
 		p_ptr->csp = p_ptr->msp;
 		p_ptr->csp_frac = 0;
-		msg_print("Your feel your head clear.");
+		msg_print("頭がハッキリとした。");
 		p_ptr->redraw |= PR_MANA;
 		p_ptr->window |= PW_PLAYER | PW_SPELL;
 	}

@@ -20,6 +20,7 @@
 #include "game/options.h"
 #include "map/cave.h"
 #include "map/generate.h"
+#include "map/wild.h"
 #include "monster/melee2.h"
 #include "monster/monster2.h"
 #include "object/make.h"
@@ -220,25 +221,31 @@ bool dungeon_turn(void)
 	return FALSE;
 }
 
+// Out of a dungeon onto the overland cell (wy, wx) of one of its entrances:
+// the character comes out on that area's staircase.
+static void leave_by_entrance(int wy, int wx)
+{
+	p_ptr->wilderness_x = wx;
+	p_ptr->wilderness_y = wy;
+	int y, x;
+	if (!area_entrance_grid(wy, wx, &y, &x)) return;
+	p_ptr->oldpy = (s16b)y;
+	p_ptr->oldpx = (s16b)x;
+}
+
 void dungeon_leave(void)
 {
 	const dungeon_kind *d_ptr = &d_info[dungeon_type];
 	if (dun_level < d_ptr->mindepth && !is_recall) {
 		dun_level = 0;
-		if (d_ptr->wild_x_min != -1) {
-			p_ptr->wilderness_x = d_ptr->wild_x_min;
-			p_ptr->wilderness_y = d_ptr->wild_y_min;
-		}
+		if (d_ptr->wild_x_min != -1) leave_by_entrance(d_ptr->wild_y_min, d_ptr->wild_x_min);
 		dungeon_type = DUNGEON_WILDERNESS;
 	}
 	// The type is read again: the rule above may have left the dungeon.
 	d_ptr = &d_info[dungeon_type];
 	if (dun_level > d_ptr->maxdepth) {
 		dun_level = 0;
-		if (d_ptr->wild_x_max != -1) {
-			p_ptr->wilderness_x = d_ptr->wild_x_max;
-			p_ptr->wilderness_y = d_ptr->wild_y_max;
-		}
+		if (d_ptr->wild_x_max != -1) leave_by_entrance(d_ptr->wild_y_max, d_ptr->wild_x_max);
 		dungeon_type = DUNGEON_WILDERNESS;
 	}
 	is_recall = FALSE;

@@ -422,6 +422,14 @@ static bool shade_blind_or_torch(const cave_grid *c_ptr, bool mode4, byte *a, ch
 	return FALSE;
 }
 
+// Some feature of the level's tables is drawn with this character.
+static bool feature_drawn_as(char c)
+{
+	for (int f = 0; f < max_f_idx; f++)
+		if (f_info[f].x_char == c) return TRUE;
+	return FALSE;
+}
+
 void map_info(int y, int x, byte *ap, char *cp, byte *tap, char *tcp, byte *eap, char *ecp)
 {
 	const cave_grid *c_ptr = &cave[y][x];
@@ -570,7 +578,9 @@ void map_info(int y, int x, byte *ap, char *cp, byte *tap, char *tcp, byte *eap,
 		if (!use_graphics && pc == '@' && player_char_health && p_ptr->mhp > 0) {
 			int h = p_ptr->chp * 10 / p_ptr->mhp;
 			if (h < 0) h = 0;
-			if (h <= 6) pc = (char)('0' + h);
+			// A digit some feature is drawn as (the gates' 0) would hide
+			// the player among the map: the own symbol stays.
+			if (h <= 6 && !feature_drawn_as((char)('0' + h))) pc = (char)('0' + h);
 			if (h <= 2) pa = TERM_L_RED;
 		}
 		if (use_graphics && player_symbols && graphics_mode == 3) {

@@ -84,22 +84,34 @@ static void draw_town_map(void)
 	(void)process_dungeon_file("t_info.txt", &y, &x, cur_hgt, cur_wid, TRUE);
 }
 
-// The staircase of an area that leads into a dungeon, at the same grid at
-// every visit.
-static void place_area_entrance(const wilderness_cell *w_ptr)
+// Where the staircase into a dungeon lies in an area: drawn from the cell's
+// seed over the whole area, so it is the same grid at every visit.
+static bool entrance_grid(const wilderness_cell *w_ptr, int *y, int *x)
 {
+	if (cell_entrance(w_ptr) < 1000) return FALSE;
 	Rand_quick = TRUE;
 	Rand_value = w_ptr->seed;
-	int entrance = cell_entrance(w_ptr);
-	if (entrance >= 1000) {
-		int y = 6 + Rand_div(cur_hgt - 11);
-		int x = 6 + Rand_div(cur_wid - 11);
-		cave_grid *c_ptr = &cave[y][x];
-		c_ptr->feat = FEAT_MORE;
-		c_ptr->special = (s16b)(entrance - 1000);
-		c_ptr->info |= (CAVE_MEMORISED | CAVE_LIT);
-	}
+	*y = 6 + Rand_div(MAX_HGT - 11);
+	*x = 6 + Rand_div(MAX_WID - 11);
 	Rand_quick = FALSE;
+	return TRUE;
+}
+
+bool area_entrance_grid(int wy, int wx, int *y, int *x)
+{
+	if (!wild_map) return FALSE;
+	return entrance_grid(wild_cell(wy, wx), y, x);
+}
+
+// The staircase of an area that leads into a dungeon.
+static void place_area_entrance(const wilderness_cell *w_ptr)
+{
+	int y, x;
+	if (!entrance_grid(w_ptr, &y, &x)) return;
+	cave_grid *c_ptr = &cave[y][x];
+	c_ptr->feat = FEAT_MORE;
+	c_ptr->special = (s16b)(cell_entrance(w_ptr) - 1000);
+	c_ptr->info |= (CAVE_MEMORISED | CAVE_LIT);
 }
 
 // Open floor grids inside the area; the middle becomes a felled tree when

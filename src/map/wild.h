@@ -38,6 +38,10 @@ bool surface_daylight(void);
 // (at least 1). A corner area draws only its four corner grids.
 int generate_area(int y, int x, bool corner);
 
+// The grid of the staircase into a dungeon in the area at overland row wy,
+// column wx; FALSE when the area has none.
+bool area_entrance_grid(int wy, int wx, int *y, int *x);
+
 // The local level of the player's area; with refresh no monsters are added.
 void wilderness_gen(int refresh);
 

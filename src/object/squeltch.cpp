@@ -17,6 +17,7 @@
 #include "player/player.h"
 
 #include <cstring>
+#include <vector>
 
 #define ESCAPE 27
 #define KTRL(X) ((X)&0x1F)
@@ -345,21 +346,36 @@ static byte normalise_level(int level, int tval)
 
 static const byte level_colour[5] = { TERM_WHITE, TERM_GREEN, TERM_UMBER, TERM_BLUE, TERM_RED };
 
-// Draws the kinds of one category (normalising their levels) and lists
-// their numbers in kinds; the count.
-static int draw_kinds(int cat, s16b *kinds)
+// A page of the kind screen: three columns of 21, one letter an entry.
+static const int KIND_ROWS = 21;
+
+// The kinds of one category, their levels normalised (one step a draw),
+// into kinds; the count. A category may hold more kinds than a page.
+static int category_kinds(int cat, std::vector<s16b> &kinds)
 {
-	int n = 0;
-	for (int k = 1; k < max_k_idx && n < MAX_LISTSYM; k++) {
+	kinds.clear();
+	for (int k = 1; k < max_k_idx; k++) {
 		if (!kind_listed(k, cat)) continue;
 		object_kind *k_ptr = &k_info[k];
 		k_ptr->squeltch = normalise_level(k_ptr->squeltch, k_ptr->tval);
-		char name[80], line[96];
-		get_plural_name(name, k);
-		strnfmt(line, sizeof(line), "[%c] %s", listsym[n], name);
-		c_put_str(level_colour[k_ptr->squeltch], line, n % 21 + 3, 30 * (n / 21));
-		kinds[n++] = (s16b)k;
+		kinds.push_back((s16b)k);
 	}
+	return (int)kinds.size();
+}
+
+// Draws the page of kinds from first on; how many it shows.
+static int draw_kinds(const std::vector<s16b> &kinds, int first)
+{
+	for (int row = 2; row < 3 + KIND_ROWS; row++) Term_erase(0, row, 255);
+	int n = 0;
+	for (int i = first; i < (int)kinds.size() && n < MAX_LISTSYM; i++, n++) {
+		const object_kind *k_ptr = &k_info[kinds[i]];
+		char name[80], line[96];
+		get_plural_name(name, kinds[i]);
+		strnfmt(line, sizeof(line), "[%c] %s", listsym[n], name);
+		c_put_str(level_colour[k_ptr->squeltch], line, n % KIND_ROWS + 3, 30 * (n / KIND_ROWS));
+	}
+	if ((int)kinds.size() > MAX_LISTSYM) put_str("(スペース: 次のページ)", 2, 0);
 	return n;
 }
 
@@ -373,14 +389,22 @@ static void kind_screen(int cat)
 	if (cat <= 11) c_roff(TERM_BLUE, "上質以下を破壊-->");
 	c_roff(TERM_RED, "全て破壊!");
 
-	s16b kinds[MAX_LISTSYM];
+	std::vector<s16b> kinds;
+	int first = 0;
 	for (;;) {
-		int n = draw_kinds(cat, kinds);
+		int total = category_kinds(cat, kinds);
+		if (first >= total) first = 0;
+		int n = draw_kinds(kinds, first);
 		char ch;
 		if (!get_com("アイテムを選んでください: ", &ch)) return;
+		if (ch == ' ' && total > MAX_LISTSYM) {
+			first += MAX_LISTSYM;
+			continue;
+		}
+		// The whole category, on every page.
 		if (ch == KTRL('A') || ch == KTRL('N') || ch == KTRL('S')) {
-			for (int j = 0; j < n; j++) {
-				object_kind *k_ptr = &k_info[kinds[j]];
+			for (s16b k : kinds) {
+				object_kind *k_ptr = &k_info[k];
 				if (ch == KTRL('A')) k_ptr->squeltch = SQUELTCH_ALL;
 				else if (ch == KTRL('N')) k_ptr->squeltch = SQUELTCH_NONE;
 				else k_ptr->squeltch++;
@@ -389,7 +413,7 @@ static void kind_screen(int cat)
 		}
 		cptr at = std::strchr(listsym, ch);
 		if (!ch || !at || at - listsym >= n) return;
-		k_info[kinds[at - listsym]].squeltch++;
+		k_info[kinds[first + (at - listsym)]].squeltch++;
 	}
 }
 

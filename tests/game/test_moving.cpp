@@ -96,6 +96,28 @@ TEST_F(Moving, RubbleFeltInTheDarkCostsATurnOnce)
 	EXPECT_EQ(energy_use, 0);
 }
 
+TEST_F(Moving, AWallFeltWithoutLightIsLearntAndCostsATurn)
+{
+	// In line of sight but unlit and unknown: the dark, not blindness.
+	cave[10][31].feat = FEAT_WALL_EXTRA;
+	cave[10][31].info &= ~(CAVE_MEMORISED | CAVE_LIT | CAVE_PLAYER_LIT);
+	cave[10][31].info |= CAVE_IN_VIEW;
+	easy_tunnel = FALSE;
+	p_ptr->blind = 0;
+	ASSERT_FALSE(player_can_see_bold(10, 31));
+	energy_use = 100;
+	move_player(6, FALSE);
+	EXPECT_EQ(px, 30);
+	EXPECT_EQ(energy_use, 100);
+	EXPECT_TRUE(cave[10][31].info & CAVE_MEMORISED);
+	ASSERT_FALSE(messages().empty());
+	std::string felt = messages().back();
+	EXPECT_EQ(felt.substr(felt.size() - std::string("ようだ。").size()), std::string("ようだ。")) << felt;
+	// Felt once, it is known: the next bump says what it is and costs nothing.
+	move_player(6, FALSE);
+	EXPECT_EQ(energy_use, 0);
+}
+
 TEST_F(Moving, FriendsArePushedPastAndEnemiesFought)
 {
 	int r = find_race(0, 0, 0, RF1_UNIQUE | RF1_NEVER_MOVE);

@@ -9,6 +9,7 @@
 #include "game/dungeon.h"
 #include "map/cave.h"
 #include "monster/monster2.h"
+#include "object/object2.h"
 #include "player/player.h"
 #include "player/tables.h"
 #include "player/xtra1.h"
@@ -143,6 +144,27 @@ TEST_F(WorldTick, ThePatternTeleportKeepsToTheDungeon)
 		EXPECT_EQ(dun_level, c.depth) << c.typed;
 		EXPECT_TRUE(p_ptr->leaving);
 	}
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(WorldTick, ATorchBurntOutSaysSoAndDisturbs)
+{
+	int torch = lookup_kind(TV_LITE, 0);
+	ASSERT_NE(torch, 0);
+	object_prep(&inventory[INVEN_LITE], torch);
+	inventory[INVEN_LITE].timeout = 1;
+	p_ptr->blind = 0;
+	p_ptr->food = 15000;
+	resting = 50;
+	reset_messages();
+	turn = 20;
+	process_world();
+	EXPECT_EQ(inventory[INVEN_LITE].timeout, 0);
+	EXPECT_TRUE(said("明かりが消えてしまった！"));
+	EXPECT_EQ(resting, 0);
 }
 
 } // namespace

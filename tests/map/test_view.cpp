@@ -174,6 +174,35 @@ TEST_F(ViewTest, PlayerSymbolShowsHealth)
 	}
 }
 
+TEST_F(ViewTest, AHealthDigitThatIsAFeaturesGlyphShowsThePlayer)
+{
+	// The gates are drawn as "0": below a tenth of the hit points the
+	// player stays "@", in the warning colour.
+	place_player(30, 100);
+	p_ptr->mhp = 100;
+	player_char_health = TRUE;
+	ASSERT_LT(160, (int)max_f_idx);
+	auto at = [](int chp, char *c, byte *a) {
+		p_ptr->chp = (s16b)chp;
+		byte ta, ea;
+		char tc, ec;
+		map_info(py, px, a, c, &ta, &tc, &ea, &ec);
+	};
+	char c;
+	byte a;
+	at(5, &c, &a);
+	EXPECT_EQ(c, '0') << "no feature is drawn as 0 yet";
+	f_info[160].x_char = '0';
+	at(5, &c, &a);
+	EXPECT_EQ(c, '@');
+	EXPECT_EQ(a, TERM_L_RED);
+	at(-3, &c, &a);
+	EXPECT_EQ(c, '@');
+	at(25, &c, &a);
+	EXPECT_EQ(c, '2');
+	f_info[160].x_char = 0;
+}
+
 TEST_F(ViewTest, TheMapOnTheScreen)
 {
 	place_player(30, 100);

@@ -6,11 +6,13 @@
 
 #include "core/hooks.h"
 #include "core/message.h"
+#include "core/util.h"
 #include "core/z-rand.h"
 #include "data/init2.h"
 #include "data/limits.h"
 #include "data/towns.h"
 #include "game/dungeon.h"
+#include "game/options.h"
 #include "map/cave.h"
 #include "map/wild.h"
 #include "monster/monster2.h"
@@ -383,6 +385,51 @@ TEST_F(World, SwitchingModesWaitsForARecall)
 	p_ptr->old_wild_mode = p_ptr->wild_mode = FALSE;
 	p_ptr->leaving = FALSE;
 	autosave_l = kept_autosave;
+}
+
+TEST_F(World, UpTheFirstStairsOfADungeonComesOutOnItsEntrance)
+{
+	bool kept_autosave = autosave_l, kept_confirm = confirm_stairs;
+	s16b kept_lev = p_ptr->lev;
+	autosave_l = confirm_stairs = FALSE;
+	p_ptr->lev = 50;
+	// One command key, then the level it leads to, as the level loop
+	// makes it.
+	auto run = [](int key) {
+		p_ptr->leaving = FALSE;
+		energy_use = 0;
+		command_cmd = (s16b)key;
+		process_command();
+		ASSERT_TRUE(p_ptr->leaving) << (char)key;
+		dungeon_leave();
+		wipe_o_list();
+		wipe_m_list();
+		ASSERT_GE(generate_cave(), 0) << (char)key;
+	};
+
+	// Down from the overland map into dungeon 5 at (24, 22), then up its
+	// first staircase.
+	levelgen_request req = surface(LEVELGEN_OVERLAND, 24, 22, 5);
+	levelgen_result r;
+	ASSERT_TRUE(levelgen_make_kind(&req, &r));
+	ASSERT_EQ(cave[24][22].feat, FEAT_MORE);
+	run('>');
+	EXPECT_EQ(dungeon_type, 5);
+	EXPECT_EQ(dun_level, d_info[5].mindepth);
+	cave[py][px].feat = FEAT_LESS;
+	cave[py][px].special = 0;
+	run('<');
+	EXPECT_EQ(dun_level, 0);
+	EXPECT_FALSE(p_ptr->wild_mode);
+	EXPECT_EQ(p_ptr->wilderness_y, 24);
+	EXPECT_EQ(p_ptr->wilderness_x, 22);
+	EXPECT_EQ(cave[py][px].feat, FEAT_MORE) << py << "," << px;
+	EXPECT_EQ(cave[py][px].special, 5);
+
+	p_ptr->leaving = FALSE;
+	p_ptr->lev = kept_lev;
+	autosave_l = kept_autosave;
+	confirm_stairs = kept_confirm;
 }
 
 TEST_F(World, RewardedQuestsAreFinishedOnTheSurface)

@@ -256,3 +256,45 @@ TEST_F(SqueltchScreen, WholeCategoryCommands)
 }
 
 } // namespace
+
+namespace {
+
+// A category of more kinds than one page of letters holds: the potions,
+// with seventy more beside the fixture's two.
+struct SqueltchPages : public SqueltchScreen {
+	static const int EXTRA = 70;
+
+	void SetUp() override
+	{
+		SqueltchScreen::SetUp();
+		world.kinds.resize(K_COUNT + EXTRA);
+		for (int i = 0; i < EXTRA; i++) {
+			std::string name = "Potion " + std::to_string(i);
+			world.kind(K_COUNT + i, TV_POTION, (byte)(100 + i), name.c_str(), name.c_str());
+			world.kinds[K_COUNT + i].aware = true;
+		}
+		k_info = world.kinds.data();
+		k_name = world.kn.text.data();
+		max_k_idx = (u16b)world.kinds.size();
+	}
+};
+
+TEST_F(SqueltchPages, EveryKindOfABigCategoryCanBeSet)
+{
+	// The list is the two potions, then the seventy: entry 65 is the 64th
+	// extra, the fourth letter of the second page.
+	run("b d\033\033");
+	EXPECT_EQ(SQUELTCH_AVERAGE, level(K_COUNT + 63));
+	EXPECT_EQ(SQUELTCH_NONE, level(K_COUNT + 1)) << "the first page's d is untouched";
+	// The page turns round to the first again.
+	run("b  d\033\033");
+	EXPECT_EQ(SQUELTCH_AVERAGE, level(K_COUNT + 1));
+
+	// The whole-category commands reach every page.
+	run("b\001\033\033");
+	for (int i = 0; i < EXTRA; i++) EXPECT_EQ(SQUELTCH_ALL, level(K_COUNT + i)) << i;
+	EXPECT_EQ(SQUELTCH_ALL, level(K_POTION));
+	EXPECT_EQ(SQUELTCH_NONE, level(K_DAGGER));
+}
+
+} // namespace
