@@ -165,6 +165,33 @@ TEST_F(Symbiotic, IllegibleNumbersCastNothingAndShowNothing)
 	EXPECT_TRUE(said("あなたは不明な共生の呪文 32 を唱えた。"));
 }
 
+// Vampiric healing heals the symbiote by what it drained, and with the
+// slot empty it drains all the same.
+TEST_F(Symbiotic, VampiricHealingHealsTheSymbioteByTheDrain)
+{
+	int most = carry(0);
+	int m = monster_at(py, px + 2);
+	ASSERT_GT(m, 0);
+	m_list[m].hp = m_list[m].maxhp = 30000;
+	command_dir = 6;
+	cast_symbiotic_spell(2, 0); // 30 + 1d30 at level 30
+	int lost = 30000 - m_list[m].hp;
+	if (lost > 0) {
+		EXPECT_GE(lost, 31);
+		EXPECT_LE(lost, 60);
+		EXPECT_EQ(inventory[INVEN_CARRY].pval2, std::min(lost, most));
+	}
+
+	object_wipe(&inventory[INVEN_CARRY]);
+	m_list[m].hp = 30000;
+	p_ptr->redraw = 0;
+	cast_symbiotic_spell(2, 0);
+	EXPECT_EQ(inventory[INVEN_CARRY].pval2, 0);
+	if (m_list[m].hp < 30000) {
+		EXPECT_TRUE(p_ptr->redraw & PR_MH);
+	}
+}
+
 // Cancelled, or aimed at an empty grid, it shows nothing past the prompt.
 TEST_F(Symbiotic, EnemyPowersNeedAMonsterOnThePickedGrid)
 {
