@@ -118,3 +118,7 @@ bool item_tester_hook_scroll_amulet(object_type *o_ptr);
 void brand_weapon(int brand);
 // The void blast: rings of balls in open ground, a collapse beside walls.
 void call_the_(void);
+// Offers the powers of a monster race to use as the monster would (only the
+// lesser ones unless great); with count_only it only counts them, with
+// no_cost no mana is charged. The number of powers offered.
+int use_symbiotic_power(int r_idx, bool great, bool count_only, bool no_cost);

@@ -34,3 +34,4 @@ void do_cmd_possessor(void) { cmd_not_available(); } // stand-in
 void do_cmd_summoner(void) { cmd_not_available(); } // stand-in
 void do_cmd_power(void) { cmd_not_available(); } // stand-in
 int rune_exec(rune_spell_entry *, int) { return 0; } // stand-in: the rune spell fizzles
+int use_symbiotic_power(int, bool, bool, bool) { return 0; } // stand-in: the borrowed monster powers are not written yet

@@ -16,7 +16,6 @@ TEST(SpellRows, EveryRealmHasOneRowPerSpellInOrder)
 	for (int r = 1; r < MAX_REALM; r++) {
 		const realm_spells *t = realm_spell_table[r];
 		ASSERT_NE(t, nullptr) << "realm " << r;
-		if (t->count == 0) continue; // the realm is not written yet
 		EXPECT_EQ(t->count, realm_spell_count[r]) << "realm " << r;
 		for (int s = 0; s < t->count; s++) {
 			const spell_row &row = t->rows[s];
