@@ -445,8 +445,9 @@ static bool quest_between_gen_hook(cptr)
 static bool quest_between_death_hook(cptr)
 {
 	if (!quest_level_is(QUEST_BETWEEN)) return FALSE;
-	// The dying rebel still counts.
-	if (quest_count_sides(MSTATUS_NEUTRAL) > 1) return FALSE;
+	// The dying rebel is still on the level: the way is free when at most
+	// one other is left.
+	if (quest_count_sides(MSTATUS_NEUTRAL) - 1 > 1) return FALSE;
 	cmsg_print(TERM_YELLOW, "やっと脱出することができる。");
 	cave_set_feat(py, px, FEAT_LESS);
 	return FALSE;

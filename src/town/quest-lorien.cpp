@@ -49,8 +49,9 @@ static bool quest_spider_gen_hook(cptr)
 static bool quest_spider_death_hook(cptr)
 {
 	if (!quest_level_is(QUEST_SPIDER)) return FALSE;
-	// The dying spider is still on the level.
-	if (quest_count_sides(MSTATUS_NEUTRAL_P) > 1) return FALSE;
+	// The dying spider is still on the level: the wood is safe when at
+	// most one other is left.
+	if (quest_count_sides(MSTATUS_NEUTRAL_P) - 1 > 1) return FALSE;
 	cmsg_print(TERM_YELLOW, "あなたのおかげで森が前より安全になった。");
 	quest[QUEST_SPIDER].status = QUEST_STATUS_COMPLETED;
 	del_hook(HOOK_MONSTER_DEATH, quest_spider_death_hook);

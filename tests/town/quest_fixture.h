@@ -25,6 +25,8 @@ class QuestWorld : public PersistWorld {
 	void SetUp() override
 	{
 		PersistWorld::SetUp();
+		// Messages do not wait for a key: fed keys answer questions.
+		auto_more = TRUE;
 		wipe_hooks();
 		born();
 		Rand_state_init(7);
@@ -103,6 +105,34 @@ class QuestWorld : public PersistWorld {
 		p_ptr->wild_mode = FALSE;
 		p_ptr->wilderness_x = 35;
 		p_ptr->wilderness_y = 21;
+		p_ptr->oldpy = p_ptr->oldpx = 0;
+		make_level();
+	}
+
+	// The town of that number, from its map (the overland map read first).
+	static void in_town(int t)
+	{
+		in_bree();
+		for (int y = 0; y < max_wild_y; y++)
+			for (int x = 0; x < max_wild_x; x++) {
+				const wilderness_cell &w = wild_map[y][x];
+				int e = (w.feat >= 0 && w.feat < max_wf_idx) ? wf_info[w.feat].entrance : 0;
+				if (!e) e = w.entrance;
+				if (e != t) continue;
+				at_wilderness(y, x);
+				return;
+			}
+		FAIL() << "no town " << t;
+	}
+
+	// The full-size area of a wilderness cell.
+	static void at_wilderness(int wy, int wx)
+	{
+		dun_level = 0;
+		p_ptr->inside_quest = 0;
+		p_ptr->wild_mode = FALSE;
+		p_ptr->wilderness_y = wy;
+		p_ptr->wilderness_x = wx;
 		p_ptr->oldpy = p_ptr->oldpx = 0;
 		make_level();
 	}
