@@ -13,6 +13,7 @@
 #include "data/mapfile.h"
 #include "game/cmd4.h"
 #include "monster/melee1.h"
+#include "object/make.h"
 #include "object/pack.h"
 #include "player/xtra1.h"
 #include "town/quest-aux.h"
@@ -82,6 +83,13 @@ class QuestWorld : public PersistWorld {
 		static const s16b chains[MAX_PLOTS] = { 1, 4, 10, 0, 13, 16 };
 		for (int i = 0; i < MAX_PLOTS; i++) plots[i] = chains[i];
 		quest[QUEST_NECRO].status = QUEST_STATUS_TAKEN;
+		init_hooks();
+	}
+
+	// The handlers registered afresh from the statuses, as a load does.
+	static void rehook()
+	{
+		wipe_hooks();
 		init_hooks();
 	}
 
@@ -313,6 +321,8 @@ class QuestWorld : public PersistWorld {
 	// as a game starts: the handlers come only from what the file held.
 	void save_and_load()
 	{
+		// A game is saved on a level.
+		if (!character_dungeon) in_bree();
 		ASSERT_TRUE(save_player());
 		wipe_world();
 		wipe_hooks();
