@@ -6,10 +6,10 @@
 // quest-gondolin.cpp, quest-world.cpp (the quests found in the world) and
 // quest-random.cpp (the princesses and the stolen swords).
 //
-// For the buildings: a castle office gives quest q by setting it TAKEN and
-// calling quest[q].init(q) (built-in quests only, `type` 0); the quests'
-// own handlers of HOOK_INIT_QUEST, HOOK_QUEST_FINISH and HOOK_QUEST_FAIL
-// refuse, reward and close them.
+// The castle offices (castle_quest, town/bldg.h) give quest q by setting it
+// TAKEN and calling quest[q].init(q) for a built-in quest (`type` 0); the
+// quests' own handlers of HOOK_INIT_QUEST, HOOK_QUEST_FINISH and
+// HOOK_QUEST_FAIL refuse, reward and close them.
 #pragma once
 
 #include "core/h-basic.h"

@@ -16,6 +16,7 @@
 #include "object/make.h"
 #include "object/pack.h"
 #include "player/xtra1.h"
+#include "town/bldg.h"
 #include "town/quest-aux.h"
 
 #include <string>
@@ -195,27 +196,52 @@ class QuestWorld : public PersistWorld {
 		px = (s16b)x;
 	}
 
-	// ---- The castle's office, as the buildings run it ----
+	// ---- The castle's offices ----
 
-	// An untaken quest given: FALSE when a handler refused it.
-	static bool office_give(int q)
+	// The office of the quest's chain on the current level.
+	static bool office_here(int q, int *yp, int *xp)
 	{
-		if (process_hooks(HOOK_INIT_QUEST, "(d)", q)) return false;
-		quest[q].status = QUEST_STATUS_TAKEN;
-		quest[q].init(q);
-		return true;
+		int slot = quest[q].plot ? (int)(quest[q].plot - plots) : -1;
+		for (int feat : { 75, 116, 117, 118 })
+			if (slot > 0 && find_feat(feat, slot, yp, xp)) return true;
+		return false;
 	}
 
-	// A completed quest rewarded, or a failed one closed.
+	// The player in the town whose office runs the quest's chain, at it.
+	static bool at_office(int q, int *yp, int *xp)
+	{
+		if (office_here(q, yp, xp)) return true;
+		for (int t = 1; t <= max_real_towns; t++) {
+			in_town(t);
+			if (office_here(q, yp, xp)) return true;
+		}
+		return false;
+	}
+
+	// The office asked for the quest its chain offers: TRUE when it was
+	// given.
+	static bool office_give(int q)
+	{
+		int y, x;
+		if (!at_office(q, &y, &x)) {
+			ADD_FAILURE() << "no office for quest " << q;
+			return false;
+		}
+		EXPECT_EQ(plots[quest[q].plot - plots], q);
+		EXPECT_EQ(quest[q].status, QUEST_STATUS_UNTAKEN);
+		return castle_quest(y, x) && quest[q].status == QUEST_STATUS_TAKEN;
+	}
+
+	// The quest reported at its office: a completed one rewarded, a failed
+	// one closed.
 	static void office_report(int q)
 	{
-		if (quest[q].status == QUEST_STATUS_COMPLETED) {
-			quest[q].status = QUEST_STATUS_FINISHED;
-			(void)process_hooks(HOOK_QUEST_FINISH, "(d)", q);
-		} else if (quest[q].status == QUEST_STATUS_FAILED) {
-			quest[q].status = QUEST_STATUS_FAILED_DONE;
-			(void)process_hooks(HOOK_QUEST_FAIL, "(d)", q);
+		int y, x;
+		if (!at_office(q, &y, &x)) {
+			ADD_FAILURE() << "no office for quest " << q;
+			return;
 		}
+		(void)castle_quest(y, x);
 	}
 
 	// ---- Monsters ----

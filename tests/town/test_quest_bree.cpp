@@ -147,8 +147,8 @@ TEST_F(QuestBree, TheThievesTakeEverythingButCursedGearAndTheStairOpensWhenTheyA
 	EXPECT_EQ(handlers_named(HOOK_QUEST_FINISH, next == QUEST_TROLL ? "troll_finish" : "wight_finish"), 0)
 	    << "the next quest is untaken: nothing of it runs yet";
 	EXPECT_EQ(handlers_named(HOOK_QUEST_FINISH, "thieves_finish"), 0);
-	// Reported twice, nothing more happens.
-	office_report(QUEST_THIEVES);
+	// The office now offers the chain's next quest.
+	EXPECT_TRUE(office_give(next));
 	EXPECT_EQ(pack_count(TV_SWORD, 17), 1);
 }
 
