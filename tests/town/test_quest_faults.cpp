@@ -87,8 +87,7 @@ TEST_F(QuestFaults, ARewardTheFullPackCannotTakeLiesAtThePlayersFeet)
 	EXPECT_EQ(pack_count(TV_POTION, 55), 0);
 	bool lying = false;
 	for (int i = 1; i < o_max; i++)
-		lying = lying || (o_list[i].k_idx && o_list[i].tval == TV_POTION && o_list[i].sval == 55 &&
-		                     distance(py, px, o_list[i].iy, o_list[i].ix) <= 3);
+		lying = lying || (o_list[i].k_idx && o_list[i].tval == TV_POTION && o_list[i].sval == 55 && distance(py, px, o_list[i].iy, o_list[i].ix) <= 3);
 	EXPECT_TRUE(lying);
 }
 
