@@ -26,6 +26,7 @@
 #include "player/xtra2.h"
 #include "persist/loadsave.h"
 #include "game/dungeon.h"
+#include "town/quest.h"
 
 dun_plan *dun;
 
@@ -870,7 +871,14 @@ static int make_level(void)
 		arena_gen();
 	} else if (p_ptr->inside_quest) {
 		level_kind = LEVEL_KIND_QUEST;
-		(void)quest_gen();
+		// A quest no handler builds a level for has none: the next attempt
+		// makes the place the player came from.
+		if (!quest_gen()) {
+			leaving_quest = p_ptr->inside_quest;
+			p_ptr->inside_quest = 0;
+			dun_level = 0;
+			return GEN_REASON_NO_SPOT;
+		}
 	} else if (build_special_level()) {
 		level_kind = LEVEL_KIND_SPECIAL;
 	} else if (!dun_level) {

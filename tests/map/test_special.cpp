@@ -191,14 +191,14 @@ TEST_F(Special, QuestLevelsAreLeftToTheirQuest)
 	EXPECT_TRUE(level_way_on(&reach, LEVEL_KIND_QUEST));
 	del_hook(HOOK_GEN_QUEST, build_quest_level);
 
-	// No handler builds it: the player would stand nowhere, so no level is
-	// accepted.
-	int kept_max = gen_max_attempts;
-	gen_max_attempts = 3;
+	// No handler builds it: the quest has no level, and the player is sent
+	// back to the surface he came from rather than left standing nowhere.
 	wipe_o_list();
-	EXPECT_EQ(generate_cave(), -1);
-	gen_max_attempts = kept_max;
-	p_ptr->inside_quest = 0;
+	EXPECT_EQ(generate_cave(), 1);
+	EXPECT_EQ(p_ptr->inside_quest, 0);
+	EXPECT_EQ(dun_level, 0);
+	EXPECT_NE(level_kind, LEVEL_KIND_QUEST);
+	EXPECT_TRUE(in_bounds_inner(py, px));
 }
 
 TEST_F(Special, EveryGridGetsManaRisingWithDepth)
