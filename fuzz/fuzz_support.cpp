@@ -9,7 +9,7 @@
 
 #include "data/paths.h"
 #include "data/startup.h"
-#include "game/options.h"
+#include "core/option.h"
 #include "platform/headless/main-hdl.h"
 
 static std::string scratch_root;

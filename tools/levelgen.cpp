@@ -25,7 +25,7 @@
 #include "data/limits.h"
 #include "data/paths.h"
 #include "debug/tool-args.h"
-#include "game/options.h"
+#include "core/option.h"
 #include "map/cave.h"
 #include "map/generate.h"
 #include "monster/monster2.h"

@@ -9,7 +9,7 @@
 #include "core/z-virt.h"
 #include "data/paths.h"
 #include "debug/tool-args.h"
-#include "game/options.h"
+#include "core/option.h"
 #include "object/objgen.h"
 #include "platform/headless/main-hdl.h"
 

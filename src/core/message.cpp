@@ -10,6 +10,7 @@
 #include "core/z-form.h"
 #include "core/z-term.h"
 #include "core/z-virt.h"
+#include "core/option.h"
 #include "core/util-deps.h"
 
 

@@ -7,6 +7,7 @@
 
 #include "core/japanese.h"
 #include "core/message.h"
+#include "core/option.h"
 #include "core/util-deps.h"
 #include "core/z-form.h"
 #include "core/z-term.h"

@@ -98,6 +98,9 @@ extern cli_comm *cli_info;
 extern void (*chat_connect_hook)(void);
 extern void (*chat_say_hook)(void);
 extern void (*chat_disconnect_hook)(void);
+// The end of the game leaves the chat with this line (how the game ended)
+// through the same client, when one is installed.
+extern void (*chat_quit_hook)(cptr reason);
 
 // ---------------------------------------------------------------------------
 // Command requests, the command menu and the repeat buffer

@@ -17,7 +17,7 @@
 #include "data/paths.h"
 #include "data/randline.h"
 #include "data/towns.h"
-#include "game/options.h"
+#include "core/option.h"
 #include "game/cmd2.h"
 #include "game/cmd6.h"
 #include "map/wild.h"

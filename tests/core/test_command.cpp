@@ -11,7 +11,7 @@
 #include "core/z-util.h"
 #include "core/util.h"
 #include "core/z-virt.h"
-#include "game/options.h"
+#include "core/option.h"
 #include "map/cave.h"
 #include "player/player.h"
 #include "support/term_fixture.h"

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "data/paths.h"
-#include "game/options.h"
+#include "core/option.h"
 #include "map/generate.h"
 #include "platform/headless/main-hdl.h"
 

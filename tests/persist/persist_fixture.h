@@ -19,7 +19,7 @@
 #include "data/towns.h"
 #include "game/cmd2.h"
 #include "game/dungeon.h"
-#include "game/options.h"
+#include "core/option.h"
 #include "magic/cmd5.h"
 #include "magic/cmd7.h"
 #include "map/cave.h"

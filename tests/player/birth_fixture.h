@@ -15,7 +15,7 @@
 #include "data/limits.h"
 #include "data/paths.h"
 #include "data/startup.h"
-#include "game/options.h"
+#include "core/option.h"
 #include "object/object2.h"
 #include "player/birth.h"
 #include "persist/loadsave.h"

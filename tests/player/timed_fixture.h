@@ -11,7 +11,7 @@
 #include "core/message.h"
 #include "core/util.h"
 #include "core/z-rand.h"
-#include "game/options.h"
+#include "core/option.h"
 #include "map/cave.h"
 #include "player/player.h"
 #include "player/xtra1.h"

@@ -5,7 +5,7 @@
 #include "core/message.h"
 #include "core/util.h"
 #include "core/z-virt.h"
-#include "game/options.h"
+#include "core/option.h"
 
 void TermTest::SetUp()
 {

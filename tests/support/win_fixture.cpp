@@ -9,8 +9,8 @@
 #include "core/util.h"
 #include "core/z-term.h"
 #include "core/z-virt.h"
+#include "core/option.h"
 #include "data/paths.h"
-#include "platform/frontend.h"
 #include "player/player.h"
 
 #ifdef __SANITIZE_ADDRESS__

@@ -15,7 +15,7 @@
 #include "data/paths.h"
 #include "data/towns.h"
 #include "game/dungeon.h"
-#include "game/options.h"
+#include "core/option.h"
 #include "map/cave.h"
 #include "object/object1.h"
 #include "object/object2.h"
