@@ -43,6 +43,18 @@ void message_init(void)
 	message__tail = MESSAGE_BUF;
 }
 
+void message_wipe(void)
+{
+	message_init();
+	std::memset(message__ptr, 0, sizeof(u16b) * MESSAGE_MAX);
+	std::memset(message__color, 0, MESSAGE_MAX);
+	std::memset(message__type, 0, MESSAGE_MAX);
+	std::memset(message__count, 0, sizeof(u16b) * MESSAGE_MAX);
+	std::memset(message__buf, 0, MESSAGE_BUF);
+	message__next = message__last = message__head = 0;
+	message__tail = MESSAGE_BUF;
+}
+
 s16b message_num(void)
 {
 	return (s16b)((message__next + MESSAGE_MAX - message__last) % MESSAGE_MAX);

@@ -38,11 +38,11 @@ class BirthWorld : public TermTest {
 		sh("rm -f '" + root + "data/jp/'*.raw");
 		init_stuff_root(root.c_str());
 		init_durnvel();
+		world_wipe();
 		reset_input();
 		reset_messages();
 		Rand_state_init(12345);
 		Rand_quick = FALSE;
-		previous_char = birther{};
 		player_name[0] = '\0';
 		strcpy(player_base, "PLAYER");
 		savefile[0] = '\0';

@@ -19,6 +19,7 @@
 #include "monster/monster2.h"
 #include "object/make.h"
 #include "object/object2.h"
+#include "persist/loadsave.h"
 #include "platform/headless/main-hdl.h"
 #include "player/panel.h"
 #include "player/player.h"
@@ -57,16 +58,12 @@ std::string world_tables(void)
 
 void reset_world(void)
 {
-	wipe_m_list();
-	wipe_o_list();
-	wipe_turn_state();
-	option_reset_defaults();
+	world_wipe();
+	// No handler of another test or of a script answers an event.
+	wipe_hooks();
 	// Messages do not wait for a key: fed keys are commands.
 	auto_more = TRUE;
 
-	byte *powers = p_ptr->powers;
-	*p_ptr = player_type{};
-	p_ptr->powers = powers;
 	rp_ptr = &race_info[0];
 	rmp_ptr = &race_mod_info[0];
 	cp_ptr = &class_info[0];
@@ -74,25 +71,14 @@ void reset_world(void)
 	p_ptr->mhp = p_ptr->chp = 100;
 	p_ptr->pspeed = 110;
 	p_ptr->skill_stl = 2;
-	p_ptr->pet_follow_distance = 6;
 	p_ptr->food = 5000;
 
 	alive = TRUE;
-	death = FALSE;
 	character_generated = TRUE;
-	wizard = FALSE;
-	noscore = 0;
 	turn = 1;
 	hack_mind = TRUE;
-	hack_corruption = FALSE;
 	dungeon_type = DUNGEON_GLOAMDEEP;
 	dun_level = 1;
-	target_who = 0;
-	health_who = 0;
-	monster_race_idx = 0;
-	doppleganger = 0;
-	num_repro = 0;
-	hack_m_idx = 0;
 	Rand_quick = FALSE;
 	Rand_state_init(1);
 }
