@@ -174,6 +174,12 @@ static void wipe_game(void)
 	sf_when = sf_xtra = 0;
 	panicload = FALSE;
 	wizard = FALSE;
+	// No race or class is chosen yet; the tables they point into may not
+	// even be the ones loaded next.
+	rp_ptr = nullptr;
+	rmp_ptr = nullptr;
+	cp_ptr = nullptr;
+	sp_ptr = &sex_info[0];
 }
 
 void world_wipe(void)

@@ -79,7 +79,11 @@ struct MapFixture : public TermTest {
 		r_info = races.data();
 		max_r_idx = 4;
 
+		// A blank character with nothing to redraw, that keeps its power
+		// table (the start-up's).
+		byte *powers = p_ptr->powers;
 		*p_ptr = player_type{};
+		p_ptr->powers = powers;
 		p_ptr->mhp = p_ptr->chp = 10;
 		character_generated = TRUE;
 		flow_n = 0;

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "../support/term_fixture.h"
+#include "../support/tables.h"
 
 #include "core/message.h"
 #include "core/z-form.h"
@@ -49,6 +50,7 @@ class PersistWorld : public TermTest {
   protected:
 	static inline std::string tmp, root;
 	static inline bool ready = false;
+	static inline std::vector<uintptr_t> loaded;
 
 	static int sh(const std::string &cmd) { return std::system(cmd.c_str()); }
 
@@ -61,19 +63,23 @@ class PersistWorld : public TermTest {
 			tmp = tmpl;
 			root = tmp + "/lib/";
 			ASSERT_EQ(sh("cp -a lib '" + tmp + "/lib'"), 0);
-			// The tables are loaded once per program: loading them again
-			// would leave the race and class pointers of a loaded character
-			// pointing at the old ones.
 			// Only by this process: a child a test forks ends through exit too.
 			static std::string remove = "rm -rf '" + tmp + "'";
 			static pid_t owner = getpid();
 			atexit([] {
 				if (getpid() == owner) (void)!std::system(remove.c_str());
 			});
-			sh("rm -f '" + root + "data/jp/'*.raw");
-			init_file_paths(root.c_str());
-			init_durnvel();
 			ready = true;
+		}
+		// The library paths are this suite's whatever another suite set. The
+		// game is started once, and again only when another suite left other
+		// tables (a loaded character's race and class pointers point into
+		// them, so a test never sees them change).
+		init_file_paths(root.c_str());
+		if (loaded.empty() || table_fingerprint() != loaded) {
+			sh("rm -f '" + root + "data/jp/'*.raw");
+			init_durnvel();
+			loaded = table_fingerprint();
 		}
 		sh("rm -f '" + root + "save/'* '" + root + "user/'* '" + root + "note/'* '" + root + "cmov/'*");
 		reset_messages();

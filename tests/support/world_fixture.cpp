@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 #include "core/defines.h"
 #include "core/hooks.h"
@@ -25,16 +26,22 @@
 #include "player/player.h"
 #include "player/target.h"
 #include "player/xtra1.h"
+#include "support/tables.h"
 
 std::string world_tables(void)
 {
 	static bool tried = false;
 	static std::string failure;
-	if (tried) return failure;
-	tried = true;
-
+	// Loaded once, and again whenever another suite left other tables.
+	static std::vector<uintptr_t> loaded;
+	if (tried && (!failure.empty() || table_fingerprint() == loaded)) return failure;
 	static char scratch[] = "/tmp/durnvel-world-XXXXXX";
-	if (!mkdtemp(scratch)) return failure = "no scratch directory";
+	if (!tried && !mkdtemp(scratch)) {
+		tried = true;
+		return failure = "no scratch directory";
+	}
+	bool first = !tried;
+	tried = true;
 	init_hdl(80, 24);
 	auto_more = TRUE;
 	init_file_paths("lib/");
@@ -47,12 +54,20 @@ std::string world_tables(void)
 	errr code = 0;
 	info_result r = init_info_quiet(&p_info_table, &code);
 	if (r != INFO_FROM_CACHE && r != INFO_REBUILT && r != INFO_PARSED_ONLY) failure += " p_info.txt did not load";
+	// The stores' owners and actions too, which the store tests read.
+	for (const info_table *t : { &ow_info_table, &ba_info_table }) {
+		r = init_info_quiet(t, &code);
+		if (r != INFO_FROM_CACHE && r != INFO_REBUILT && r != INFO_PARSED_ONLY) failure += std::string(" ") + t->txt + " did not load";
+	}
 	DURNVEL_DIR_DATA = kept_data;
 	nuke_hdl();
-	std::atexit([] {
-		std::string cmd = std::string("rm -rf '") + scratch + "'";
-		(void)!system(cmd.c_str());
-	});
+	loaded = table_fingerprint();
+	if (first) {
+		std::atexit([] {
+			std::string cmd = std::string("rm -rf '") + scratch + "'";
+			(void)!system(cmd.c_str());
+		});
+	}
 	return failure;
 }
 
