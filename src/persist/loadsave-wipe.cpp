@@ -16,9 +16,11 @@
 #include "data/init2.h"
 #include "data/levels.h"
 #include "data/limits.h"
+#include "data/mapfile.h"
 #include "data/towns.h"
 #include "game/dungeon.h"
 #include "magic/cmd7.h"
+#include "magic/tables.h"
 #include "map/cave.h"
 #include "map/generate.h"
 #include "map/wild.h"
@@ -31,6 +33,7 @@
 #include "player/panel.h"
 #include "player/player.h"
 #include "player/target.h"
+#include "player/xtra1.h"
 #include "player/xtra2.h"
 #include "town/bldg.h"
 #include "town/quest.h"
@@ -106,6 +109,16 @@ static void wipe_level(void)
 	ambush_flag = vanilla_town = FALSE;
 	view_n = lite_n = temp_n = 0;
 	border = border_type{};
+	// The map-file reader's and the generator's passing state.
+	init_flags = 0;
+	meta_sleep = TRUE;
+	process_dungeon_file_full = FALSE;
+	start_line = 0;
+	std::memset((void *)letter, 0, sizeof(letter));
+	room_building = 0;
+	template_race = 0;
+	vault_aux_dragon_mask4 = 0;
+	level_kind = 0;
 	for (int y = 0; wild_map && y < max_wild_y; y++)
 		for (int x = 0; x < max_wild_x; x++) wild_map[y][x].known = FALSE;
 
@@ -180,6 +193,10 @@ static void wipe_game(void)
 	rmp_ptr = nullptr;
 	cp_ptr = nullptr;
 	sp_ptr = &sex_info[0];
+	// The power table is the start-up's; which of them the character has is
+	// the character's.
+	if (p_ptr->powers && power_max > 0) std::memset(p_ptr->powers, 0, (size_t)power_max);
+	calc_powers_silent = FALSE;
 }
 
 void world_wipe(void)

@@ -15,6 +15,7 @@
 #include "map/cave.h"
 #include "player/panel.h"
 #include "player/player.h"
+#include "support/tables.h"
 #include "support/term_fixture.h"
 
 // Feature numbers of the fixture table.
@@ -43,6 +44,8 @@ struct MapFixture : public TermTest {
 	void SetUp() override
 	{
 		TermTest::SetUp();
+		// Only the tables made here: none that another suite loaded.
+		forget_tables();
 		old_f = f_info;
 		old_d = d_info;
 		old_r = r_info;

@@ -3,6 +3,9 @@
 #include "data/init2.h"
 #include "data/limits.h"
 #include "data/towns.h"
+#include "core/z-virt.h"
+#include "magic/tables.h"
+#include "player/player.h"
 #include "monster/monster2.h"
 #include "object/object2.h"
 #include "town/quest.h"
@@ -25,6 +28,8 @@ std::vector<uintptr_t> table_fingerprint(void)
 	for (const void *p : where) print.push_back((uintptr_t)p);
 	for (u16b *n : every_limit) print.push_back(*n);
 	print.push_back((uintptr_t)max_q_idx);
+	print.push_back((uintptr_t)powers_type);
+	print.push_back((uintptr_t)power_max);
 	print.push_back((uintptr_t)alloc_kind_table);
 	print.push_back((uintptr_t)alloc_kind_size);
 	print.push_back((uintptr_t)alloc_race_table);
@@ -36,6 +41,12 @@ void forget_tables(void)
 {
 	for (const info_table *t : every_table) info_free_table(t);
 	for (u16b *n : every_limit) *n = 0;
+	// No power table, and so no powers to have.
+	if (powers_type) rnfree(powers_type, sizeof(power_type) * (size_t)MAX(power_max, 1));
+	if (p_ptr->powers) rnfree(p_ptr->powers, (size_t)MAX(power_max, 1));
+	powers_type = nullptr;
+	p_ptr->powers = nullptr;
+	power_max = 0;
 	// The draws by level find nothing to draw from.
 	alloc_kind_size = alloc_race_size = 0;
 	alloc_kind_table_valid = FALSE;

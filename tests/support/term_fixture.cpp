@@ -6,13 +6,10 @@
 #include "core/util.h"
 #include "core/z-virt.h"
 #include "core/option.h"
-#include "persist/loadsave.h"
 
 void TermTest::SetUp()
 {
 	ASSERT_EQ(init_hdl(80, 24), 0);
-	// Every test starts from a world no other test has touched.
-	world_wipe();
 }
 
 void TermTest::TearDown()

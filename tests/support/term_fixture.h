@@ -1,6 +1,6 @@
 // A GoogleTest fixture over the headless front end: an 80x24 main window,
-// keys fed from a script, cells and rows read back as text, over a world
-// wiped before each test (world_wipe).
+// keys fed from a script, cells and rows read back as text. The world is
+// wiped before every test (support/each_test.cpp).
 #pragma once
 
 #include <gtest/gtest.h>
