@@ -8,6 +8,7 @@
 #include "core/z-rand.h"
 #include "persist/loadsave.h"
 #include "player/player.h"
+#include "support/term_fixture.h"
 
 namespace {
 
@@ -26,6 +27,10 @@ class WorldWipeEachTest : public ::testing::EmptyTestEventListener {
 		Rand_place = 0;
 		Rand_value = 0;
 		Rand_quick = TRUE;
+		// Keys as the program starts: no macros or keymaps of another
+		// test's preference files.
+		TermTest::reset_input();
+		TermTest::clear_keymaps();
 	}
 };
 
