@@ -8,7 +8,7 @@
 #include "data/init2.h"
 #include "data/limits.h"
 #include "data/paths.h"
-#include "game/options.h"
+#include "core/option.h"
 
 #include <cstdio>
 #include <string>

@@ -4,7 +4,7 @@
 
 #include "data/paths.h"
 #include "debug/tool-args.h"
-#include "game/options.h"
+#include "core/option.h"
 #include "map/generate.h"
 #include "platform/headless/main-hdl.h"
 

@@ -6,7 +6,7 @@
 #include "core/z-term.h"
 #include "data/init2.h"
 #include "data/limits.h"
-#include "game/options.h"
+#include "core/option.h"
 #include "map/cave.h"
 #include "platform/headless/main-hdl.h"
 #include "player/panel.h"

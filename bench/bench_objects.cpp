@@ -9,7 +9,7 @@
 #include "core/z-util.h"
 #include "data/init2.h"
 #include "data/limits.h"
-#include "game/options.h"
+#include "core/option.h"
 #include "object/object1.h"
 #include "object/object2.h"
 

@@ -14,7 +14,7 @@
 #include "data/limits.h"
 #include "data/paths.h"
 #include "data/prefs.h"
-#include "game/options.h"
+#include "core/option.h"
 
 // A preference file of 1000 lines of every common kind: visuals of kinds and
 // features, options, keymaps with their actions, macros, window flags,

@@ -8,7 +8,7 @@
 #include "data/init2.h"
 #include "data/limits.h"
 #include "effects/spells1.h"
-#include "game/options.h"
+#include "core/option.h"
 #include "map/cave.h"
 #include "monster/monster2.h"
 #include "platform/headless/main-hdl.h"

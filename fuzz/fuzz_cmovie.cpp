@@ -3,7 +3,7 @@
 #include "fuzz_support.h"
 
 #include "data/paths.h"
-#include "game/options.h"
+#include "core/option.h"
 #include "persist/cmovie.h"
 #include "platform/headless/main-hdl.h"
 

@@ -6,17 +6,13 @@
 #include "data/mapfile.h"
 #include "data/paths.h"
 #include "map/cave.h"
-#include "monster/monster2.h"
-#include "object/object2.h"
+#include "persist/loadsave.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
 	fuzz_start();
 	if (!size) return 0;
-	for (int y = 0; y < MAX_HGT; y++)
-		for (int x = 0; x < MAX_WID; x++) cave[y][x] = cave_grid{};
-	wipe_o_list();
-	wipe_m_list();
+	world_wipe();
 	dun_level = (s16b)(data[0] & 0x0F);
 	init_flags = (data[0] >> 4) & (INIT_CREATE_DUNGEON | INIT_GET_SIZE | INIT_POSITION | INIT_ASSIGN);
 	fuzz_write(&DURNVEL_DIR_EDIT, "edit", "fuzz.map", data + 1, size - 1);

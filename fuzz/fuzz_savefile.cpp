@@ -7,7 +7,7 @@
 
 #include "core/z-form.h"
 #include "data/paths.h"
-#include "game/options.h"
+#include "core/option.h"
 #include "persist/loadsave.h"
 #include "platform/headless/main-hdl.h"
 

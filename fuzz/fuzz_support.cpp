@@ -9,7 +9,8 @@
 
 #include "data/paths.h"
 #include "data/startup.h"
-#include "game/options.h"
+#include "persist/loadsave.h"
+#include "core/option.h"
 #include "platform/headless/main-hdl.h"
 
 static std::string scratch_root;
@@ -71,6 +72,7 @@ void fuzz_start(void)
 	point(&DURNVEL_DIR_USER, fuzz_dir("user"));
 	point(&DURNVEL_DIR_SAVE, fuzz_dir("save"));
 	init_durnvel();
+	world_wipe();
 	// Messages from refused lines never wait for a key.
 	auto_more = TRUE;
 }

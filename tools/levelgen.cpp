@@ -25,11 +25,12 @@
 #include "data/limits.h"
 #include "data/paths.h"
 #include "debug/tool-args.h"
-#include "game/options.h"
+#include "core/option.h"
 #include "map/cave.h"
 #include "map/generate.h"
 #include "monster/monster2.h"
 #include "platform/headless/main-hdl.h"
+#include "persist/loadsave.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -291,6 +292,11 @@ int main(int argc, char **argv)
 		fprintf(stderr, "levelgen: %s did not load from %s\n", what ? what : "a table", lib.c_str());
 		return 1;
 	}
+	// The run starts from a world no game has touched, with the switches the
+	// generator's start-up sets.
+	world_wipe();
+	auto_more = TRUE;
+	auto_scum = FALSE;
 	if (connected >= 0) dungeon_stair = connected != 0;
 	bool sweep = (count > 0 && one.kind == LEVELGEN_DUNGEON && one.dungeon == 0 && one.depth == 0);
 

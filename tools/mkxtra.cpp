@@ -28,6 +28,7 @@
 #include "core/util-deps.h"
 #include "core/z-util.h"
 #include "core/z-virt.h"
+#include "core/option.h"
 #include "data/init2.h"
 #include "data/limits.h"
 #include "data/paths.h"

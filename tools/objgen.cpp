@@ -9,9 +9,10 @@
 #include "core/z-virt.h"
 #include "data/paths.h"
 #include "debug/tool-args.h"
-#include "game/options.h"
+#include "core/option.h"
 #include "object/objgen.h"
 #include "platform/headless/main-hdl.h"
+#include "persist/loadsave.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -55,6 +56,9 @@ int main(int argc, char **argv)
 		fprintf(stderr, "objgen: %s did not load from %s\n", what ? what : "a table", lib.c_str());
 		return 1;
 	}
+	// The run starts from a world no game has touched.
+	world_wipe();
+	auto_more = TRUE;
 
 	objgen_summary s;
 	objgen_run(level, count, (u32b)seed, &s);

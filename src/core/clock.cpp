@@ -6,6 +6,7 @@
 #include "core/z-util.h"
 #include "data/init2.h"
 #include "data/limits.h"
+#include "core/option.h"
 #include "core/util-deps.h"
 
 const int month_day[9] = { 0, 1, 55, 127, 181, 184, 238, 310, 364 };

@@ -10,6 +10,7 @@
 #include "core/z-form.h"
 #include "core/z-term.h"
 #include "core/z-virt.h"
+#include "core/option.h"
 #include "core/util-deps.h"
 
 
@@ -38,6 +39,18 @@ void message_init(void)
 	message__type = (byte *)ralloc_zero(MESSAGE_MAX);
 	message__count = (u16b *)ralloc_zero(sizeof(u16b) * MESSAGE_MAX);
 	message__buf = (char *)ralloc_zero(MESSAGE_BUF);
+	message__next = message__last = message__head = 0;
+	message__tail = MESSAGE_BUF;
+}
+
+void message_wipe(void)
+{
+	message_init();
+	std::memset(message__ptr, 0, sizeof(u16b) * MESSAGE_MAX);
+	std::memset(message__color, 0, MESSAGE_MAX);
+	std::memset(message__type, 0, MESSAGE_MAX);
+	std::memset(message__count, 0, sizeof(u16b) * MESSAGE_MAX);
+	std::memset(message__buf, 0, MESSAGE_BUF);
 	message__next = message__last = message__head = 0;
 	message__tail = MESSAGE_BUF;
 }

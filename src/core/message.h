@@ -27,6 +27,9 @@ extern u16b message__tail; // the first byte that may not be overwritten
 
 // Makes the history if it is not made yet.
 void message_init(void);
+// Empties the history (made first when there is none yet); the message line
+// itself is left as it is.
+void message_wipe(void);
 
 // The top line.
 extern bool msg_flag; // a message is showing

@@ -1,12 +1,15 @@
 // Command requests: counts, raw and control prefixes, keymaps, inscription
 // checks, the repeat buffer and the command menu.
 #include "core/util.h"
+
 #include "core/defines.h"
 
+#include <cstdlib>
 #include <cstring>
 
 #include "core/japanese.h"
 #include "core/message.h"
+#include "core/option.h"
 #include "core/util-deps.h"
 #include "core/z-form.h"
 #include "core/z-term.h"
@@ -29,6 +32,21 @@ menu_entry menu_info[MAX_MENU_NUM][MAX_MENU_ENTRY];
 s32b max_menu[MAX_MENU_NUM];
 special_menu_entry special_menu_info[MAX_MENU_SP];
 s32b max_menu_sp;
+
+void menu_wipe(void)
+{
+	for (auto &menu : menu_info)
+		for (menu_entry &e : menu) {
+			std::free(e.label);
+			e = menu_entry{};
+		}
+	for (s32b &n : max_menu) n = 0;
+	for (special_menu_entry &e : special_menu_info) {
+		std::free(e.label);
+		e = special_menu_entry{};
+	}
+	max_menu_sp = 0;
+}
 
 #define ESCAPE 27
 #define KTRL(X) ((X)&0x1F)

@@ -14,25 +14,10 @@ extern s16b signal_count;
 
 extern byte misc_to_attr[256];
 extern char misc_to_char[256];
-extern byte durnvel_color_table[256][4];
 extern char player_base[32];
 
 // A character exists: messages go into the history from then on.
 extern bool character_generated;
-
-// The options the key, message and prompt code and the name lookups read.
-extern bool english_others;
-extern bool use_command_menu;
-extern bool rogue_like_commands;
-extern bool quick_messages;
-extern bool always_repeat;
-extern bool ring_bell;
-extern bool use_color;
-extern bool flush_command;
-extern bool fresh_message;
-extern bool hilite_player;
-extern bool auto_more;
-extern bool use_sound; // the front end plays sound events
 
 // What the command reader reads of the pack, the player and the map panel.
 // The inscription of the item in an equipment slot, or none.

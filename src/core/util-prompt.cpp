@@ -7,6 +7,7 @@
 
 #include "core/japanese.h"
 #include "core/message.h"
+#include "core/option.h"
 #include "core/util-deps.h"
 #include "core/z-form.h"
 #include "core/z-term.h"
@@ -17,6 +18,7 @@ bool askfor_aux_complete;
 void (*chat_connect_hook)(void) = nullptr;
 void (*chat_say_hook)(void) = nullptr;
 void (*chat_disconnect_hook)(void) = nullptr;
+void (*chat_quit_hook)(cptr reason) = nullptr;
 int complete_where;
 
 #define ESCAPE 27

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "core/japanese.h"
+#include "core/option.h"
 #include "core/util-deps.h"
 #include "core/z-term.h"
 #include "core/z-util.h"

@@ -98,6 +98,9 @@ extern cli_comm *cli_info;
 extern void (*chat_connect_hook)(void);
 extern void (*chat_say_hook)(void);
 extern void (*chat_disconnect_hook)(void);
+// The end of the game leaves the chat with this line (how the game ended)
+// through the same client, when one is installed.
+extern void (*chat_quit_hook)(cptr reason);
 
 // ---------------------------------------------------------------------------
 // Command requests, the command menu and the repeat buffer
@@ -139,6 +142,9 @@ extern s32b max_menu[MAX_MENU_NUM];
 extern special_menu_entry special_menu_info[MAX_MENU_SP];
 extern s32b max_menu_sp;
 
+// Empties the command menu's tables, releasing every label (each one a heap
+// copy of its own, as the menu file makes them).
+void menu_wipe(void);
 void request_command(int in_store);
 char inkey_from_menu();
 cptr menu_name(int menu, int entry);

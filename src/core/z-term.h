@@ -154,6 +154,25 @@ extern const char conv_color[17];
 // The names of the sixteen screen colours, as the colour screens show them.
 extern cptr const color_names[16];
 
+// The front end's settings, which the map display, the visuals and the
+// preference files read.  Each front end sets its own before the start-up;
+// the values here are those of a text-only one.
+// Tiles are in use.
+extern bool use_graphics;
+// The system name, used in preference-file names ("pref-%s.prf") and
+// conditions: "gcu" for the terminal front end, "hdl" for the headless one.
+extern cptr DURNVEL_SYS;
+// The tile set: "old" or "new".
+extern cptr DURNVEL_GRAF;
+// The names of the eight windows (entry 0 the main window).
+extern cptr durnvel_term_name[DURNVEL_TERM_MAX];
+// The gamma correction of the colours: 0 none, else 2560 / (gamma x 10);
+// the colour screen sets it, the windowed front end applies it.
+extern int gamma_val;
+// The colours (16-colour index, red, green, blue): the game's sixteen first,
+// the rest black until a preference file's V: line sets them.
+extern byte durnvel_color_table[256][4];
+
 // Screen recording: the recording commands open movfile and set do_movies;
 // the terminal writes the rows it draws and keeps last_paused.
 extern int do_movies;

@@ -71,6 +71,15 @@ s16b quark_add(cptr str)
 	return static_cast<s16b>(i);
 }
 
+void quark_wipe(void)
+{
+	if (!quark__str) return;
+	for (int i = 0; i < quark__num; i++) string_free(quark__str[i]);
+	rnfree(quark__str, QUARK_MAX * sizeof(cptr));
+	quark__str = nullptr;
+	quark__num = 0;
+}
+
 cptr quark_str(s16b num)
 {
 	if (!quark__str || num < 0 || num >= quark__num) return nullptr;

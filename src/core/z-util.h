@@ -28,6 +28,8 @@ extern u16b quark__num; // the next free index
 
 // The index of the text, added when new; 0 when the table is full.
 s16b quark_add(cptr str);
+// Frees every text and the table itself; the next quark_add makes it anew.
+void quark_wipe(void);
 
 // The text of an index; no text for 0 or any index not handed out.
 cptr quark_str(s16b num);

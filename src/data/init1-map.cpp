@@ -23,7 +23,7 @@
 #include "monster/monster2.h"
 #include "object/object2.h"
 #include "object/make.h"
-#include "platform/frontend.h"
+#include "core/z-term.h"
 #include "player/player.h"
 #include "town/quest.h"
 

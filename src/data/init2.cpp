@@ -12,7 +12,7 @@
 #include "core/z-util.h"
 #include "data/paths.h"
 #include "core/z-virt.h"
-#include "game/options.h"
+#include "core/option.h"
 #include "core/util-deps.h"
 #include "monster/monster2.h"
 #include "object/object2.h"

@@ -20,8 +20,8 @@
 #include "data/init2.h"
 #include "data/limits.h"
 #include "data/paths.h"
-#include "game/options.h"
-#include "platform/frontend.h"
+#include "core/option.h"
+#include "core/z-term.h"
 #include "player/player.h"
 
 #define PREF_LINE_SIZE 1024

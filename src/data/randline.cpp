@@ -12,7 +12,7 @@
 #include "core/z-util.h"
 #include "data/paths.h"
 #include "core/message.h"
-#include "game/options.h"
+#include "core/option.h"
 #include "monster/monster2.h"
 
 // A file of a library directory, closed however the reader leaves; fff is

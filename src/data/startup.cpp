@@ -13,7 +13,6 @@
 #include "data/prefs.h"
 #include "data/towns.h"
 #include "object/randart.h"
-#include "platform/frontend.h"
 #include "player/panel.h"
 #include "script/script.h"
 

@@ -6,7 +6,7 @@
 
 #include "core/z-rand.h"
 #include "core/z-term.h"
-#include "game/options.h"
+#include "core/option.h"
 #include "map/cave.h"
 #include "monster/monster2.h"
 #include "player/player.h"

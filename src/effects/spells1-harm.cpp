@@ -13,7 +13,7 @@
 #include "effects/spells2.h"
 #include "game/cmd4.h"
 #include "game/dungeon.h"
-#include "game/options.h"
+#include "core/option.h"
 #include "map/cave.h"
 #include "object/object2.h"
 #include "object/pack.h"

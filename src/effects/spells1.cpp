@@ -8,8 +8,7 @@
 #include "core/z-rand.h"
 #include "core/z-term.h"
 #include "core/z-util.h"
-#include "game/options.h"
-#include "platform/frontend.h"
+#include "core/option.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "core/z-form.h"
 #include "core/z-rand.h"
 #include "data/init2.h"
-#include "game/options.h"
+#include "core/option.h"
 #include "object/object1.h"
 #include "object/object2.h"
 #include "object/pack.h"

@@ -15,7 +15,7 @@
 #include "data/levels.h"
 #include "effects/spells1.h"
 #include "game/dungeon.h"
-#include "game/options.h"
+#include "core/option.h"
 #include "map/cave.h"
 #include "object/object1.h"
 #include "object/object2.h"

@@ -11,7 +11,7 @@
 #include "data/init2.h"
 #include "data/levels.h"
 #include "game/dungeon.h"
-#include "game/options.h"
+#include "core/option.h"
 #include "map/cave.h"
 #include "monster/monster2.h"
 #include "persist/loadsave.h"

@@ -15,7 +15,7 @@
 #include "game/cmd3.h"
 #include "game/cmd4.h"
 #include "game/cmd6.h"
-#include "game/options.h"
+#include "core/option.h"
 #include "magic/cmd5.h"
 #include "magic/cmd7.h"
 #include "magic/powers.h"

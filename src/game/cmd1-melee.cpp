@@ -21,7 +21,7 @@
 #include "effects/spells1.h"
 #include "effects/spells2.h"
 #include "game/dungeon.h"
-#include "game/options.h"
+#include "core/option.h"
 #include "map/cave.h"
 #include "monster/monster2.h"
 #include "monster/monster3.h"

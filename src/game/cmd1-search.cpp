@@ -5,6 +5,7 @@
 #include "core/message.h"
 #include "core/util.h"
 #include "core/z-rand.h"
+#include "core/option.h"
 #include "data/init2.h"
 #include "game/cmd2.h"
 #include "game/dungeon.h"

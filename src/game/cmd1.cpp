@@ -19,7 +19,7 @@
 #include "effects/spells2.h"
 #include "game/cmd2.h"
 #include "game/dungeon.h"
-#include "game/options.h"
+#include "core/option.h"
 #include "map/cave.h"
 #include "map/wild.h"
 #include "monster/monster2.h"

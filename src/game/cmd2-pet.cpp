@@ -18,7 +18,7 @@
 #include "game/cmd1.h"
 #include "game/cmd4.h"
 #include "game/dungeon.h"
-#include "game/options.h"
+#include "core/option.h"
 #include "map/cave.h"
 #include "monster/melee1.h"
 #include "monster/monster2.h"

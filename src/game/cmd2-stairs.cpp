@@ -18,7 +18,7 @@
 #include "effects/spells2.h"
 #include "game/cmd1.h"
 #include "game/dungeon.h"
-#include "game/options.h"
+#include "core/option.h"
 #include "map/cave.h"
 #include "map/traps.h"
 #include "persist/loadsave.h"

@@ -17,7 +17,7 @@
 #include "effects/spells2.h"
 #include "game/cmd6.h"
 #include "game/dungeon.h"
-#include "game/options.h"
+#include "core/option.h"
 #include "map/cave.h"
 #include "monster/monster2.h"
 #include "object/object1.h"

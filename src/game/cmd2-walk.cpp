@@ -17,7 +17,7 @@
 #include "data/towns.h"
 #include "game/cmd1.h"
 #include "game/dungeon.h"
-#include "game/options.h"
+#include "core/option.h"
 #include "map/cave.h"
 #include "map/wild.h"
 #include "player/player.h"

@@ -13,7 +13,7 @@
 #include "data/init2.h"
 #include "data/limits.h"
 #include "game/dungeon.h"
-#include "game/options.h"
+#include "core/option.h"
 #include "map/cave.h"
 #include "object/object1.h"
 #include "object/object2.h"

@@ -11,7 +11,7 @@
 #include "core/z-virt.h"
 #include "data/paths.h"
 #include "data/prefs.h"
-#include "game/options.h"
+#include "core/option.h"
 #include "player/player.h"
 
 #include <cstring>

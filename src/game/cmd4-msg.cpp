@@ -17,7 +17,7 @@
 #include "data/limits.h"
 #include "data/paths.h"
 #include "game/dungeon.h"
-#include "game/options.h"
+#include "core/option.h"
 #include "map/cave.h"
 #include "map/generate.h"
 #include "persist/files.h"

@@ -18,7 +18,7 @@
 #include "core/z-rand.h"
 #include "data/paths.h"
 #include "game/dungeon.h"
-#include "game/options.h"
+#include "core/option.h"
 #include "player/player.h"
 
 // The calendar's years are counted from this one.

@@ -14,9 +14,8 @@
 #include "data/limits.h"
 #include "data/paths.h"
 #include "data/prefs.h"
-#include "game/options.h"
+#include "core/option.h"
 #include "object/object1.h"
-#include "platform/frontend.h"
 
 #include <cstdio>
 

@@ -12,6 +12,7 @@
 #include "core/util-deps.h"
 #include "core/z-form.h"
 #include "core/z-rand.h"
+#include "core/option.h"
 #include "data/init2.h"
 #include "data/limits.h"
 #include "data/paths.h"

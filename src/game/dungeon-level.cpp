@@ -17,7 +17,7 @@
 #include "data/levels.h"
 #include "data/limits.h"
 #include "game/cmd4.h"
-#include "game/options.h"
+#include "core/option.h"
 #include "map/cave.h"
 #include "map/generate.h"
 #include "map/wild.h"

@@ -28,7 +28,7 @@
 #include "game/cmd1.h"
 #include "game/cmd4.h"
 #include "game/dungeon.h"
-#include "game/options.h"
+#include "core/option.h"
 #include "magic/cmd5.h"
 #include "map/cave.h"
 #include "map/wild.h"

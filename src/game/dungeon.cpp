@@ -19,7 +19,7 @@
 #include "data/init2.h"
 #include "data/menufile.h"
 #include "data/prefs.h"
-#include "game/options.h"
+#include "core/option.h"
 #include "magic/cmd5.h"
 #include "magic/tables.h"
 #include "map/cave.h"

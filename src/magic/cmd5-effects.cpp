@@ -15,7 +15,7 @@
 #include "effects/spells1.h"
 #include "effects/spells2.h"
 #include "game/dungeon.h"
-#include "game/options.h"
+#include "core/option.h"
 #include "map/cave.h"
 #include "object/make.h"
 #include "object/object1.h"

@@ -11,7 +11,7 @@
 #include "effects/spells1.h"
 #include "effects/spells2.h"
 #include "game/cmd2.h"
-#include "game/options.h"
+#include "core/option.h"
 #include "map/cave.h"
 #include "monster/monster2.h"
 #include "object/make.h"

@@ -13,7 +13,7 @@
 #include "core/z-form.h"
 #include "core/z-term.h"
 #include "game/dungeon.h"
-#include "game/options.h"
+#include "core/option.h"
 #include "magic/cmd5-spell.h"
 #include "magic/cmd7.h"
 #include "map/cave.h"

@@ -7,7 +7,7 @@
 
 #include "core/defines.h"
 #include "game/dungeon.h"
-#include "game/options.h"
+#include "core/option.h"
 #include "magic/cmd5-spell.h"
 #include "object/object2.h"
 #include "player/player.h"

@@ -9,10 +9,9 @@
 #include "core/z-term.h"
 #include "data/init2.h"
 #include "data/limits.h"
-#include "game/options.h"
+#include "core/option.h"
 #include "monster/monster2.h"
 #include "object/object2.h"
-#include "platform/frontend.h"
 #include "player/panel.h"
 #include "player/player.h"
 

@@ -9,7 +9,7 @@
 #include "core/z-rand.h"
 #include "data/init2.h"
 #include "data/limits.h"
-#include "game/options.h"
+#include "core/option.h"
 #include "monster/monster2.h"
 #include "object/object2.h"
 #include "player/panel.h"

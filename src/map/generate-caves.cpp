@@ -4,7 +4,7 @@
 #include "core/message.h"
 #include "core/z-rand.h"
 #include "data/init2.h"
-#include "game/options.h"
+#include "core/option.h"
 #include "map/cave.h"
 #include "map/traps.h"
 #include "monster/monster2.h"

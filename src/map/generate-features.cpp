@@ -7,7 +7,7 @@
 #include "data/init2.h"
 #include "data/levels.h"
 #include "data/limits.h"
-#include "game/options.h"
+#include "core/option.h"
 #include "map/cave.h"
 #include "map/traps.h"
 #include "object/object2.h"

@@ -5,7 +5,7 @@
 #include "core/message.h"
 #include "core/z-rand.h"
 #include "data/init2.h"
-#include "game/options.h"
+#include "core/option.h"
 #include "map/cave.h"
 #include "monster/monster2.h"
 #include "object/object2.h"

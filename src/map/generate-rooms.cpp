@@ -7,7 +7,7 @@
 #include "core/z-rand.h"
 #include "data/init2.h"
 #include "data/limits.h"
-#include "game/options.h"
+#include "core/option.h"
 #include "map/cave.h"
 #include "map/traps.h"
 #include "monster/monster2.h"

@@ -10,7 +10,7 @@
 #include "data/init2.h"
 #include "data/levels.h"
 #include "data/mapfile.h"
-#include "game/options.h"
+#include "core/option.h"
 #include "map/cave.h"
 #include "map/wild.h"
 #include "monster/monster2.h"

@@ -13,7 +13,7 @@
 #include "data/levels.h"
 #include "data/limits.h"
 #include "data/towns.h"
-#include "game/options.h"
+#include "core/option.h"
 #include "map/cave.h"
 #include "map/wild.h"
 #include "monster/monster2.h"

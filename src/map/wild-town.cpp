@@ -9,7 +9,7 @@
 #include "data/init2.h"
 #include "data/limits.h"
 #include "data/towns.h"
-#include "game/options.h"
+#include "core/option.h"
 #include "map/generate.h"
 #include "monster/monster2.h"
 #include "player/player.h"

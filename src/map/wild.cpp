@@ -12,7 +12,7 @@
 #include "data/limits.h"
 #include "data/mapfile.h"
 #include "data/towns.h"
-#include "game/options.h"
+#include "core/option.h"
 #include "game/dungeon.h"
 #include "map/generate.h"
 #include "monster/monster2.h"

@@ -26,7 +26,7 @@
 #include "data/randline.h"
 #include "effects/spells1.h"
 #include "effects/spells2.h"
-#include "game/options.h"
+#include "core/option.h"
 #include "map/cave.h"
 #include "monster/melee1.h"
 #include "object/levelling.h"

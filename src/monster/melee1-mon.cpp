@@ -20,7 +20,7 @@
 #include "data/init2.h"
 #include "effects/spells1.h"
 #include "effects/spells2.h"
-#include "game/options.h"
+#include "core/option.h"
 #include "map/cave.h"
 #include "monster/melee2.h"
 #include "monster/monster2.h"

@@ -5,7 +5,7 @@
 
 #include "core/defines.h"
 #include "core/z-rand.h"
-#include "game/options.h"
+#include "core/option.h"
 #include "map/cave.h"
 #include "monster/melee2-spell.h"
 #include "monster/monster2.h"

@@ -11,7 +11,7 @@
 #include "effects/spells1.h"
 #include "effects/spells2.h"
 #include "game/dungeon.h"
-#include "game/options.h"
+#include "core/option.h"
 #include "map/cave.h"
 #include "monster/melee1.h"
 #include "monster/melee2-spell.h"

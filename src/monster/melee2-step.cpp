@@ -10,7 +10,7 @@
 #include "data/init2.h"
 #include "effects/spells2.h"
 #include "game/cmd2.h"
-#include "game/options.h"
+#include "core/option.h"
 #include "map/cave.h"
 #include "map/generate.h"
 #include "map/traps.h"

@@ -14,7 +14,7 @@
 #include "data/init2.h"
 #include "data/randline.h"
 #include "game/dungeon.h"
-#include "game/options.h"
+#include "core/option.h"
 #include "map/cave.h"
 #include "monster/melee2-turn.h"
 #include "monster/monster2.h"

@@ -15,7 +15,7 @@
 #include "core/z-form.h"
 #include "core/z-term.h"
 #include "data/init2.h"
-#include "game/options.h"
+#include "core/option.h"
 #include "player/player.h"
 
 #include <cstring>

@@ -7,7 +7,7 @@
 #include "core/z-rand.h"
 #include "data/init2.h"
 #include "data/randline.h"
-#include "game/options.h"
+#include "core/option.h"
 #include "map/cave.h"
 #include "player/panel.h"
 #include "player/player.h"

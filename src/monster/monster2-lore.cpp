@@ -9,7 +9,7 @@
 #include "data/init2.h"
 #include "effects/spells2.h"
 #include "game/dungeon.h"
-#include "game/options.h"
+#include "core/option.h"
 #include "map/cave.h"
 #include "player/player.h"
 #include "player/tables.h"

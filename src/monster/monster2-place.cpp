@@ -10,7 +10,7 @@
 #include "core/z-term.h"
 #include "data/init2.h"
 #include "data/levels.h"
-#include "game/options.h"
+#include "core/option.h"
 #include "map/cave.h"
 #include "map/generate.h"
 #include "object/make.h"

@@ -8,7 +8,7 @@
 #include "core/z-rand.h"
 #include "data/init2.h"
 #include "data/towns.h"
-#include "game/options.h"
+#include "core/option.h"
 #include "map/cave.h"
 #include "player/player.h"
 

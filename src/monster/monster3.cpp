@@ -7,7 +7,7 @@
 #include "core/z-rand.h"
 #include "core/z-term.h"
 #include "data/init2.h"
-#include "game/options.h"
+#include "core/option.h"
 #include "map/cave.h"
 #include "monster/monster2.h"
 #include "object/object2.h"

@@ -19,7 +19,7 @@
 #include "data/limits.h"
 #include "game/cmd6.h"
 #include "game/dungeon.h"
-#include "game/options.h"
+#include "core/option.h"
 #include "magic/tables.h"
 #include "object/levelling.h"
 #include "object/object2.h"

@@ -13,7 +13,7 @@
 #include "core/util-deps.h"
 #include "data/init2.h"
 #include "data/limits.h"
-#include "game/options.h"
+#include "core/option.h"
 #include "map/cave.h"
 #include "object/object2.h"
 #include "object/pack.h"

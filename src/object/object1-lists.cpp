@@ -10,7 +10,7 @@
 #include "core/z-util.h"
 #include "core/util-deps.h"
 #include "data/init2.h"
-#include "game/options.h"
+#include "core/option.h"
 #include "map/cave.h"
 #include "object/object2.h"
 #include "object/make.h"

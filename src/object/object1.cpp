@@ -15,11 +15,10 @@
 #include "data/init2.h"
 #include "data/limits.h"
 #include "data/prefs.h"
-#include "game/options.h"
+#include "core/option.h"
 #include "magic/cmd5.h"
 #include "player/birth.h"
 #include "object/object2.h"
-#include "platform/frontend.h"
 #include "player/player.h"
 #include "object/sets.h"
 

@@ -7,7 +7,7 @@
 #include "core/util.h"
 #include "core/z-rand.h"
 #include "data/init2.h"
-#include "game/options.h"
+#include "core/option.h"
 #include "map/cave.h"
 #include "object/object1.h"
 #include "object/object2.h"

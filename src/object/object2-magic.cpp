@@ -8,7 +8,7 @@
 #include "data/init2.h"
 #include "data/limits.h"
 #include "effects/spells2.h"
-#include "game/options.h"
+#include "core/option.h"
 #include "game/cmd3.h"
 #include "game/dungeon.h"
 #include "map/cave.h"

@@ -8,7 +8,7 @@
 #include "data/init2.h"
 #include "data/limits.h"
 #include "effects/spells2.h"
-#include "game/options.h"
+#include "core/option.h"
 #include "game/cmd6.h"
 #include "map/wild.h"
 #include "player/birth.h"

@@ -12,7 +12,7 @@
 #include "data/limits.h"
 #include "data/randline.h"
 #include "effects/spells2.h"
-#include "game/options.h"
+#include "core/option.h"
 #include "object/make.h"
 #include "object/object1.h"
 #include "object/object2.h"

@@ -6,7 +6,7 @@
 #include "core/z-term.h"
 #include "data/init2.h"
 #include "data/limits.h"
-#include "game/options.h"
+#include "core/option.h"
 #include "player/xtra1.h"
 
 // The set of a set index, or null when there is none (or the index is bad).

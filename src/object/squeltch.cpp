@@ -9,7 +9,7 @@
 #include "data/init2.h"
 #include "core/z-term.h"
 #include "core/japanese.h"
-#include "game/options.h"
+#include "core/option.h"
 #include "map/cave.h"
 #include "object/object1.h"
 #include "object/object2.h"

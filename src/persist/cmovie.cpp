@@ -13,7 +13,7 @@
 #include "core/z-term.h"
 #include "data/init1.h"
 #include "data/paths.h"
-#include "game/options.h"
+#include "core/option.h"
 #include "persist/loadsave.h"
 
 #include <cstdlib>

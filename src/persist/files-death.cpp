@@ -15,13 +15,12 @@
 #include "data/paths.h"
 #include "data/towns.h"
 #include "game/dungeon.h"
-#include "game/options.h"
+#include "core/option.h"
 #include "map/cave.h"
 #include "object/object1.h"
 #include "object/object2.h"
 #include "persist/loadsave.h"
 #include "persist/notes.h"
-#include "platform/irc.h"
 #include "player/birth.h"
 #include "player/player.h"
 #include "player/xtra1.h"
@@ -291,6 +290,12 @@ void show_info(void)
 
 // ---- The end ----
 
+// The last line to the chat, when a chat client is installed.
+static void chat_quit(cptr reason)
+{
+	if (chat_quit_hook) chat_quit_hook(reason);
+}
+
 void close_game(void)
 {
 	handle_stuff();
@@ -302,10 +307,10 @@ void close_game(void)
 	if (death) {
 		if (total_winner) {
 			if (take_notes) add_note_type(2);
-			irc_disconnect_aux(format("Retired; Kestrune %d.%d.%d J%d.%d.%d rules", 1, 0, 0, 0, 5, 1), FALSE);
+			chat_quit(format("Retired; Kestrune %d.%d.%d J%d.%d.%d rules", 1, 0, 0, 0, 5, 1));
 			kingly();
 		} else {
-			irc_disconnect_aux(format("Killed by %s; Kestrune %d.%d.%d J%d.%d.%d rules", died_from, 1, 0, 0, 0, 5, 1), FALSE);
+			chat_quit(format("Killed by %s; Kestrune %d.%d.%d J%d.%d.%d rules", died_from, 1, 0, 0, 0, 5, 1));
 		}
 		wipe_saved();
 		if (!save_player()) msg_print("セーブ失敗！");
@@ -323,7 +328,7 @@ void close_game(void)
 		is_autosave = FALSE;
 		do_cmd_save_game();
 		if (take_notes) add_note_type(3);
-		irc_disconnect_aux(format("Alive... for the time being; Kestrune %d.%d.%d J%d.%d.%d rules", 1, 0, 0, 0, 5, 1), FALSE);
+		chat_quit(format("Alive... for the time being; Kestrune %d.%d.%d J%d.%d.%d rules", 1, 0, 0, 0, 5, 1));
 		prt("リターンキーか ESC キーを押して下さい。", 0, 40);
 		if (inkey() != KEY_ESCAPE) predict_score();
 	}

@@ -17,7 +17,7 @@
 #include "data/paths.h"
 #include "data/towns.h"
 #include "effects/spells2.h"
-#include "game/options.h"
+#include "core/option.h"
 #include "magic/cmd5.h"
 #include "magic/tables.h"
 #include "map/wild.h"

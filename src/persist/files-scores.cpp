@@ -15,7 +15,7 @@
 #include "data/limits.h"
 #include "data/paths.h"
 #include "game/dungeon.h"
-#include "game/options.h"
+#include "core/option.h"
 #include "map/cave.h"
 #include "persist/loadsave.h"
 #include "player/player.h"

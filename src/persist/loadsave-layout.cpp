@@ -17,7 +17,7 @@
 #include "data/towns.h"
 #include "game/cmd2.h"
 #include "game/dungeon.h"
-#include "game/options.h"
+#include "core/option.h"
 #include "magic/cmd5.h"
 #include "map/cave.h"
 #include "map/generate.h"

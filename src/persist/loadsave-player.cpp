@@ -11,7 +11,7 @@
 #include "data/init2.h"
 #include "data/limits.h"
 #include "game/dungeon.h"
-#include "game/options.h"
+#include "core/option.h"
 #include "magic/cmd7.h"
 #include "object/object1.h"
 #include "map/cave.h"

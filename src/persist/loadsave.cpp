@@ -280,8 +280,7 @@ bool load_player(void)
 	panicload = FALSE;
 	strnfmt(panic, sizeof(panic), "%s.pnc", savefile);
 	strnfmt(prev, sizeof(prev), "%s.old", savefile);
-	turn = 0;
-	death = FALSE;
+	world_wipe();
 
 	if (!savefile[0]) return TRUE;
 	bool have_main = file_exist(savefile);
@@ -308,9 +307,8 @@ bool load_player(void)
 		what = rd_savefile(panic);
 		// A broken emergency copy gives way to the savefile itself.
 		if (what && (have_main || have_old)) {
-			panicload = FALSE;
-			turn = 0;
-			death = FALSE;
+			// Whatever it put in place before it failed goes too.
+			world_wipe();
 			what = nullptr;
 		}
 	}

@@ -148,5 +148,11 @@ bool file_exist(cptr buf);
 
 bool save_player(void);
 bool load_player(void);
+
+// Everything a savefile holds and everything a game in progress leaves
+// behind back to what a new game finds before its character is made; the
+// start-up's own settings, the hooks, the random state and the files on
+// disk are left as they are. A load begins with it.
+void world_wipe(void);
 void do_cmd_save_game(void);
 [[noreturn]] void exit_game_panic(void);

@@ -1,6 +1,7 @@
 // The chat client: one channel on one server, over one connection polled
 // from the game's own thread. The typed commands call irc_connect,
-// irc_chat and irc_disconnect; the end of the game irc_disconnect_aux.
+// irc_chat and irc_disconnect; the end of the game irc_disconnect_aux, all
+// through the command line's chat hooks (core/util.h).
 #pragma once
 
 #include <string>
@@ -39,7 +40,8 @@ void zsock_disconnect(zsock *c);
 void irc_connect(void);
 void irc_chat(void);
 void irc_disconnect(void);
-// Makes the command line's chat words run the three above.
+// Makes the command line's chat words run the three above, and the end of
+// the game's quit line irc_disconnect_aux.
 void irc_install_hooks(void);
 // When connected: quits the channel with the reason and closes; announce
 // shows the disconnection on the message line.

@@ -17,7 +17,7 @@
 #include "data/init2.h"
 #include "data/limits.h"
 #include "game/cmd4.h"
-#include "game/options.h"
+#include "core/option.h"
 #include "magic/tables.h"
 #include "map/cave.h"
 #include "map/generate.h"

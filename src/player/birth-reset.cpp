@@ -17,7 +17,7 @@
 #include "data/paths.h"
 #include "data/randline.h"
 #include "data/towns.h"
-#include "game/options.h"
+#include "core/option.h"
 #include "game/cmd2.h"
 #include "game/cmd6.h"
 #include "map/wild.h"
@@ -109,10 +109,8 @@ static void wipe_game_flags(void)
 	total_bounties = 0;
 }
 
-void player_wipe(void)
+void player_wipe_state(void)
 {
-	wipe_saved();
-
 	// The record, but its power table.
 	byte *powers = p_ptr->powers;
 	*p_ptr = player_type{};
@@ -127,7 +125,6 @@ void player_wipe(void)
 	inven_cnt = equip_cnt = 0;
 	for (int i = 0; inventory && i < INVEN_TOTAL; i++) object_wipe(&inventory[i]);
 
-	init_randart();
 	wipe_knowledge();
 
 	p_ptr->food = 9999;
@@ -148,6 +145,15 @@ void player_wipe(void)
 		t_info[i].ident = FALSE;
 		t_info[i].known = 0;
 	}
+}
+
+void player_wipe(void)
+{
+	wipe_saved();
+	player_wipe_state();
+	// Nothing else of the wipe draws a random number, so the artifacts are
+	// rolled from the same state wherever they stand in it.
+	init_randart();
 }
 
 // Row i of the random artifacts from the two name files; a file that ends

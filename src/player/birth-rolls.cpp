@@ -16,7 +16,7 @@
 #include "core/z-util.h"
 #include "data/init2.h"
 #include "data/limits.h"
-#include "game/options.h"
+#include "core/option.h"
 #include "core/clock.h"
 #include "core/message.h"
 #include "persist/files.h"

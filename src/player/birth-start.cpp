@@ -20,7 +20,7 @@
 #include "data/init2.h"
 #include "data/paths.h"
 #include "game/dungeon.h"
-#include "game/options.h"
+#include "core/option.h"
 #include "persist/loadsave.h"
 #include "player/player.h"
 

@@ -15,7 +15,7 @@
 #include "data/init2.h"
 #include "data/limits.h"
 #include "data/towns.h"
-#include "game/options.h"
+#include "core/option.h"
 #include "persist/loadsave.h"
 #include "persist/notes.h"
 #include "player/player.h"

@@ -99,7 +99,13 @@ extern const byte random_quests_types[RANDOM_QUEST_TYPES];
 // Monster draws a random quest makes before it gives up on its level.
 #define RANDOM_QUEST_TRIES 5000
 
+// The character and everything that belongs to its world back to their start,
+// and the levels kept on disk for it deleted; the random artifacts are rolled
+// anew.
 void player_wipe(void);
+// The same in memory only: the kept levels stay on disk and the random
+// artifacts are left as they are.
+void player_wipe_state(void);
 errr init_randart(void);
 void player_outfit(void);
 void gen_random_quests(int n);

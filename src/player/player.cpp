@@ -21,7 +21,7 @@ byte max_quests;
 char history[4][60];
 
 // The in-game help option lives in the player record.
-#include "game/options.h"
+#include "core/option.h"
 static const bool help_option_bound = (option_bind_help(&p_body.ingame_help), true);
 
 // What the command reader asks of the character.

@@ -11,7 +11,7 @@
 #include "data/init2.h"
 #include "data/limits.h"
 #include "data/towns.h"
-#include "game/options.h"
+#include "core/option.h"
 #include "map/cave.h"
 #include "monster/monster1.h"
 #include "monster/monster2.h"

@@ -9,7 +9,7 @@
 #include "core/z-term.h"
 #include "core/z-rand.h"
 #include "data/init2.h"
-#include "game/options.h"
+#include "core/option.h"
 #include "game/dungeon.h"
 #include "magic/cmd5.h"
 #include "magic/cmd7.h"

@@ -15,7 +15,7 @@
 #include "data/limits.h"
 #include "game/cmd4.h"
 #include "game/dungeon.h"
-#include "game/options.h"
+#include "core/option.h"
 #include "magic/tables.h"
 #include "object/object1.h"
 #include "object/object2.h"

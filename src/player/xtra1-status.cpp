@@ -13,7 +13,7 @@
 #include "data/levels.h"
 #include "data/limits.h"
 #include "data/towns.h"
-#include "game/options.h"
+#include "core/option.h"
 #include "game/dungeon.h"
 #include "magic/cmd5.h"
 #include "persist/files.h"

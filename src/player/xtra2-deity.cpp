@@ -6,7 +6,7 @@
 #include "core/message.h"
 #include "core/z-rand.h"
 #include "effects/spells1.h"
-#include "game/options.h"
+#include "core/option.h"
 #include "map/cave.h"
 #include "player/player.h"
 #include "player/tables.h"

@@ -10,7 +10,7 @@
 #include "core/util.h"
 #include "core/z-form.h"
 #include "core/z-term.h"
-#include "game/options.h"
+#include "core/option.h"
 #include "player/player.h"
 #include "player/xtra1.h"
 

@@ -16,7 +16,7 @@
 #include "data/init2.h"
 #include "data/limits.h"
 #include "game/dungeon.h"
-#include "game/options.h"
+#include "core/option.h"
 #include "map/cave.h"
 #include "map/generate.h"
 #include "monster/monster2.h"

@@ -12,7 +12,7 @@
 #include "data/limits.h"
 #include "data/randline.h"
 #include "game/dungeon.h"
-#include "game/options.h"
+#include "core/option.h"
 #include "map/cave.h"
 #include "persist/files.h"
 #include "player/player.h"

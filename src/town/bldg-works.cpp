@@ -14,7 +14,7 @@
 #include "data/init2.h"
 #include "data/limits.h"
 #include "effects/spells2.h"
-#include "game/options.h"
+#include "core/option.h"
 #include "map/cave.h"
 #include "monster/monster2.h"
 #include "object/make.h"

@@ -15,7 +15,7 @@
 #include "data/limits.h"
 #include "effects/spells2.h"
 #include "game/cmd4.h"
-#include "game/options.h"
+#include "core/option.h"
 #include "magic/cmd5.h"
 #include "persist/files.h"
 #include "player/player.h"

@@ -12,7 +12,7 @@
 #include "data/init2.h"
 #include "data/randline.h"
 #include "game/dungeon.h"
-#include "game/options.h"
+#include "core/option.h"
 #include "object/object2.h"
 #include "player/player.h"
 #include "player/tables.h"

@@ -16,7 +16,7 @@
 #include "game/cmd3.h"
 #include "game/cmd4.h"
 #include "game/dungeon.h"
-#include "game/options.h"
+#include "core/option.h"
 #include "magic/cmd5.h"
 #include "map/cave.h"
 #include "object/object1.h"

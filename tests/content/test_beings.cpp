@@ -754,7 +754,10 @@ class BeingsMaps : public Beings {
 		old_dngn = DURNVEL_DIR_DNGN;
 		character_generated = TRUE;
 		DURNVEL_DIR_DNGN = "lib/dngn/jp";
+		// A blank character that keeps its power table (the start-up's).
+		byte *powers = p_ptr->powers;
 		*p_ptr = player_type{};
+		p_ptr->powers = powers;
 		dun_level = 0;
 		cells.assign((size_t)max_wild_x * max_wild_y, wilderness_cell{});
 		for (int y = 0; y < max_wild_y; y++) rows.push_back(&cells[(size_t)y * max_wild_x]);

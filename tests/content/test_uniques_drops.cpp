@@ -6,7 +6,7 @@
 #include "core/clock.h"
 #include "data/init2.h"
 #include "game/dungeon.h"
-#include "game/options.h"
+#include "core/option.h"
 #include "map/cave.h"
 #include "monster/melee1.h"
 #include "monster/monster2.h"

@@ -66,7 +66,7 @@ TEST(Clock, Gamma)
 #include "core/types.h"
 #include "data/init2.h"
 #include "data/limits.h"
-#include "game/options.h"
+#include "core/option.h"
 
 #include <cstring>
 

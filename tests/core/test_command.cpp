@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -11,7 +12,7 @@
 #include "core/z-util.h"
 #include "core/util.h"
 #include "core/z-virt.h"
-#include "game/options.h"
+#include "core/option.h"
 #include "map/cave.h"
 #include "player/player.h"
 #include "support/term_fixture.h"
@@ -27,17 +28,22 @@ class CommandTest : public TermTest {
 		clear_keymaps();
 		msg_flag = false;
 		command_cmd = command_dir = command_new = 0;
-		std::memset(max_menu, 0, sizeof(max_menu));
-		std::memset(menu_info, 0, sizeof(menu_info));
-		max_menu_sp = 0;
+		menu_wipe();
 		ring_bell = true;
 		hdl_noise = 0;
 	}
 	void TearDown() override
 	{
 		clear_keymaps();
+		menu_wipe();
 		option_reset_defaults();
 		TermTest::TearDown();
+	}
+	// The labels are heap copies, as the menu file makes them.
+	static void special_menu_set(int i, cptr label, byte kind, byte value)
+	{
+		std::free(special_menu_info[i].label);
+		special_menu_info[i] = { my_strdup(label), 0, 0, kind, value };
 	}
 	static void keymap(int mode, char key, cptr act)
 	{
@@ -46,7 +52,8 @@ class CommandTest : public TermTest {
 	}
 	static void menu_entry_set(int menu, int i, cptr label, byte key, byte is_command)
 	{
-		menu_info[menu][i].label = const_cast<char *>(label);
+		std::free(menu_info[menu][i].label);
+		menu_info[menu][i].label = my_strdup(label);
 		menu_info[menu][i].key = key;
 		menu_info[menu][i].is_command = is_command;
 	}
@@ -312,16 +319,16 @@ TEST_F(CommandTest, MenuNamesFollowConditions)
 	menu_entry_set(0, 0, "plain", 'a', 1);
 	max_menu[0] = 1;
 	// A condition kind other than class or place never holds.
-	special_menu_info[0] = { const_cast<char *>("never"), 0, 0, 9, 5 };
-	special_menu_info[1] = { const_cast<char *>("never either"), 0, 0, 9, 0 };
+	special_menu_set(0, "never", 9, 5);
+	special_menu_set(1, "never either", 9, 0);
 	max_menu_sp = 2;
 	EXPECT_STREQ(menu_name(0, 0), "plain");
 	EXPECT_STREQ(menu_name(0, 1), "");
 
 	// Class and place conditions; the first row that holds wins.
-	special_menu_info[2] = { const_cast<char *>("mage"), 0, 0, 1, 3 };
-	special_menu_info[3] = { const_cast<char *>("deep"), 0, 0, 2, 3 };
-	special_menu_info[4] = { const_cast<char *>("town"), 0, 0, 2, 2 };
+	special_menu_set(2, "mage", 1, 3);
+	special_menu_set(3, "deep", 2, 3);
+	special_menu_set(4, "town", 2, 2);
 	max_menu_sp = 5;
 	p_ptr->pclass = 3;
 	EXPECT_STREQ(menu_name(0, 0), "mage");

@@ -5,7 +5,7 @@
 
 #include "core/util.h"
 #include "core/z-virt.h"
-#include "game/options.h"
+#include "core/option.h"
 #include "support/term_fixture.h"
 
 namespace {

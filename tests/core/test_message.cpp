@@ -5,7 +5,7 @@
 
 #include "core/message.h"
 #include "core/defines.h"
-#include "game/options.h"
+#include "core/option.h"
 #include "player/player.h"
 #include "support/term_fixture.h"
 

@@ -486,6 +486,8 @@ TEST_F(TermTest, RecordedRowsTakeTheMapAreaFromTheMapLook)
 {
 	Term_clear();
 	Term_putstr(0, 5, -1, TERM_RED, "abcdefghijklmnop");
+	// The map display's own look is put back afterwards.
+	bool (*kept)(int, int, byte *, char *) = clean80_map_hook;
 	clean80_map_hook = [](int, int col, byte *ap, char *cp) {
 		if (col > 14) return false; // only columns 13 and 14 have a look
 		*ap = TERM_GREEN;
@@ -495,7 +497,7 @@ TEST_F(TermTest, RecordedRowsTakeTheMapAreaFromTheMapLook)
 	std::string chars = clean80(5, (const byte *)Term->screen->c[5], FALSE);
 	std::string attrs = clean80(5, Term->screen->a[5], TRUE);
 	std::string top = clean80(0, (const byte *)Term->screen->c[0], FALSE);
-	clean80_map_hook = nullptr;
+	clean80_map_hook = kept;
 	EXPECT_EQ(chars.substr(0, 16), "abcdefghijklm##p");
 	EXPECT_EQ(attrs.substr(12, 4), "rggr");
 	EXPECT_EQ(top, std::string(80, ' ')); // row 0 is not map

@@ -42,8 +42,7 @@ TEST(Quark, InternsAndFills)
 	// Death test so the filled table does not leak into other tests.
 	EXPECT_EXIT(
 	    {
-		    quark__str = nullptr;
-		    quark__num = 0;
+		    quark_wipe();
 		    s16b a = quark_add("呪われている");
 		    if (a != 1) quit("-10");
 		    if (quark_add("呪われている") != a) quit("-11");

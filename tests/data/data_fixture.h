@@ -6,7 +6,8 @@
 #include "data/init2.h"
 #include "data/limits.h"
 #include "data/paths.h"
-#include "game/options.h"
+#include "core/option.h"
+#include "support/tables.h"
 
 #include <gtest/gtest.h>
 
@@ -43,6 +44,8 @@ class DataDir : public ::testing::Test {
 
 	void TearDown() override
 	{
+		// The tables parsed here are no other suite's.
+		forget_tables();
 		auto_more = old_auto_more;
 		for (auto &m : moved_dirs) *m.first = m.second;
 		moved_dirs.clear();

@@ -4,7 +4,7 @@
 
 #include "data_fixture.h"
 
-#include "game/options.h"
+#include "core/option.h"
 #include "magic/tables.h"
 
 class DataB : public DataDir {

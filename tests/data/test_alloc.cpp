@@ -3,7 +3,7 @@
 #include "data_fixture.h"
 
 #include "core/z-util.h"
-#include "game/options.h"
+#include "core/option.h"
 #include "magic/tables.h"
 #include "core/util-deps.h"
 #include "monster/monster2.h"

@@ -81,7 +81,10 @@ class MapFile : public DataDir {
 		quest = quests.data();
 		max_q_idx = 4;
 		dun_level = 0;
+		// A blank character that keeps its power table (the start-up's).
+		byte *powers = p_ptr->powers;
 		*p_ptr = player_type{};
+		p_ptr->powers = powers;
 
 		max_wild_x = 4;
 		max_wild_y = 3;

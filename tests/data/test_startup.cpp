@@ -8,7 +8,7 @@
 #include "data/mapfile.h"
 #include "data/paths.h"
 #include "data/towns.h"
-#include "game/options.h"
+#include "core/option.h"
 #include "object/randart.h"
 #include "platform/headless/main-hdl.h"
 #include "town/quest.h"

@@ -12,7 +12,7 @@
 #include "core/z-file.h"
 #include "data/paths.h"
 #include "game/cmd4.h"
-#include "game/options.h"
+#include "core/option.h"
 #include "platform/headless/main-hdl.h"
 
 #include <cstdlib>

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/util.h"
+#include "core/option.h"
 #include "object/object1.h"
 #include "object/object2.h"
 #include "player/player.h"

@@ -5,7 +5,7 @@
 
 #include "core/z-form.h"
 #include "data/prefs.h"
-#include "platform/frontend.h"
+#include "core/z-term.h"
 #include "player/player.h"
 
 #include <map>

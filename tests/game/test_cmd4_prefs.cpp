@@ -8,7 +8,7 @@
 #include "data/init2.h"
 #include "data/limits.h"
 #include "data/prefs.h"
-#include "platform/frontend.h"
+#include "core/z-term.h"
 #include "player/player.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "core/hooks.h"
 #include "core/util.h"
 #include "game/dungeon.h"
-#include "game/options.h"
+#include "core/option.h"
 #include "map/cave.h"
 #include "player/player.h"
 

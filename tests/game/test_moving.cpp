@@ -9,7 +9,7 @@
 #include "game/cmd1.h"
 #include "game/cmd2.h"
 #include "game/dungeon.h"
-#include "game/options.h"
+#include "core/option.h"
 #include "map/cave.h"
 #include "map/traps.h"
 #include "monster/monster2.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "game/options.h"
+#include "core/option.h"
 
 namespace {
 

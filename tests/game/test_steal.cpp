@@ -15,7 +15,7 @@
 #include "data/limits.h"
 #include "game/cmd2.h"
 #include "game/dungeon.h"
-#include "game/options.h"
+#include "core/option.h"
 #include "map/cave.h"
 #include "monster/monster2.h"
 #include "object/object1.h"

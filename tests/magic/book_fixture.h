@@ -16,7 +16,7 @@
 #include "core/z-rand.h"
 #include "data/init2.h"
 #include "game/dungeon.h"
-#include "game/options.h"
+#include "core/option.h"
 #include "magic/cmd5-spell.h"
 #include "magic/cmd5.h"
 #include "player/tables.h"

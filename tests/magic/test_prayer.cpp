@@ -10,7 +10,7 @@
 #include "core/defines.h"
 #include "core/util.h"
 #include "data/levels.h"
-#include "game/options.h"
+#include "core/option.h"
 #include "magic/cmd5-spell.h"
 #include "magic/cmd5.h"
 #include "map/cave.h"

@@ -7,9 +7,11 @@
 #include <cstdlib>
 #include <string>
 
+#include "core/hooks.h"
 #include "data/paths.h"
-#include "game/options.h"
+#include "core/option.h"
 #include "map/generate.h"
+#include "persist/loadsave.h"
 #include "platform/headless/main-hdl.h"
 
 class LevelgenSuite : public ::testing::Test {
@@ -42,7 +44,17 @@ class LevelgenSuite : public ::testing::Test {
 		(void)!system(cmd.c_str());
 	}
 
-	void SetUp() override { ASSERT_TRUE(failure.empty()) << failure; }
+	// Each level is made in a world no other test has touched, with the
+	// switches the generator's start-up sets (as the level tool has them).
+	void SetUp() override
+	{
+		ASSERT_TRUE(failure.empty()) << failure;
+		world_wipe();
+		// No script of another suite's start-up takes part in the levels.
+		wipe_hooks();
+		auto_more = TRUE;
+		auto_scum = FALSE;
+	}
 
 	// A level of the kind: at a dungeon's depth, or at an overland place
 	// (the area of town 1 for a town).

@@ -11,10 +11,11 @@
 #include "core/z-term.h"
 #include "data/init2.h"
 #include "data/limits.h"
-#include "game/options.h"
+#include "core/option.h"
 #include "map/cave.h"
 #include "player/panel.h"
 #include "player/player.h"
+#include "support/tables.h"
 #include "support/term_fixture.h"
 
 // Feature numbers of the fixture table.
@@ -43,6 +44,8 @@ struct MapFixture : public TermTest {
 	void SetUp() override
 	{
 		TermTest::SetUp();
+		// Only the tables made here: none that another suite loaded.
+		forget_tables();
 		old_f = f_info;
 		old_d = d_info;
 		old_r = r_info;
@@ -79,7 +82,11 @@ struct MapFixture : public TermTest {
 		r_info = races.data();
 		max_r_idx = 4;
 
+		// A blank character with nothing to redraw, that keeps its power
+		// table (the start-up's).
+		byte *powers = p_ptr->powers;
 		*p_ptr = player_type{};
+		p_ptr->powers = powers;
 		p_ptr->mhp = p_ptr->chp = 10;
 		character_generated = TRUE;
 		flow_n = 0;

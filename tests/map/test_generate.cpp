@@ -7,7 +7,7 @@
 #include "data/init2.h"
 #include "data/limits.h"
 #include "data/paths.h"
-#include "game/options.h"
+#include "core/option.h"
 #include "map/cave.h"
 #include "map/generate.h"
 #include "object/object2.h"

@@ -10,7 +10,7 @@
 #include "data/init2.h"
 #include "data/limits.h"
 #include "game/dungeon.h"
-#include "game/options.h"
+#include "core/option.h"
 #include "map/cave.h"
 #include "map/generate.h"
 #include "monster/melee2.h"

@@ -15,11 +15,12 @@
 #include "core/types.h"
 #include "data/init2.h"
 #include "data/limits.h"
-#include "game/options.h"
+#include "core/option.h"
 #include "object/object1.h"
 #include "object/object2.h"
 #include "player/player.h"
 #include "player/birth.h"
+#include "support/tables.h"
 
 // Kind numbers of the fixture table.
 enum {
@@ -273,6 +274,11 @@ struct object_world {
 };
 
 struct ObjectWorld : public ::testing::Test, public object_world {
-	void SetUp() override { setup(); }
+	void SetUp() override
+	{
+		// Only the tables made here: none that another suite loaded.
+		forget_tables();
+		setup();
+	}
 	void TearDown() override { teardown(); }
 };

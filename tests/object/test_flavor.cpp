@@ -4,7 +4,7 @@
 #include "core/japanese.h"
 #include "core/z-rand.h"
 #include "data/paths.h"
-#include "platform/frontend.h"
+#include "core/z-term.h"
 
 namespace {
 

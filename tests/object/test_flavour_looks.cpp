@@ -8,7 +8,7 @@
 #include "data/limits.h"
 #include "effects/spells1.h"
 #include "object/object1.h"
-#include "platform/frontend.h"
+#include "core/z-term.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "../support/term_fixture.h"
+#include "../support/tables.h"
 
 #include "core/message.h"
 #include "core/z-form.h"
@@ -19,7 +20,7 @@
 #include "data/towns.h"
 #include "game/cmd2.h"
 #include "game/dungeon.h"
-#include "game/options.h"
+#include "core/option.h"
 #include "magic/cmd5.h"
 #include "magic/cmd7.h"
 #include "map/cave.h"
@@ -49,6 +50,7 @@ class PersistWorld : public TermTest {
   protected:
 	static inline std::string tmp, root;
 	static inline bool ready = false;
+	static inline std::vector<uintptr_t> loaded;
 
 	static int sh(const std::string &cmd) { return std::system(cmd.c_str()); }
 
@@ -61,19 +63,23 @@ class PersistWorld : public TermTest {
 			tmp = tmpl;
 			root = tmp + "/lib/";
 			ASSERT_EQ(sh("cp -a lib '" + tmp + "/lib'"), 0);
-			// The tables are loaded once per program: loading them again
-			// would leave the race and class pointers of a loaded character
-			// pointing at the old ones.
 			// Only by this process: a child a test forks ends through exit too.
 			static std::string remove = "rm -rf '" + tmp + "'";
 			static pid_t owner = getpid();
 			atexit([] {
 				if (getpid() == owner) (void)!std::system(remove.c_str());
 			});
-			sh("rm -f '" + root + "data/jp/'*.raw");
-			init_file_paths(root.c_str());
-			init_durnvel();
 			ready = true;
+		}
+		// The library paths are this suite's whatever another suite set. The
+		// game is started once, and again only when another suite left other
+		// tables (a loaded character's race and class pointers point into
+		// them, so a test never sees them change).
+		init_file_paths(root.c_str());
+		if (loaded.empty() || table_fingerprint() != loaded) {
+			sh("rm -f '" + root + "data/jp/'*.raw");
+			init_durnvel();
+			loaded = table_fingerprint();
 		}
 		sh("rm -f '" + root + "save/'* '" + root + "user/'* '" + root + "note/'* '" + root + "cmov/'*");
 		reset_messages();
@@ -126,122 +132,24 @@ class PersistWorld : public TermTest {
 		alive = TRUE;
 	}
 
-	// Wipes everything a savefile restores (what the file would put back).
+	// Wipes everything a savefile restores: the world's wipe, and what of it
+	// the start-up owns zeroed too, so that only the file can put it back.
 	static void wipe_world()
 	{
-		byte *powers = p_body.powers;
-		cptr en = p_body.mimic_title_en, jp = p_body.mimic_title_jp;
-		std::memset((void *)&p_body, 0, sizeof(p_body));
-		p_body.powers = powers;
-		p_body.mimic_title_en = en;
-		p_body.mimic_title_jp = jp;
-		for (int i = 0; i < INVEN_TOTAL; i++) object_wipe(&inventory[i]);
-		inven_cnt = equip_cnt = 0;
-		wipe_o_list();
-		std::memset((void *)o_list, 0, sizeof(object_type) * max_o_idx);
-		o_max = 1;
-		o_cnt = 0;
-		wipe_m_list();
-		std::memset((void *)km_list, 0, sizeof(monster_type) * max_m_idx);
-		for (int y = 0; y < MAX_HGT; y++) std::memset((void *)cave[y], 0, sizeof(cave_grid) * MAX_WID);
-		cur_hgt = cur_wid = 0;
-		dun_level = 0;
-		dungeon_type = 0;
-		py = px = 0;
-		num_repro = 0;
-		max_panel_rows = max_panel_cols = 0;
-		dungeon_flags1 = 0;
-		std::memset(floor_type, 0, sizeof(floor_type));
-		std::memset(fill_type, 0, sizeof(fill_type));
-		for (int i = 0; i < max_r_idx; i++) {
-			monster_race *r = &r_info[i];
-			r->r_sights = r->r_deaths = r->r_pkills = r->r_tkills = 0;
-			r->r_wake = r->r_ignore = r->r_xtra1 = r->r_xtra2 = 0;
-			r->r_drop_gold = r->r_drop_item = r->r_cast_inate = r->r_cast_spell = 0;
-			std::memset(r->r_blows, 0, sizeof(r->r_blows));
-			r->r_flags1 = r->r_flags2 = r->r_flags3 = r->r_flags4 = r->r_flags5 = 0;
-			r->r_flags6 = r->r_flags7 = r->r_flags8 = r->r_flags9 = 0;
-			r->on_saved = FALSE;
-			r->cur_num = 0;
-			r->max_num = 0;
-		}
-		for (int i = 0; i < max_k_idx; i++) {
-			object_kind *k = &k_info[i];
-			k->aware = k->tried = k->know = k->artifact = FALSE;
-			k->squeltch = 0;
-		}
-		for (int i = 0; i < max_a_idx; i++) a_info[i].cur_num = 0;
-		for (int i = 0; i < max_t_idx; i++) t_info[i].ident = FALSE;
-		for (int i = 0; i < MAX_INSCRIPTIONS; i++) inscription_info[i].know = 0;
-		std::memset(fates, 0, sizeof(fates));
-		std::memset(random_artifacts, 0, sizeof(random_artifacts));
-		for (int i = 0; i < max_q_idx; i++) {
-			quest[i].status = 0;
-			std::memset(quest[i].data, 0, sizeof(quest[i].data));
-		}
-		std::memset(plots, 0, sizeof(plots));
-		std::memset(random_quests, 0, sizeof(random_quests));
-		std::memset(bounties, 0, sizeof(bounties));
-		total_bounties = 0;
+		world_wipe();
+		reset_messages();
+		player_name[0] = '\0';
 		for (int y = 0; y < max_wild_y; y++) {
-			for (int x = 0; x < max_wild_x; x++) {
-				wild_map[y][x].seed = 0;
-				wild_map[y][x].entrance = 0;
-				wild_map[y][x].known = FALSE;
-			}
+			for (int x = 0; x < max_wild_x; x++) wild_map[y][x].seed = wild_map[y][x].entrance = 0;
 		}
 		for (int i = 0; i < max_d_idx; i++) {
 			std::memset(d_info[i].t_idx, 0, sizeof(d_info[i].t_idx));
 			std::memset(d_info[i].t_level, 0, sizeof(d_info[i].t_level));
 			d_info[i].t_num = 0;
 			max_dlv[i] = 0;
-			for (int l = 0; l < MAX_SPECIAL_DEPTH; l++) special_lvl[l][i] = 0;
 		}
-		for (int t = 1; t < max_towns; t++) {
-			town_record *tr = &town[t];
-			if (t >= 20) {
-				tr->seed = 0;
-				tr->store_count = 0;
-				tr->real = FALSE;
-			}
-			if (!tr->stocked) continue;
-			for (int j = 0; j < max_st_idx; j++) {
-				town_store *st = &tr->stores[j];
-				st->closed_until = st->visited_turn = 0;
-				st->insults = st->good_deals = st->bad_deals = 0;
-				st->owner = 0;
-				st->item_count = 0;
-				std::memset((void *)st->items, 0, sizeof(object_type) * st->capacity);
-			}
-		}
-		std::memset(spell_learned, 0, sizeof(spell_learned));
-		std::memset(spell_worked, 0, sizeof(spell_worked));
-		std::memset(spell_forgotten, 0, sizeof(spell_forgotten));
-		std::memset(spell_level, 0, sizeof(spell_level));
-		std::memset(spell_order, 99, sizeof(spell_order));
-		std::memset(realm_order, 99, sizeof(realm_order));
-		std::memset(random_spells, 0, sizeof(random_spells));
-		std::memset(rune_spells, 0, sizeof(rune_spells));
-		spell_num = rune_num = 0;
-		std::memset(player_hp, 0, sizeof(player_hp));
-		std::memset(&previous_char, 0, sizeof(previous_char));
-		std::memset(history, 0, sizeof(history));
-		player_name[0] = '\0';
-		died_from[0] = '\0';
-		seed_dungeon = seed_flavor = seed_town = 0;
-		panic_save = 0;
-		total_winner = FALSE;
-		noscore = 0;
-		death = FALSE;
-		feeling = 0;
-		old_turn = turn = 0;
-		fate_flag = ambush_flag = vanilla_town = generate_special_feeling = FALSE;
-		no_breeds = 0;
-		sf_lives = sf_saves = 0;
-		sf_when = sf_xtra = 0;
 		std::memset(Rand_state, 0, sizeof(Rand_state));
 		Rand_place = 0;
-		option_reset_defaults();
 		std::memset(option_flag, 0, sizeof(option_flag));
 		std::memset(window_flag, 0, sizeof(window_flag));
 		monster_race *ghost = &r_info[max_r_idx - 1];
@@ -254,12 +162,8 @@ class PersistWorld : public TermTest {
 		ghost->flags1 = ghost->flags2 = ghost->flags3 = ghost->flags4 = ghost->flags5 = 0;
 		ghost->flags6 = ghost->flags7 = ghost->flags8 = ghost->flags9 = 0;
 		std::memset(ghost->blow, 0, sizeof(ghost->blow));
-		wizard = FALSE;
 		autosave_freq = 0;
 		delay_factor = hitpoint_warn = 0;
-		reset_messages();
-		character_dungeon = FALSE;
-		character_loaded = FALSE;
 	}
 
 	// ---- A known world: a full level, monsters, objects, the pack, the

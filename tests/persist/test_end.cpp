@@ -4,6 +4,7 @@
 #include "persist_fixture.h"
 
 #include "core/clock.h"
+#include "core/util.h"
 #include "core/util-deps.h"
 #include "persist/notes.h"
 #include "platform/headless/main-hdl.h"
@@ -221,6 +222,28 @@ TEST_F(EndOfGame, ALivingCharacterIsSavedAndItsPlaceOffered)
 	EXPECT_NE(slurp(notes_file()).find("ゲーム終了: "), std::string::npos);
 	EXPECT_TRUE(slurp(root + "apex/scores.raw").empty());
 	EXPECT_TRUE(any_screen_has("まだ生きている"));
+}
+
+// The chat client hears how the game ended through the core's quit hook.
+TEST_F(EndOfGame, TheChatIsLeftWithHowTheGameEnded)
+{
+	static std::string said;
+	chat_quit_hook = [](cptr reason) { said = reason; };
+	fill_world();
+	put_file(root + "apex/scores.raw", "");
+	keys("x"
+	     "    ");
+	close_game();
+	EXPECT_EQ(said, "Alive... for the time being; Kestrune 1.0.0 J0.5.1 rules");
+
+	fill_world();
+	death = TRUE;
+	strnfmt(died_from, sizeof(died_from), "a hill giant");
+	keys("\033"
+	     "                    ");
+	close_game();
+	chat_quit_hook = nullptr;
+	EXPECT_EQ(said, "Killed by a hill giant; Kestrune 1.0.0 J0.5.1 rules");
 }
 
 TEST_F(EndOfGame, TheDumpHoldsTheCharacterAndAsksBeforeOverwriting)

@@ -5,7 +5,7 @@
 
 #include "core/defines.h"
 #include "data/paths.h"
-#include "game/options.h"
+#include "core/option.h"
 #include "platform/headless/main-hdl.h"
 
 #include "../support/term_fixture.h"

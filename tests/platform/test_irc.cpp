@@ -21,7 +21,7 @@
 #include "core/message.h"
 #include "core/util.h"
 #include "core/z-term.h"
-#include "game/options.h"
+#include "core/option.h"
 #include "platform/irc.h"
 #include "player/player.h"
 #include "support/term_fixture.h"

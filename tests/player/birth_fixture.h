@@ -15,7 +15,7 @@
 #include "data/limits.h"
 #include "data/paths.h"
 #include "data/startup.h"
-#include "game/options.h"
+#include "core/option.h"
 #include "object/object2.h"
 #include "player/birth.h"
 #include "persist/loadsave.h"
@@ -38,11 +38,11 @@ class BirthWorld : public TermTest {
 		sh("rm -f '" + root + "data/jp/'*.raw");
 		init_stuff_root(root.c_str());
 		init_durnvel();
+		world_wipe();
 		reset_input();
 		reset_messages();
 		Rand_state_init(12345);
 		Rand_quick = FALSE;
-		previous_char = birther{};
 		player_name[0] = '\0';
 		strcpy(player_base, "PLAYER");
 		savefile[0] = '\0';

@@ -8,7 +8,7 @@
 #include "../object/level_fixture.h"
 
 #include "core/hooks.h"
-#include "game/options.h"
+#include "core/option.h"
 #include "player/tables.h"
 #include "player/xtra1.h"
 #include "player/xtra2.h"

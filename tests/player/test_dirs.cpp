@@ -7,7 +7,7 @@
 #include "core/message.h"
 #include "core/util.h"
 #include "core/z-rand.h"
-#include "game/options.h"
+#include "core/option.h"
 #include "monster/monster2.h"
 #include "platform/headless/main-hdl.h"
 #include "player/target.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "game/options.h"
+#include "core/option.h"
 #include "player/player.h"
 
 // The in-game help option writes the player record's own flag.

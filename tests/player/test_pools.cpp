@@ -2,7 +2,7 @@
 // with their level-up and hindrance messages, and the light radius worn.
 #include "../object/level_fixture.h"
 
-#include "game/options.h"
+#include "core/option.h"
 #include "game/dungeon.h"
 #include "magic/cmd5.h"
 #include "magic/cmd7.h"

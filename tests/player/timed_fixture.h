@@ -11,7 +11,7 @@
 #include "core/message.h"
 #include "core/util.h"
 #include "core/z-rand.h"
-#include "game/options.h"
+#include "core/option.h"
 #include "map/cave.h"
 #include "player/player.h"
 #include "player/xtra1.h"
@@ -20,14 +20,12 @@
 extern s16b resting;
 
 struct TimedWorld : public MapFixture {
-	player_type saved{};
 	player_race *old_rp = nullptr;
 	player_race_mod *old_rmp = nullptr;
 	player_class *old_cp = nullptr;
 
 	void SetUp() override
 	{
-		saved = p_body;
 		MapFixture::SetUp();
 		reset_input();
 		auto_more = TRUE;
@@ -57,7 +55,6 @@ struct TimedWorld : public MapFixture {
 		resting = 0;
 		reset_input();
 		MapFixture::TearDown();
-		p_body = saved;
 	}
 
 	// Messages printed since the last call.

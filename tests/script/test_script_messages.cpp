@@ -6,7 +6,7 @@
 #include "core/hooks.h"
 #include "core/message.h"
 #include "data/paths.h"
-#include "game/options.h"
+#include "core/option.h"
 #include "script/script.h"
 #include "support/term_fixture.h"
 #include "player/player.h"

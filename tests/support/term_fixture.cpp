@@ -5,7 +5,7 @@
 #include "core/message.h"
 #include "core/util.h"
 #include "core/z-virt.h"
-#include "game/options.h"
+#include "core/option.h"
 
 void TermTest::SetUp()
 {
@@ -82,10 +82,7 @@ void TermTest::clear_keymaps()
 
 void TermTest::reset_messages()
 {
-	message_init();
-	std::memset(message__buf, 0, MESSAGE_BUF);
-	message__next = message__last = message__head = 0;
-	message__tail = MESSAGE_BUF;
+	message_wipe();
 	msg_flag = FALSE;
 	message_column = 0;
 }

@@ -1,5 +1,6 @@
 // A GoogleTest fixture over the headless front end: an 80x24 main window,
-// keys fed from a script, cells and rows read back as text.
+// keys fed from a script, cells and rows read back as text. The world is
+// wiped before every test (support/each_test.cpp).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -28,12 +29,15 @@ class TermTest : public ::testing::Test {
 	// The top-layer character of one cell of the screen.
 	static char chr(int x, int y);
 
+  public:
 	// Key input as at start-up: default options, no macros, no keys left of
 	// a keymap action, the one-call input flags off, the screen not saved,
 	// no command count and nothing to repeat.
 	static void reset_input();
 	// No keymap in any mode.
 	static void clear_keymaps();
+
+  protected:
 
 	// An empty message history (made on first use) and a clear message line.
 	static void reset_messages();

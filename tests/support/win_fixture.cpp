@@ -1,5 +1,7 @@
 #include "support/win_fixture.h"
 
+#include "core/z-util.h"
+
 #include <SDL_syswm.h>
 #include <X11/Xlib.h>
 
@@ -9,8 +11,8 @@
 #include "core/util.h"
 #include "core/z-term.h"
 #include "core/z-virt.h"
+#include "core/option.h"
 #include "data/paths.h"
-#include "platform/frontend.h"
 #include "player/player.h"
 
 #ifdef __SANITIZE_ADDRESS__
@@ -65,6 +67,8 @@ void WinFixture::TearDown()
 	use_graphics = FALSE;
 	use_sound = FALSE;
 	Term_resized_hook = nullptr;
+	// The window's warning and exit handlers go with it.
+	plog_aux = quit_aux = core_aux = nullptr;
 	xvfb_stop();
 	if (DURNVEL_DIR_DATA == data_dir) DURNVEL_DIR_DATA = nullptr;
 	string_free(data_dir);

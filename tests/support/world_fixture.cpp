@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 #include "core/defines.h"
 #include "core/hooks.h"
@@ -12,28 +13,35 @@
 #include "data/limits.h"
 #include "data/paths.h"
 #include "game/dungeon.h"
-#include "game/options.h"
+#include "core/option.h"
 #include "map/cave.h"
 #include "map/generate.h"
 #include "monster/melee2.h"
 #include "monster/monster2.h"
 #include "object/make.h"
 #include "object/object2.h"
+#include "persist/loadsave.h"
 #include "platform/headless/main-hdl.h"
 #include "player/panel.h"
 #include "player/player.h"
 #include "player/target.h"
 #include "player/xtra1.h"
+#include "support/tables.h"
 
 std::string world_tables(void)
 {
 	static bool tried = false;
 	static std::string failure;
-	if (tried) return failure;
-	tried = true;
-
+	// Loaded once, and again whenever another suite left other tables.
+	static std::vector<uintptr_t> loaded;
+	if (tried && (!failure.empty() || table_fingerprint() == loaded)) return failure;
 	static char scratch[] = "/tmp/durnvel-world-XXXXXX";
-	if (!mkdtemp(scratch)) return failure = "no scratch directory";
+	if (!tried && !mkdtemp(scratch)) {
+		tried = true;
+		return failure = "no scratch directory";
+	}
+	bool first = !tried;
+	tried = true;
 	init_hdl(80, 24);
 	auto_more = TRUE;
 	init_file_paths("lib/");
@@ -46,27 +54,31 @@ std::string world_tables(void)
 	errr code = 0;
 	info_result r = init_info_quiet(&p_info_table, &code);
 	if (r != INFO_FROM_CACHE && r != INFO_REBUILT && r != INFO_PARSED_ONLY) failure += " p_info.txt did not load";
+	// The stores' owners and actions too, which the store tests read.
+	for (const info_table *t : { &ow_info_table, &ba_info_table }) {
+		r = init_info_quiet(t, &code);
+		if (r != INFO_FROM_CACHE && r != INFO_REBUILT && r != INFO_PARSED_ONLY) failure += std::string(" ") + t->txt + " did not load";
+	}
 	DURNVEL_DIR_DATA = kept_data;
 	nuke_hdl();
-	std::atexit([] {
-		std::string cmd = std::string("rm -rf '") + scratch + "'";
-		(void)!system(cmd.c_str());
-	});
+	loaded = table_fingerprint();
+	if (first) {
+		std::atexit([] {
+			std::string cmd = std::string("rm -rf '") + scratch + "'";
+			(void)!system(cmd.c_str());
+		});
+	}
 	return failure;
 }
 
 void reset_world(void)
 {
-	wipe_m_list();
-	wipe_o_list();
-	wipe_turn_state();
-	option_reset_defaults();
+	world_wipe();
+	// No handler of another test or of a script answers an event.
+	wipe_hooks();
 	// Messages do not wait for a key: fed keys are commands.
 	auto_more = TRUE;
 
-	byte *powers = p_ptr->powers;
-	*p_ptr = player_type{};
-	p_ptr->powers = powers;
 	rp_ptr = &race_info[0];
 	rmp_ptr = &race_mod_info[0];
 	cp_ptr = &class_info[0];
@@ -74,25 +86,14 @@ void reset_world(void)
 	p_ptr->mhp = p_ptr->chp = 100;
 	p_ptr->pspeed = 110;
 	p_ptr->skill_stl = 2;
-	p_ptr->pet_follow_distance = 6;
 	p_ptr->food = 5000;
 
 	alive = TRUE;
-	death = FALSE;
 	character_generated = TRUE;
-	wizard = FALSE;
-	noscore = 0;
 	turn = 1;
 	hack_mind = TRUE;
-	hack_corruption = FALSE;
 	dungeon_type = DUNGEON_GLOAMDEEP;
 	dun_level = 1;
-	target_who = 0;
-	health_who = 0;
-	monster_race_idx = 0;
-	doppleganger = 0;
-	num_repro = 0;
-	hack_m_idx = 0;
 	Rand_quick = FALSE;
 	Rand_state_init(1);
 }

@@ -13,9 +13,9 @@
 // reason when they did not load, else empty.
 std::string world_tables(void);
 
-// The game's state as a new character on a fresh level would find it: no
-// monsters or objects, a plain first-level character at full health on
-// dungeon level 1, default options, the turn state wiped, nothing tracked.
+// The game's state as a new character on a fresh level would find it: the
+// world wiped (world_wipe) and no event handlers, then a plain first-level
+// character at full health on dungeon level 1, messages that never wait.
 void reset_world(void);
 
 // An object of the kind on the grid's pile: its index, 0 when the list is full.

@@ -15,7 +15,7 @@
 #include "data/paths.h"
 #include "data/towns.h"
 #include "game/dungeon.h"
-#include "game/options.h"
+#include "core/option.h"
 #include "map/cave.h"
 #include "object/object1.h"
 #include "object/object2.h"
@@ -66,10 +66,7 @@ class StoreTest : public LevelTest {
 		p_ptr->stat_ind[A_CHR] = 15; // no charisma adjustment
 		p_ptr->stat_ind[A_DEX] = 10;
 		for (int k = 1; k < max_k_idx; k++) k_info[k].aware = TRUE;
-		create_stores_stock(1);
-		for (int j = 0; j < max_st_idx; j++) store_init(1, j);
-		// Every store of the town is kept by the fixture owner.
-		for (int j = 0; j < max_st_idx; j++) town[1].stores[j].owner = 0;
+		stores_afresh();
 		fixture_owner(130, 110, 10, 30, 100);
 		ASSERT_TRUE(store_select(1, STORE_GENERAL));
 	}
@@ -82,6 +79,15 @@ class StoreTest : public LevelTest {
 		inventory = old_inv;
 		inven_cnt = equip_cnt = 0;
 		LevelTest::TearDown();
+	}
+
+	// The stores of town 1 set up and empty, every one kept by the fixture
+	// owner.
+	static void stores_afresh()
+	{
+		create_stores_stock(1);
+		for (int j = 0; j < max_st_idx; j++) store_init(1, j);
+		for (int j = 0; j < max_st_idx; j++) town[1].stores[j].owner = 0;
 	}
 
 	// The fixture owner: greed of the opening and final price, step, patience,

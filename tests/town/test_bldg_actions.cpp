@@ -145,6 +145,8 @@ TEST_F(BldgActions, EveryActionCodeGivesWhatItSaysAtItsPrice)
 		std::fill(inv.begin(), inv.end(), object_type{});
 		inven_cnt = equip_cnt = 0;
 		reset_world();
+		stores_afresh();
+		ASSERT_TRUE(store_select(1, STORE_GENERAL));
 		wipe_o_list();
 		open_level_make(22, 66, 10, 30);
 		reset_messages();

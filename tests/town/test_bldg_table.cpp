@@ -8,7 +8,7 @@
 #include "core/util.h"
 #include "core/z-virt.h"
 #include "core/z-term.h"
-#include "game/options.h"
+#include "core/option.h"
 
 namespace {
 

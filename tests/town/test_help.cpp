@@ -11,7 +11,7 @@
 #include "data/limits.h"
 #include "game/cmd4.h"
 #include "game/cmd1.h"
-#include "game/options.h"
+#include "core/option.h"
 #include "map/cave.h"
 #include "object/object2.h"
 #include "player/player.h"

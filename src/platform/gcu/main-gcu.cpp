@@ -21,7 +21,6 @@
 #include "core/z-form.h"
 #include "core/z-term.h"
 #include "core/z-util.h"
-#include "platform/frontend.h"
 #include "platform/gcu/main-gcu.h"
 #include "platform/irc.h"
 #include "platform/sjis.h"

@@ -215,6 +215,12 @@ void irc_disconnect(void)
 	irc_disconnect_aux(IRC_VERSION, TRUE);
 }
 
+// The end of the game's quit line: no announcement, the game is closing.
+static void irc_quit_quietly(cptr reason)
+{
+	irc_disconnect_aux(reason, FALSE);
+}
+
 void irc_change_nick(void) {}
 
 void irc_install_hooks(void)
@@ -222,6 +228,7 @@ void irc_install_hooks(void)
 	chat_connect_hook = irc_connect;
 	chat_say_hook = irc_chat;
 	chat_disconnect_hook = irc_disconnect;
+	chat_quit_hook = irc_quit_quietly;
 }
 
 // A client request inside a channel message (the text after byte 1).

@@ -13,7 +13,6 @@
 #include "core/message.h"
 #include "persist/files.h"
 #include "persist/loadsave.h"
-#include "platform/frontend.h"
 #include "platform/windows/main-win.h"
 #include "player/player.h"
 

@@ -18,7 +18,8 @@
 #include "core/z-form.h"
 #include "data/paths.h"
 #include "object/object1.h"
-#include "platform/frontend.h"
+#include "core/z-term.h"
+#include "core/option.h"
 #include "platform/irc.h"
 #include "platform/windows/main-win.h"
 

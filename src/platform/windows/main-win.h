@@ -7,7 +7,6 @@
 #include <string>
 
 #include "core/z-term.h"
-#include "platform/frontend.h"
 #include "platform/windows/readdib.h"
 #include "platform/windows/win-sdl.h"
 

@@ -1,5 +1,5 @@
 // The option flags and the tables that describe them.
-#include "game/options.h"
+#include "core/option.h"
 
 #include <cstring>
 

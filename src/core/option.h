@@ -1,9 +1,10 @@
 // The game's switches: one-byte option flags, the tables that describe them,
-// and the content words of the sub-windows.
+// and the content words of the sub-windows.  They sit in the core library so
+// that every subsystem, the key and message code included, reads them from
+// below.
 #pragma once
 
 #include "core/h-basic.h"
-#include "core/util-deps.h" // the options the core library reads
 
 // One row of an option table.  A table ends with a row whose variable, key
 // and description are all null.
@@ -40,16 +41,21 @@ extern u32b option_mask[OPT_PAGE_MAX];
 extern u32b window_flag[OPT_WINDOW_MAX];
 extern u32b window_mask[OPT_WINDOW_MAX];
 
-// Page 0: Japanese-edition options (english_others and use_command_menu are
-// in core/util-deps.h).
+// Page 0: Japanese-edition options.
 extern bool always_show_list;
 extern bool english_object;
 extern bool english_monster;
+extern bool english_others;
+extern bool use_command_menu;
 extern bool old_way_of_jod;
 extern bool &old_way_of_kaz; // the same switch under its older name
 
-// Page 1: interface (rogue_like_commands, quick_messages, always_repeat,
-// ring_bell and use_color are in core/util-deps.h).
+// Page 1: interface.
+extern bool rogue_like_commands;
+extern bool quick_messages;
+extern bool always_repeat;
+extern bool ring_bell;
+extern bool use_color;
 extern bool other_query_flag;
 extern bool carry_query_flag;
 extern bool use_old_target;
@@ -110,8 +116,10 @@ extern bool stupid_monsters;
 extern bool small_levels;
 extern bool empty_levels;
 
-// Page 4: efficiency (flush_command, fresh_message and hilite_player are in
-// core/util-deps.h).
+// Page 4: efficiency.
+extern bool flush_command;
+extern bool fresh_message;
+extern bool hilite_player;
 extern bool view_reduce_lite;
 extern bool view_reduce_view;
 extern bool avoid_abort;
@@ -127,8 +135,9 @@ extern bool view_granite_lite;
 extern bool view_special_lite;
 extern bool center_player;
 
-// Page 5: program options (auto_more is in core/util-deps.h).  The "ingame_help" row points at the player
+// Page 5: program options.  The "ingame_help" row points at the player
 // record's ingame_help flag (see option_bind_help).
+extern bool auto_more;
 extern bool flavored_attacks;
 extern bool exp_need;
 extern bool autoload_old_colors; // key "old_colors"
@@ -164,7 +173,8 @@ extern bool cheat_live;
 extern bool autosave_l;
 extern bool autosave_t;
 
-// Other settings kept beside the options (use_sound is in core/util-deps.h).
+// Other settings kept beside the options.
+extern bool use_sound; // the front end plays sound events
 extern bool wizard; // debug mode
 extern u16b noscore; // 0x000F debug use, 0x00F0 special mode, 0xFF00 cheating
 extern s16b autosave_freq; // turns between timed autosaves, 0 never

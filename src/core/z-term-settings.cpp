@@ -1,8 +1,6 @@
-// Front-end globals, with the values of a text-only front end until one
-// sets its own before the start-up.
-#include "platform/frontend.h"
-
-#include "core/util-deps.h"
+// The front end's settings, with the values of a text-only front end until
+// one sets its own before the start-up.
+#include "core/z-term.h"
 
 bool use_graphics = FALSE;
 cptr DURNVEL_SYS = "hdl";
@@ -10,7 +8,7 @@ cptr DURNVEL_GRAF = "old";
 
 int gamma_val = 0;
 
-cptr durnvel_term_name[8] = { "Kestrune", "Mirror", "Recall", "Choice", "Term-4", "Term-5", "Term-6", "Term-7" };
+cptr durnvel_term_name[DURNVEL_TERM_MAX] = { "Kestrune", "Mirror", "Recall", "Choice", "Term-4", "Term-5", "Term-6", "Term-7" };
 
 // The colours (16-colour index, red, green, blue): the game's sixteen first,
 // as the terminal front end shows them; the rest black until a preference
