@@ -213,6 +213,9 @@ void do_cmd_power(void)
 	int power;
 	if (command_arg) {
 		power = command_arg - 1;
+		// The count named the power; it is no count for the power's own
+		// prompts (how many items to turn to gold, and whether to ask).
+		command_arg = 0;
 		if (power < 0 || power >= power_max) return;
 	} else if (!select_power(&power)) {
 		return;

@@ -29,10 +29,27 @@
 #include "player/xtra1.h"
 
 class PowerTest : public LevelTest {
-  protected:
+  public:
 	void SetUp() override
 	{
 		LevelTest::SetUp();
+		character();
+	}
+
+	// The level, the character and the messages made afresh, for a table
+	// of cases in one test.
+	static void fresh(void)
+	{
+		reset_messages();
+		reset_world();
+		open_level_make(22, 66, 10, 30);
+		character();
+	}
+
+	// A character of level 30 with mana, hit points and tank points to
+	// spare, nothing carried and no power held.
+	static void character(void)
+	{
 		for (int i = 0; i < INVEN_TOTAL; i++) object_wipe(&inventory[i]);
 		p_ptr->lev = p_ptr->max_plv = 30;
 		p_ptr->msp = p_ptr->csp = 100;
@@ -112,20 +129,34 @@ class PowerTest : public LevelTest {
 		return -1;
 	}
 
-	// An awake monster of a plain race on the grid: its slot.
+	// An awake monster of a plain race on the grid, tough enough to live
+	// through what it is shown: its slot.
 	static int monster_at(int y, int x, int status = MSTATUS_ENEMY, int r = 0)
 	{
 		if (!r) r = plain_race();
-		return r ? place_awake_monster(y, x, r, status) : 0;
+		int m = r ? place_awake_monster(y, x, r, status) : 0;
+		if (m) m_list[m].hp = m_list[m].maxhp = 30000;
+		return m;
 	}
 
-	static int plain_race(void)
+	// Whether the monster of the slot was hurt (or killed).
+	static bool hurt(int m) { return !m_list[m].r_idx || m_list[m].hp < m_list[m].maxhp; }
+
+	// A shallow race that resists and shrugs off nothing much, and is
+	// neither evil nor unliving.
+	static int plain_race(void) { return race_with(0, RF1_UNIQUE | RF1_NEVER_MOVE, RF3_EVIL); }
+
+	// A shallow race without the unwanted flags of words 1 and 3 (and
+	// with the wanted one of word 3, when given).
+	static int race_with(u32b want3, u32b not1, u32b not3)
 	{
+		const u32b shrugs = RF3_NO_SLEEP | RF3_NO_FEAR | RF3_NO_CONF | RF3_NO_STUN | RF3_IM_ACID | RF3_IM_ELEC |
+		    RF3_IM_FIRE | RF3_IM_COLD | RF3_IM_POIS | RF3_RES_TELE | RF3_UNDEAD | RF3_DEMON | RF3_NONLIVING;
 		for (int r = 1; r < max_r_idx; r++) {
 			const monster_race *r_ptr = &r_info[r];
-			if (!r_ptr->name || !r_ptr->speed || r_ptr->level > 5 || r_ptr->level < 1) continue;
-			if (r_ptr->flags1 & (RF1_UNIQUE | RF1_NEVER_MOVE)) continue;
-			if (r_ptr->flags3 & (RF3_NO_SLEEP | RF3_NO_FEAR | RF3_NO_CONF | RF3_EVIL)) continue;
+			if (!r_ptr->name || !r_ptr->speed || r_ptr->level > 10 || r_ptr->level < 1) continue;
+			if (r_ptr->flags1 & (not1 | RF1_UNIQUE)) continue;
+			if ((r_ptr->flags3 & want3) != want3 || (r_ptr->flags3 & (shrugs | not3) & ~want3)) continue;
 			if (r_ptr->flags2 & (RF2_PASS_WALL | RF2_KILL_WALL)) continue;
 			return r;
 		}
