@@ -222,3 +222,209 @@ TEST_F(PowerEffects, EveryPowerDoesWhatItsRowGivesAtItsCostAndTime)
 }
 
 } // namespace
+
+namespace {
+
+class PowerCases : public PowerTest {};
+
+TEST_F(PowerCases, VampiricDrainFeedsAtMostFiveThousandAndNotTheSated)
+{
+	for (int i = 0; i < 20; i++) {
+		fresh();
+		foe_adjacent();
+		p_ptr->chp = 100;
+		p_ptr->food = 2000;
+		use(7, "6");
+		int drained = 30000 - m_list[M].hp;
+		EXPECT_GE(drained, 33);
+		EXPECT_LE(drained, 120);
+		EXPECT_EQ(p_ptr->chp, 100 + drained);
+		EXPECT_EQ(p_ptr->food, 2000 + std::min(100 * drained, 5000));
+	}
+	// Sated, the blood heals nothing.
+	fresh();
+	foe_adjacent();
+	p_ptr->chp = 100;
+	p_ptr->food = 12000;
+	use(7, "6");
+	EXPECT_TRUE(said("今は空腹ではない。"));
+	EXPECT_EQ(p_ptr->chp, 100);
+	EXPECT_EQ(p_ptr->food, 14999);
+	// Nothing there to bite.
+	fresh();
+	use(7, "6");
+	EXPECT_EQ(last_message(), "何もない場所に噛みついた！");
+}
+
+TEST_F(PowerCases, EatingRockTastesOfWhatTheWallIs)
+{
+	const struct {
+		int feat;
+		bool monster;
+		cptr msg; // none: eaten without a word
+		int food;
+		bool moves;
+	} cases[] = {
+		{ FEAT_FLOOR, false, "何もない場所に噛みついた！", 5000, false },
+		{ FEAT_PERM_SOLID, false, "いてっ！この壁はあなたの歯より硬い！", 5000, false },
+		{ FEAT_MOUNTAIN, false, "いてっ！この壁はあなたの歯より硬い！", 5000, false },
+		{ FEAT_WALL_EXTRA, true, "何かが邪魔しています！", 5000, false },
+		{ FEAT_TREES, false, "木はあまり美味しくない！", 5000, false },
+		{ FEAT_RUBBLE, false, nullptr, 8000, true },
+		{ FEAT_DOOR_HEAD, false, nullptr, 8000, true },
+		{ FEAT_MAGMA, false, nullptr, 10000, true },
+		{ FEAT_QUARTZ_K, false, nullptr, 10000, true },
+		{ FEAT_WALL_EXTRA, false, "この花崗岩はとてもおいしい！", 15000, true },
+		// Sand feeds a little, but stone to mud leaves it standing: the
+		// player is not moved into the wall.
+		{ FEAT_SANDWALL, false, nullptr, 5500, false },
+	};
+	for (auto &k : cases) {
+		SCOPED_TRACE(testing::Message() << "feature " << k.feat);
+		fresh();
+		if (k.monster) monster_at(10, 31, MSTATUS_ENEMY, race_with(0, 0, 0));
+		cave_set_feat(10, 31, k.feat);
+		use(11, "6");
+		if (k.msg) {
+			EXPECT_TRUE(said(k.msg));
+		}
+		EXPECT_EQ(p_ptr->food, k.food);
+		EXPECT_EQ(px == 31, k.moves);
+		EXPECT_EQ(energy_use, 100);
+	}
+}
+
+TEST_F(PowerCases, OnlyARootedPetIsHypnotisedAndItWakesWithItsHitPoints)
+{
+	M = monster_at(10, 31, MSTATUS_PET);
+	use(52, "6");
+	EXPECT_EQ(last_message(), "動けないモンスターしか催眠術にかけることはできない。");
+	EXPECT_TRUE(m_list[M].r_idx);
+	delete_monster_idx(M);
+
+	M = monster_at(10, 31, MSTATUS_PET, rooted_race());
+	m_list[M].hp = 123;
+	use(52, "6");
+	int o = cave[10][31].o_idx;
+	ASSERT_TRUE(o);
+	EXPECT_EQ(o_list[o].pval2, 123);
+	EXPECT_TRUE(o_list[o].ident & IDENT_STORE);
+
+	// Carried to the player's feet and woken.
+	object_type hyp = o_list[o];
+	delete_object_idx(o);
+	floor_carry(py, px, &hyp);
+	use(53, "a");
+	int woke = 0;
+	for (int i = 1; i < m_max; i++)
+		if (m_list[i].r_idx == rooted_race()) woke = i;
+	ASSERT_TRUE(woke);
+	EXPECT_EQ(m_list[woke].hp, 123);
+	EXPECT_EQ(m_list[woke].status, MSTATUS_PET);
+	EXPECT_FALSE(cave[py][px].o_idx);
+
+	// An object that names no race wakes nothing.
+	O = floor_object(py, px, TV_HYPNOS, 1);
+	o_list[O].pval = 30000;
+	use(53, "a");
+	EXPECT_TRUE(cave[py][px].o_idx);
+}
+
+TEST_F(PowerCases, TheMerchantsWarpLosesWhatIsWorthNothingAndFillsOnlyARoomyChest)
+{
+	int chest = 0;
+	for (int k = 1; k < max_k_idx; k++)
+		if (k_info[k].tval == TV_CHEST && k_info[k].level && k_info[k].sval % 4) {
+			chest = k;
+			break;
+		}
+	ASSERT_TRUE(chest);
+	int cheap = 0;
+	for (int k = 1; k < max_k_idx; k++)
+		if (k_info[k].name && k_info[k].cost < 20 && k_info[k].tval == TV_FOOD) {
+			cheap = k;
+			break;
+		}
+	ASSERT_TRUE(cheap);
+
+	auto pack = [&](int c_sval) {
+		object_prep(&inventory[0], chest);
+		inventory[0].sval = (byte)c_sval;
+		inventory[0].pval = 0;
+		object_prep(&inventory[1], cheap);
+		inventory[1].number = 3;
+		inven_cnt = 2;
+	};
+	pack(k_info[chest].sval);
+	use(57, "Wab");
+	EXPECT_TRUE(said("アイテムが消えた！"));
+	EXPECT_EQ(inventory[1].number, 2);
+	EXPECT_EQ(inventory[0].pval2, 0);
+
+	// A chest of size class 0 has no room (nothing divides by its size).
+	fresh();
+	pack(4);
+	use(57, "Wa");
+	EXPECT_EQ(last_message(), "この箱は中身がいっぱいだ。");
+	EXPECT_EQ(inventory[1].number, 3);
+
+	fresh();
+	pack(k_info[chest].sval);
+	use(57, "Waa");
+	EXPECT_EQ(last_message(), "箱の中に箱自身を入れることはできない。");
+}
+
+TEST_F(PowerCases, TheDragonsFirePowerTakesThreeDigitsAndThePoolPaysAllOfIt)
+{
+	use(50, "Da\b\b\b999\r");
+	EXPECT_EQ(p_ptr->tp_aux1, 999);
+	EXPECT_EQ(p_ptr->tp_aux2, DRAGON_FIRE_BALL);
+	EXPECT_EQ(energy_use, 0) << "setting the fire takes no time";
+
+	// A breath of 999 rolls for all of it, more than a record's cost holds.
+	p_ptr->mtp = p_ptr->ctp = 2000;
+	foe_east();
+	use(50, "F6");
+	EXPECT_GE(p_ptr->ctp, 2000 - 999);
+	EXPECT_LE(p_ptr->ctp, 2000 - 500);
+	EXPECT_TRUE(hurt(M));
+	// Too little left for another.
+	energy_use = 0;
+	p_ptr->ctp = 998;
+	use(50, "F");
+	EXPECT_EQ(energy_use, 0);
+	EXPECT_EQ(p_ptr->ctp, 998);
+
+	// A negative entry is no power at all.
+	use(50, "De\b\b\b-5\r");
+	EXPECT_EQ(p_ptr->tp_aux1, 0);
+	EXPECT_EQ(p_ptr->tp_aux2, DRAGON_FIRE_BEAM);
+}
+
+TEST_F(PowerCases, ACancelledDirectionKeepsThePaymentAndTheTurn)
+{
+	foe_east();
+	use(27, "\x1b");
+	EXPECT_FALSE(hurt(M));
+	EXPECT_LT(p_ptr->csp, 100);
+	EXPECT_EQ(energy_use, 100);
+}
+
+TEST_F(PowerCases, TheKnightsSubPowersRollOnTheirOwn)
+{
+	p_ptr->lev = 20;
+	use(49, "L");
+	EXPECT_EQ(last_message(), "この能力を使用するにはレベル 30 に達していなければなりません。");
+	EXPECT_EQ(energy_use, 0);
+	EXPECT_EQ(p_ptr->csp, 100);
+	p_ptr->lev = 30;
+	use(49, "xl");
+	EXPECT_EQ(p_ptr->lightspeed, 3);
+	EXPECT_GE(p_ptr->csp, 70);
+	EXPECT_LE(p_ptr->csp, 84);
+	// Escape does nothing.
+	use(49, "\x1b");
+	EXPECT_EQ(energy_use, 0);
+}
+
+} // namespace
