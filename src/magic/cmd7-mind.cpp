@@ -78,7 +78,8 @@ bool mind_neural_blast(int lev)
 	int dir;
 	if (!get_aim_dir(&dir)) return FALSE;
 	int d = damroll(3 + (lev - 1) / 4, 3 + lev / 15);
-	if (randint(100) < 2 * lev) fire_beam(GF_PSI, dir, d);
+	// A beam 2 x lev times in 100: always from level 50.
+	if (Rand_div(100) < 2 * lev) fire_beam(GF_PSI, dir, d);
 	else fire_ball(GF_PSI, dir, d, 0);
 	return TRUE;
 }
