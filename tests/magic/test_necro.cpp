@@ -144,6 +144,15 @@ TEST_F(Necro, TheUndeadBacklashAtLevelTwentyAsksForFortyKills)
 	EXPECT_TRUE(turned);
 }
 
+TEST_F(Necro, AMageStaffQuickensIt)
+{
+	p_ptr->body_parts[0] = INVEN_WIELD;
+	object_prep(&inventory[INVEN_WIELD], lookup_kind(TV_MSTAFF, 1));
+	necro(1);
+	EXPECT_EQ(energy_use, 80);
+	EXPECT_EQ(p_ptr->csp, 94);
+}
+
 TEST_F(Necro, RefusalsOfTheNecromancer)
 {
 	p_ptr->confused = 3;

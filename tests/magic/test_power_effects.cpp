@@ -96,7 +96,7 @@ const effect_case cases[] = {
 	{ 0, foe_east, "6", [] { return PowerTest::hurt(M); }, 100 },
 	{ 1, foe_east, "6", [] { return PowerTest::hurt(M); }, 100 },
 	{ 2, foe_east, "6", [] { return m_list[M].status > MSTATUS_NEUTRAL; }, 100 },
-	{ 3, nothing, "6", [] { return PowerTest::said("集中している..."); }, 100 },
+	{ 3, [] { O = floor_object(10, 34, TV_SWORD, 1); }, "6", [] { return cave[10][30].o_idx == O && !cave[10][34].o_idx; }, 100 },
 	{ 4, nothing, "", [] { return distance(py, px, 10, 30) > 10; }, 100 },
 	{ 5, foe_east, "6", [] { return PowerTest::hurt(M); }, 100 },
 	{ 6, [] { M = PowerTest::monster_at(10, 33); }, "", [] { return PowerTest::hurt(M); }, 100 },
