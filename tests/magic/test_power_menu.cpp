@@ -5,6 +5,7 @@
 
 #include "data/limits.h"
 #include "game/options.h"
+#include "player/xtra1.h"
 
 namespace {
 
@@ -137,6 +138,37 @@ TEST_F(PowerMenu, TheCommandUsesTheChosenPower)
 	run(do_cmd_power, "\x1b");
 	EXPECT_EQ(p_ptr->afraid, 10);
 	EXPECT_EQ(energy_use, 0);
+}
+
+TEST_F(PowerMenu, TheCommandKeysReachTheirMenusForEveryClassWithPowers)
+{
+	const struct {
+		cptr cls;
+		char key;
+		cptr prompt;
+	} cases[] = {
+		{ "Mentalist", 'm', "どの能力を使いますか？" },
+		{ "Mimic", 'm', "どの能力を使いますか？" },
+		{ "Possessor", 'm', "憑依した肉体の特殊能力[R]、幽体離脱[I] ?" },
+		{ "Necromancer", 'U', "特殊能力を選んでください (a-c)" },
+		{ "Thief", 'U', "特殊能力を選んでください (a-c)" },
+		{ "Warrior", 'U', "特殊能力を選んでください (a-b)" },
+		{ "Warrior", 'p', "本当に神を煩わせるつもりですか?" },
+	};
+	for (auto &k : cases) {
+		SCOPED_TRACE(testing::Message() << k.cls << " " << k.key);
+		fresh();
+		cp_ptr = class_named(k.cls);
+		ASSERT_NE(cp_ptr, nullptr);
+		p_ptr->pgod = 1;
+		calc_powers_silent = TRUE;
+		calc_powers();
+		feed_waiting("\x1b");
+		command_cmd = k.key;
+		process_command();
+		ASSERT_FALSE(hdl_waits().empty());
+		EXPECT_NE(waited_row(0).find(k.prompt), std::string::npos) << waited_row(0);
+	}
 }
 
 } // namespace
