@@ -428,3 +428,65 @@ TEST_F(PowerCases, TheKnightsSubPowersRollOnTheirOwn)
 }
 
 } // namespace
+
+namespace {
+
+class PowerSubMenus : public PowerTest {};
+
+TEST_F(PowerSubMenus, TheDragonsGateJumpsToAKnownGridAndItsReturnCallsTheRecall)
+{
+	for (int x = 30; x <= 36; x++) cave[10][x].info |= CAVE_MEMORISED;
+	use(50, "G666666 ");
+	EXPECT_TRUE(said("間隙に入った。竜に目的地を示せ。"));
+	EXPECT_EQ(px, 36);
+	EXPECT_EQ(p_ptr->energy, -30);
+	EXPECT_GE(p_ptr->csp, 85);
+	EXPECT_LE(p_ptr->csp, 92);
+
+	// A grid never seen is no destination.
+	fresh();
+	cave[10][36].info &= ~CAVE_MEMORISED;
+	use(50, "G666666 ");
+	EXPECT_TRUE(said("目的地を正しく指示できなかった！"));
+	EXPECT_EQ(p_ptr->energy, -130);
+	EXPECT_NE(px, 36);
+
+	fresh();
+	use(50, "B");
+	EXPECT_EQ(p_ptr->word_recall, 1);
+	EXPECT_EQ(p_ptr->energy, -100);
+	fresh();
+	dun_level = 0;
+	use(50, "B");
+	EXPECT_EQ(last_message(), "すでに街にいる！");
+	EXPECT_EQ(p_ptr->word_recall, 0);
+}
+
+TEST_F(PowerSubMenus, TheMerchantIdentifies)
+{
+	object_type *o_ptr = &inventory[0];
+	object_prep(o_ptr, lookup_kind(TV_SWORD, 1));
+	inven_cnt = 1;
+	p_ptr->lev = 30;
+	use(57, "Ia");
+	EXPECT_TRUE(object_known_p(o_ptr));
+	EXPECT_GE(p_ptr->csp, 80);
+	EXPECT_LE(p_ptr->csp, 89);
+}
+
+TEST_F(PowerSubMenus, APowerNamedByACountLeavesNoCountToItsPrompts)
+{
+	// Midas touch by number: how many to turn to gold is still asked, and
+	// so is whether to.
+	object_type *o_ptr = &inventory[0];
+	object_prep(o_ptr, lookup_kind(TV_SWORD, 1));
+	o_ptr->number = 5;
+	inven_cnt = 1;
+	p_ptr->powers[18] = 1;
+	command_arg = 19;
+	run(do_cmd_power, "a\x1b");
+	EXPECT_EQ(inventory[0].number, 5);
+	EXPECT_EQ(p_ptr->au, 0);
+}
+
+} // namespace
