@@ -71,7 +71,7 @@ static int pray_grade(void)
 {
 	int g = interpret_grace() - interpret_favor();
 	if ((race_class_flags1() & PR1_GOD_FRIEND) && Rand_div(100) <= 29) g++;
-	return g < 0 ? 0 : g > 10 ? 10 : g;
+	return MAX(0, MIN(g, 10));
 }
 
 void do_cmd_pray(void)
@@ -84,7 +84,8 @@ void do_cmd_pray(void)
 
 	int g = pray_grade();
 	energy_use = 100;
-	cptr name = (p_ptr->pgod <= MAX_GODS) ? deity_info[p_ptr->pgod - 1].name : "";
+	cptr name = (p_ptr->pgod <= MAX_GODS) ? deity_info[p_ptr->pgod - 1].name : nullptr;
+	if (!name) name = "";
 
 	if (p_ptr->chp < p_ptr->mhp / 10 && g > 5) {
 		msg_format("%sの声が轟き渡った: 「汝、非常なる危機にあり。我、助けを与えん」", name);

@@ -167,12 +167,14 @@ static void dragon_breath(const power_ctx &c)
 	p.stat = A_STR;
 	p.diff = 6;
 	// The fire power may be three digits, more than a record's cost holds:
-	// the roll is paid with the whole of it.
-	if (!power_tank_roll(&p, p_ptr->tp_aux1)) return;
+	// the roll is paid with the whole of it. A savefile's value is held to
+	// what the prompt can set.
+	int fire = MAX(0, MIN((int)p_ptr->tp_aux1, DRAGON_FIRE_MAX));
+	if (!power_tank_roll(&p, fire)) return;
 	int dir;
 	if (!get_aim_dir(&dir)) return;
 	msg_print("大きな火炎のブレスを吐いた。");
-	int dam = 2 * p_ptr->tp_aux1;
+	int dam = 2 * fire;
 	switch (p_ptr->tp_aux2) {
 	case DRAGON_FIRE_BALL: fire_ball(GF_METEOR, dir, dam, c.lev / 10 + 1); break;
 	case DRAGON_FIRE_BEAM: fire_beam(GF_METEOR, dir, dam); break;
@@ -244,7 +246,7 @@ static bool dragon_set_fire(void)
 	strnfmt(buf, sizeof(buf), "%d", p_ptr->tp_aux1);
 	if (!get_string("火炎のパワー: ", buf, 3)) return FALSE;
 	int v = std::atoi(buf);
-	p_ptr->tp_aux1 = (s16b)(v < 0 ? 0 : v > DRAGON_FIRE_MAX ? DRAGON_FIRE_MAX : v);
+	p_ptr->tp_aux1 = (s16b)MAX(0, MIN(v, DRAGON_FIRE_MAX));
 	return TRUE;
 }
 

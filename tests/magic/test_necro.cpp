@@ -48,8 +48,13 @@ TEST_F(Necro, CallDarknessGrowsByLevelAndSpellSkill)
 		int lev, to_s;
 		cptr want;
 	} cases[] = {
-		{ 20, 0, " 損傷:6d4" }, { 20, 6, " 損傷:6d12" }, { 21, 0, " 損傷:6d8" }, { 35, 0, " 損傷:9d8" },
-		{ 36, 0, " 損傷:156" }, { 45, 4, " 損傷:330" }, { 46, 0, " 損傷:96" },
+		{ 20, 0, " 損傷:6d4" },
+		{ 20, 6, " 損傷:6d12" },
+		{ 21, 0, " 損傷:6d8" },
+		{ 35, 0, " 損傷:9d8" },
+		{ 36, 0, " 損傷:156" },
+		{ 45, 4, " 損傷:330" },
+		{ 46, 0, " 損傷:96" },
 	};
 	for (auto &k : cases) EXPECT_EQ(info(k.lev, k.to_s), k.want) << k.lev << " " << k.to_s;
 	char buf[MAGIC_POWER_INFO_LEN];

@@ -449,7 +449,7 @@ TEST_F(PowerSubMenus, TheDragonsGateJumpsToAKnownGridAndItsReturnCallsTheRecall)
 	use(50, "G666666 ");
 	EXPECT_TRUE(said("目的地を正しく指示できなかった！"));
 	EXPECT_EQ(p_ptr->energy, -130);
-	EXPECT_NE(px, 36);
+	EXPECT_LE(distance(py, px, 10, 30), 10) << "a short teleport instead";
 
 	fresh();
 	use(50, "B");

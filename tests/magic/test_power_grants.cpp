@@ -41,7 +41,10 @@ TEST_F(PowerGrants, TheShippedClassesAndRacesGrantTheirPowers)
 		cptr cls;
 		int power;
 	} classes[] = {
-		{ "Thief", 56 }, { "Merchant", 57 }, { "Beastmaster", 47 }, { "Necromancer", 48 },
+		{ "Thief", 56 },
+		{ "Merchant", 57 },
+		{ "Beastmaster", 47 },
+		{ "Necromancer", 48 },
 	};
 	for (auto &c : classes) {
 		cp_ptr = class_named(c.cls);
@@ -57,8 +60,16 @@ TEST_F(PowerGrants, TheShippedClassesAndRacesGrantTheirPowers)
 		cptr race;
 		int power;
 	} races[] = {
-		{ "Deepdelver", 8 }, { "Duskborn", 39 }, { "Grimhorn", 16 }, { "Stoneblood", 31 }, { "Dragonkin", 50 },
-		{ "Nightblood", 7 }, { "Sporeling", 19 }, { "Ursine", 59 }, { "Plainsrider", 49 }, { "Barkwarden", 40 },
+		{ "Deepdelver", 8 },
+		{ "Duskborn", 39 },
+		{ "Grimhorn", 16 },
+		{ "Stoneblood", 31 },
+		{ "Dragonkin", 50 },
+		{ "Nightblood", 7 },
+		{ "Sporeling", 19 },
+		{ "Ursine", 59 },
+		{ "Plainsrider", 49 },
+		{ "Barkwarden", 40 },
 		{ "Skyborn", 10 },
 	};
 	for (auto &r : races) {
@@ -95,8 +106,20 @@ TEST_F(PowerGrants, AShapeGrantsItsPowerInsteadOfTheRaces)
 	const struct {
 		int form, power;
 	} forms[] = {
-		{ 7, 40 }, { 8, 7 }, { 10, 4 }, { 11, 1 }, { 12, 41 }, { 13, 42 }, { 15, 38 }, { 16, 43 }, { 17, 1 }, { 19, 47 },
-		{ 23, 44 }, { 26, 1 }, { 27, -1 }, { 9, -1 },
+		{ 7, 40 },
+		{ 8, 7 },
+		{ 10, 4 },
+		{ 11, 1 },
+		{ 12, 41 },
+		{ 13, 42 },
+		{ 15, 38 },
+		{ 16, 43 },
+		{ 17, 1 },
+		{ 19, 47 },
+		{ 23, 44 },
+		{ 26, 1 },
+		{ 27, -1 },
+		{ 9, -1 },
 	};
 	p_ptr->tim_mimic = 50;
 	for (auto &f : forms) {
