@@ -1,4 +1,6 @@
-// Class powers: the power-mage's random spells.
+// Class powers: the class power rows and their menu (mind powers,
+// necromancy, mimicry), possession, prayer, and the power-mage's random
+// spells.
 #pragma once
 
 #include "core/h-basic.h"
@@ -52,3 +54,52 @@ void do_cmd_runecrafter(void);
 void do_cmd_archer(void);
 void do_cmd_possessor(void);
 void do_cmd_summoner(void);
+
+// One class power: the mind powers, the necromancer's and the mimic's
+// powers, and the lists scripts make. A row's place in its table is its
+// number; tables run by level.
+struct magic_power {
+	s32b min_lev;
+	s32b mana_cost;
+	s32b fail; // base failure percentage
+	cptr name;
+	cptr jname;
+	cptr desc; // one line, shown on request
+};
+
+// Writes the information text of a row at the current level into buf
+// (MAGIC_POWER_INFO_LEN bytes); empty for a row with nothing to say.
+typedef void (*magic_power_info)(char *buf, int power);
+#define MAGIC_POWER_INFO_LEN 80
+
+#define MINDCRAFT_POWERS 12
+#define NECRO_POWERS 5
+#define MIMIC_POWERS 5
+extern const magic_power mindcraft_powers[MINDCRAFT_POWERS];
+extern const magic_power necro_powers[NECRO_POWERS];
+extern const magic_power mimic_powers[MIMIC_POWERS];
+void mindcraft_info(char *buf, int power);
+void necro_info(char *buf, int power);
+void mimic_info(char *buf, int power);
+
+// The class power failure chance of a row in percent (5..95 by the class's
+// spell stat, the mana short and the stun).
+int magic_power_chance(const magic_power *spell);
+// The class power menu over count rows: TRUE with the row in *sn, FALSE
+// (and *sn -1) when cancelled or when no row is open at this level.
+bool get_magic_power(int *sn, const magic_power *table, int count, magic_power_info info);
+
+// The necromancer's menu (racial power 48).
+void do_cmd_necromancer(void);
+// The mimic's first power: taking or leaving the cloak's form.
+void do_cmd_mimic_lore(void);
+// The failure chance of a cloak form of the given base.
+int get_mimic_chance(int base);
+
+// One random help of the deity to a character in great danger.
+void help_side_effect(void);
+
+// The beastmaster's call (racial power 47) and the blade master's dodge
+// report (racial power 60).
+void do_cmd_beastmaster(void);
+void use_ability_blade(void);

@@ -1,6 +1,7 @@
 // Stand-ins for spell services not built yet: spell_num, generate_spell,
-// the random spells, the rune spells with their casting, the mind powers'
-// spell list and the class magic commands.
+// the random spells, the rune spells with their casting, the class magic
+// commands, the beastmaster's call, the blade master's dodge report and the
+// borrowed monster spells.
 #include "game/dungeon.h"
 #include "magic/cmd5.h"
 #include "magic/cmd7.h"
@@ -19,19 +20,15 @@ rune_spell_entry rune_spells[MAX_RUNES]; // stand-in
 s16b rune_num; // stand-in
 bool unsafe; // stand-in
 random_spell_entry *select_spell(bool) { return nullptr; } // stand-in: no random spell to pick yet
-void display_mind_powers(void) {} // stand-in: the mind powers are not written yet
 
-void do_cmd_pray(void) { cmd_not_available(); } // stand-in
-void do_cmd_mindcraft(void) { cmd_not_available(); } // stand-in
 void do_cmd_unbeliever(void) { cmd_not_available(); } // stand-in
 void do_cmd_blade(void) { cmd_not_available(); } // stand-in
 void do_cmd_alchemist(void) { cmd_not_available(); } // stand-in
-void do_cmd_mimic(void) { cmd_not_available(); } // stand-in
 void do_cmd_powermage(void) { cmd_not_available(); } // stand-in
 void do_cmd_runecrafter(void) { cmd_not_available(); } // stand-in
 void do_cmd_archer(void) { cmd_not_available(); } // stand-in
-void do_cmd_possessor(void) { cmd_not_available(); } // stand-in
 void do_cmd_summoner(void) { cmd_not_available(); } // stand-in
-void do_cmd_power(void) { cmd_not_available(); } // stand-in
 int rune_exec(rune_spell_entry *, int) { return 0; } // stand-in: the rune spell fizzles
 int use_symbiotic_power(int, bool, bool, bool) { return 0; } // stand-in: the borrowed monster powers are not written yet
+void do_cmd_beastmaster(void) {} // stand-in: no animal answers the call yet
+void use_ability_blade(void) {} // stand-in: the dodge chance is not told yet

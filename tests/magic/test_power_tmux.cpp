@@ -1,0 +1,99 @@
+// The power menu as a person uses it: the built game runs in tmux from a
+// scratch copy of the build tree; a new necromancer opens the power menu,
+// picks its necromancy, then Call Darkness from the class power menu, and
+// fires it, paying its two points of mana.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+#include "support/tmux_session.h"
+
+namespace {
+
+// The current mana on the status area, or -1.
+int mana(const std::string &screen)
+{
+	size_t at = screen.find("\nMP ");
+	int cur = -1, max = -1;
+	if (at == std::string::npos || sscanf(screen.c_str() + at + 4, "%d/%d", &cur, &max) != 2) return -1;
+	return cur;
+}
+
+class PowerTmux : public TmuxGame {
+  protected:
+	PowerTmux() : TmuxGame("power") {}
+
+	// A necromancer from the start screen: the first choice everywhere
+	// else; it stands in the town.
+	void new_necromancer(const std::string &name)
+	{
+		start_game(80, 24, 30);
+		answer(UTF8("[何かキーを押してください]"), "x");
+		answer(UTF8("新しいキャラクターを作成する"), "Enter");
+		answer(UTF8("セーブファイル名を入力してください"), "BSpace BSpace BSpace BSpace BSpace BSpace " + name + " Enter");
+		if (!lost) {
+			ASSERT_TRUE(until(UTF8("性別を選んで下さい"), "Enter", 20)) << screen();
+		}
+		answer(UTF8("性別を選んで下さい"), "b");
+		answer(UTF8("種族を選んで下さい"), "a");
+		answer(UTF8("亜種族を選んで下さい"), "a");
+		// The magic classes, and the sixth of them.
+		answer(UTF8("職業の種類を選んで下さい"), "b");
+		answer(UTF8("死霊術師"), "f");
+		answer(UTF8("信仰する神を選ぶことができます"), "a");
+		answer(UTF8("オプションを変更しますか"), "n");
+		answer(UTF8("追加クエストの数"), "BSpace BSpace 0 Enter");
+		answer(UTF8("最小値を入力して下さい"), "Enter");
+		for (int i = 0; i < 5 && !lost; i++) keys("Enter");
+		answer(UTF8("ESCでこの数値に決定"), "Escape");
+		answer(UTF8("編集モード"), "Enter");
+		answer(UTF8("上に名前を入力してください"), name + " Enter");
+		answer(UTF8("ESC でゲーム開始"), "Escape");
+		if (!lost) {
+			ASSERT_TRUE(until(UTF8("HP"), "Escape", 50)) << screen();
+		}
+		settle();
+	}
+};
+
+TEST_F(PowerTmux, ANewNecromancerCallsDarknessFromThePowerMenu)
+{
+	new_necromancer("Necro");
+	std::string s = wait_for("MP ");
+	int before = mana(s);
+	ASSERT_GE(before, 0) << s;
+
+	// The power menu, its list on request.
+	keys("U");
+	s = wait_for(UTF8("特殊能力を選んでください (a-c)"));
+	ASSERT_NE(s.find(UTF8("特殊能力を選んでください (a-c)")), std::string::npos) << s;
+	if (s.find("a- 49)") == std::string::npos) {
+		keys("'*'");
+		s = wait_for("a- 49)");
+	}
+	EXPECT_NE(s.find(UTF8("a- 49) 死霊魔術")), std::string::npos) << s;
+	EXPECT_NE(s.find(UTF8("b- 53) ペット催眠")), std::string::npos) << s;
+
+	// The necromancy's own menu.
+	keys("a");
+	s = wait_for(UTF8("(能力 a-a, '*'で一覧, ESC, A-A=情報) どの能力を使いますか？"));
+	ASSERT_NE(s.find(UTF8("どの能力を使いますか？")), std::string::npos) << s;
+	if (s.find("Call Darkness") == std::string::npos) {
+		keys("'*'");
+		s = wait_for("Call Darkness");
+	}
+	EXPECT_NE(s.find(UTF8("a) Call Darkness")), std::string::npos) << s;
+	EXPECT_NE(s.find(UTF8("損傷:2d4")), std::string::npos) << s;
+
+	keys("a");
+	// Too little mana is asked about first.
+	if (screen().find(UTF8("それでも挑戦しますか")) != std::string::npos) keys("y");
+	s = wait_for(UTF8("方向"));
+	ASSERT_NE(s.find(UTF8("方向")), std::string::npos) << s;
+	keys("6");
+	settle();
+	s = screen();
+	EXPECT_EQ(mana(s), before >= 2 ? before - 2 : 0) << s;
+}
+
+} // namespace
