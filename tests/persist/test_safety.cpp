@@ -18,12 +18,12 @@ class SaveSafety : public PersistWorld {
 	std::map<std::string, std::string> save_dir()
 	{
 		std::map<std::string, std::string> out;
-		DIR *d = opendir((root + "save").c_str());
+		DIR *d = opendir((std::string(DURNVEL_DIR_SAVE)).c_str());
 		if (!d) return out;
 		while (dirent *e = readdir(d)) {
 			std::string n = e->d_name;
 			if (n == "." || n == "..") continue;
-			out[n] = slurp(root + "save/" + n);
+			out[n] = slurp(at(DURNVEL_DIR_SAVE, n));
 		}
 		closedir(d);
 		return out;
