@@ -80,6 +80,8 @@ inline std::string check_line(void)
 
 // What runs at the end of every game turn besides the check line.
 static void (*on_turn)(void) = nullptr;
+// What runs whenever the game sends the front end a request (before it).
+static void (*on_xtra)(void) = nullptr;
 
 inline bool end_turn_hook(cptr)
 {
@@ -101,6 +103,7 @@ inline void keep_turn_hook(void)
 
 inline errr play_xtra(int n, int v)
 {
+	if (on_xtra) on_xtra();
 	if (n == TERM_XTRA_EVENT) {
 		// The front end's record of drawing calls would grow for ever.
 		hdl_clear_calls();

@@ -29,11 +29,13 @@
 // checks and faults.
 #include "headless_play.h"
 
+#include "core/defines.h"
 #include "core/message.h"
 #include "debug/tool-args.h"
 #include "object/object2.h"
 #include "persist/loadsave.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdarg>
@@ -94,7 +96,7 @@ struct weighted_key {
 // debug and wizard modes) are never sent.
 static const weighted_key command_keys[] = {
 	{ '1', 40 }, { '2', 40 }, { '3', 40 }, { '4', 40 }, { '6', 40 }, { '7', 40 }, { '8', 40 }, { '9', 40 },
-	{ '5', 8 }, { ';', 10 }, { '.', 15 }, { 'R', 15 }, { '<', 12 }, { '>', 15 }, { ',', 5 }, { 'g', 8 },
+	{ '5', 8 }, { ';', 10 }, { '.', 15 }, { 'R', 6 }, { '<', 12 }, { '>', 15 }, { ',', 5 }, { 'g', 8 },
 	{ 'o', 5 }, { 'c', 4 }, { 'D', 3 }, { 'T', 5 }, { '+', 3 }, { 'B', 3 }, { 'j', 2 }, { 's', 4 }, { 'S', 2 },
 	{ 'i', 4 }, { 'e', 4 }, { 'w', 8 }, { 't', 4 }, { 'd', 5 }, { 'k', 3 }, { 'E', 6 }, { 'q', 8 }, { 'r', 8 },
 	{ 'a', 5 }, { 'u', 5 }, { 'z', 5 }, { 'A', 5 }, { 'F', 3 }, { 'f', 5 }, { 'v', 5 }, { 'x', 2 }, { 'y', 2 },
@@ -170,7 +172,13 @@ static int random_key(void)
 		static const int more[] = { '\r', ' ', ESC };
 		return more[key_rand(3)];
 	}
-	if (at_command_prompt()) return pick(command_keys);
+	if (at_command_prompt()) {
+		// Down whenever a way down is underfoot, more often than not, so
+		// that the dungeons are played and not only the surface.
+		int feat = cave[py][px].feat;
+		if ((feat == FEAT_MORE || feat == FEAT_SHAFT_DOWN || feat == FEAT_WAY_MORE) && key_rand(10) < 6) return '>';
+		return pick(command_keys);
+	}
 	return pick(prompt_keys);
 }
 
@@ -184,6 +192,15 @@ static void fp_mix(u32b *h, s64b v)
 		*h ^= (u32b)((v >> (8 * i)) & 0xFF);
 		*h *= 16777619u;
 	}
+}
+
+static u32b object_print(const object_type *o)
+{
+	u32b h = 2166136261u;
+	for (s64b v : { (s64b)o->k_idx, (s64b)o->iy, (s64b)o->ix, (s64b)o->number, (s64b)o->pval, (s64b)o->name1,
+	         (s64b)o->name2, (s64b)o->to_h, (s64b)o->to_d, (s64b)o->to_a, (s64b)o->ident, (s64b)o->timeout })
+		fp_mix(&h, v);
+	return h;
 }
 
 static std::string world_print(void)
@@ -207,40 +224,46 @@ static std::string world_print(void)
 		fp_mix(&h, v);
 	part("place", h);
 
+	// Indices are not compared: loading packs the lists and links each
+	// pile anew, so a pile or a monster's load is compared as a set.
 	h = 2166136261u;
 	for (int y = 0; y < cur_hgt; y++) {
 		for (int x = 0; x < cur_wid; x++) {
 			const cave_grid *c = &cave[y][x];
-			fp_mix(&h, c->feat);
-			fp_mix(&h, c->m_idx);
-			fp_mix(&h, c->o_idx);
-			fp_mix(&h, c->special);
-			fp_mix(&h, c->mimic);
-			fp_mix(&h, c->t_idx);
+			for (s64b v : { (s64b)c->feat, (s64b)c->special, (s64b)c->mimic, (s64b)c->t_idx }) fp_mix(&h, v);
 		}
 	}
 	part("map", h);
 
 	h = 2166136261u;
 	fp_mix(&h, m_cnt);
-	for (int i = 1; i < m_max; i++) {
-		const monster_type *m = &m_list[i];
-		if (!m->r_idx) continue;
-		for (s64b v : { (s64b)i, (s64b)m->r_idx, (s64b)m->ego, (s64b)m->fy, (s64b)m->fx, (s64b)m->hp, (s64b)m->maxhp,
-		         (s64b)m->csleep, (s64b)m->mspeed, (s64b)m->energy, (s64b)m->status, (s64b)m->hold_o_idx })
-			fp_mix(&h, v);
+	for (int y = 0; y < cur_hgt; y++) {
+		for (int x = 0; x < cur_wid; x++) {
+			int i = cave[y][x].m_idx;
+			if (i <= 0 || i >= m_max) continue;
+			const monster_type *m = &m_list[i];
+			for (s64b v : { (s64b)y, (s64b)x, (s64b)m->r_idx, (s64b)m->ego, (s64b)m->fy, (s64b)m->fx, (s64b)m->hp,
+			         (s64b)m->maxhp, (s64b)m->csleep, (s64b)m->mspeed, (s64b)m->energy, (s64b)m->status })
+				fp_mix(&h, v);
+		}
 	}
 	part("monsters", h);
 
 	h = 2166136261u;
 	fp_mix(&h, o_cnt);
-	for (int i = 1; i < o_max; i++) {
-		const object_type *o = &o_list[i];
-		if (!o->k_idx) continue;
-		for (s64b v : { (s64b)i, (s64b)o->k_idx, (s64b)o->iy, (s64b)o->ix, (s64b)o->number, (s64b)o->pval,
-		         (s64b)o->held_m_idx, (s64b)o->next_o_idx, (s64b)o->name1, (s64b)o->name2, (s64b)o->to_h, (s64b)o->to_d,
-		         (s64b)o->to_a, (s64b)o->ident, (s64b)o->timeout })
-			fp_mix(&h, v);
+	for (int y = 0; y < cur_hgt; y++) {
+		for (int x = 0; x < cur_wid; x++) {
+			const cave_grid *c = &cave[y][x];
+			s16b chains[2] = { c->o_idx, (c->m_idx > 0 && c->m_idx < m_max) ? m_list[c->m_idx].hold_o_idx : (s16b)0 };
+			for (s16b first : chains) {
+				std::vector<u32b> set;
+				for (s16b o = first; o > 0 && o < o_max && set.size() < (size_t)o_max; o = o_list[o].next_o_idx)
+					set.push_back(object_print(&o_list[o]));
+				std::sort(set.begin(), set.end());
+				fp_mix(&h, y * 1000 + x);
+				for (u32b v : set) fp_mix(&h, v);
+			}
+		}
 	}
 	part("objects", h);
 
@@ -314,14 +337,15 @@ static game_plan plan;
 static long keys_since_turn = 0;
 static long last_check = 0;
 static int check_step = 0; // 0 playing, 1 the save key was sent
-static struct timespec save_before;
+// The world as the savefile being written keeps it (empty when none was
+// written since the save key). Drawing the map draws from the generator
+// (shimmering features), so only the moment of the save itself will do.
+static std::string saved_world;
 
-static bool savefile_time(struct timespec *t)
+static bool save_hook(cptr)
 {
-	struct stat st;
-	if (stat(savefile, &st)) return FALSE;
-	*t = st.st_mtim;
-	return TRUE;
+	saved_world = world_print();
+	return FALSE;
 }
 
 static void record_key(int k)
@@ -368,7 +392,7 @@ static std::string shell_quote(const std::string &s)
 // data directory; that process compares the world it loaded with ours.
 static void load_check(void)
 {
-	std::string expect = world_print();
+	std::string expect = saved_world;
 	std::string dir = plan.work + "/load-" + std::to_string(report->checks + 1);
 	std::string pristine = dir + "/as-saved", run = dir + "/run";
 	if (!hplay::fresh_dir(dir) ||
@@ -421,8 +445,7 @@ static int game_key(void)
 	if (check_step == 1 && at_command_prompt()) {
 		check_step = 0;
 		last_check = hplay::passes;
-		struct timespec now;
-		if (savefile_time(&now) && (now.tv_sec != save_before.tv_sec || now.tv_nsec != save_before.tv_nsec)) load_check();
+		if (!saved_world.empty()) load_check();
 		k = random_key();
 	} else if (check_step == 1) {
 		// Whatever the save said is only read: nothing may change the world
@@ -430,8 +453,9 @@ static int game_key(void)
 		k = ESC;
 	} else if (plan.check_every && at_command_prompt() && hplay::passes - last_check >= plan.check_every) {
 		check_step = 1;
-		save_before = {};
-		(void)savefile_time(&save_before);
+		saved_world.clear();
+		del_hook(HOOK_SAVE_GAME, save_hook);
+		add_hook(HOOK_SAVE_GAME, save_hook, "randplay_save");
 		k = KTRL('S');
 	} else {
 		k = random_key();
@@ -488,10 +512,11 @@ static void check_quit(cptr str)
 	check_exit(compared ? 0 : 3, compared ? nullptr : "the loaded game ended before its first command\n");
 }
 
-static int check_key(void)
+// The first request to the front end after the savefile was read: the
+// start-up has drawn nothing yet.
+static void check_loaded(void)
 {
-	int k;
-	if (!compared && at_command_prompt()) {
+	if (!compared && character_loaded) {
 		compared = true;
 		std::string got = world_print();
 		if (got != check_expect) {
@@ -507,9 +532,14 @@ static int check_key(void)
 			check_exit(4, (diff + "\n").c_str());
 		}
 	}
+}
+
+static int check_key(void)
+{
+	int k;
 	if (compared && --check_keys_left <= 0) check_exit(0, nullptr);
 	if (compared && ++keys_since_turn > plan.hang_keys) check_exit(3, "the loaded game hangs: no game turn for its keys\n");
-	if (!compared && hplay::keys_given > 200) check_exit(3, "the saved character never came back to the map\n");
+	if (!compared && hplay::keys_given > 200) check_exit(3, "the saved character was never loaded\n");
 	if (!compared) {
 		// The start screen lists the character, the cursor on it.
 		k = (hdl_shown_row(0, 0).find("-続く-") != std::string::npos) ? ESC : '\r';
@@ -537,6 +567,7 @@ static int check_key(void)
 	plan.hang_keys = 20000;
 	quit_aux = check_quit;
 	hplay::on_turn = check_turn;
+	hplay::on_xtra = check_loaded;
 	hplay::start(argv0, check_dir + "/run", check_key, seed, nullptr);
 	hplay::play();
 }

@@ -131,6 +131,22 @@ TEST_F(SaveSafety, TheEmergencyCopyIsPreferredThenRemoved)
 	EXPECT_EQ(turn, 2000);
 }
 
+TEST_F(SaveSafety, ANewCharacterIsNotGreetedWithAMissingSavefile)
+{
+	// A name nothing was saved under yet: a new character, said nothing about.
+	strnfmt(player_base, sizeof(player_base), "Newcomer");
+	process_player_name(TRUE);
+	ASSERT_TRUE(save_dir().empty());
+	reset_messages();
+	hdl_clear_calls();
+	EXPECT_TRUE(load_player());
+	EXPECT_FALSE(character_loaded);
+	EXPECT_TRUE(messages().empty());
+	for (const hdl_call &c : hdl_calls())
+		EXPECT_EQ(c.text.find("セーブファイル"), std::string::npos) << c.text;
+	EXPECT_TRUE(save_dir().empty());
+}
+
 TEST_F(SaveSafety, AFailedSaveLeavesThePreviousSavefile)
 {
 	fill_world();

@@ -105,13 +105,16 @@ TEST_F(Scores, InsertionKeepsTheBestHundredInOrder)
 
 TEST_F(Scores, AFullListKeepsItsBestRecordWhateverComesBelow)
 {
-	for (int i = 0; i < MAX_HISCORES; i++) highscore_add(&(const high_score &)record(5000 - i, format("C%d", i)));
+	// Well above anything the fixture's character scores.
+	const long best = 90000000;
+	for (int i = 0; i < MAX_HISCORES; i++) highscore_add(&(const high_score &)record(best - i, format("C%d", i)));
+	ASSERT_LT((long)total_points(), best - MAX_HISCORES);
 	// A long run of poor characters leaves the hundred best as they were.
 	for (int i = 0; i < 150; i++) highscore_add(&(const high_score &)record(1 + i % 7, "Poor"));
 	std::vector<long> all = stored_points();
 	ASSERT_EQ(all.size(), (size_t)MAX_HISCORES);
-	EXPECT_EQ(all.front(), 5000);
-	EXPECT_EQ(all.back(), 5000 - MAX_HISCORES + 1);
+	EXPECT_EQ(all.front(), best);
+	EXPECT_EQ(all.back(), best - MAX_HISCORES + 1);
 	high_score last;
 	ASSERT_EQ(highscore_seek(MAX_HISCORES - 1), 0);
 	ASSERT_EQ(highscore_read(&last), 0);
@@ -120,13 +123,13 @@ TEST_F(Scores, AFullListKeepsItsBestRecordWhateverComesBelow)
 	// The one that would not make the list is not shown as if it had: the
 	// prediction shows the top of the list, without it.
 	keys(std::string(10, ' '));
-	total_winner = FALSE;
 	predict_score();
+	EXPECT_EQ(stored_points().size(), (size_t)MAX_HISCORES);
 	bool shown = false;
 	for (const auto &w : hdl_waits())
 		for (const auto &r : w) shown = shown || r.find("まだ生きている") != std::string::npos;
 	EXPECT_FALSE(shown);
-	EXPECT_EQ(wait_row(0, 2).substr(0, 16), "  1.     5000  C");
+	EXPECT_EQ(wait_row(0, 2).substr(0, 16), "  1. 90000000  C");
 }
 
 TEST_F(Scores, TheListShowsPagesAroundTheHighlightedPlace)
