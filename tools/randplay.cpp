@@ -172,6 +172,17 @@ static int random_key(void)
 		static const int more[] = { '\r', ' ', ESC };
 		return more[key_rand(3)];
 	}
+	// A rest of thousands of turns would spend the run on one key: short
+	// counts, or as long as needed.
+	const std::string top = hdl_shown_row(0, 0);
+	cptr rest = std::strstr(top.c_str(), "休憩 (0-9999");
+	if (rest) {
+		cptr typed = std::strstr(rest, "): ");
+		int digits = 0;
+		for (cptr c = typed ? typed + 3 : ""; *c && *c != ' '; c++) digits++;
+		if (digits >= 2 || key_rand(2)) return key_rand(8) ? '\r' : ESC;
+		return "123456789&*"[key_rand(11)];
+	}
 	if (at_command_prompt()) {
 		// Down whenever a way down is underfoot, more often than not, so
 		// that the dungeons are played and not only the surface.
@@ -520,16 +531,20 @@ static void check_loaded(void)
 		compared = true;
 		std::string got = world_print();
 		if (got != check_expect) {
+			// Both list the same parts in the same order, one a line.
 			std::string diff = "the loaded world differs:";
-			size_t a = 0, b = 0;
-			while (a < check_expect.size() && b < got.size()) {
-				size_t ea = check_expect.find('\n', a), eb = got.find('\n', b);
-				std::string la = check_expect.substr(a, ea - a), lb = got.substr(b, eb - b);
-				if (la != lb) diff += " " + la.substr(0, la.find(' '));
-				a = ea + 1;
-				b = eb + 1;
+			cptr a = check_expect.c_str(), b = got.c_str();
+			while (*a && *b) {
+				size_t la = std::strcspn(a, "\n"), lb = std::strcspn(b, "\n");
+				if (la != lb || std::strncmp(a, b, la)) {
+					diff.push_back(' ');
+					diff.append(a, std::strcspn(a, " \n"));
+				}
+				a += la + (a[la] ? 1 : 0);
+				b += lb + (b[lb] ? 1 : 0);
 			}
-			check_exit(4, (diff + "\n").c_str());
+			diff.push_back('\n');
+			check_exit(4, diff.c_str());
 		}
 	}
 }

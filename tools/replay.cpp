@@ -3,6 +3,7 @@
 // the character's hit points.
 //
 //   replay -s seed -k keyfile [-d datadir] [-e expected] [-q 0|1] [-p 0|1] [-i 0|1]
+//          [-K 0|1]
 //
 // The game starts as randplay started it: from the start screen, with the
 // generator seeded with seed and an empty data directory (or a copy of
@@ -13,7 +14,8 @@
 // first difference is shown and the status is 1. -q 1 prints no check
 // lines; -p 1 shows the screen at the end (on the error stream, in the
 // game's Shift-JIS); -i 1 checks the lists of map, monsters and objects
-// after every game turn and stops at the first that is broken.
+// after every game turn and stops at the first that is broken; -K 1 prints
+// each key given ("key N k") among the check lines.
 #include "headless_play.h"
 
 #include "debug/tool-args.h"
@@ -28,6 +30,7 @@ static long line_no = 0;
 static bool quiet = FALSE;
 static bool show_screen = FALSE;
 static bool check_lists = FALSE;
+static bool show_keys = FALSE;
 
 // The screen as the game left it, in the game's own character set.
 static void print_screen(void)
@@ -85,7 +88,13 @@ static int replay_key(void)
 		}
 		finish(0, nullptr);
 	}
-	return (byte)keys[next_key_at++];
+	int k = (byte)keys[next_key_at++];
+	if (show_keys) {
+		char text[8];
+		hplay::key_text(k, text, sizeof(text));
+		std::printf("key %zu %s\n", next_key_at, text);
+	}
+	return k;
 }
 
 static void replay_quit(cptr str)
@@ -104,7 +113,7 @@ static void replay_quit(cptr str)
 
 static void usage(void)
 {
-	std::fputs("usage: replay -s seed -k keyfile [-d datadir] [-e expected] [-q 0|1] [-p 0|1] [-i 0|1]\n", stderr);
+	std::fputs("usage: replay -s seed -k keyfile [-d datadir] [-e expected] [-q 0|1] [-p 0|1] [-i 0|1] [-K 0|1]\n", stderr);
 	std::exit(2);
 }
 
@@ -113,7 +122,7 @@ int main(int argc, char **argv)
 	argv0 = argv[0];
 	unsigned long seed = 0;
 	std::string key_file, from, expect;
-	int q = 0, p = 0, i = 0;
+	int q = 0, p = 0, i = 0, kk = 0;
 	const tool_option opts[] = {
 		{ "-s", nullptr, nullptr, &seed },
 		{ "-k", &key_file, nullptr, nullptr },
@@ -122,11 +131,13 @@ int main(int argc, char **argv)
 		{ "-q", nullptr, &q, nullptr },
 		{ "-p", nullptr, &p, nullptr },
 		{ "-i", nullptr, &i, nullptr },
+		{ "-K", nullptr, &kk, nullptr },
 	};
 	if (!tool_read_args(argc, argv, opts, (int)(sizeof(opts) / sizeof(opts[0]))) || key_file.empty()) usage();
 	quiet = q != 0;
 	show_screen = p != 0;
 	check_lists = i != 0;
+	show_keys = kk != 0;
 
 	int bad = 0;
 	if (!hplay::read_key_file(key_file.c_str(), &keys, &bad)) {

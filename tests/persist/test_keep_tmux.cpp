@@ -18,9 +18,12 @@ TEST_F(KeepTmux, ACharacterSurvivesTheBuildTreeBeingDeleted)
 {
 	ASSERT_NO_FATAL_FAILURE(new_character("Keeper", false));
 	settle();
-	// Save and quit.
+	// Save and quit, past the last key it asks for.
 	keys("C-x");
-	for (int i = 0; i < 600 && game_pid() > 0; i++) usleep(100 * 1000);
+	for (int i = 0; i < 600 && game_pid() > 0; i++) {
+		if (i % 10 == 0) keys("Escape");
+		usleep(100 * 1000);
+	}
 	ASSERT_EQ(game_pid(), 0) << screen();
 	tmux("kill-server");
 
