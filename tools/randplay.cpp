@@ -172,6 +172,14 @@ static int random_key(void)
 		static const int more[] = { '\r', ' ', ESC };
 		return more[key_rand(3)];
 	}
+	// A macro or keymap is only ever made on a key this player never
+	// sends: one on Escape or Enter would leave it typing the macro's
+	// action into every question, for ever.
+	const std::string ask = hdl_shown_row(0, 18);
+	int cx = 0, cy = 0;
+	(void)Term_locate(&cx, &cy);
+	if (cy == 18 && (!ask.compare(0, std::strlen("トリガーキー: "), "トリガーキー: ") || !ask.compare(0, std::strlen("押すキー: "), "押すキー: ")))
+		return "JNWX"[key_rand(4)];
 	// A rest of thousands of turns would spend the run on one key: short
 	// counts, or as long as needed.
 	const std::string top = hdl_shown_row(0, 0);
