@@ -87,13 +87,15 @@ int highscore_where(const high_score *score)
 		if (highscore_read(&the_score)) return i;
 		if (std::strcmp(the_score.pts, score->pts) < 0) return i;
 	}
-	return MAX_HISCORES - 1;
+	// Below all of a full list: it has no place, and would only push out a
+	// better record.
+	return MAX_HISCORES;
 }
 
 int highscore_add(const high_score *score)
 {
 	int slot = highscore_where(score);
-	if (slot < 0) return -1;
+	if (slot < 0 || slot >= MAX_HISCORES) return -1;
 	high_score held = *score;
 	bool done = FALSE;
 	// Every record from the place on moves one down; the hundredth falls out.
@@ -312,7 +314,9 @@ errr predict_score(void)
 	}
 	high_score the_score;
 	make_score(&the_score, "今日", "yet");
-	show_around(highscore_where(&the_score), &the_score);
+	// A character that would not make the list sees its top.
+	int p = highscore_where(&the_score);
+	show_around(p < MAX_HISCORES ? p : -1, &the_score);
 	return 0;
 }
 

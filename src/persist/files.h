@@ -86,7 +86,12 @@ extern int highscore_fd;
 errr highscore_seek(int i);
 errr highscore_read(high_score *score);
 errr highscore_write(const high_score *score);
+// The place the record belongs at: the first stored record it beats, or the
+// end of a list shorter than MAX_HISCORES; MAX_HISCORES when the list is
+// full and beats it everywhere; -1 when the file cannot be read.
 int highscore_where(const high_score *score);
+// Inserts the record at its place, the last one falling out of a full list;
+// a record without a place is not entered. The place, or -1.
 int highscore_add(const high_score *score);
 void display_scores_aux(int from, int to, int note, const high_score *score);
 // Opens the score file for reading and writing; -1 when it cannot be.

@@ -285,11 +285,9 @@ bool load_player(void)
 	if (!savefile[0]) return TRUE;
 	bool have_main = file_exist(savefile);
 	bool have_old = !have_main && file_exist(prev);
-	if (!have_main && !have_old && !file_exist(panic)) {
-		msg_format("セーブファイルがありません: %s", savefile);
-		msg_print(nullptr);
-		return TRUE;
-	}
+	// Nothing to read yet is a new character, not a fault: it is not
+	// greeted with the path of a file it has not made.
+	if (!have_main && !have_old && !file_exist(panic)) return TRUE;
 
 	sf_major = 2;
 	sf_minor = 8;

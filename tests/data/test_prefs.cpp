@@ -46,6 +46,10 @@ class PrefsTest : public TermTest {
 		mkdir((root + "/user").c_str(), 0755);
 		mkdir((root + "/pref").c_str(), 0755);
 		init_file_paths((root + "/").c_str());
+		// The player's files of this tree, not of the data directory.
+		static std::string user;
+		user = root + "/user";
+		DURNVEL_DIR_USER = user.c_str();
 
 		reset_input();
 		reset_messages();

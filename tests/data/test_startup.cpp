@@ -30,11 +30,13 @@
 #include <unistd.h>
 
 // A copy of the project's own library tree (./lib beside the tests) in a
-// scratch directory, so that the caches and the score file the start-up
-// writes never touch the build's tree.
+// scratch directory, so that the caches the start-up writes never touch the
+// build's tree, and a data directory of its own there for the score file and
+// the player's files.
 class Startup : public TermTest {
   protected:
-	std::string tmp, root;
+	std::string tmp, root, data, old_data_home;
+	bool had_data_home = false;
 
 	void SetUp() override
 	{
@@ -46,12 +48,18 @@ class Startup : public TermTest {
 		// The copy starts cold, without a score file or caches: a cache the
 		// build's tree kept from older texts would be reported as stale.
 		ASSERT_EQ(sh("cp -a lib '" + tmp + "/lib'"), 0);
-		sh("rm -f '" + root + "apex/scores.raw' '" + root + "data/jp/'*.raw");
+		sh("rm -f '" + root + "data/jp/'*.raw");
+		if (cptr old = getenv("XDG_DATA_HOME")) had_data_home = true, old_data_home = old;
+		setenv("XDG_DATA_HOME", tmp.c_str(), 1);
+		data = tmp + "/kestrune/";
 		init_file_paths(root.c_str());
 	}
 
 	void TearDown() override
 	{
+		if (had_data_home) setenv("XDG_DATA_HOME", old_data_home.c_str(), 1);
+		else unsetenv("XDG_DATA_HOME");
+		init_file_paths("lib/");
 		sh("rm -rf '" + tmp + "'");
 		TermTest::TearDown();
 	}
@@ -121,8 +129,8 @@ TEST_F(Startup, FirstScreenShowsTheNewsAndThePrompt)
 	EXPECT_NE(quest, nullptr);
 
 	// An empty score file was made, and the caches.
-	EXPECT_TRUE(exists(root + "apex/scores.raw"));
-	EXPECT_EQ(slurp(root + "apex/scores.raw"), "");
+	EXPECT_TRUE(exists(data + "apex/scores.raw"));
+	EXPECT_EQ(slurp(data + "apex/scores.raw"), "");
 	EXPECT_TRUE(exists(root + "data/jp/k_info.raw"));
 
 	// Warm, from the caches just made: the same first screen.
@@ -150,9 +158,9 @@ TEST_F(Startup, NewsColoursAndAnEmptyNewsFile)
 
 TEST_F(Startup, AnExistingScoreFileIsLeftAlone)
 {
-	put(root + "apex/scores.raw", std::string("\x01\x02scores", 8));
+	put(data + "apex/scores.raw", std::string("\x01\x02scores", 8));
 	init_durnvel();
-	EXPECT_EQ(slurp(root + "apex/scores.raw"), std::string("\x01\x02scores", 8));
+	EXPECT_EQ(slurp(data + "apex/scores.raw"), std::string("\x01\x02scores", 8));
 }
 
 static bool init_game_seen;
@@ -168,7 +176,7 @@ TEST_F(Startup, HooksAndPreferencesSeeTheRightTables)
 	// that exists then was added by the scripts or later.
 	add_hook(HOOK_INIT_GAME, catch_init_game, "catch");
 	// The player's own preference file may name an object kind.
-	put(root + "user/user.prf", "K:1:12:65\n");
+	put(data + "user/user.prf", "K:1:12:65\n");
 	init_durnvel();
 	init_game_seen = FALSE;
 	process_hooks(HOOK_INIT_GAME, "()");
@@ -215,19 +223,30 @@ TEST_F(Startup, MissingLibraryPartsAreNamed)
 	struct {
 		cptr remove;
 		cptr want;
+		bool in_data; // a directory of the data directory, made again at start
 	} cases[] = {
-		{ "save", "save" },
-		{ "user", "user" },
-		{ "edit/jp", "edit" },
-		{ "file/jp/news.txt", "news.txt" },
+		{ "save", "kestrune/save", true },
+		{ "user", "kestrune/user", true },
+		{ "edit/jp", "edit", false },
+		{ "file/jp/news.txt", "news.txt", false },
 	};
 	for (auto &c : cases) {
-		std::string path = root + c.remove;
+		std::string path = (c.in_data ? data : root) + c.remove;
 		std::string keep = tmp + "/keep";
 		ASSERT_EQ(sh("mv '" + path + "' '" + keep + "'"), 0);
+		// A missing data directory is simply made; one that cannot be
+		// (a plain file in its place) is named.
+		if (c.in_data) {
+			init_stuff_root(root.c_str());
+			struct stat st;
+			EXPECT_TRUE(stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) << c.remove;
+			ASSERT_EQ(sh("rmdir '" + path + "'"), 0);
+			put(path, "in the way");
+		}
 		EXPECT_EXIT(init_stuff_root(root.c_str()), testing::ExitedWithCode(255),
 		    testing::HasSubstr(c.want))
 		    << c.remove;
+		if (c.in_data) unlink(path.c_str());
 		ASSERT_EQ(sh("mv '" + keep + "' '" + path + "'"), 0);
 	}
 }
@@ -244,8 +263,8 @@ TEST_F(Startup, UnreadableNewsIsADamagedLibrary)
 
 TEST_F(Startup, ADamagedDataFileNamesItsLineAndLeavesThePlayersFilesAlone)
 {
-	put(root + "user/user.prf", "# mine\n");
-	put(root + "apex/scores.raw", "old scores");
+	put(data + "user/user.prf", "# mine\n");
+	put(data + "apex/scores.raw", "old scores");
 	// A bad line in the middle of the object kinds; its cache is stale.
 	std::string k = slurp(edit("k_info.txt"));
 	size_t at = k.find("\nN:", k.find("\nN:") + 1);
@@ -263,8 +282,8 @@ TEST_F(Startup, ADamagedDataFileNamesItsLineAndLeavesThePlayersFilesAlone)
 	        testing::HasSubstr("'k_info.txt'ファイルにエラー")));
 	quit_aux = nullptr;
 
-	EXPECT_EQ(slurp(root + "user/user.prf"), "# mine\n");
-	EXPECT_EQ(slurp(root + "apex/scores.raw"), "old scores");
+	EXPECT_EQ(slurp(data + "user/user.prf"), "# mine\n");
+	EXPECT_EQ(slurp(data + "apex/scores.raw"), "old scores");
 }
 
 // The shipped overland, town and special-level maps read cleanly on the

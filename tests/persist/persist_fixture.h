@@ -81,10 +81,14 @@ class PersistWorld : public TermTest {
 			init_durnvel();
 			loaded = table_fingerprint();
 		}
-		sh("rm -f '" + root + "save/'* '" + root + "user/'* '" + root + "note/'* '" + root + "cmov/'*");
+		for (cptr d : { DURNVEL_DIR_SAVE, DURNVEL_DIR_USER, DURNVEL_DIR_NOTE, DURNVEL_DIR_CMOV }) sh(std::string("rm -f '") + d + "/'*");
 		reset_messages();
 		new_world();
 	}
+
+	// A file in one of the directories the game writes (in the data
+	// directory, not the library tree).
+	static std::string at(cptr dir, const std::string &name) { return std::string(dir) + PATH_SEP + name; }
 
 	static std::string slurp(const std::string &path)
 	{

@@ -185,8 +185,8 @@ TEST_F(EndOfGame, EscapeAtTheFileNameEndsTheLastLook)
 TEST_F(EndOfGame, ADeadCharacterLeavesItsRecords)
 {
 	fill_world();
-	put_file(root + "apex/scores.raw", "");
-	put_file(root + "save/Tester.kept", "level");
+	put_file(at(DURNVEL_DIR_APEX, "scores.raw"), "");
+	put_file(at(DURNVEL_DIR_SAVE, "Tester.kept"), "level");
 	take_notes = TRUE;
 	death = TRUE;
 	strnfmt(died_from, sizeof(died_from), "a hill giant");
@@ -196,9 +196,9 @@ TEST_F(EndOfGame, ADeadCharacterLeavesItsRecords)
 	     "                    ");
 	close_game();
 	EXPECT_FALSE(slurp(savefile).empty());
-	EXPECT_NE(slurp(root + "user/final").find("キャラクタ情報"), std::string::npos);
+	EXPECT_NE(slurp(at(DURNVEL_DIR_USER, "final")).find("キャラクタ情報"), std::string::npos);
 	EXPECT_NE(slurp(notes_file()).find("Testerはa hill giantに殺された。"), std::string::npos);
-	EXPECT_EQ(slurp(root + "apex/scores.raw").size(), sizeof(high_score));
+	EXPECT_EQ(slurp(at(DURNVEL_DIR_APEX, "scores.raw")).size(), sizeof(high_score));
 	EXPECT_EQ(highscore_fd, -1);
 
 	// Loading it afterwards begins a new character in the same world.
@@ -212,7 +212,7 @@ TEST_F(EndOfGame, ADeadCharacterLeavesItsRecords)
 TEST_F(EndOfGame, ALivingCharacterIsSavedAndItsPlaceOffered)
 {
 	fill_world();
-	put_file(root + "apex/scores.raw", "");
+	put_file(at(DURNVEL_DIR_APEX, "scores.raw"), "");
 	take_notes = TRUE;
 	keys("x"
 	     "    ");
@@ -220,7 +220,7 @@ TEST_F(EndOfGame, ALivingCharacterIsSavedAndItsPlaceOffered)
 	EXPECT_FALSE(slurp(savefile).empty());
 	EXPECT_STREQ(died_from, "(元気に生きている)");
 	EXPECT_NE(slurp(notes_file()).find("ゲーム終了: "), std::string::npos);
-	EXPECT_TRUE(slurp(root + "apex/scores.raw").empty());
+	EXPECT_TRUE(slurp(at(DURNVEL_DIR_APEX, "scores.raw")).empty());
 	EXPECT_TRUE(any_screen_has("まだ生きている"));
 }
 
@@ -250,7 +250,7 @@ TEST_F(EndOfGame, TheDumpHoldsTheCharacterAndAsksBeforeOverwriting)
 {
 	fill_world();
 	ASSERT_EQ(file_character("dump.txt", FALSE), 0);
-	std::string dump = slurp(root + "user/dump.txt");
+	std::string dump = slurp(at(DURNVEL_DIR_USER, "dump.txt"));
 	EXPECT_EQ(dump.rfind("  [Kestrune  1.0.0-J0.5.1 キャラクタ情報]\n\n", 0), 0u);
 	EXPECT_NE(dump.find("\n 最大化モード:       ON"), std::string::npos);
 	EXPECT_NE(dump.find("\n 呪文リスト:"), std::string::npos);
@@ -265,13 +265,13 @@ TEST_F(EndOfGame, TheDumpHoldsTheCharacterAndAsksBeforeOverwriting)
 	std::memset(spell_order, 99, sizeof(spell_order));
 	keys("y");
 	ASSERT_EQ(file_character("dump.txt", FALSE), 0);
-	EXPECT_EQ(slurp(root + "user/dump.txt").find("呪文リスト"), std::string::npos);
+	EXPECT_EQ(slurp(at(DURNVEL_DIR_USER, "dump.txt")).find("呪文リスト"), std::string::npos);
 
 	// Declining to overwrite keeps the file.
-	put_file(root + "user/dump.txt", "mine");
+	put_file(at(DURNVEL_DIR_USER, "dump.txt"), "mine");
 	keys("n");
 	EXPECT_EQ(file_character("dump.txt", FALSE), -1);
-	EXPECT_EQ(slurp(root + "user/dump.txt"), "mine");
+	EXPECT_EQ(slurp(at(DURNVEL_DIR_USER, "dump.txt")), "mine");
 }
 
 TEST_F(EndOfGame, TheHtmlDumpChangesColourOnlyWhereTheScreenDoes)
@@ -285,7 +285,7 @@ TEST_F(EndOfGame, TheHtmlDumpChangesColourOnlyWhereTheScreenDoes)
 	Term_putstr(0, 0, -1, TERM_WHITE, "all white <here>");
 	Term_putstr(0, 1, -1, TERM_RED, "red");
 	ASSERT_EQ(html_screenshot("shot.htm"), 0);
-	std::string html = slurp(root + "user/shot.htm");
+	std::string html = slurp(at(DURNVEL_DIR_USER, "shot.htm"));
 	char white[16], red[16];
 	strnfmt(white, sizeof(white), "%02X%02X%02X", durnvel_color_table[TERM_WHITE][1], durnvel_color_table[TERM_WHITE][2], durnvel_color_table[TERM_WHITE][3]);
 	strnfmt(red, sizeof(red), "%02X%02X%02X", durnvel_color_table[TERM_RED][1], durnvel_color_table[TERM_RED][2], durnvel_color_table[TERM_RED][3]);

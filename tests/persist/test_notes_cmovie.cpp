@@ -49,14 +49,14 @@ TEST_F(Notes, NamesSharingEightBytesShareAFileAndLongTextsAreCut)
 	std::string one = notes_file();
 	strnfmt(player_name, sizeof(player_name), "Longname two");
 	EXPECT_EQ(one, notes_file());
-	EXPECT_EQ(one, root + "note/Longname.nte");
+	EXPECT_EQ(one, at(DURNVEL_DIR_NOTE, "Longname.nte"));
 	add_note(std::string(100, 'x').c_str(), ' ');
 	std::string line = slurp(one);
 	EXPECT_NE(line.find(": " + std::string(80, 'x') + "\n"), std::string::npos);
 	// A name that would leave the notes directory writes under the base.
 	strnfmt(player_name, sizeof(player_name), "../../x");
 	strnfmt(player_base, sizeof(player_base), "Tester");
-	EXPECT_EQ(std::string(notes_file()), root + "note/Tester.nte");
+	EXPECT_EQ(std::string(notes_file()), at(DURNVEL_DIR_NOTE, "Tester.nte"));
 }
 
 TEST_F(Notes, BlocksForBirthVictoryAndPlay)
@@ -85,7 +85,7 @@ class Cmovie : public PersistWorld {
 		do_stop_cmovie();
 		PersistWorld::TearDown();
 	}
-	std::string cmov(cptr name) { return root + "cmov/" + name; }
+	std::string cmov(cptr name) { return at(DURNVEL_DIR_CMOV, name); }
 };
 
 TEST_F(Cmovie, ARecordingPlaysBackTheScreen)

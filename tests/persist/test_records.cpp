@@ -125,7 +125,7 @@ TEST_F(Records, AKeptLevelComesBackAndTheDepthStays)
 	put_file(level_path, "S:keep\n");
 	std::vector<region> before = image();
 	save_dungeon();
-	std::string path = root + "save/Tester.keep";
+	std::string path = at(DURNVEL_DIR_SAVE, "Tester.keep");
 	ASSERT_FALSE(slurp(path).empty());
 
 	wipe_o_list();
@@ -210,7 +210,7 @@ TEST_F(Records, SavefileNamesFromCharacterNames)
 		process_player_name(TRUE);
 		EXPECT_STREQ(player_base, c.base) << c.name;
 	}
-	EXPECT_EQ(std::string(savefile), root + "save/" + "x\x83\x41\x83\x43\x83\x45");
+	EXPECT_EQ(std::string(savefile), at(DURNVEL_DIR_SAVE, "x\x83\x41\x83\x43\x83\x45"));
 	EXPECT_NE(player_name_refusal("abcdefghijklmnop"), nullptr);
 	EXPECT_NE(player_name_refusal("ab\x01"), nullptr);
 	EXPECT_EQ(player_name_refusal("abcdefghijklmno"), nullptr);
@@ -235,7 +235,7 @@ TEST_F(Records, ATypedNameTheFileCannotTakeIsAskedAgain)
 	get_name();
 	EXPECT_STREQ(player_name, "Lara");
 	EXPECT_STREQ(player_base, "Zed");
-	EXPECT_EQ(std::string(savefile), root + "save/Zed");
+	EXPECT_EQ(std::string(savefile), at(DURNVEL_DIR_SAVE, "Zed"));
 }
 
 TEST_F(Records, CompressionKeepsTheNewestForty)

@@ -18,12 +18,12 @@ class SaveSafety : public PersistWorld {
 	std::map<std::string, std::string> save_dir()
 	{
 		std::map<std::string, std::string> out;
-		DIR *d = opendir((root + "save").c_str());
+		DIR *d = opendir((std::string(DURNVEL_DIR_SAVE)).c_str());
 		if (!d) return out;
 		while (dirent *e = readdir(d)) {
 			std::string n = e->d_name;
 			if (n == "." || n == "..") continue;
-			out[n] = slurp(root + "save/" + n);
+			out[n] = slurp(at(DURNVEL_DIR_SAVE, n));
 		}
 		closedir(d);
 		return out;
@@ -129,6 +129,22 @@ TEST_F(SaveSafety, TheEmergencyCopyIsPreferredThenRemoved)
 	put_file(pnc, "broken");
 	ASSERT_TRUE(load_fresh());
 	EXPECT_EQ(turn, 2000);
+}
+
+TEST_F(SaveSafety, ANewCharacterIsNotGreetedWithAMissingSavefile)
+{
+	// A name nothing was saved under yet: a new character, said nothing about.
+	strnfmt(player_base, sizeof(player_base), "Newcomer");
+	process_player_name(TRUE);
+	ASSERT_TRUE(save_dir().empty());
+	reset_messages();
+	hdl_clear_calls();
+	EXPECT_TRUE(load_player());
+	EXPECT_FALSE(character_loaded);
+	EXPECT_TRUE(messages().empty());
+	for (const hdl_call &c : hdl_calls())
+		EXPECT_EQ(c.text.find("セーブファイル"), std::string::npos) << c.text;
+	EXPECT_TRUE(save_dir().empty());
 }
 
 TEST_F(SaveSafety, AFailedSaveLeavesThePreviousSavefile)

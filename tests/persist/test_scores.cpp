@@ -10,7 +10,7 @@
 
 class Scores : public PersistWorld {
   protected:
-	std::string score_path() { return root + "apex/scores.raw"; }
+	std::string score_path() { return at(DURNVEL_DIR_APEX, "scores.raw"); }
 
 	void SetUp() override
 	{
@@ -83,20 +83,53 @@ TEST_F(Scores, InsertionKeepsTheBestHundredInOrder)
 	for (long p : { 700L, 100L, 600L }) highscore_add(&(const high_score &)record(p));
 	EXPECT_EQ(stored_points(), (std::vector<long>{ 700, 600, 500, 100 }));
 
-	// Filled to a hundred, a score below them all replaces the last.
+	// Filled to a hundred, a score below them all (or level with the last)
+	// has no place: it is not entered, and the hundredth record stays.
 	for (int i = 0; i < 96; i++) highscore_add(&(const high_score &)record(1000 + i));
 	ASSERT_EQ(stored_points().size(), 100u);
-	EXPECT_EQ(highscore_add(&(const high_score &)record(5)), 99);
-	std::vector<long> all = stored_points();
-	ASSERT_EQ(all.size(), 100u);
-	EXPECT_EQ(all.back(), 5);
-	EXPECT_EQ(all.front(), 1095);
+	const std::vector<long> full = stored_points();
+	EXPECT_EQ(full.back(), 100);
+	for (long low : { 5L, 100L }) {
+		EXPECT_EQ(highscore_where(&(const high_score &)record(low)), MAX_HISCORES) << low;
+		EXPECT_EQ(highscore_add(&(const high_score &)record(low)), -1) << low;
+		EXPECT_EQ(stored_points(), full) << low;
+	}
 	// A better one pushes the last out.
 	EXPECT_EQ(highscore_add(&(const high_score &)record(800)), 96);
-	all = stored_points();
+	std::vector<long> all = stored_points();
 	EXPECT_EQ(all.size(), 100u);
+	EXPECT_EQ(all.front(), 1095);
 	EXPECT_EQ(all.back(), 500);
 	EXPECT_EQ(all[96], 800);
+}
+
+TEST_F(Scores, AFullListKeepsItsBestRecordWhateverComesBelow)
+{
+	// Well above anything the fixture's character scores.
+	const long best = 90000000;
+	for (int i = 0; i < MAX_HISCORES; i++) highscore_add(&(const high_score &)record(best - i, format("C%d", i)));
+	ASSERT_LT((long)total_points(), best - MAX_HISCORES);
+	// A long run of poor characters leaves the hundred best as they were.
+	for (int i = 0; i < 150; i++) highscore_add(&(const high_score &)record(1 + i % 7, "Poor"));
+	std::vector<long> all = stored_points();
+	ASSERT_EQ(all.size(), (size_t)MAX_HISCORES);
+	EXPECT_EQ(all.front(), best);
+	EXPECT_EQ(all.back(), best - MAX_HISCORES + 1);
+	high_score last;
+	ASSERT_EQ(highscore_seek(MAX_HISCORES - 1), 0);
+	ASSERT_EQ(highscore_read(&last), 0);
+	EXPECT_STREQ(last.who, "C99");
+
+	// The one that would not make the list is not shown as if it had: the
+	// prediction shows the top of the list, without it.
+	keys(std::string(10, ' '));
+	predict_score();
+	EXPECT_EQ(stored_points().size(), (size_t)MAX_HISCORES);
+	bool shown = false;
+	for (const auto &w : hdl_waits())
+		for (const auto &r : w) shown = shown || r.find("まだ生きている") != std::string::npos;
+	EXPECT_FALSE(shown);
+	EXPECT_EQ(wait_row(0, 2).substr(0, 16), "  1. 90000000  C");
 }
 
 TEST_F(Scores, TheListShowsPagesAroundTheHighlightedPlace)

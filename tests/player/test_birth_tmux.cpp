@@ -24,9 +24,11 @@ TEST_F(BirthTmux, AMageIsMadeFromTheStartScreen)
 	EXPECT_NE(s.find(UTF8("ESCでゲームを終了します。")), std::string::npos) << s;
 	answer(UTF8("新しいキャラクターを作成する"), "Enter");
 	answer(UTF8("セーブファイル名を入力してください"), "Tmux Enter");
-	// The game looks for the new name's savefile first, and says it found none.
-	answer(UTF8("セーブファイルがありません"), "Enter");
 
+	// A new character is not greeted with the path of a savefile it has
+	// not made yet: the first question of creation comes at once.
+	s = wait_for(UTF8("性別を選んで下さい"));
+	EXPECT_EQ(s.find(UTF8("セーブファイルがありません")), std::string::npos) << s;
 	answer(UTF8("性別を選んで下さい"), "b");
 	answer(UTF8("種族を選んで下さい"), "a");
 	answer(UTF8("亜種族を選んで下さい"), "a");

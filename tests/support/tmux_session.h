@@ -180,8 +180,10 @@ class TmuxGame : public ::testing::Test {
 	// stays for the given seconds, so its last screen can still be read.
 	void start_game(int w, int h, int linger = 0)
 	{
+		// The game's data directory (savefiles, scores) is the copy's own
+		// too, never the player's.
 		std::string cmd = "new-session -d -s g -x " + std::to_string(w) + " -y " + std::to_string(h) + " 'cd " + dir +
-		    " && LANG=C.UTF-8 ASAN_OPTIONS=detect_leaks=0 ./durnvel";
+		    " && LANG=C.UTF-8 ASAN_OPTIONS=detect_leaks=0 XDG_DATA_HOME=" + dir + "/data ./durnvel";
 		if (linger) cmd += "; sleep " + std::to_string(linger);
 		tmux(cmd + "'");
 	}
@@ -293,11 +295,6 @@ class TmuxGame : public ::testing::Test {
 		answer(UTF8("[何かキーを押してください]"), "x");
 		answer(UTF8("新しいキャラクターを作成する"), "Enter");
 		answer(UTF8("セーブファイル名を入力してください"), name + " Enter");
-		// The game looks for the name's savefile first, and says it found none.
-		answer(UTF8("セーブファイルがありません"), "Enter");
-		if (!lost) {
-			ASSERT_TRUE(until(UTF8("性別を選んで下さい"), "Enter", 20)) << screen();
-		}
 		answer(UTF8("性別を選んで下さい"), "b");
 		answer(UTF8("種族を選んで下さい"), "a");
 		answer(UTF8("亜種族を選んで下さい"), "a");

@@ -1,0 +1,51 @@
+// The player's characters outlive the build: made and saved in one copy of
+// the game, the copy deleted (as a rebuild or a fresh checkout would), a new
+// copy started with the same data directory lists the character and loads it.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include "support/tmux_session.h"
+
+namespace {
+
+class KeepTmux : public TmuxGame {
+  protected:
+	KeepTmux() : TmuxGame("keep") {}
+};
+
+TEST_F(KeepTmux, ACharacterSurvivesTheBuildTreeBeingDeleted)
+{
+	ASSERT_NO_FATAL_FAILURE(new_character("Keeper", false));
+	settle();
+	// Save and quit, past the last key it asks for.
+	keys("C-x");
+	for (int i = 0; i < 600 && game_pid() > 0; i++) {
+		if (i % 10 == 0) keys("Escape");
+		usleep(100 * 1000);
+	}
+	ASSERT_EQ(game_pid(), 0) << screen();
+	tmux("kill-server");
+
+	// Nothing of the character is in the game's own tree.
+	struct stat st;
+	EXPECT_NE(stat((dir + "/lib/save/Keeper").c_str(), &st), 0);
+	EXPECT_EQ(stat((dir + "/data/kestrune/save/Keeper").c_str(), &st), 0);
+
+	// The build tree goes, a new one comes.
+	ASSERT_EQ(system(("rm -rf '" + dir + "/durnvel' '" + dir + "/lib'").c_str()), 0);
+	ASSERT_TRUE(tmux_game_copy(dir));
+	start_game(80, 24, 30);
+	answer(UTF8("[何かキーを押してください]"), "x");
+	std::string s = wait_for("Keeper");
+	ASSERT_NE(s.find("Keeper"), std::string::npos) << s;
+	// The character saved last is the one the cursor starts on.
+	keys("Enter");
+	settle();
+	s = wait_for("HP");
+	EXPECT_NE(s.find("HP"), std::string::npos) << s;
+	EXPECT_EQ(s.find(UTF8("新規キャラクター")), std::string::npos) << s;
+	EXPECT_EQ(s.find(UTF8("性別を選んで下さい")), std::string::npos) << s;
+}
+
+} // namespace
