@@ -54,12 +54,18 @@ errr path_build_lib(char *buf, size_t max, cptr dir, cptr file)
 
 errr path_temp(char *buf, size_t max)
 {
-	cptr dir = std::getenv("TMPDIR");
-	if (!dir || !dir[0]) dir = "/tmp";
-
+	// A TMPDIR naming a folder that is not there (or not ours to write)
+	// gives way to the system's own.
+	cptr env = std::getenv("TMPDIR");
+	cptr dirs[] = { (env && env[0]) ? env : nullptr, "/tmp" };
 	char name[1024];
-	strnfmt(name, sizeof(name), "%s/durnvelXXXXXX", dir);
-	int fd = mkstemp(name);
+	int fd = -1;
+	for (cptr dir : dirs) {
+		if (!dir) continue;
+		strnfmt(name, sizeof(name), "%s/durnvelXXXXXX", dir);
+		fd = mkstemp(name);
+		if (fd >= 0) break;
+	}
 	if (fd < 0) return -1;
 	close(fd);
 

@@ -23,7 +23,8 @@ cptr path_refusal(cptr file);
 // path_build for such names: -1 with buf empty when path_refusal refuses the file.
 errr path_build_lib(char *buf, size_t max, cptr dir, cptr file);
 
-// A fresh temporary file, made empty so no one else can take the name; -1 when none.
+// A fresh temporary file, made empty so no one else can take the name, in TMPDIR or,
+// when that cannot take one, in /tmp; -1 when none.
 errr path_temp(char *buf, size_t max);
 
 FILE *my_fopen(cptr file, cptr mode);

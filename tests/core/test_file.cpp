@@ -196,3 +196,18 @@ TEST(File, TemporaryNamesAreFresh)
 	char tiny[4];
 	EXPECT_EQ(path_temp(tiny, sizeof(tiny)), -1);
 }
+
+// A TMPDIR naming a folder that is not there gives way to /tmp, so the lists
+// shown through a temporary file still show.
+TEST(File, AMissingTemporaryFolderGivesWayToTheSystems)
+{
+	cptr old = std::getenv("TMPDIR");
+	std::string keep = old ? old : "";
+	setenv("TMPDIR", "/nonexistent-durnvel-folder", 1);
+	char name[256];
+	EXPECT_EQ(path_temp(name, sizeof(name)), 0);
+	EXPECT_EQ(std::string(name).rfind("/tmp/durnvel", 0), 0u) << name;
+	fd_kill(name);
+	if (old) setenv("TMPDIR", keep.c_str(), 1);
+	else unsetenv("TMPDIR");
+}
