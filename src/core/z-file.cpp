@@ -31,6 +31,9 @@ cptr path_refusal(cptr file)
 {
 	if (!file || !file[0]) return "ファイル名が空です。";
 	if (file[0] == PATH_SEPC || file[0] == '~') return "絶対パスのファイル名は使えません。";
+	// A separator or a dot after a lead byte is a byte of its own to the
+	// system, whatever the text seems to say.
+	if (!sjis_pairs_ok(file)) return "全角文字の壊れたファイル名は使えません。";
 
 	// Any ".." component climbs out of the directory.
 	for (cptr s = file; *s;) {

@@ -37,7 +37,8 @@ bool savefile_base_ok(cptr base)
 	for (int i = 0; base[i];) {
 		byte b = (byte)base[i];
 		if (iskanji(b)) {
-			if (!base[i + 1]) return FALSE; // a lead byte without its partner
+			// A lead byte without its partner, or with a byte no partner can be.
+			if (!iskanji_trail(base[i + 1])) return FALSE;
 			i += 2;
 			continue;
 		}

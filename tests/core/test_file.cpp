@@ -82,7 +82,9 @@ TEST(File, NamesFromDataStayInTheTree)
 	for (cptr ok : { "user.prf", "sub/pref.prf", "a..b", "..x/y", "x/y" }) {
 		EXPECT_EQ(path_refusal(ok), nullptr) << ok;
 	}
-	for (cptr bad : { "", "/etc/passwd", "~/x", "..", "../x", "a/../../x", "a/..", "a//../b" }) {
+	EXPECT_EQ(path_refusal("\x83\x5C.prf"), nullptr);
+	// A separator or a dot behind a lead byte is not part of its character.
+	for (cptr bad : { "", "/etc/passwd", "~/x", "..", "../x", "a/../../x", "a/..", "a//../b", "\x81/../x", "x\x81", "\x81\n.prf" }) {
 		EXPECT_NE(path_refusal(bad), nullptr) << bad;
 	}
 	char buf[64] = "junk";

@@ -110,6 +110,14 @@ TEST_F(StartScreen, UnsafeBaseNamesAreRefused)
 		{ "a\\b", false },
 		{ "tab\there", false },
 		{ "\x82", false }, // a lead byte without its partner
+		// A pair is checked as a pair: its second byte is 0x40-0x7E or 0x80-0xFC.
+		{ "a\x82/", false },
+		{ "a\x82\n", false },
+		{ "a\x82\x1b", false },
+		{ "a\x82\x7F", false },
+		{ "a\x82\xFD", false },
+		{ "\x83\x5C", true }, // a partner of "\\" is a byte of its character
+		{ "\x82\xA0", true },
 		{ "SixteenBytesLong", false },
 	};
 	for (auto &c : cases) EXPECT_EQ(savefile_base_ok(c.name), c.ok) << c.name;
