@@ -204,10 +204,8 @@ bool save_player(void)
 
 	strnfmt(safe, sizeof(safe), "%s.new", savefile);
 	fd_kill(safe);
-	if (!save_player_aux(safe)) {
-		save_savefile_names();
-		return FALSE;
-	}
+	// A save that failed leaves the list of characters alone too.
+	if (!save_player_aux(safe)) return FALSE;
 
 	// The previous savefile stays reachable as ".old" until the new one has
 	// its name; the rename itself replaces the old file in one step.
@@ -218,13 +216,12 @@ bool save_player(void)
 	}
 	if (fd_move(safe, savefile)) {
 		fd_kill(safe);
-		save_savefile_names();
 		return FALSE;
 	}
 	sync_directory_of(savefile);
 	fd_kill(temp);
 	character_loaded = TRUE;
-	save_savefile_names();
+	(void)save_savefile_names();
 	return TRUE;
 }
 
