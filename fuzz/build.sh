@@ -2,6 +2,7 @@
 # Builds the fuzz targets for AFL++ with the project's own g++ and flags
 # (Shift-JIS literals, the sanitizers of a Debug build), into build/fuzz;
 # with target names, only those:  fuzz/build.sh map format
+# (JOBS sets the number of compile jobs, the processors by default)
 set -e
 cd "$(dirname "$0")/.."
 if [ ! -f /usr/lib/afl/afl-compiler-rt.o ]; then
@@ -20,11 +21,11 @@ driver=/usr/lib/afl/libAFLDriver.a
 cmake -S . -B build/fuzz -DCMAKE_BUILD_TYPE=Debug \
 	-DDURNVEL_FUZZ_COVERAGE=-fsanitize-coverage=trace-pc \
 	-DDURNVEL_FUZZ_DRIVER="$driver;$rt" >/dev/null
-targets=""
-for t in "$@"; do targets="$targets --target fuzz_$t"; done
-if [ -z "$targets" ]; then
-	for t in $(cmake --build build/fuzz --target help | grep -o 'fuzz_[a-z_]*' | sort -u); do
-		targets="$targets --target $t"
-	done
+# Named none, every target: the project's own list of them, not a search of
+# the build's target names (which hold the fuzz libraries too).
+targets="--target fuzz_targets"
+if [ "$#" -gt 0 ]; then
+	targets=""
+	for t in "$@"; do targets="$targets --target fuzz_$t"; done
 fi
-cmake --build build/fuzz -j"$(nproc)" $targets
+cmake --build build/fuzz -j"${JOBS:-$(nproc)}" $targets

@@ -1,15 +1,47 @@
 // A savefile loaded as the character's own: every record, count and index
-// is checked as it is read; a bad file is refused with its message.
+// is checked as it is read; a bad file is refused with its message. A file
+// that loads then lives through what play does first with its values: the
+// bonus calculation, every page of the character sheet and one game turn
+// (the character holds still).
 #include "fuzz_support.h"
 
 #include <cstdio>
 #include <cstdlib>
 
+#include "core/defines.h"
+#include "core/util-deps.h"
 #include "core/z-form.h"
+#include "core/z-term.h"
 #include "data/paths.h"
 #include "core/option.h"
+#include "game/dungeon.h"
 #include "persist/loadsave.h"
 #include "platform/headless/main-hdl.h"
+#include "player/player.h"
+#include "player/xtra1.h"
+
+// Keys fed for the turn: far more than the energy a loaded character can
+// hold gives it actions.
+#define FUZZ_TURN_KEYS 64
+
+static void first_turn(void)
+{
+	p_ptr->update |= PU_BONUS | PU_HP | PU_MANA | PU_SANITY | PU_BODY | PU_SPELLS | PU_POWERS | PU_TORCH;
+	p_ptr->notice |= PN_COMBINE | PN_REORDER;
+	deferred_work();
+	for (int mode = 0; mode < 9; mode++) display_player(mode);
+
+	bool generated = character_generated;
+	character_generated = TRUE;
+	alive = TRUE;
+	for (int i = 0; i < FUZZ_TURN_KEYS; i++) hdl_feed_key(',');
+	if (dungeon_arrive()) (void)dungeon_turn();
+	// What the turn did not use is not left for the next input.
+	char ch;
+	while (hdl_pending() > 0 && !Term_inkey(&ch, FALSE, TRUE)) {
+	}
+	character_generated = generated;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
@@ -20,7 +52,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 	// key: one is fed.
 	auto_more = TRUE;
 	hdl_feed_key(' ');
+	// Only this input's character and level may be played.
+	character_loaded = FALSE;
+	character_dungeon = FALSE;
 	bool ok = load_player();
 	if (getenv("FUZZ_VERBOSE")) printf("load_player: %d, character_loaded %d\n", ok, character_loaded);
+	// Messages of the turn never wait, whatever the file's options say.
+	auto_more = TRUE;
+	if (ok && character_loaded && character_dungeon && !death) first_turn();
 	return 0;
 }

@@ -20,7 +20,7 @@
 #include "data/paths.h"
 #include "data/startup.h"
 #include "game/dungeon.h"
-#include "game/options.h"
+#include "core/option.h"
 #include "map/cave.h"
 #include "monster/monster2.h"
 #include "platform/frontend.h"

@@ -21,6 +21,16 @@ cptr jstrstr(cptr text, cptr key)
 	return nullptr;
 }
 
+bool sjis_pairs_ok(cptr text)
+{
+	for (cptr s = text; *s; s++) {
+		if (!iskanji(*s)) continue;
+		if (!iskanji_trail(s[1])) return false;
+		s++;
+	}
+	return true;
+}
+
 bool iskanji2(cptr text, int pos)
 {
 	if (pos < 0) return false;

@@ -14,6 +14,20 @@ constexpr bool iskanji(int c)
 	return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC);
 }
 
+// A byte that can follow a lead byte as its partner: 0x40-0x7E or 0x80-0xFC.
+// Any other byte after a lead byte ("/", a newline, a NUL) makes no
+// character.
+constexpr bool iskanji_trail(int c)
+{
+	byte b = static_cast<byte>(c);
+	return (b >= 0x40 && b <= 0x7E) || (b >= 0x80 && b <= 0xFC);
+}
+
+// True when every lead byte of the text is followed by a byte that can be
+// its partner. Names, savefile bases and paths are checked with it, each
+// pair as a pair, so no byte hides behind a lead byte.
+bool sjis_pairs_ok(cptr text);
+
 // Bytes of the character at s: 2 for a lead byte with its partner, else 1
 // (a lead byte the end of the text cut off counts alone).
 constexpr int jchar_len(cptr s)

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "core/japanese.h"
@@ -31,6 +32,9 @@ cptr path_refusal(cptr file)
 {
 	if (!file || !file[0]) return "ファイル名が空です。";
 	if (file[0] == PATH_SEPC || file[0] == '~') return "絶対パスのファイル名は使えません。";
+	// A separator or a dot after a lead byte is a byte of its own to the
+	// system, whatever the text seems to say.
+	if (!sjis_pairs_ok(file)) return "全角文字の壊れたファイル名は使えません。";
 
 	// Any ".." component climbs out of the directory.
 	for (cptr s = file; *s;) {
@@ -54,12 +58,18 @@ errr path_build_lib(char *buf, size_t max, cptr dir, cptr file)
 
 errr path_temp(char *buf, size_t max)
 {
-	cptr dir = std::getenv("TMPDIR");
-	if (!dir || !dir[0]) dir = "/tmp";
-
+	// A TMPDIR naming a folder that is not there (or not ours to write)
+	// gives way to the system's own.
+	cptr env = std::getenv("TMPDIR");
+	cptr dirs[] = { (env && env[0]) ? env : nullptr, "/tmp" };
 	char name[1024];
-	strnfmt(name, sizeof(name), "%s/durnvelXXXXXX", dir);
-	int fd = mkstemp(name);
+	int fd = -1;
+	for (cptr dir : dirs) {
+		if (!dir) continue;
+		strnfmt(name, sizeof(name), "%s/durnvelXXXXXX", dir);
+		fd = mkstemp(name);
+		if (fd >= 0) break;
+	}
 	if (fd < 0) return -1;
 	close(fd);
 
@@ -82,6 +92,63 @@ errr my_fclose(FILE *fff)
 {
 	if (!fff) return -1;
 	return std::fclose(fff) ? 1 : 0;
+}
+
+// The mode a new file is made with: the old file's, else what the umask leaves of
+// 0666, as a plain open would have given it.
+static mode_t replace_mode(cptr path)
+{
+	struct stat st;
+	if (stat(path, &st) == 0) return st.st_mode & 07777;
+	mode_t mask = umask(0);
+	umask(mask);
+	return 0666 & ~mask;
+}
+
+FILE *my_fopen_replace(cptr path, bool append, char *temp, size_t max)
+{
+	char name[1024];
+	if (strnfmt(name, sizeof(name), "%s.XXXXXX", path) >= sizeof(name) - 1 || std::strlen(name) >= max) return nullptr;
+	int fd = mkstemp(name);
+	if (fd < 0) return nullptr;
+	(void)fchmod(fd, replace_mode(path));
+	FILE *fff = fdopen(fd, "w");
+	if (!fff) {
+		close(fd);
+		unlink(name);
+		return nullptr;
+	}
+	strnfmt(temp, max, "%s", name);
+	if (!append) return fff;
+
+	FILE *old = std::fopen(path, "rb");
+	if (!old) return fff;
+	char buf[4096];
+	bool ok = true;
+	for (size_t n; ok && (n = std::fread(buf, 1, sizeof(buf), old)) > 0;) ok = std::fwrite(buf, 1, n, fff) == n;
+	if (std::ferror(old)) ok = false;
+	std::fclose(old);
+	if (!ok) {
+		// A copy that lost part of the old text must never replace it.
+		std::fclose(fff);
+		unlink(temp);
+		return nullptr;
+	}
+	return fff;
+}
+
+errr my_fclose_replace(FILE *fff, cptr temp, cptr path)
+{
+	if (!fff) return -1;
+	bool ok = std::fflush(fff) == 0 && !std::ferror(fff);
+	if (ok && fsync(fileno(fff))) ok = false;
+	if (std::fclose(fff)) ok = false;
+	if (ok && std::rename(temp, path)) ok = false;
+	if (!ok) {
+		unlink(temp);
+		return -1;
+	}
+	return 0;
 }
 
 // Longest line read at once, newline included.

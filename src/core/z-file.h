@@ -23,7 +23,8 @@ cptr path_refusal(cptr file);
 // path_build for such names: -1 with buf empty when path_refusal refuses the file.
 errr path_build_lib(char *buf, size_t max, cptr dir, cptr file);
 
-// A fresh temporary file, made empty so no one else can take the name; -1 when none.
+// A fresh temporary file, made empty so no one else can take the name, in TMPDIR or,
+// when that cannot take one, in /tmp; -1 when none.
 errr path_temp(char *buf, size_t max);
 
 FILE *my_fopen(cptr file, cptr mode);
@@ -40,6 +41,17 @@ errr my_fgets(FILE *fff, char *buf, size_t n);
 
 // Writes the text and a newline: 0, or 1 when the write failed. n is not used.
 errr my_fputs(FILE *fff, cptr buf, size_t n);
+
+// Files the game rewrites (the character list, dumps, scores, notes, settings) are
+// written whole to a fresh file beside the old one, which they replace in one rename
+// once they are on disk: a write that fails (a full disk) or a kill halfway leaves
+// the old file as it was. my_fopen_replace makes that file (its name in temp, max
+// bytes), a copy of the old file's text when append is set; null when it cannot.
+FILE *my_fopen_replace(cptr path, bool append, char *temp, size_t max);
+
+// Finishes such a file: flushes, syncs and closes it and renames it over path. 0, or
+// -1 when any step failed: the new file is then removed and path keeps its old text.
+errr my_fclose_replace(FILE *fff, cptr temp, cptr path);
 
 // 0, or -1 when the file could not be removed or renamed.
 errr fd_kill(cptr file);

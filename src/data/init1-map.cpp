@@ -37,8 +37,10 @@ int init_flags;
 bool meta_sleep = TRUE;
 bool process_dungeon_file_full;
 
-// How deep the file being read is included (0: the top-level file).
+// How deep the file being read is included (0: the top-level file), and
+// how many files the top-level file has included.
 static int map_depth;
+static int map_includes;
 // The widest row drawn since the top-level file began.
 static int map_widest;
 
@@ -320,12 +322,14 @@ static errr map_wild_line(char *buf, int *yval)
 
 static errr map_file_read(cptr name, int *yval, int *xval, int ymax, int xmax);
 
-static void map_include(cptr name, int *yval, int *xval, int ymax, int xmax)
+// Line num of file from includes name.
+static void map_include(cptr file, int num, cptr name, int *yval, int *xval, int ymax, int xmax)
 {
 	if (map_depth + 1 >= MAPFILE_INCLUDE_DEPTH) {
 		msg_format("ファイル%sの取り込みが深すぎます。", name);
 		return;
 	}
+	if (!include_allowed(&map_includes, file, num)) return;
 	map_depth++;
 	(void)map_file_read(name, yval, xval, ymax, xmax);
 	map_depth--;
@@ -337,7 +341,8 @@ errr process_dungeon_file_aux(char *buf, int *yval, int *xval, int xmin, int yma
 
 	switch (buf[0]) {
 	case '%':
-		map_include(buf + 2, yval, xval, ymax, xmax);
+		// A line given alone has no file of its own to name.
+		map_include("", 0, buf + 2, yval, xval, ymax, xmax);
 		return 0;
 	case 'F':
 		return map_define_letter(buf + 2);
@@ -420,7 +425,7 @@ static errr map_file_read(cptr name, int *yval, int *xval, int ymax, int xmax)
 		if (bypass) continue;
 
 		if (buf[0] == '%') {
-			map_include(buf[1] ? buf + 2 : buf + 1, yval, xval, ymax, xmax);
+			map_include(name, num, buf[1] ? buf + 2 : buf + 1, yval, xval, ymax, xmax);
 			continue;
 		}
 
@@ -448,12 +453,14 @@ errr process_dungeon_file(cptr name, int *yval, int *xval, int ymax, int xmax, b
 		}
 	}
 	// Each call is a file of its own: includes count their depth from it.
-	int old_depth = map_depth, old_widest = map_widest;
+	int old_depth = map_depth, old_widest = map_widest, old_includes = map_includes;
 	map_depth = 0;
 	map_widest = 0;
+	map_includes = 0;
 	errr err = map_file_read(name, yval, xval, ymax, xmax);
 	map_depth = old_depth;
 	map_widest = old_widest;
+	map_includes = old_includes;
 	return err;
 }
 

@@ -12,6 +12,8 @@
 #include "core/message.h"
 #include "core/z-util.h"
 #include "data/paths.h"
+#include "data/prefs.h"
+#include "core/z-file.h"
 #include "core/z-virt.h"
 
 #include <cstdio>
@@ -160,8 +162,13 @@ errr process_limit_line(char *buf)
 	return 0;
 }
 
-// Reads one limits file, following "%:" includes up to a small depth.
-static errr process_limits_file_aux(cptr name, int depth)
+// Includes of the limits file nest at most this deep.
+#define LIMITS_INCLUDE_DEPTH 8
+
+// Reads one limits file, following "%:" includes up to a small depth and at
+// most INCLUDE_FILES_MAX of them for the top-level file (counted in
+// *includes).
+static errr process_limits_file_aux(cptr name, int depth, int *includes)
 {
 	char path[1024];
 	char buf[1024];
@@ -189,7 +196,11 @@ static errr process_limits_file_aux(cptr name, int depth)
 		}
 		if (bypass) continue;
 		if (buf[0] == '%') {
-			if (depth < 8) process_limits_file_aux(buf + 2, depth + 1);
+			// A name from the file stays in the edit directory.
+			cptr why = path_refusal(buf + 2);
+			if (why) msg_format("ファイル'%s'の%d行: %s", name, line, why);
+			else if (depth < LIMITS_INCLUDE_DEPTH && include_allowed(includes, name, line))
+				process_limits_file_aux(buf + 2, depth + 1, includes);
 			continue;
 		}
 		if (buf[1] != ':') {
@@ -213,7 +224,8 @@ static errr process_limits_file_aux(cptr name, int depth)
 
 errr process_limits_file(cptr name)
 {
-	return process_limits_file_aux(name, 0);
+	int includes = 0;
+	return process_limits_file_aux(name, 0, &includes);
 }
 
 errr init_misc(void)

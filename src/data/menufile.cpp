@@ -12,7 +12,9 @@
 #include <cstdlib>
 #include <cstring>
 
+// How deep the includes now nest, and how many the top-level file has made.
 static int menu_depth;
+static int menu_includes;
 
 // The labels are the tables' own; a new read releases the old ones, so
 // reading the file at every game start does not pile them up.
@@ -102,6 +104,7 @@ s32b process_menu_file(cptr name)
 	if (!fp) return -1;
 
 	menu_reset();
+	if (!menu_depth) menu_includes = 0;
 	menu_depth++;
 
 	int num = -1;
@@ -113,7 +116,7 @@ s32b process_menu_file(cptr name)
 		if (got) continue;
 		if ((byte)buf[0] < 32 || std::isspace((byte)buf[0]) || buf[0] == '#') continue;
 
-		if (pref_control_line(buf, name, num, &bypass, [](cptr inc) { (void)process_menu_file(inc); })) continue;
+		if (pref_control_line(buf, name, num, &bypass, &menu_includes, [](cptr inc) { (void)process_menu_file(inc); })) continue;
 
 		if (buf[1] != ':') continue;
 		if (buf[0] == 'C') {

@@ -367,8 +367,9 @@ errr process_pref_file_aux(char *buf)
 // ---------------------------------------------------------------------------
 // Files
 
-// How deep the includes now nest.
+// How deep the includes now nest, and how many the top-level file has made.
 static int pref_depth;
+static int pref_includes;
 
 FILE *pref_file_open(cptr name, char *buf, size_t size)
 {
@@ -381,7 +382,21 @@ FILE *pref_file_open(cptr name, char *buf, size_t size)
 	return fp;
 }
 
-bool pref_control_line(char *buf, cptr file, int num, bool *bypass, void (*include)(cptr name))
+bool include_allowed(int *includes, cptr file, int num)
+{
+	if (*includes < INCLUDE_FILES_MAX) {
+		(*includes)++;
+		return true;
+	}
+	// Said once; the count stays past the bound so the next ones are quiet.
+	if (*includes == INCLUDE_FILES_MAX) {
+		msg_format("ファイル'%s'の%d行: 取り込むファイルが多すぎます(%d個まで)。", file, num, INCLUDE_FILES_MAX);
+		(*includes)++;
+	}
+	return false;
+}
+
+bool pref_control_line(char *buf, cptr file, int num, bool *bypass, int *includes, void (*include)(cptr name))
 {
 	if (buf[0] == '?' && buf[1] == ':') {
 		char f;
@@ -398,7 +413,7 @@ bool pref_control_line(char *buf, cptr file, int num, bool *bypass, void (*inclu
 	cptr why = path_refusal(inc);
 	if (why) {
 		msg_format("ファイル'%s'の%d行: %s", file, num, why);
-	} else {
+	} else if (include_allowed(includes, file, num)) {
 		include(inc);
 	}
 	return true;
@@ -416,6 +431,7 @@ errr process_pref_file(cptr name)
 	FILE *fp = pref_file_open(name, buf, sizeof(buf));
 	if (!fp) return -1;
 
+	if (!pref_depth) pref_includes = 0;
 	pref_depth++;
 
 	errr err = 0;
@@ -436,7 +452,7 @@ errr process_pref_file(cptr name)
 
 		if (!buf[0] || std::isspace((byte)buf[0]) || buf[0] == '#') continue;
 
-		if (pref_control_line(buf, name, num, &bypass, [](cptr inc) { (void)process_pref_file(inc); })) continue;
+		if (pref_control_line(buf, name, num, &bypass, &pref_includes, [](cptr inc) { (void)process_pref_file(inc); })) continue;
 
 		err = process_pref_file_aux(buf);
 		if (err) break;

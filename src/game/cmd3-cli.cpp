@@ -82,8 +82,11 @@ void do_cmd_cli(void)
 void do_cmd_cli_help(void)
 {
 	char file_name[1024];
-	if (path_temp(file_name, sizeof(file_name))) return;
-	FILE *fff = my_fopen(file_name, "w");
+	FILE *fff = nullptr;
+	if (!path_temp(file_name, sizeof(file_name))) {
+		fff = my_fopen(file_name, "w");
+		if (!fff) (void)fd_kill(file_name);
+	}
 	if (!fff) {
 		msg_print("ヘルプの一時ファイルを作れません。");
 		return;

@@ -29,13 +29,16 @@
 // The final quest's boss, always last among the uniques.
 #define RACE_FINAL_BOSS 862
 
-// A temporary file for one list; null (and nothing shown) when none can be
-// made or opened.
+// A temporary file for one list; null (and the player told) when none can
+// be made or opened.
 static FILE *knowledge_open(char *name, size_t size)
 {
-	if (path_temp(name, size)) return nullptr;
-	FILE *fff = my_fopen(name, "w");
-	if (!fff) (void)fd_kill(name);
+	FILE *fff = nullptr;
+	if (!path_temp(name, size)) {
+		fff = my_fopen(name, "w");
+		if (!fff) (void)fd_kill(name);
+	}
+	if (!fff) msg_print("一時ファイルを作れないので、一覧を表示できません。");
 	return fff;
 }
 

@@ -17,7 +17,7 @@
 #include "game/cmd2.h"
 #include "game/cmd3.h"
 #include "game/dungeon.h"
-#include "game/options.h"
+#include "core/option.h"
 #include "magic/cmd7.h"
 #include "map/cave.h"
 #include "monster/monster2.h"

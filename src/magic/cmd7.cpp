@@ -11,7 +11,7 @@
 #include "core/z-term.h"
 #include "effects/spells2.h"
 #include "game/dungeon.h"
-#include "game/options.h"
+#include "core/option.h"
 #include "magic/cmd5.h"
 #include "player/player.h"
 #include "player/tables.h"

@@ -15,7 +15,7 @@
 #include "core/z-rand.h"
 #include "effects/spells1.h"
 #include "game/dungeon.h"
-#include "game/options.h"
+#include "core/option.h"
 #include "magic/tables.h"
 #include "player/player.h"
 #include "player/tables.h"

@@ -37,6 +37,12 @@
 // Largest stack.
 #define MAX_STACK_SIZE 99
 
+// The heaviest one object may be (in tenths of a pound), above every corpse
+// and portable hole the game makes: a full pack and equipment of stacks of
+// such objects still sums within 32 bits.
+#define OBJECT_WEIGHT_MAX 400000
+static_assert((long long)INVEN_TOTAL * MAX_STACK_SIZE * OBJECT_WEIGHT_MAX < 0x7FFFFFFFLL, "pack weights sum in 32 bits");
+
 // The level's objects: max_o_idx records, entry 0 never used.
 extern object_type *o_list;
 extern s16b o_max, o_cnt;

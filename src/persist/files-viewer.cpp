@@ -52,6 +52,15 @@ struct view_file {
 
 static int viewer_depth = 0;
 
+// A line or anchor number written in a file or typed: beyond the longest
+// file either way it means the same, and is cut there so that it can be
+// negated.
+static int viewer_number(cptr s)
+{
+	long v = std::strtol(s, nullptr, 10);
+	return (int)MAX(-MAX_VIEWER_LINES, MIN(MAX_VIEWER_LINES, v));
+}
+
 static bool is_prefix(const std::string &s, cptr p)
 {
 	return s.compare(0, 5, p) == 0;
@@ -126,7 +135,7 @@ static void index_links(view_file *v)
 			while (*p && *p != '*' && k < (int)sizeof(l->file) - 1) l->file[k++] = *p++;
 			while (*p && *p != '*') p++;
 			if (*p == '*') p++;
-			l->target = -std::atoi(p);
+			l->target = -viewer_number(p);
 			v->links++;
 		}
 	}
@@ -137,7 +146,7 @@ static int anchor_line(const view_file *v, int anchor)
 {
 	for (int n = 0; n < (int)v->lines.size(); n++) {
 		const std::string &s = v->lines[n];
-		if (is_prefix(s, "~~~~~") && std::atoi(s.c_str() + 5) == anchor) return n + 1;
+		if (is_prefix(s, "~~~~~") && viewer_number(s.c_str() + 5) == anchor) return n + 1;
 	}
 	return 0;
 }
@@ -323,7 +332,7 @@ static bool view_loop(view_file *v, int mode, int start)
 		}
 		case '#': {
 			char buf[81];
-			if (ask_row23("行: ", buf, 80, "0")) st.line = MAX(0, std::atoi(buf));
+			if (ask_row23("行: ", buf, 80, "0")) st.line = MAX(0, viewer_number(buf));
 			break;
 		}
 		case '%': {
@@ -368,6 +377,7 @@ bool show_file(cptr name, cptr what, int line, int mode)
 		return TRUE;
 	}
 	index_links(v.get());
+	line = MAX(-MAX_VIEWER_LINES, MIN(MAX_VIEWER_LINES, line));
 	viewer_depth++;
 	bool result = view_loop(v.get(), mode, line < 0 ? anchor_line(v.get(), -line) : line);
 	viewer_depth--;

@@ -30,6 +30,7 @@
 #include "player/xtra2.h"
 #include "town/quest.h"
 
+#include <climits>
 #include <cstring>
 #include <ctime>
 
@@ -446,6 +447,8 @@ static void do_fate(fate_record *f, int flag)
 	do_s16b(&f->count, flag);
 	do_s16b(&f->time, flag);
 	do_byte(&f->know, flag);
+	sf_range(&f->count, 0, SHRT_MAX, flag);
+	sf_range(&f->time, 0, SHRT_MAX, flag);
 }
 
 static bool do_fates_traps(int flag)
@@ -483,7 +486,10 @@ static bool do_hp_spells(int flag)
 {
 	u16b n;
 	if (!do_count(&n, PY_MAX_LEVEL, PY_MAX_LEVEL, "ヒットポイント配列が大きすぎる(%u)！", flag)) return FALSE;
-	for (int i = 0; i < n; i++) do_s16b(&player_hp[i], flag);
+	for (int i = 0; i < n; i++) {
+		do_s16b(&player_hp[i], flag);
+		sf_range(&player_hp[i], 0, SHRT_MAX, flag);
+	}
 	if (flag == LS_LOAD) {
 		sp_ptr = &sex_info[p_ptr->psex];
 		rp_ptr = &race_info[p_ptr->prace];
@@ -585,6 +591,11 @@ static bool do_store(town_store *st, int flag)
 		return TRUE;
 	}
 	if (st->owner >= max_ow_idx) return FALSE;
+	sf_range(&st->closed_until, 0, SF_TURN_MAX, flag);
+	sf_range(&st->visited_turn, 0, SF_TURN_MAX, flag);
+	sf_range(&st->insults, 0, SHRT_MAX, flag);
+	sf_range(&st->good_deals, 0, SHRT_MAX, flag);
+	sf_range(&st->bad_deals, 0, SHRT_MAX, flag);
 	int keep = (st->kind < max_st_idx && (st_info[st->kind].flags1 & SF1_MUSEUM)) ? MUSEUM_MAX_KEEP : STORE_MAX_KEEP;
 	if (keep > st->capacity) keep = st->capacity;
 	st->item_count = 0;

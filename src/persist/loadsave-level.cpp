@@ -21,7 +21,10 @@
 #include "player/birth.h"
 #include "player/panel.h"
 #include "player/player.h"
+#include "player/tables.h"
+#include "player/xtra2.h"
 
+#include <climits>
 #include <cstring>
 
 // ---- Object records ----
@@ -98,6 +101,30 @@ static void item_from_tables(object_type *o_ptr)
 	}
 }
 
+// The largest pval, pval2 and pval3 an object keeps: above the packed
+// values some kinds hold (two runes, an egg's growth), and small enough
+// that a stack's worth of any of them sums within 32 bits.
+#define ITEM_PVAL_MAX 16000000L
+// The largest bonus to hit, to damage or to armour, and the largest armour.
+#define ITEM_BONUS_MAX 1000
+
+// A loaded object's values, cut into the ranges the game makes them in.
+static void item_values_in_range(object_type *o_ptr)
+{
+	sf_range(&o_ptr->number, 1, MAX_STACK_SIZE, LS_LOAD);
+	sf_range(&o_ptr->weight, 0, OBJECT_WEIGHT_MAX, LS_LOAD);
+	sf_range(&o_ptr->pval, -ITEM_PVAL_MAX, ITEM_PVAL_MAX, LS_LOAD);
+	sf_range(&o_ptr->pval3, -ITEM_PVAL_MAX, ITEM_PVAL_MAX, LS_LOAD);
+	sf_range(&o_ptr->timeout, 0, SHRT_MAX, LS_LOAD);
+	sf_range(&o_ptr->to_h, -ITEM_BONUS_MAX, ITEM_BONUS_MAX, LS_LOAD);
+	sf_range(&o_ptr->to_d, -ITEM_BONUS_MAX, ITEM_BONUS_MAX, LS_LOAD);
+	sf_range(&o_ptr->to_a, -ITEM_BONUS_MAX, ITEM_BONUS_MAX, LS_LOAD);
+	sf_range(&o_ptr->ac, 0, ITEM_BONUS_MAX, LS_LOAD);
+	sf_range(&o_ptr->discount, 0, 100, LS_LOAD);
+	sf_range(&o_ptr->elevel, 0, PY_MAX_LEVEL, LS_LOAD);
+	sf_range(&o_ptr->exp, 0, PY_MAX_EXP, LS_LOAD);
+}
+
 bool do_item(object_type *o_ptr, int flag)
 {
 	do_s16b(&o_ptr->k_idx, flag);
@@ -148,6 +175,7 @@ bool do_item(object_type *o_ptr, int flag)
 	if (!o_ptr->k_idx) return TRUE;
 	if (k_info[o_ptr->k_idx].tval == TV_RANDART && o_ptr->sval >= MAX_RANDARTS) return FALSE;
 	item_from_tables(o_ptr);
+	item_values_in_range(o_ptr);
 	return TRUE;
 }
 
@@ -159,6 +187,21 @@ bool monster_blows_ok(const monster_blow *blow)
 		if (blow[i].method > RBM_SHOW || blow[i].effect > RBE_PARASITE) return FALSE;
 	}
 	return TRUE;
+}
+
+// A loaded monster's values, cut into the ranges the game makes them in:
+// speeds index the energy table.
+static void monster_values_in_range(monster_type *m_ptr)
+{
+	sf_range(&m_ptr->maxhp, 1, SHRT_MAX, LS_LOAD);
+	sf_range(&m_ptr->hp, 0, m_ptr->maxhp, LS_LOAD);
+	sf_range(&m_ptr->csleep, 0, SHRT_MAX, LS_LOAD);
+	sf_range(&m_ptr->mspeed, 0, EXTRACT_ENERGY_MAX - 1, LS_LOAD);
+	sf_range(&m_ptr->speed, 0, EXTRACT_ENERGY_MAX - 1, LS_LOAD);
+	sf_range(&m_ptr->ac, 0, SHRT_MAX, LS_LOAD);
+	sf_range(&m_ptr->exp, 0, PY_MAX_EXP, LS_LOAD);
+	sf_range(&m_ptr->bleeding, 0, SHRT_MAX, LS_LOAD);
+	sf_range(&m_ptr->poisoned, 0, SHRT_MAX, LS_LOAD);
 }
 
 bool do_monster(monster_type *m_ptr, int flag)
@@ -195,6 +238,8 @@ bool do_monster(monster_type *m_ptr, int flag)
 	if (flag == LS_SAVE) return TRUE;
 
 	m_ptr->mflag &= 0x06;
+	// An empty record (a hole in a list) stays as it was.
+	if (m_ptr->r_idx) monster_values_in_range(m_ptr);
 	if (m_ptr->r_idx < 0 || m_ptr->r_idx >= max_r_idx || m_ptr->ego >= max_re_idx) return FALSE;
 	if (m_ptr->possessor < 0 || m_ptr->possessor >= max_r_idx) return FALSE;
 	if (m_ptr->target < -1 || m_ptr->target >= max_m_idx) return FALSE;

@@ -24,6 +24,22 @@
 #include "town/bldg.h"
 #include "town/quest.h"
 
+#include <climits>
+
+// What the game lets the character's values reach: stats from 3 to 18/100,
+// at most this much gold and a loan, these many mana points, timed effects
+// of at most 10000 turns, energy for a few actions, food up to its cap.
+#define SF_STAT_MIN 3
+#define SF_STAT_MAX (18 + 100)
+#define SF_GOLD_MAX 999999999L
+#define SF_MANA_MAX 1000000L
+#define SF_TIMED_MAX 10000
+#define SF_ENERGY_MAX 1000
+#define SF_FOOD_MAX 20000
+// Grace and favour move by thousands at most; far beyond that they only
+// overflow when they move.
+#define SF_GRACE_MAX 1000000000L
+
 // Refusals of the block: set by a failed check, read by do_savefile_aux.
 static bool extra_refused;
 
@@ -215,6 +231,23 @@ static void do_character(int flag)
 	byte reserved = 0;
 	do_byte(&reserved, flag);
 	if (flag != LS_LOAD) return;
+	for (int i = 0; i < 6; i++) {
+		sf_range(&p->stat_max[i], SF_STAT_MIN, SF_STAT_MAX, flag);
+		sf_range(&p->stat_cur[i], SF_STAT_MIN, p->stat_max[i], flag);
+		sf_range(&p->stat_cnt[i], 0, 30000, flag);
+		sf_range(&p->stat_los[i], 0, 30000, flag);
+	}
+	sf_range(&p->expfact, 1, 1000, flag);
+	sf_range(&p->hitdie, 1, 255, flag);
+	sf_range(&p->age, 0, 10000, flag);
+	sf_range(&p->ht, 0, 10000, flag);
+	sf_range(&p->wt, 0, 10000, flag);
+	sf_range(&p->luck_base, -100, 100, flag);
+	sf_range(&p->luck_max, -100, 100, flag);
+	sf_range(&p->au, 0, SF_GOLD_MAX, flag);
+	sf_range(&p->max_exp, 0, PY_MAX_EXP, flag);
+	sf_range(&p->exp, 0, p->max_exp, flag);
+	sf_range(&p->arena_wins, 0, SHRT_MAX, flag);
 	if (p->lev < 1 || p->lev > PY_MAX_LEVEL) refuse(format("レベルが不正です (%d)！", p->lev));
 	if (p->town_num < 0 || p->town_num >= max_towns) refuse(format("町の番号が不正です (%d)！", p->town_num));
 	if (p->inside_quest < 0 || p->inside_quest >= max_q_idx) refuse(format("クエストの番号が不正です (%d)！", p->inside_quest));
@@ -254,6 +287,7 @@ static void do_world_rows(int flag)
 	for (int i = 0; i < services && !sf_eof; i++) {
 		s16b v = i < PLAYER_SERVICES ? p_ptr->service_used[i] : 0;
 		do_s16b(&v, flag);
+		sf_range(&v, 0, SHRT_MAX, flag);
 		if (i < PLAYER_SERVICES) p_ptr->service_used[i] = v;
 	}
 }
@@ -301,6 +335,19 @@ static void do_pools(int flag)
 	do_ver_s32b(&shown, 15, 0, flag);
 	p->help_shown = (u32b)shown;
 	do_s16b(&p->sc, flag);
+	if (flag != LS_LOAD) return;
+	sf_range(&p->mhp, 1, SHRT_MAX, flag);
+	sf_range(&p->chp, -SHRT_MAX, p->mhp, flag);
+	sf_range(&p->msane, 1, SHRT_MAX, flag);
+	sf_range(&p->csane, -SHRT_MAX, p->msane, flag);
+	sf_range(&p->msp, 0, SF_MANA_MAX, flag);
+	sf_range(&p->csp, 0, p->msp, flag);
+	sf_range(&p->csp_frac, 0, 0xFFFF, flag);
+	sf_range(&p->mtp, 0, SHRT_MAX, flag);
+	sf_range(&p->ctp, 0, p->mtp, flag);
+	sf_range(&p->grace, -SF_GRACE_MAX, SF_GRACE_MAX, flag);
+	sf_range(&p->god_favor, -SF_GRACE_MAX, SF_GRACE_MAX, flag);
+	sf_range(&p->sc, 0, 100, flag);
 }
 
 // The timed counters, in the order the file keeps them.
@@ -395,6 +442,20 @@ static void do_states(int flag)
 	bool bad = p->parasite_r_idx < 0 || p->parasite_r_idx >= max_r_idx || p->recall_dungeon < 0 ||
 	    p->recall_dungeon >= max_d_idx || p->chaos_patron < 0 || p->chaos_patron >= MAX_PATRON;
 	if (flag == LS_LOAD && bad) refuse("キャラクターの状態が壊れています！");
+	if (flag != LS_LOAD) return;
+	// The counters run down as the timed effects' own setters keep them;
+	// two of the fields beside them are indices, checked above.
+	for (auto f : timed_fields) {
+		if (f == &player_type::recall_dungeon || f == &player_type::parasite_r_idx) continue;
+		sf_range(&(p->*f), 0, SF_TIMED_MAX, flag);
+	}
+	for (s16b *t : { &p->blind, &p->paralyzed, &p->confused, &p->protgood }) sf_range(t, 0, SF_TIMED_MAX, flag);
+	sf_range(&p->food, 0, SF_FOOD_MAX, flag);
+	sf_range(&p->energy, -SF_ENERGY_MAX, SF_ENERGY_MAX, flag);
+	sf_range(&p->loan, 0, SF_GOLD_MAX, flag);
+	sf_range(&p->loan_time, 0, SF_TURN_MAX, flag);
+	sf_range(&p->xtra_spells, 0, SHRT_MAX, flag);
+	sf_range(&no_breeds, 0, SHRT_MAX, flag);
 }
 
 // Fields 62 to 71: class state, body, powers, tactics and bounties.
@@ -433,6 +494,8 @@ static void do_class_state(int flag)
 	}
 	do_u32b(&total_bounties, flag);
 	if (flag != LS_LOAD) return;
+	sf_range(&p->companion_killed, 0, SHRT_MAX, flag);
+	for (int i = 0; i < MAX_BOUNTIES; i++) sf_range(&bounties[i][1], 0, SHRT_MAX, flag);
 	if (p->body_monster >= max_r_idx) refuse(format("肉体の種族が不正です (%d)！", p->body_monster));
 	if (p->tactic > 8 || p->movement > 8) refuse("キャラクターの戦術が壊れています！");
 	for (int i = 0; i < MAX_BOUNTIES; i++) {
@@ -460,6 +523,10 @@ static void do_spells_and_turns(int flag)
 	do_s32b(&old_turn, flag);
 	do_s32b(&turn, flag);
 	if (flag != LS_LOAD) return;
+	// A turn of 0 is refused by the loader; one before it or past the end
+	// of the counter's room is cut into the game's range.
+	if (turn) sf_range(&turn, 1, SF_TURN_MAX, flag);
+	sf_range(&old_turn, 0, SF_TURN_MAX, flag);
 	if (spell_num < 0 || spell_num > MAX_RANDOM_SPELLS) refuse(format("ランダム魔法が多すぎる(%d)！", spell_num));
 	if (rune_num < 0 || rune_num > MAX_RUNES) refuse(format("ルーン呪文が多すぎる(%d)！", rune_num));
 }

@@ -48,9 +48,14 @@ cptr player_name_refusal(cptr name)
 		strnfmt(why, sizeof(why), "'%s'という名前は長すぎます！", name);
 		return why;
 	}
+	// A double-byte character is checked as a pair: a lead byte must not
+	// carry a control byte, a separator or the end of the name with it.
+	if (!sjis_pairs_ok(name)) {
+		strnfmt(why, sizeof(why), "その名前は壊れた全角文字を含んでいます。");
+		return why;
+	}
 	for (cptr s = name; *s; s++) {
 		if (iskanji(*s)) {
-			if (!s[1]) break;
 			s++;
 			continue;
 		}
@@ -75,8 +80,8 @@ void process_player_name(bool sf)
 	for (int i = 0; name[i] && k < (int)sizeof(base) - 2; i++) {
 		byte c = (byte)name[i];
 		if (iskanji(c)) {
-			// A lead byte with nothing after it ends the name.
-			if (!name[i + 1]) break;
+			// A lead byte without a partner ends the name.
+			if (!iskanji_trail(name[i + 1])) break;
 			base[k++] = (char)c;
 			base[k++] = name[++i];
 		} else if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || (c >= 0xA0 && c <= 0xDF)) {
@@ -199,10 +204,8 @@ bool save_player(void)
 
 	strnfmt(safe, sizeof(safe), "%s.new", savefile);
 	fd_kill(safe);
-	if (!save_player_aux(safe)) {
-		save_savefile_names();
-		return FALSE;
-	}
+	// A save that failed leaves the list of characters alone too.
+	if (!save_player_aux(safe)) return FALSE;
 
 	// The previous savefile stays reachable as ".old" until the new one has
 	// its name; the rename itself replaces the old file in one step.
@@ -213,13 +216,12 @@ bool save_player(void)
 	}
 	if (fd_move(safe, savefile)) {
 		fd_kill(safe);
-		save_savefile_names();
 		return FALSE;
 	}
 	sync_directory_of(savefile);
 	fd_kill(temp);
 	character_loaded = TRUE;
-	save_savefile_names();
+	(void)save_savefile_names();
 	return TRUE;
 }
 

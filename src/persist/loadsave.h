@@ -65,6 +65,21 @@ void skip_ver_u32b(u32b last, int flag);
 void skip_ver_s32b(u32b last, int flag);
 void skip_ver_string(u32b last, int flag);
 
+// A loaded value outside lo..hi is cut to the nearer end (saving leaves it).
+// Every value field the game computes with goes through it as it is read,
+// so no sum or product of loaded values can leave its type.
+template <class T>
+void sf_range(T *v, s64b lo, s64b hi, int flag)
+{
+	if (flag != LS_LOAD) return;
+	if ((s64b)*v < lo) *v = (T)lo;
+	else if ((s64b)*v > hi) *v = (T)hi;
+}
+
+// The last turn a savefile may hold: far beyond any game, and far enough
+// below the counter's end that it can still count on.
+#define SF_TURN_MAX 2000000000L
+
 // A position check: a stored value that differs shows a note, and reading
 // goes on.
 void my_sentinel(cptr place, u16b value, int flag);

@@ -37,7 +37,8 @@ bool savefile_base_ok(cptr base)
 	for (int i = 0; base[i];) {
 		byte b = (byte)base[i];
 		if (iskanji(b)) {
-			if (!base[i + 1]) return FALSE; // a lead byte without its partner
+			// A lead byte without its partner, or with a byte no partner can be.
+			if (!iskanji_trail(base[i + 1])) return FALSE;
 			i += 2;
 			continue;
 		}
@@ -121,25 +122,31 @@ int load_savefile_names(void)
 	return n;
 }
 
-void save_savefile_names(void)
+errr save_savefile_names(void)
 {
 	int n = load_savefile_names();
 
-	char path[1024];
+	// The list is written whole beside the old one and then put in its
+	// place, so a full disk or a kill midway never cuts it.
+	char path[1024], temp[1024];
 	path_build(path, sizeof(path), DURNVEL_DIR_SAVE, SAVEFILE_LIST);
-	FILE *fp = my_fopen(path, "w");
-	if (!fp) return;
-
-	cptr race = get_player_race_name(p_ptr->prace, p_ptr->pracem);
-	cptr cls = "";
-	if (cp_ptr) cls = english_others ? c_name + cp_ptr->title : c_name + cp_ptr->jname;
-	fprintf(fp, "%c%s@%s(%sの%s)は%s\n", death ? '0' : '1', player_base, player_name, race, cls,
-	    death ? "死んでいる" : "生きている");
-	for (int i = 0; i < n; i++) {
-		if (streq(savefile_names[i], player_base)) continue;
-		fprintf(fp, "%c%s@%s\n", savefile_alive[i] ? '1' : '0', savefile_names[i], savefile_desc[i]);
+	FILE *fp = my_fopen_replace(path, FALSE, temp, sizeof(temp));
+	if (fp) {
+		cptr race = get_player_race_name(p_ptr->prace, p_ptr->pracem);
+		cptr cls = "";
+		if (cp_ptr) cls = english_others ? c_name + cp_ptr->title : c_name + cp_ptr->jname;
+		fprintf(fp, "%c%s@%s(%sの%s)は%s\n", death ? '0' : '1', player_base, player_name, race, cls,
+		    death ? "死んでいる" : "生きている");
+		for (int i = 0; i < n; i++) {
+			if (streq(savefile_names[i], player_base)) continue;
+			fprintf(fp, "%c%s@%s\n", savefile_alive[i] ? '1' : '0', savefile_names[i], savefile_desc[i]);
+		}
 	}
-	my_fclose(fp);
+	if (!fp || my_fclose_replace(fp, temp, path)) {
+		msg_format("%s を書き込めませんでした。", SAVEFILE_LIST);
+		return -1;
+	}
+	return 0;
 }
 
 // The label letter of start-screen entry i.

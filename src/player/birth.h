@@ -143,7 +143,10 @@ extern char savefile_desc[MAX_SAVEFILE_NAMES][SAVEFILE_DESC_LEN];
 extern bool savefile_alive[MAX_SAVEFILE_NAMES];
 
 int load_savefile_names(void);
-void save_savefile_names(void);
+// Writes the list again with the current character first: 0, or -1 (said on
+// the message line) when it could not be written whole; the old list is then
+// left as it was.
+errr save_savefile_names(void);
 void dump_savefiles(int cursor, int total);
 bool begin_screen(void);
 // True when a base name can name a file in the save directory: not empty,

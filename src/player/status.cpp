@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "core/defines.h"
+#include "core/message.h"
 #include "core/util.h"
 #include "core/z-file.h"
 #include "core/z-form.h"
@@ -384,9 +385,15 @@ void status_companion(void)
 {
 	char file_name[1024];
 	Term_clear();
-	if (path_temp(file_name, sizeof(file_name))) return;
-	FILE *fff = my_fopen(file_name, "w");
-	if (!fff) return;
+	FILE *fff = nullptr;
+	if (!path_temp(file_name, sizeof(file_name))) {
+		fff = my_fopen(file_name, "w");
+		if (!fff) fd_kill(file_name);
+	}
+	if (!fff) {
+		msg_print("一時ファイルを作れないので、一覧を表示できません。");
+		return;
+	}
 	status_companion_file(fff);
 	my_fclose(fff);
 	show_file(file_name, "Companion List", 0, 0);

@@ -12,7 +12,7 @@
 #include "core/z-rand.h"
 #include "core/z-term.h"
 #include "data/init2.h"
-#include "game/options.h"
+#include "core/option.h"
 #include "map/cave.h"
 #include "map/generate.h"
 #include "monster/monster2.h"

@@ -15,7 +15,7 @@
 #include "core/z-util.h"
 #include "data/init2.h"
 #include "game/dungeon.h"
-#include "game/options.h"
+#include "core/option.h"
 #include "map/cave.h"
 #include "map/generate.h"
 #include "monster/monster2.h"

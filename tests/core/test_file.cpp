@@ -82,7 +82,9 @@ TEST(File, NamesFromDataStayInTheTree)
 	for (cptr ok : { "user.prf", "sub/pref.prf", "a..b", "..x/y", "x/y" }) {
 		EXPECT_EQ(path_refusal(ok), nullptr) << ok;
 	}
-	for (cptr bad : { "", "/etc/passwd", "~/x", "..", "../x", "a/../../x", "a/..", "a//../b" }) {
+	EXPECT_EQ(path_refusal("\x83\x5C.prf"), nullptr);
+	// A separator or a dot behind a lead byte is not part of its character.
+	for (cptr bad : { "", "/etc/passwd", "~/x", "..", "../x", "a/../../x", "a/..", "a//../b", "\x81/../x", "x\x81", "\x81\n.prf" }) {
 		EXPECT_NE(path_refusal(bad), nullptr) << bad;
 	}
 	char buf[64] = "junk";
@@ -195,4 +197,19 @@ TEST(File, TemporaryNamesAreFresh)
 	fd_kill(two);
 	char tiny[4];
 	EXPECT_EQ(path_temp(tiny, sizeof(tiny)), -1);
+}
+
+// A TMPDIR naming a folder that is not there gives way to /tmp, so the lists
+// shown through a temporary file still show.
+TEST(File, AMissingTemporaryFolderGivesWayToTheSystems)
+{
+	cptr old = std::getenv("TMPDIR");
+	std::string keep = old ? old : "";
+	setenv("TMPDIR", "/nonexistent-durnvel-folder", 1);
+	char name[256];
+	EXPECT_EQ(path_temp(name, sizeof(name)), 0);
+	EXPECT_EQ(std::string(name).rfind("/tmp/durnvel", 0), 0u) << name;
+	fd_kill(name);
+	if (old) setenv("TMPDIR", keep.c_str(), 1);
+	else unsetenv("TMPDIR");
 }

@@ -42,6 +42,21 @@ TEST(Japanese, LeadBytes)
 	for (auto &c : cases) EXPECT_EQ(jchar_len(c.s), c.len) << c.s;
 }
 
+TEST(Japanese, PairsAreCheckedAsPairs)
+{
+	EXPECT_TRUE(sjis_pairs_ok(""));
+	EXPECT_TRUE(sjis_pairs_ok("ab\x83\x5C\x82\xA0\xB1"));
+	for (int b = 0; b < 256; b++) {
+		char text[4] = { '\x82', (char)b, 'x', '\0' };
+		bool partner = (b >= 0x40 && b <= 0x7E) || (b >= 0x80 && b <= 0xFC);
+		EXPECT_EQ(sjis_pairs_ok(text), partner) << b;
+		EXPECT_EQ(iskanji_trail(b), partner) << b;
+	}
+	// A lead byte's partner is never taken for a lead byte of its own.
+	EXPECT_TRUE(sjis_pairs_ok("\x82\x82\x41"));
+	EXPECT_FALSE(sjis_pairs_ok("\x82\x82\x82/"));
+}
+
 TEST(Japanese, SearchKeepsPairsWhole)
 {
 	// "ア" is 0x83 0x41: its trail byte is an "A".

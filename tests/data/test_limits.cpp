@@ -1,11 +1,13 @@
 // The limits file and the built-in power and quest tables.
 #include "data_fixture.h"
 
+#include "core/message.h"
 #include "magic/tables.h"
 #include "town/quest.h"
 #include "player/player.h"
 
 #include <cstring>
+#include <ctime>
 
 class Limits : public DataDir {};
 
@@ -65,6 +67,37 @@ TEST_F(Limits, FileStopsAtTheFirstBadLine)
 	EXPECT_EQ(max_r_idx, 200);
 	EXPECT_EQ(max_a_idx, 0);
 	EXPECT_EQ(process_limits_file("nothing.txt"), -1);
+}
+
+// misc.txt including itself six times stops after a bounded number of
+// files and says where; an include's name stays in the edit directory.
+TEST_F(Limits, IncludesAreBoundedInNumberAndStayInTheDirectory)
+{
+	std::string self;
+	for (int i = 0; i < 6; i++) self += "%:misc.txt\n";
+	self += "M:F:77\n";
+	write_edit("misc.txt", self);
+	// Messages are kept only once a character exists.
+	bool old_generated = character_generated;
+	character_generated = TRUE;
+	int before = message_num();
+	time_t start = std::time(nullptr);
+	max_f_idx = 0;
+	EXPECT_EQ(process_limits_file("misc.txt"), 0);
+	EXPECT_LT(std::time(nullptr) - start, 10);
+	EXPECT_EQ(max_f_idx, 77);
+	bool stopped = false;
+	for (int age = 0; age < message_num() - before; age++) {
+		std::string m = message_str(age);
+		if (m.find("取り込むファイルが多すぎます") != std::string::npos && m.find("ファイル'misc.txt'の") == 0) stopped = true;
+	}
+	character_generated = old_generated;
+	EXPECT_TRUE(stopped);
+
+	write(root, "outside.txt", "M:F:5\n");
+	write_edit("misc.txt", "%:../outside.txt\n");
+	EXPECT_EQ(process_limits_file("misc.txt"), 0);
+	EXPECT_EQ(max_f_idx, 77);
 }
 
 TEST_F(Limits, BuiltInTables)

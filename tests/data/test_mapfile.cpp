@@ -3,6 +3,7 @@
 #include "core/message.h"
 #include "data/init2.h"
 #include "data/limits.h"
+#include "data/prefs.h"
 #include "data/towns.h"
 #include "game/dungeon.h"
 #include "map/wild.h"
@@ -326,6 +327,33 @@ TEST_F(MapFile, ConditionsAndIncludes)
 	int y = 0, x = 0;
 	EXPECT_EQ(process_dungeon_file("/etc/passwd", &y, &x, 20, 40, TRUE), -1);
 	EXPECT_EQ(process_dungeon_file("none.map", &y, &x, 20, 40, TRUE), -1);
+}
+
+// A file that includes itself six times would be read 6^7 times within the
+// depth limit: the number of files one top-level read opens is bounded too.
+// Each read draws one row, so the rows drawn count the files read.
+TEST_F(MapFile, IncludesAreBoundedInNumber)
+{
+	std::string self;
+	for (int i = 0; i < 6; i++) self += "%:self.map\n";
+	self += "D:z\n";
+	write_edit("self.map", self);
+	int before = message_num();
+	write_edit("test.map", "F:z:5\n%:self.map\n");
+	int y = 0, x = 0;
+	ASSERT_EQ(process_dungeon_file("test.map", &y, &x, MAX_HGT, 40, TRUE), 0);
+	EXPECT_EQ(y, INCLUDE_FILES_MAX);
+	EXPECT_TRUE(said(before, "ファイル'self.map'の"));
+	EXPECT_TRUE(said(before, "取り込むファイルが多すぎます"));
+
+	// The bound is the top-level file's: the next read has its own.
+	clear_grid();
+	write_edit("test.map", "F:z:5\n%:once.map\n");
+	write_edit("once.map", "D:z\n");
+	y = 0;
+	x = 0;
+	ASSERT_EQ(process_dungeon_file("test.map", &y, &x, MAX_HGT, 40, TRUE), 0);
+	EXPECT_EQ(y, 1);
 }
 
 TEST_F(MapFile, LettersPersistAcrossFilesOnlyAsStaleValues)

@@ -1,11 +1,13 @@
 #include "data/menufile.h"
 
+#include "core/message.h"
 #include "core/util.h"
 #include "core/z-util.h"
 #include "data/paths.h"
 
 #include "data_fixture.h"
 
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -96,4 +98,29 @@ TEST_F(MenuFile, TheUserFileWinsAndIncludesStartAfresh)
 	ASSERT_EQ(process_menu_file("menu.prf"), 0);
 	EXPECT_GE(max_menu[0], 1);
 	EXPECT_STREQ(menu_info[0][0].label, "Self");
+}
+
+// A menu file that includes itself six times stops after a bounded number of
+// files, saying which file and line it stopped at.
+TEST_F(MenuFile, IncludesAreBoundedInNumber)
+{
+	std::string self;
+	for (int i = 0; i < 6; i++) self += "%:menu.prf\n";
+	self += "C:0:Self:1:a\n";
+	write(user, "menu.prf", self);
+	// Messages are kept only once a character exists.
+	bool old_generated = character_generated;
+	character_generated = TRUE;
+	int before = message_num();
+	time_t start = std::time(nullptr);
+	ASSERT_EQ(process_menu_file("menu.prf"), 0);
+	EXPECT_LT(std::time(nullptr) - start, 10);
+	EXPECT_STREQ(menu_info[0][0].label, "Self");
+	bool stopped = false;
+	for (int age = 0; age < message_num() - before; age++) {
+		std::string m = message_str(age);
+		if (m.find("取り込むファイルが多すぎます") != std::string::npos && m.find("ファイル'menu.prf'の") == 0) stopped = true;
+	}
+	character_generated = old_generated;
+	EXPECT_TRUE(stopped);
 }

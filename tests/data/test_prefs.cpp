@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -391,6 +392,38 @@ TEST_F(PrefsTest, IncludesNestDepthAndNames)
 	write("user", "typed.prf", "Y:expand_look\n");
 	EXPECT_EQ(line("%:typed.prf"), 0);
 	EXPECT_TRUE(expand_look);
+}
+
+// Six includes of itself would open hundreds of thousands of files within
+// the depth limit (the start-up's files froze the game): one top-level read
+// opens a bounded number, says where it stopped, and the next read has its
+// own bound.
+TEST_F(PrefsTest, IncludesAreBoundedInNumber)
+{
+	std::string self;
+	for (int i = 0; i < 6; i++) self += "%:self.prf\n";
+	self += "Y:easy_tunnel\n";
+	write("user", "self.prf", self);
+	easy_tunnel = FALSE;
+	time_t start = std::time(nullptr);
+	EXPECT_EQ(process_pref_file("self.prf"), 0);
+	EXPECT_LT(std::time(nullptr) - start, 10);
+	EXPECT_TRUE(easy_tunnel);
+	int stops = 0;
+	for (const std::string &m : messages()) {
+		if (m.find("取り込むファイルが多すぎます") == std::string::npos) continue;
+		stops++;
+		EXPECT_EQ(m.find("ファイル'self.prf'の"), 0u) << m;
+	}
+	EXPECT_EQ(stops, 1);
+
+	reset_messages();
+	write("user", "once.prf", "%:inner.prf\n");
+	write("user", "inner.prf", "Y:center_player\n");
+	center_player = FALSE;
+	EXPECT_EQ(process_pref_file("once.prf"), 0);
+	EXPECT_TRUE(center_player);
+	EXPECT_TRUE(messages().empty());
 }
 
 TEST_F(PrefsTest, DamagedLineIsReportedAndPassedOver)

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 
 #include "core/message.h"
@@ -157,6 +158,25 @@ TEST_F(CommandLine, TheHelpListsEveryRowInGreen)
 	         "D/html-dump   現在の画面をhtml形式で保存する" })
 		EXPECT_NE(screen.find(line), std::string::npos) << line;
 	EXPECT_EQ(character_icky, 0);
+}
+
+// With TMPDIR naming a folder that is not there the help still shows.
+TEST_F(CommandLine, TheHelpShowsWithAMissingTemporaryFolder)
+{
+	cptr old = std::getenv("TMPDIR");
+	std::string keep = old ? old : "";
+	setenv("TMPDIR", "/nonexistent-durnvel-folder", 1);
+	feed("?\r");
+	hdl_feed_pause(1);
+	feed("\033");
+	do_cmd_cli();
+	if (old) setenv("TMPDIR", keep.c_str(), 1);
+	else unsetenv("TMPDIR");
+	std::string screen;
+	for (const auto &wait : hdl_waits())
+		for (const std::string &r : wait) screen += r + "\n";
+	EXPECT_NE(screen.find("コマンドライン・ヘルプ"), std::string::npos);
+	EXPECT_NE(screen.find("?/help   このヘルプを表示する"), std::string::npos);
 }
 
 // The chat words with the real chat client over one end of a socket pair.

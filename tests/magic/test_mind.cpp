@@ -7,7 +7,7 @@
 #include "core/z-rand.h"
 #include "core/z-term.h"
 #include "data/levels.h"
-#include "game/options.h"
+#include "core/option.h"
 
 namespace {
 

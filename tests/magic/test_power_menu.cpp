@@ -4,7 +4,7 @@
 #include "power_fixture.h"
 
 #include "data/limits.h"
-#include "game/options.h"
+#include "core/option.h"
 #include "player/xtra1.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "data/limits.h"
 #include "data/towns.h"
 #include "game/dungeon.h"
-#include "game/options.h"
+#include "core/option.h"
 #include "map/cave.h"
 #include "map/wild.h"
 #include "monster/monster2.h"

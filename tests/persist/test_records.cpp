@@ -214,6 +214,10 @@ TEST_F(Records, SavefileNamesFromCharacterNames)
 	EXPECT_NE(player_name_refusal("abcdefghijklmnop"), nullptr);
 	EXPECT_NE(player_name_refusal("ab\x01"), nullptr);
 	EXPECT_EQ(player_name_refusal("abcdefghijklmno"), nullptr);
+	// The byte after a lead byte is checked as its partner: a "/" there made
+	// every save fail, a newline split the line of the character list.
+	for (cptr bad : { "a\x82/", "a\x82\n", "a\x82\x01", "a\x82" }) EXPECT_NE(player_name_refusal(bad), nullptr) << bad;
+	EXPECT_EQ(player_name_refusal("\x83\x5C\x82\xA0"), nullptr);
 }
 
 TEST_F(Records, ATypedNameTheFileCannotTakeIsAskedAgain)

@@ -4,6 +4,9 @@
 // reported, and the files already there are left as they were.
 #include "persist_fixture.h"
 
+#include "../support/full_disk.h"
+
+#include <algorithm>
 #include <csignal>
 #include <dirent.h>
 #include <map>
@@ -94,6 +97,10 @@ TEST_F(SaveSafety, AKillAtAnyMomentLeavesAWholeSavefile)
 		int status = 0;
 		waitpid(child, &status, 0);
 		if (save_dir().count("Tester.new")) cut_mid_write++;
+		// The list of characters is whole after any kill too.
+		std::string list = slurp(root + "save/global.svg");
+		EXPECT_EQ(list.rfind("1Tester@", 0), 0u) << "round " << round << ": " << list;
+		EXPECT_EQ(std::count(list.begin(), list.end(), '\n'), 1) << "round " << round;
 
 		ASSERT_TRUE(load_fresh()) << "round " << round;
 		EXPECT_GE(turn, last_seen) << "round " << round;
@@ -159,6 +166,23 @@ TEST_F(SaveSafety, AFailedSaveLeavesThePreviousSavefile)
 	EXPECT_FALSE(save_player());
 	strnfmt(savefile, sizeof(savefile), "%s", keep);
 	EXPECT_EQ(slurp(savefile), before);
+}
+
+// A disk that fills during the save: the savefile and the list of
+// characters are both left as they were, and nothing half written stays.
+TEST_F(SaveSafety, AFullDiskLeavesTheSavefileAndTheListWhole)
+{
+	fill_world();
+	ASSERT_TRUE(save_player());
+	std::map<std::string, std::string> before = save_dir();
+	ASSERT_TRUE(before.count("global.svg"));
+	death = TRUE; // the list would now say so
+	{
+		full_disk disk(4096);
+		EXPECT_FALSE(save_player());
+	}
+	death = FALSE;
+	EXPECT_EQ(save_dir(), before);
 }
 
 TEST_F(SaveSafety, TruncatedFilesAreRefused)

@@ -10,6 +10,7 @@
 
 #include "../support/term_fixture.h"
 
+#include <climits>
 #include <cstdlib>
 #include <fstream>
 #include <string>
@@ -181,6 +182,29 @@ TEST_F(Viewer, LinksOpenTheirFileAtTheAnchor)
 	keys("\x1b");
 	show_file("target.txt", nullptr, -7, 0);
 	EXPECT_EQ(at(last(), 2), "line 41");
+}
+
+// A link's number is cut to the longest file before it is negated: the
+// largest numbers of either sign open the file (at its top, for an anchor it
+// does not have) instead of overflowing.
+TEST_F(Viewer, HugeLinkNumbersAreCutToTheFile)
+{
+	write("target.txt", numbered(0, 40));
+	write("index.txt", "*****target.txt*2147483648[up]\n*****target.txt*-2147483648[down]\n*****target.txt*99999999999999999999[far]\n");
+	keys("\r"
+	     "?"
+	     "6\r"
+	     "?"
+	     "6\r"
+	     "?"
+	     "\x1b");
+	EXPECT_FALSE(show_file("index.txt", nullptr, 0, 0));
+	EXPECT_EQ(at(1, 0), "[Kestrune 1.0.0, ヘルプ・ファイル 'target.txt', Line 0/40]");
+	EXPECT_EQ(at(4, 0), "[Kestrune 1.0.0, ヘルプ・ファイル 'target.txt', Line 0/40]");
+	EXPECT_EQ(at(7, 0), "[Kestrune 1.0.0, ヘルプ・ファイル 'target.txt', Line 0/40]");
+	keys("\x1b");
+	show_file("target.txt", nullptr, INT_MIN, 0);
+	EXPECT_EQ(at(last(), 2), "line 0");
 }
 
 TEST_F(Viewer, LinkKeysWithoutLinksGoToTheTop)

@@ -254,6 +254,22 @@ TEST_F(WinMenuTest, TheBackgroundShowsBehindBlankCells)
 	EXPECT_NE(boxes.back().find("none.bmp"), std::string::npos);
 }
 
+#if defined(__SANITIZE_ADDRESS__)
+// The sanitizer runtime's own (its header is not always installed).
+extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*malloc_hook)(const volatile void *, size_t),
+    void (*free_hook)(const volatile void *));
+#endif
+
+// The largest block allocated while watched (the sanitizer's hooks cannot
+// be taken out again, so they stay and look at the flag).
+bool watch_allocations;
+size_t largest_allocation;
+[[maybe_unused]] void note_allocation(const volatile void *, size_t size)
+{
+	if (watch_allocations && size > largest_allocation) largest_allocation = size;
+}
+[[maybe_unused]] void note_free(const volatile void *) {}
+
 TEST(ReadDIB, ReadsBothHeadersAndRefusesDamagedFiles)
 {
 	char dir[] = "/tmp/durnvel-dib-XXXXXX";
@@ -293,6 +309,30 @@ TEST(ReadDIB, ReadsBothHeadersAndRefusesDamagedFiles)
 	EXPECT_FALSE(ReadDIB((d + "/short.bmp").c_str(), &info));
 	EXPECT_FALSE(ReadDIB((d + "/bad.bmp").c_str(), &info));
 	EXPECT_FALSE(ReadDIB((d + "/none.bmp").c_str(), &info));
+	// A header that claims a picture of 8192 x 8192 at 32 bits (256 MiB) in
+	// a file of 54 bytes is refused before any room is made for the pixels.
+	std::string huge = "BM";
+	put(huge, 54, 4);
+	put(huge, 0, 4);
+	put(huge, 54, 4);
+	put(huge, 40, 4);
+	put(huge, 8192, 4);
+	put(huge, 8192, 4);
+	put(huge, 1, 2);
+	put(huge, 32, 2);
+	for (int i = 0; i < 6; i++) put(huge, 0, 4);
+	std::ofstream(d + "/huge.bmp", std::ios::binary) << huge;
+#if defined(__SANITIZE_ADDRESS__)
+	static bool hooked = __sanitizer_install_malloc_and_free_hooks(note_allocation, note_free);
+	EXPECT_TRUE(hooked);
+#endif
+	largest_allocation = 0;
+	watch_allocations = true;
+	EXPECT_FALSE(ReadDIB((d + "/huge.bmp").c_str(), &info));
+	watch_allocations = false;
+#if defined(__SANITIZE_ADDRESS__)
+	EXPECT_LT(largest_allocation, (size_t)1 << 20);
+#endif
 	// The sheets the game ships are read.
 	ASSERT_TRUE(ReadDIB("lib/xtra/graf/16X16.BMP", &info));
 	EXPECT_EQ(info.bitmap->w % 16, 0);

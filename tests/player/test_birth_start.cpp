@@ -2,11 +2,15 @@
 // is listed, what is refused, choosing, deleting and rewriting the list.
 #include "birth_fixture.h"
 
+#include <dirent.h>
 #include <sys/stat.h>
+
+#include <algorithm>
 
 #include "core/z-file.h"
 #include "game/dungeon.h"
 #include "persist/loadsave.h"
+#include "support/full_disk.h"
 
 namespace {
 
@@ -110,6 +114,14 @@ TEST_F(StartScreen, UnsafeBaseNamesAreRefused)
 		{ "a\\b", false },
 		{ "tab\there", false },
 		{ "\x82", false }, // a lead byte without its partner
+		// A pair is checked as a pair: its second byte is 0x40-0x7E or 0x80-0xFC.
+		{ "a\x82/", false },
+		{ "a\x82\n", false },
+		{ "a\x82\x1b", false },
+		{ "a\x82\x7F", false },
+		{ "a\x82\xFD", false },
+		{ "\x83\x5C", true }, // a partner of "\\" is a byte of its character
+		{ "\x82\xA0", true },
 		{ "SixteenBytesLong", false },
 	};
 	for (auto &c : cases) EXPECT_EQ(savefile_base_ok(c.name), c.ok) << c.name;
@@ -216,6 +228,48 @@ TEST_F(StartScreen, SavingPutsTheCharacterFirstAndOnce)
 	ASSERT_EQ(l.size(), 2u);
 	EXPECT_EQ(l[0], "0Bob@Bobby(" + race + "の" + cls + ")は死んでいる");
 	death = FALSE;
+}
+
+// A list that cannot be written whole (the disk is full) is said to have
+// failed and leaves the old list exactly as it was, with nothing beside it;
+// before, it was rewritten in place and cut where the disk filled.
+TEST_F(StartScreen, AListThatCannotBeWrittenKeepsTheOldOne)
+{
+	make_saves({ "Alice", "Bob" });
+	std::string old_list = "1Alice@A\n0Bob@old\n";
+	put(list_path(), old_list);
+	strcpy(player_base, "Bob");
+	strcpy(player_name, "Bobby");
+	p_ptr->prace = 0;
+	p_ptr->pracem = 0;
+	cp_ptr = &class_info[0];
+	death = FALSE;
+	reset_messages();
+	character_generated = TRUE;
+	{
+		full_disk disk(8);
+		EXPECT_EQ(save_savefile_names(), -1);
+	}
+	character_generated = FALSE;
+	std::ifstream in(list_path(), std::ios::binary);
+	std::string now((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+	EXPECT_EQ(now, old_list);
+	bool said = false;
+	for (const std::string &m : messages()) said |= m.find("global.svg") != std::string::npos;
+	EXPECT_TRUE(said);
+	// Nothing half written is left in the save directory.
+	std::vector<std::string> names;
+	if (DIR *d = opendir(save_dir().c_str())) {
+		while (dirent *e = readdir(d))
+			if (e->d_name[0] != '.') names.push_back(e->d_name);
+		closedir(d);
+	}
+	std::sort(names.begin(), names.end());
+	EXPECT_EQ(names, (std::vector<std::string>{ "Alice", "Bob", "global.svg" }));
+
+	// With room again it is written.
+	EXPECT_EQ(save_savefile_names(), 0);
+	EXPECT_EQ(lines(list_path()).size(), 2u);
 }
 
 } // namespace

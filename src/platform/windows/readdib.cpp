@@ -94,6 +94,11 @@ bool ReadDIB(cptr file, dib_info *info)
 	size_t row_bytes = ((size_t)bits * width + 31) / 32 * 4;
 	size_t need = row_bytes * height;
 	if (image_size == 0 || image_size < need) image_size = (u32b)need;
+	// The pixels are only made room for once the file is known to hold
+	// them: a header alone may ask for hundreds of megabytes.
+	if (std::fseek(fp.get(), 0, SEEK_END) != 0) return FALSE;
+	long file_size = std::ftell(fp.get());
+	if (file_size < 0 || (size_t)file_size < off_bits || (size_t)file_size - off_bits < need) return FALSE;
 	if (std::fseek(fp.get(), (long)off_bits, SEEK_SET) != 0) return FALSE;
 	std::vector<byte> pix(need);
 	for (size_t done = 0; done < need;) {
