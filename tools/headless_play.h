@@ -23,7 +23,7 @@
 #include "core/option.h"
 #include "map/cave.h"
 #include "monster/monster2.h"
-#include "platform/frontend.h"
+#include "core/z-term.h"
 #include "platform/headless/main-hdl.h"
 #include "player/player.h"
 

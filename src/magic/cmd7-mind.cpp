@@ -5,6 +5,7 @@
 
 #include "core/defines.h"
 #include "core/message.h"
+#include "core/option.h"
 #include "core/util.h"
 #include "core/z-form.h"
 #include "core/z-rand.h"

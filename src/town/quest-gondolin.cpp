@@ -8,6 +8,7 @@
 #include "core/defines.h"
 #include "core/hooks.h"
 #include "core/message.h"
+#include "core/option.h"
 #include "core/util-deps.h"
 #include "core/util.h"
 #include "core/z-rand.h"

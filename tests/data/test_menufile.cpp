@@ -2,6 +2,7 @@
 
 #include "core/message.h"
 #include "core/util.h"
+#include "core/util-deps.h"
 #include "core/z-util.h"
 #include "data/paths.h"
 
