@@ -230,7 +230,7 @@ TEST_F(EndOfGame, TheChatIsLeftWithHowTheGameEnded)
 	static std::string said;
 	chat_quit_hook = [](cptr reason) { said = reason; };
 	fill_world();
-	put_file(root + "apex/scores.raw", "");
+	put_file(at(DURNVEL_DIR_APEX, "scores.raw"), "");
 	keys("x"
 	     "    ");
 	close_game();

@@ -98,7 +98,7 @@ TEST_F(SaveSafety, AKillAtAnyMomentLeavesAWholeSavefile)
 		waitpid(child, &status, 0);
 		if (save_dir().count("Tester.new")) cut_mid_write++;
 		// The list of characters is whole after any kill too.
-		std::string list = slurp(root + "save/global.svg");
+		std::string list = slurp(at(DURNVEL_DIR_SAVE, "global.svg"));
 		EXPECT_EQ(list.rfind("1Tester@", 0), 0u) << "round " << round << ": " << list;
 		EXPECT_EQ(std::count(list.begin(), list.end(), '\n'), 1) << "round " << round;
 
