@@ -82,8 +82,8 @@ static const randline_lines *randline_read(cptr file_name)
 		if (c.path == path) e = &c;
 	if (e && e->mtime == st.st_mtime && e->size == st.st_size) return e;
 
-	FILE *fff = my_fopen(path, "r");
-	if (!fff) return nullptr;
+	randline_file f(DURNVEL_DIR_FILE, file_name);
+	if (!f.fff) return nullptr;
 	if (!e) {
 		randline_cache.emplace_back();
 		e = &randline_cache.back();
@@ -93,10 +93,9 @@ static const randline_lines *randline_read(cptr file_name)
 	e->size = st.st_size;
 	e->lines.clear();
 	char buf[1024];
-	e->ok = !read_entry(fff, buf, 80) && read_count(buf, &e->count) && e->count > 0;
+	e->ok = !read_entry(f.fff, buf, 80) && read_count(buf, &e->count) && e->count > 0;
 	// Reading stops at the count or the end of the file, whichever is first.
-	while (e->ok && (s32b)e->lines.size() < e->count && !read_entry(fff, buf, sizeof(buf))) e->lines.emplace_back(buf);
-	my_fclose(fff);
+	while (e->ok && (s32b)e->lines.size() < e->count && !read_entry(f.fff, buf, sizeof(buf))) e->lines.emplace_back(buf);
 	return e;
 }
 

@@ -68,14 +68,19 @@ bool apply_rule(const monster_race *r_ptr, int rule)
 	}
 }
 
+// Whether a rule of the current dungeon lets the race in.
+static bool rule_admits(const monster_race *r_ptr, int rule)
+{
+	bool ok = apply_rule(r_ptr, rule);
+	int mode = d_info[dungeon_type].rules[rule].mode;
+	return (mode == 2 || mode == 4) ? !ok : ok;
+}
+
 bool restrict_monster_to_dungeon(int r_idx)
 {
-	const dungeon_kind *d_ptr = &d_info[dungeon_type];
-	int rule = d_ptr->rule_percents[rand_int(100)];
+	int rule = d_info[dungeon_type].rule_percents[rand_int(100)];
 	if (rule >= MAX_DUNGEON_RULES) return FALSE;
-	bool ok = apply_rule(&r_info[r_idx], rule);
-	int mode = d_ptr->rules[rule].mode;
-	return (mode == 2 || mode == 4) ? !ok : ok;
+	return rule_admits(&r_info[r_idx], rule);
 }
 
 // The weight of a row in the current draw state, less the count of a
@@ -94,20 +99,13 @@ static s32b race_weight(const alloc_row *entry, int pass)
 	return (s32b)entry->prob_allowed * pass;
 }
 
-// The share (of 100) of the dungeon's rule draws that let a race in.
-static byte race_rule_share(const monster_race *r_ptr)
+// The share (of 100) of the dungeon's rule draws that let a race in, from
+// how many of the hundred draws name each rule.
+static byte race_rule_share(const monster_race *r_ptr, const int share[MAX_DUNGEON_RULES])
 {
-	const dungeon_kind *d_ptr = &d_info[dungeon_type];
-	int share[MAX_DUNGEON_RULES] = {};
-	for (int k = 0; k < 100; k++)
-		if (d_ptr->rule_percents[k] < MAX_DUNGEON_RULES) share[d_ptr->rule_percents[k]]++;
 	int pass = 0;
-	for (int rule = 0; rule < MAX_DUNGEON_RULES; rule++) {
-		if (!share[rule]) continue;
-		bool ok = apply_rule(r_ptr, rule);
-		int mode = d_ptr->rules[rule].mode;
-		if ((mode == 2 || mode == 4) ? !ok : ok) pass += share[rule];
-	}
+	for (int rule = 0; rule < MAX_DUNGEON_RULES; rule++)
+		if (share[rule] && rule_admits(r_ptr, rule)) pass += share[rule];
 	return (byte)pass;
 }
 
@@ -153,9 +151,12 @@ static bool race_shares(void)
 	race_share_dungeon = dungeon_type;
 	memcpy(race_share_rules, d_ptr->rules, sizeof(race_share_rules));
 	memcpy(race_share_percents, d_ptr->rule_percents, sizeof(race_share_percents));
+	int share[MAX_DUNGEON_RULES] = {};
+	for (int k = 0; k < 100; k++)
+		if (d_ptr->rule_percents[k] < MAX_DUNGEON_RULES) share[d_ptr->rule_percents[k]]++;
 	race_share.assign((size_t)MAX(alloc_race_size, 0), 0);
 	for (int n = 0; n < alloc_race_size; n++)
-		race_share[(size_t)n] = race_rule_share(&r_info[alloc_race_table[n].index]);
+		race_share[(size_t)n] = race_rule_share(&r_info[alloc_race_table[n].index], share);
 	return TRUE;
 }
 

@@ -743,6 +743,7 @@ static void use_legal_kinds(void)
 {
 	if (kinds_saved()) {
 		copy_allowed(legal_allowed);
+		get_obj_num_hook = kind_is_legal;
 		return;
 	}
 	get_obj_num_hook = kind_is_legal;

@@ -3,16 +3,17 @@
 // libraries: asked for a window, it hands over to the window program built
 // beside it (durnvel-window, this same entry built with DURNVEL_WINDOW).
 #include <cerrno>
-#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <unistd.h>
 
 #include "core/z-util.h"
 #ifdef DURNVEL_WINDOW
 #include "platform/windows/main-win.h"
 #else
+#include "data/startup.h"
 #include "platform/gcu/main-gcu.h"
 #endif
 
@@ -24,27 +25,11 @@ struct front_end {
 };
 
 #ifndef DURNVEL_WINDOW
-// The window program's path: beside this program's own file.
-static bool window_program_path(char *buf, size_t size)
-{
-	char self[PATH_MAX];
-	ssize_t n = readlink("/proc/self/exe", self, sizeof(self) - 1);
-	if (n <= 0) return false;
-	self[n] = '\0';
-	char *slash = std::strrchr(self, '/');
-	if (!slash) return false;
-	slash[1] = '\0';
-	int len = std::snprintf(buf, size, "%sdurnvel-window", self);
-	return len > 0 && (size_t)len < size;
-}
-
 [[noreturn]] static void main_window_program(int argc, char **argv)
 {
-	char path[PATH_MAX];
-	if (!window_program_path(path, sizeof(path))) {
-		std::fputs("durnvel: cannot find the window program\n", stderr);
-		std::exit(1);
-	}
+	// Beside this program's own file.
+	std::string program = init_program_dir(argv[0]) + "durnvel-window";
+	char *path = program.data();
 	char *args[4] = { path, nullptr, nullptr, nullptr };
 	for (int i = 1; i < argc && i < 3; i++) args[i] = argv[i];
 	execv(path, args);
