@@ -109,7 +109,7 @@ int spell_beam_chance(const spell_ctx &c);
 // (cmd5-magery.cpp; the Shadow realm casts it too).
 void lore_adjacent_monster(cptr first);
 
-// ---- Shapes the realm tables repeat (magic/cmd5-spell-realmsB.cpp) ----
+// ---- Shapes the realm tables repeat (magic/cmd5-spell-shapes.cpp) ----
 
 // dir; a bolt of num d sides that is a beam prob times in 100. Text
 // " 損傷:%dd%ld" with num and sides.
