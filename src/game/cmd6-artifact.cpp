@@ -20,6 +20,7 @@
 #include "core/option.h"
 #include "magic/cmd7.h"
 #include "map/cave.h"
+#include "monster/monster1.h"
 #include "monster/monster2.h"
 #include "object/make.h"
 #include "object/object1.h"
@@ -174,26 +175,8 @@ static int artifact_of_the_beastlore(const power_row &)
 {
 	int x, y;
 	if (!tgt_pt(&x, &y) || !in_bounds_full(y, x) || !cave[y][x].m_idx) return ACTIVATION_BY_KIND;
-	monster_race *r_ptr = &r_info[m_list[cave[y][x].m_idx].r_idx];
-	for (int i = 0; i < MONSTER_BLOWS; i++)
-		if (r_ptr->blow[i].method || r_ptr->blow[i].effect) r_ptr->r_blows[i] = 255;
-	int n = 0;
-	if (r_ptr->flags1 & RF1_DROP_4D2) n += 8;
-	if (r_ptr->flags1 & RF1_DROP_3D2) n += 6;
-	if (r_ptr->flags1 & RF1_DROP_2D2) n += 4;
-	if (r_ptr->flags1 & RF1_DROP_1D2) n += 2;
-	if (r_ptr->flags1 & RF1_DROP_90) n += 1;
-	if (r_ptr->flags1 & RF1_DROP_60) n += 1;
-	r_ptr->r_drop_gold = r_ptr->r_drop_item = (byte)n;
-	if (r_ptr->flags1 & RF1_ONLY_GOLD) r_ptr->r_drop_item = 0;
-	if (r_ptr->flags1 & RF1_ONLY_ITEM) r_ptr->r_drop_gold = 0;
-	r_ptr->r_cast_inate = r_ptr->r_cast_spell = 255;
-	r_ptr->r_flags1 = r_ptr->flags1;
-	r_ptr->r_flags2 = r_ptr->flags2;
-	r_ptr->r_flags3 = r_ptr->flags3;
-	r_ptr->r_flags4 = r_ptr->flags4;
-	r_ptr->r_flags5 = r_ptr->flags5;
-	r_ptr->r_flags6 = r_ptr->flags6;
+	// The artifact teaches what the race does, not how watchful it is.
+	lore_know_race(m_list[cave[y][x].m_idx].r_idx, 0, FALSE);
 	return randint(200) + 499;
 }
 

@@ -16,6 +16,7 @@
 #include "effects/spells2.h"
 #include "game/dungeon-world.h"
 #include "map/cave.h"
+#include "monster/monster1.h"
 #include "monster/monster2.h"
 #include "player/player.h"
 #include "player/target.h"
@@ -58,25 +59,7 @@ void lore_adjacent_monster(cptr first)
 	int y = py + ddy[dir], x = px + ddx[dir];
 	int m_idx = cave[y][x].m_idx;
 	if (!m_idx) return;
-	// The knowledge goes to the race's own record: the record with the ego
-	// applied is a scratch copy that the next look overwrites.
-	monster_race *r_ptr = &r_info[m_list[m_idx].r_idx];
-	r_ptr->r_wake = r_ptr->r_ignore = 255;
-	for (int i = 0; i < MONSTER_BLOWS; i++)
-		if (r_ptr->blow[i].method || r_ptr->blow[i].effect) r_ptr->r_blows[i] = 255;
-	u32b f1 = r_ptr->flags1;
-	int n = ((f1 & RF1_DROP_60) ? 1 : 0) + ((f1 & RF1_DROP_90) ? 1 : 0) + ((f1 & RF1_DROP_1D2) ? 2 : 0) +
-	    ((f1 & RF1_DROP_2D2) ? 4 : 0) + ((f1 & RF1_DROP_3D2) ? 6 : 0) + ((f1 & RF1_DROP_4D2) ? 8 : 0);
-	r_ptr->r_drop_gold = r_ptr->r_drop_item = (byte)n;
-	if (f1 & RF1_ONLY_ITEM) r_ptr->r_drop_gold = 0;
-	if (f1 & RF1_ONLY_GOLD) r_ptr->r_drop_item = 0;
-	r_ptr->r_cast_inate = r_ptr->r_cast_spell = 255;
-	r_ptr->r_flags1 = r_ptr->flags1;
-	r_ptr->r_flags2 = r_ptr->flags2;
-	r_ptr->r_flags3 = r_ptr->flags3;
-	r_ptr->r_flags4 = r_ptr->flags4;
-	r_ptr->r_flags5 = r_ptr->flags5;
-	r_ptr->r_flags6 = r_ptr->flags6;
+	lore_know_race(m_list[m_idx].r_idx, 0, TRUE);
 	msg_print("このモンスターに関する知識が深まった。");
 }
 

@@ -13,6 +13,7 @@
 #include "effects/spells2.h"
 #include "magic/cmd5.h"
 #include "map/cave.h"
+#include "monster/monster1.h"
 #include "monster/monster2.h"
 #include "player/player.h"
 #include "player/target.h"
@@ -145,31 +146,6 @@ static void music_hobbit_melodies(spell_ctx &c)
 	music_song(c, "", "軽快な歌を口ずさみ始めた．．．", 13);
 }
 
-// Everything about a monster's race, as the recall shows it. The numbers
-// come from the monster's own race with its ego; the memory is the race
-// record's, where the recall reads it (an ego's race is a scratch copy).
-static void music_know_race(const monster_type *m_ptr)
-{
-	const monster_race *eff = race_info_idx(m_ptr->r_idx, m_ptr->ego);
-	monster_race *r_ptr = &r_info[m_ptr->r_idx];
-	r_ptr->r_wake = r_ptr->r_ignore = 255;
-	for (int i = 0; i < MONSTER_BLOWS; i++)
-		if (eff->blow[i].method || eff->blow[i].effect) r_ptr->r_blows[i] = 255;
-	u32b f1 = eff->flags1;
-	int drops = ((f1 & RF1_DROP_4D2) ? 8 : 0) + ((f1 & RF1_DROP_3D2) ? 6 : 0) + ((f1 & RF1_DROP_2D2) ? 4 : 0) +
-	    ((f1 & RF1_DROP_1D2) ? 2 : 0) + ((f1 & RF1_DROP_60) ? 1 : 0) + ((f1 & RF1_DROP_90) ? 1 : 0);
-	r_ptr->r_drop_gold = r_ptr->r_drop_item = (byte)drops;
-	if (f1 & RF1_ONLY_GOLD) r_ptr->r_drop_item = 0;
-	if (f1 & RF1_ONLY_ITEM) r_ptr->r_drop_gold = 0;
-	r_ptr->r_cast_inate = r_ptr->r_cast_spell = 255;
-	r_ptr->r_flags1 = eff->flags1;
-	r_ptr->r_flags2 = eff->flags2;
-	r_ptr->r_flags3 = eff->flags3;
-	r_ptr->r_flags4 = eff->flags4;
-	r_ptr->r_flags5 = eff->flags5;
-	r_ptr->r_flags6 = eff->flags6;
-}
-
 static void music_song_of_probing(spell_ctx &c)
 {
 	if (c.info) return;
@@ -180,7 +156,8 @@ static void music_song_of_probing(spell_ctx &c)
 	int y = py + ddy[dir], x = px + ddx[dir];
 	if (!in_bounds_full(y, x) || !cave[y][x].m_idx) return;
 	msg_print("このモンスターに関する知識が深まった。");
-	music_know_race(&m_list[cave[y][x].m_idx]);
+	const monster_type *m_ptr = &m_list[cave[y][x].m_idx];
+	lore_know_race(m_ptr->r_idx, m_ptr->ego, TRUE);
 }
 
 static void music_world_contortion(spell_ctx &c)

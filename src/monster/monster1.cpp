@@ -176,27 +176,40 @@ bool know_damage(int r_idx, int i)
 	return (4 + level) * (2 * a) > 80 * d;
 }
 
-// Sets the race's lore as if everything were learned (cheat_know).
-static void roff_know_all(monster_race *r_ptr)
+void lore_know_race(int r_idx, int ego, bool alertness)
 {
-	r_ptr->r_tkills = 32767;
-	r_ptr->r_wake = r_ptr->r_ignore = 255;
+	if (r_idx < 0 || r_idx >= max_r_idx) return;
+	// With an ego the numbers come from race_info_idx's scratch copy; the
+	// memory written is the race record's, where the recall reads it.
+	const monster_race *seen = race_info_idx(r_idx, ego);
+	monster_race *r_ptr = &r_info[r_idx];
+	if (alertness) r_ptr->r_wake = r_ptr->r_ignore = 255;
 	for (int m = 0; m < MONSTER_BLOWS; m++)
-		if (r_ptr->blow[m].effect || r_ptr->blow[m].method) r_ptr->r_blows[m] = 255;
+		if (seen->blow[m].effect || seen->blow[m].method) r_ptr->r_blows[m] = 255;
 
-	u32b f1 = r_ptr->flags1;
-	int drops = ((f1 & RF1_DROP_4D2) ? 8 : 0) + ((f1 & RF1_DROP_3D2) ? 6 : 0) + ((f1 & RF1_DROP_2D2) ? 4 : 0) + ((f1 & RF1_DROP_1D2) ? 2 : 0) + ((f1 & RF1_DROP_90) ? 1 : 0) + ((f1 & RF1_DROP_60) ? 1 : 0);
+	u32b f1 = seen->flags1;
+	int drops = ((f1 & RF1_DROP_4D2) ? 8 : 0) + ((f1 & RF1_DROP_3D2) ? 6 : 0) + ((f1 & RF1_DROP_2D2) ? 4 : 0) +
+	    ((f1 & RF1_DROP_1D2) ? 2 : 0) + ((f1 & RF1_DROP_90) ? 1 : 0) + ((f1 & RF1_DROP_60) ? 1 : 0);
 	r_ptr->r_drop_gold = r_ptr->r_drop_item = (byte)drops;
 	if (f1 & RF1_ONLY_GOLD) r_ptr->r_drop_item = 0;
 	if (f1 & RF1_ONLY_ITEM) r_ptr->r_drop_gold = 0;
 	r_ptr->r_cast_inate = r_ptr->r_cast_spell = 255;
 
-	r_ptr->r_flags1 = r_ptr->flags1;
-	r_ptr->r_flags2 = r_ptr->flags2;
-	r_ptr->r_flags3 = r_ptr->flags3;
-	r_ptr->r_flags4 = r_ptr->flags4;
-	r_ptr->r_flags5 = r_ptr->flags5;
-	r_ptr->r_flags6 = r_ptr->flags6;
+	r_ptr->r_flags1 = seen->flags1;
+	r_ptr->r_flags2 = seen->flags2;
+	r_ptr->r_flags3 = seen->flags3;
+	r_ptr->r_flags4 = seen->flags4;
+	r_ptr->r_flags5 = seen->flags5;
+	r_ptr->r_flags6 = seen->flags6;
+}
+
+// Sets the race's lore as if everything were learned (cheat_know): all the
+// memory above, the kill count and the flag words past the sixth.
+static void roff_know_all(int r_idx)
+{
+	lore_know_race(r_idx, 0, TRUE);
+	monster_race *r_ptr = &r_info[r_idx];
+	r_ptr->r_tkills = 32767;
 	r_ptr->r_flags7 = r_ptr->flags7;
 	r_ptr->r_flags8 = r_ptr->flags8;
 	r_ptr->r_flags9 = r_ptr->flags9;
@@ -665,7 +678,7 @@ void roff_aux(int r_idx, int ego, bool remember)
 	monster_race save;
 	if (cheat_know) {
 		save = *base;
-		roff_know_all(base);
+		roff_know_all(r_idx);
 	}
 
 	const monster_race *r_ptr = race_info_idx(r_idx, ego);

@@ -17,3 +17,8 @@ void screen_roff(int r_idx, int ego, bool remember);
 bool know_armour(int r_idx);
 // The player knows the damage dice of blow i (0-3) of the race.
 bool know_damage(int r_idx, int i);
+// Fills the race's memory (r_info[r_idx]) as the recall shows everything
+// learned: each blow with a method or an effect, the drops, the spell
+// frequencies and flag words 1 to 6, read from the race with the ego (0:
+// none); alertness adds the waking and ignoring counts.
+void lore_know_race(int r_idx, int ego, bool alertness);

@@ -16,6 +16,7 @@
 #include "effects/spells2.h"
 #include "core/option.h"
 #include "map/cave.h"
+#include "monster/monster1.h"
 #include "monster/monster2.h"
 #include "object/make.h"
 #include "object/object1.h"
@@ -440,28 +441,6 @@ bool bldg_show_quest_monster(bldg_ctx *)
 	return FALSE;
 }
 
-// Everything about the race, as the office's reward.
-static void learn_race_fully(int r_idx)
-{
-	monster_race *r_ptr = &r_info[r_idx];
-	r_ptr->r_wake = r_ptr->r_ignore = 255;
-	for (int i = 0; i < MONSTER_BLOWS; i++)
-		if (r_ptr->blow[i].method || r_ptr->blow[i].effect) r_ptr->r_blows[i] = 255;
-	u32b f1 = r_ptr->flags1;
-	int drops = ((f1 & RF1_DROP_4D2) ? 8 : 0) + ((f1 & RF1_DROP_3D2) ? 6 : 0) + ((f1 & RF1_DROP_2D2) ? 4 : 0) +
-	    ((f1 & RF1_DROP_1D2) ? 2 : 0) + ((f1 & RF1_DROP_90) ? 1 : 0) + ((f1 & RF1_DROP_60) ? 1 : 0);
-	r_ptr->r_drop_gold = r_ptr->r_drop_item = (byte)drops;
-	if (f1 & RF1_ONLY_GOLD) r_ptr->r_drop_item = 0;
-	if (f1 & RF1_ONLY_ITEM) r_ptr->r_drop_gold = 0;
-	r_ptr->r_cast_inate = r_ptr->r_cast_spell = 255;
-	r_ptr->r_flags1 = r_ptr->flags1;
-	r_ptr->r_flags2 = r_ptr->flags2;
-	r_ptr->r_flags3 = r_ptr->flags3;
-	r_ptr->r_flags4 = r_ptr->flags4;
-	r_ptr->r_flags5 = r_ptr->flags5;
-	r_ptr->r_flags6 = r_ptr->flags6;
-}
-
 // The corpses counted against the number still needed are the corpses
 // taken: never more than are still wanted.
 bool bldg_hand_in_corpses(bldg_ctx *)
@@ -482,7 +461,7 @@ bool bldg_hand_in_corpses(bldg_ctx *)
 	cmsg_print(TERM_YELLOW, "クエストを達成した！");
 	msg_print(NULL);
 	msg_format("よくやった！報酬として%sの全てを教えよう。(思い出をチェックすること)", bldg_race_name(r_idx));
-	learn_race_fully(r_idx);
+	lore_know_race(r_idx, 0, TRUE);
 	msg_print(NULL);
 	select_quest_monster();
 	return FALSE;

@@ -212,6 +212,36 @@ TEST_F(Recall, FullKnowledgeLeavesTheLoreAsItWasUnlessRemembered)
 	EXPECT_EQ(r->r_flags2, r->flags2);
 }
 
+// The memory filled by probing songs, the beast-lore artifact and the
+// bounty office: the numbers of the race with its ego, written to the race
+// record; the watchfulness only when asked.
+TEST_F(Recall, FillingTheMemoryReadsTheEgoAndWritesTheRaceRecord)
+{
+	monster_race *r = &mraces[TR_GOBLIN];
+	r->flags1 |= RF1_DROP_2D2 | RF1_DROP_60 | RF1_ONLY_GOLD;
+	r->flags7 = RF7_AQUATIC;
+	ego(1, "Shaman", "シャーマン", false);
+	egos[1].add_flags6 = RF6_BLINK;
+
+	lore_know_race(TR_GOBLIN, 1, FALSE);
+	EXPECT_EQ(r->r_wake, 0);
+	EXPECT_EQ(r->r_ignore, 0);
+	EXPECT_EQ(r->r_blows[0], 255);
+	EXPECT_EQ(r->r_blows[1], 0) << "a blow without method or effect";
+	EXPECT_EQ(r->r_drop_gold, 5);
+	EXPECT_EQ(r->r_drop_item, 0);
+	EXPECT_EQ(r->r_cast_inate, 255);
+	EXPECT_EQ(r->r_flags1, r->flags1);
+	EXPECT_EQ(r->r_flags6, (u32b)RF6_BLINK) << "the ego's flag";
+	EXPECT_EQ(r->r_flags7, 0u) << "flag words past the sixth stay unlearned";
+	EXPECT_EQ(r->r_tkills, 0);
+
+	lore_know_race(TR_GOBLIN, 0, TRUE);
+	EXPECT_EQ(r->r_wake, 255);
+	EXPECT_EQ(r->r_ignore, 255);
+	EXPECT_EQ(r->r_flags6, 0u);
+}
+
 TEST_F(Recall, TheDescriptionIsCutAt2047Bytes)
 {
 	// A taller window holds the whole description.
