@@ -15,6 +15,7 @@
 #include "data/paths.h"
 #include "core/option.h"
 #include "game/dungeon.h"
+#include "object/object1.h"
 #include "persist/loadsave.h"
 #include "platform/headless/main-hdl.h"
 #include "player/player.h"
@@ -26,6 +27,9 @@
 
 static void first_turn(void)
 {
+	// As the game does before the first level: the flavours follow the
+	// file's seed.
+	flavor_init();
 	p_ptr->update |= PU_BONUS | PU_HP | PU_MANA | PU_SANITY | PU_BODY | PU_SPELLS | PU_POWERS | PU_TORCH;
 	p_ptr->notice |= PN_COMBINE | PN_REORDER;
 	deferred_work();

@@ -29,6 +29,7 @@ class HostileValues : public PersistWorld {
 	// still; a few keys more are fed for whatever asks).
 	static void first_turn()
 	{
+		flavor_init();
 		p_ptr->update |= PU_BONUS | PU_HP | PU_MANA | PU_SANITY | PU_BODY | PU_SPELLS | PU_POWERS | PU_TORCH;
 		p_ptr->notice |= PN_COMBINE | PN_REORDER;
 		deferred_work();
