@@ -9,6 +9,7 @@
 #include "game/cmd4.h"
 #include "player/xtra1.h"
 
+#include <algorithm>
 #include <climits>
 
 namespace {
@@ -236,6 +237,22 @@ TEST_F(HostileValues, EachLoadsAndLivesThroughTheFirstTurn)
 		ASSERT_TRUE(load_fresh());
 		first_turn();
 	}
+}
+
+// A name from a savefile holding a newline behind a lead byte loads without
+// it, so the list of characters written at the next save keeps one line per
+// character and the start screen lists them.
+TEST_F(HostileValues, ANameWithAControlByteKeepsTheListWhole)
+{
+	fill_world();
+	strnfmt(player_name, sizeof(player_name), "Te\x82\nster");
+	ASSERT_TRUE(save_player());
+	ASSERT_TRUE(load_fresh());
+	EXPECT_STREQ(player_name, "Tester");
+	ASSERT_TRUE(save_player());
+	std::string list = slurp(root + "save/global.svg");
+	EXPECT_EQ(std::count(list.begin(), list.end(), '\n'), 1) << list;
+	EXPECT_EQ(load_savefile_names(), 1);
 }
 
 // The two the issue was found with: a weight that overflowed the pack's
