@@ -255,6 +255,25 @@ TEST_F(HostileValues, ANameWithAControlByteKeepsTheListWhole)
 	EXPECT_EQ(load_savefile_names(), 1);
 }
 
+// A chain slot names a quest and a quest's status is one of its kinds:
+// either outside its table refuses the file.
+TEST_F(HostileValues, QuestSlotsAndStatesOutsideTheirTablesAreRefused)
+{
+	fill_world();
+	plots[2] = 30000;
+	ASSERT_TRUE(save_player());
+	EXPECT_FALSE(load_fresh());
+
+	fill_world();
+	quest[3].status = 99;
+	ASSERT_TRUE(save_player());
+	EXPECT_FALSE(load_fresh());
+
+	fill_world();
+	ASSERT_TRUE(save_player());
+	EXPECT_TRUE(load_fresh());
+}
+
 // The two the issue was found with: a weight that overflowed the pack's
 // total on the first bonus calculation, and a turn counter before the first
 // turn that overflowed the age on the character sheet.
