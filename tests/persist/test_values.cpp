@@ -250,7 +250,7 @@ TEST_F(HostileValues, ANameWithAControlByteKeepsTheListWhole)
 	ASSERT_TRUE(load_fresh());
 	EXPECT_STREQ(player_name, "Tester");
 	ASSERT_TRUE(save_player());
-	std::string list = slurp(root + "save/global.svg");
+	std::string list = slurp(at(DURNVEL_DIR_SAVE, "global.svg"));
 	EXPECT_EQ(std::count(list.begin(), list.end(), '\n'), 1) << list;
 	EXPECT_EQ(load_savefile_names(), 1);
 }
