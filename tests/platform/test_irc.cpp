@@ -274,14 +274,21 @@ class IrcLineTest : public TermTest {
 		vosk_irc = new zsock{ sv[0] };
 		server_end = sv[1];
 		irc_connected = TRUE;
+		// The client's own notices go into the history only once a
+		// character exists, as they do in play.
+		old_generated = character_generated;
+		character_generated = TRUE;
 	}
 
 	void TearDown() override
 	{
 		irc_disconnect_aux("bye", FALSE);
 		if (server_end >= 0) close(server_end);
+		character_generated = old_generated;
 		TermTest::TearDown();
 	}
+
+	bool old_generated = FALSE;
 
 	void say(const std::string &line) { (void)!write(server_end, line.data(), line.size()); }
 

@@ -107,7 +107,7 @@ int zsock_recv(zsock *c, char *buf, int size)
 {
 	if (size > 0) buf[0] = '\0';
 	if (!c || c->fd < 0) return ZSOCK_CLOSED;
-	for (int read = 0; read < IRC_READ_MAX && zsock_can_read(c); read++) {
+	for (int taken = 0; taken < IRC_READ_MAX && zsock_can_read(c); taken++) {
 		char b;
 		ssize_t k = recv(c->fd, &b, 1, MSG_DONTWAIT);
 		if (k == 0) return ZSOCK_CLOSED;
