@@ -15,6 +15,7 @@
 #include "data/paths.h"
 #include "core/option.h"
 #include "game/dungeon.h"
+#include "object/object1.h"
 #include "persist/loadsave.h"
 #include "platform/headless/main-hdl.h"
 #include "player/player.h"
@@ -26,6 +27,14 @@
 
 static void first_turn(void)
 {
+	// As the game does before the first level: the flavours follow the
+	// file's seed. Drawing them is most of a run's time and they depend on
+	// the seed alone, so they are drawn again only for a new seed.
+	static bool drawn = FALSE;
+	static u32b drawn_seed;
+	if (!drawn || seed_flavor != drawn_seed) flavor_init();
+	drawn = TRUE;
+	drawn_seed = seed_flavor;
 	p_ptr->update |= PU_BONUS | PU_HP | PU_MANA | PU_SANITY | PU_BODY | PU_SPELLS | PU_POWERS | PU_TORCH;
 	p_ptr->notice |= PN_COMBINE | PN_REORDER;
 	deferred_work();

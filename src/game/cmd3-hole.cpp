@@ -60,14 +60,15 @@ void set_weight_of_holes(object_type *list, int n, s32b w)
 
 s32b portable_hole_weight(void)
 {
-	s32b sum = 0;
+	s64b sum = 0;
 	const town_store *st = hole_store();
 	if (st) {
 		int n = st->item_count;
 		if (n > st->capacity) n = st->capacity;
-		for (int i = 0; i < n; i++) sum += st->items[i].number * st->items[i].weight;
+		for (int i = 0; i < n; i++) sum += (s64b)st->items[i].number * st->items[i].weight;
 	}
-	return sum * 3 / 2 + 2;
+	// No object is heavier than an object may be, the hole neither.
+	return (s32b)MIN(sum * 3 / 2 + 2, (s64b)OBJECT_WEIGHT_MAX);
 }
 
 void set_portable_hole_weight(void)

@@ -23,9 +23,9 @@
 
 errr macro_dump(cptr fname)
 {
-	char buf[1024];
+	char buf[1024], temp[1024];
 	path_build(buf, sizeof(buf), DURNVEL_DIR_USER, fname);
-	FILE *fff = my_fopen(buf, "a");
+	FILE *fff = my_fopen_replace(buf, TRUE, temp, sizeof(temp));
 	if (!fff) return -1;
 
 	static char text[KEY_TEXT_SIZE];
@@ -39,16 +39,15 @@ errr macro_dump(cptr fname)
 		std::fprintf(fff, "\n\n");
 	}
 	std::fprintf(fff, "\n\n\n\n");
-	my_fclose(fff);
-	return 0;
+	return my_fclose_replace(fff, temp, buf) ? -1 : 0;
 }
 
 errr keymap_dump(cptr fname)
 {
 	int mode = rogue_like_commands ? 1 : 0;
-	char buf[1024];
+	char buf[1024], temp[1024];
 	path_build(buf, sizeof(buf), DURNVEL_DIR_USER, fname);
-	FILE *fff = my_fopen(buf, "a");
+	FILE *fff = my_fopen_replace(buf, TRUE, temp, sizeof(temp));
 	if (!fff) return -1;
 
 	static char text[KEY_TEXT_SIZE];
@@ -63,8 +62,7 @@ errr keymap_dump(cptr fname)
 		std::fprintf(fff, "C:%d:%s\n", mode, text);
 	}
 	std::fprintf(fff, "\n\n\n");
-	my_fclose(fff);
-	return 0;
+	return my_fclose_replace(fff, temp, buf) ? -1 : 0;
 }
 
 void do_cmd_macro_aux(char *buf)

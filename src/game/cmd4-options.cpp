@@ -234,9 +234,9 @@ void do_cmd_options_win(void)
 
 errr option_dump(cptr fname)
 {
-	char buf[1024];
+	char buf[1024], temp[1024];
 	path_build(buf, sizeof(buf), DURNVEL_DIR_USER, fname);
-	FILE *fff = my_fopen(buf, "a");
+	FILE *fff = my_fopen_replace(buf, TRUE, temp, sizeof(temp));
 	if (!fff) return -1;
 
 	std::fprintf(fff, "\n\n# Automatic option dump\n\n");
@@ -266,8 +266,7 @@ errr option_dump(cptr fname)
 		std::fprintf(fff, "# %s\n", name);
 		std::fprintf(fff, "Q:%d:%d\n\n", k, k_info[k].squeltch);
 	}
-	my_fclose(fff);
-	return 0;
+	return my_fclose_replace(fff, temp, buf) ? -1 : 0;
 }
 
 void do_cmd_pref_file_hack(int row)

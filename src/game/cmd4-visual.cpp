@@ -25,17 +25,27 @@
 static int visual_r_idx, visual_k_idx, visual_f_idx;
 static byte color_idx;
 
-// Asks for the name of a file in the user directory and opens it for
-// appending; null on Escape or when it cannot be opened.
-static FILE *visual_open_file(int row)
+// Asks for the name of a file in the user directory (its path in path) and
+// opens a new copy of it to append to (named temp; both max bytes); null on
+// Escape or when it cannot be made (which is said).
+static FILE *visual_open_file(int row, char *path, char *temp, size_t max)
 {
 	prt("ファイル: ", row, 0);
 	char tmp[80];
 	strnfmt(tmp, sizeof(tmp), "user-%s.prf", DURNVEL_SYS);
 	if (!askfor_aux(tmp, 70)) return nullptr;
-	char buf[1024];
-	path_build(buf, sizeof(buf), DURNVEL_DIR_USER, tmp);
-	return my_fopen(buf, "a");
+	path_build(path, max, DURNVEL_DIR_USER, tmp);
+	FILE *fff = my_fopen_replace(path, TRUE, temp, max);
+	if (!fff) msg_print("ファイルに書き込めませんでした！");
+	return fff;
+}
+
+// Puts the finished file in place; FALSE (said) when it could not be.
+static bool visual_close_file(FILE *fff, cptr path, cptr temp)
+{
+	if (!my_fclose_replace(fff, temp, path)) return TRUE;
+	msg_print("ファイルに書き込めませんでした！");
+	return FALSE;
 }
 
 // The four visual bytes of one table entry and its name.
@@ -93,7 +103,8 @@ static const visual_table visual_tables[3] = {
 
 static void visual_dump(const visual_table &t, int row)
 {
-	FILE *fff = visual_open_file(row);
+	char path[1024], temp[1024];
+	FILE *fff = visual_open_file(row, path, temp, sizeof(path));
 	if (!fff) return;
 	std::fprintf(fff, "\n\n# %sの[色/文字]の設定\n\n", t.title);
 	int n = t.count();
@@ -104,8 +115,7 @@ static void visual_dump(const visual_table &t, int row)
 		std::fprintf(fff, "%c:%d:0x%02X:0x%02X\n\n", t.letter, i, (byte)*e.x_attr, (byte)*e.x_char);
 	}
 	std::fprintf(fff, "\n\n\n\n");
-	my_fclose(fff);
-	msg_format("%sの[色/文字]をファイルに書き出しました。", t.title);
+	if (visual_close_file(fff, path, temp)) msg_format("%sの[色/文字]をファイルに書き出しました。", t.title);
 }
 
 // Browses and changes one table, an entry at a time.
@@ -226,7 +236,8 @@ static void color_numbers(void)
 
 static void color_dump(void)
 {
-	FILE *fff = visual_open_file(10);
+	char path[1024], temp[1024];
+	FILE *fff = visual_open_file(10, path, temp, sizeof(path));
 	if (!fff) return;
 	std::fprintf(fff, "\n\n# カラーの設定\n\n");
 	for (int i = 0; i < 256; i++) {
@@ -236,8 +247,7 @@ static void color_dump(void)
 		std::fprintf(fff, "V:%d:0x%02X:0x%02X:0x%02X:0x%02X\n\n", i, c[0], c[1], c[2], c[3]);
 	}
 	std::fprintf(fff, "\n\n\n\n");
-	my_fclose(fff);
-	msg_print("カラーの設定をファイルに書き出しました。");
+	if (visual_close_file(fff, path, temp)) msg_print("カラーの設定をファイルに書き出しました。");
 }
 
 static void color_edit(void)

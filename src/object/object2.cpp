@@ -102,13 +102,13 @@ object_type *get_object(int item)
 
 s32b calc_total_weight(void)
 {
-	s32b total = 0;
+	s64b total = 0;
 	if (!inventory) return 0;
 	for (int i = 0; i < INVEN_TOTAL; i++) {
 		const object_type *o_ptr = &inventory[i];
-		if (o_ptr->k_idx) total += o_ptr->number * o_ptr->weight;
+		if (o_ptr->k_idx) total += (s64b)o_ptr->number * o_ptr->weight;
 	}
-	return total;
+	return (s32b)MIN(total, (s64b)PACK_WEIGHT_MAX);
 }
 
 bool object_known_p(const object_type *o_ptr)

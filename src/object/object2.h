@@ -37,11 +37,15 @@
 // Largest stack.
 #define MAX_STACK_SIZE 99
 
-// The heaviest one object may be (in tenths of a pound), above every corpse
-// and portable hole the game makes: a full pack and equipment of stacks of
-// such objects still sums within 32 bits.
-#define OBJECT_WEIGHT_MAX 400000
-static_assert((long long)INVEN_TOTAL * MAX_STACK_SIZE * OBJECT_WEIGHT_MAX < 0x7FFFFFFFLL, "pack weights sum in 32 bits");
+// The heaviest one object may be (in tenths of a pound), far above every
+// corpse the game makes; a portable hole never weighs more. A stack of such
+// objects, even twenty times over (the kilograms shown), fits in 32 bits.
+#define OBJECT_WEIGHT_MAX 1000000L
+static_assert((long long)MAX_STACK_SIZE * OBJECT_WEIGHT_MAX * 20 < 0x7FFFFFFFLL, "a stack's weight fits in 32 bits");
+// The heaviest burden counted: the pack's total is summed in 64 bits and
+// cut here, so that a hundred times it (a share of the limit) and a stack
+// more still fit in 32.
+#define PACK_WEIGHT_MAX 20000000L
 
 // The level's objects: max_o_idx records, entry 0 never used.
 extern object_type *o_list;
@@ -81,6 +85,7 @@ void object_known(object_type *o_ptr);
 void object_aware(const object_type *o_ptr);
 void object_tried(const object_type *o_ptr);
 object_type *get_object(int item);
+// The weight of the pack and equipment, at most PACK_WEIGHT_MAX.
 s32b calc_total_weight(void);
 
 // Identified, or of a kind that is aware and known at sight.

@@ -235,7 +235,10 @@ errr file_character(cptr name, bool full)
 		msg_print(nullptr);
 		return -1;
 	}
-	FILE *fff = my_fopen(path, "w");
+	// Written beside the old file and put in its place once whole: a dump
+	// that cannot be written leaves no empty or cut file behind.
+	char temp[1024];
+	FILE *fff = my_fopen_replace(path, FALSE, temp, sizeof(temp));
 	if (!fff) {
 		msg_print("キャラクタ情報のファイルへの書き出しに失敗しました！");
 		msg_print(nullptr);
@@ -260,7 +263,11 @@ errr file_character(cptr name, bool full)
 	dump_kills(fff);
 	dump_belongings(fff, full);
 	dump_homes(fff, full);
-	my_fclose(fff);
+	if (my_fclose_replace(fff, temp, path)) {
+		msg_print("キャラクタ情報のファイルへの書き出しに失敗しました！");
+		msg_print(nullptr);
+		return -1;
+	}
 	msg_print("キャラクタ情報のファイルへの書き出しに成功しました。");
 	msg_print(nullptr);
 	return 0;
@@ -278,7 +285,8 @@ errr html_screenshot(cptr name)
 {
 	char path[1024];
 	path_build(path, sizeof(path), DURNVEL_DIR_USER, name);
-	FILE *fff = my_fopen(path, "w");
+	char temp[1024];
+	FILE *fff = my_fopen_replace(path, FALSE, temp, sizeof(temp));
 	// A page that could not be written is not reported as saved.
 	if (!fff) return -1;
 
@@ -319,5 +327,5 @@ errr html_screenshot(cptr name)
 	std::fprintf(fff, "</TT></PRE></FONT>\n");
 	std::fprintf(fff, "</BODY>\n");
 	std::fprintf(fff, "</HTML>\n");
-	return my_fclose(fff) ? -1 : 0;
+	return my_fclose_replace(fff, temp, path) ? -1 : 0;
 }

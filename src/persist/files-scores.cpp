@@ -6,6 +6,7 @@
 
 #include "core/clock.h"
 #include "core/defines.h"
+#include "core/message.h"
 #include "core/util.h"
 #include "core/z-file.h"
 #include "core/z-form.h"
@@ -34,10 +35,15 @@ int highscore_fd = -1;
 
 // ---- The file ----
 
+static void highscore_path(char *path, size_t max)
+{
+	path_build(path, max, DURNVEL_DIR_APEX, "scores.raw");
+}
+
 int highscore_open(void)
 {
 	char path[1024];
-	path_build(path, sizeof(path), DURNVEL_DIR_APEX, "scores.raw");
+	highscore_path(path, sizeof(path));
 	highscore_fd = fd_open(path, O_RDWR);
 	return highscore_fd;
 }
@@ -96,17 +102,34 @@ int highscore_add(const high_score *score)
 {
 	int slot = highscore_where(score);
 	if (slot < 0 || slot >= MAX_HISCORES) return -1;
-	high_score held = *score;
-	bool done = FALSE;
-	// Every record from the place on moves one down; the hundredth falls out.
-	for (int i = slot; !done && i < MAX_HISCORES; i++) {
-		high_score next;
-		if (highscore_seek(i)) return -1;
-		if (highscore_read(&next)) done = TRUE;
-		if (highscore_seek(i)) return -1;
-		if (highscore_write(&held)) return -1;
-		held = next;
+
+	// Every record from the place on moves one down; the hundredth falls
+	// out. The new list is written whole beside the old one and put in its
+	// place by one rename, so a full disk or a kill midway leaves the old
+	// list as it was rather than a list cut or doubled at the place.
+	static high_score list[MAX_HISCORES];
+	int n = 0;
+	if (highscore_seek(0)) return -1;
+	while (n < MAX_HISCORES && !highscore_read(&list[n])) n++;
+	if (slot > n) slot = n;
+	if (n == MAX_HISCORES) n--;
+	std::memmove(&list[slot + 1], &list[slot], sizeof(high_score) * (size_t)(n - slot));
+	list[slot] = *score;
+	n++;
+
+	char path[1024], temp[1024];
+	highscore_path(path, sizeof(path));
+	FILE *fp = my_fopen_replace(path, FALSE, temp, sizeof(temp));
+	if (fp) (void)std::fwrite(list, sizeof(high_score), (size_t)n, fp);
+	if (!fp || my_fclose_replace(fp, temp, path)) {
+		msg_print("スコア・ファイルに書き込めません。");
+		msg_print(nullptr);
+		return -1;
 	}
+	// The open file is the old list, now without a name: the new one is
+	// opened in its place.
+	highscore_close();
+	if (highscore_open() < 0) return -1;
 	return slot;
 }
 

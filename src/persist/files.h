@@ -34,11 +34,12 @@ u32b total_points(void);
 // The open dump while the HOOK_CHAR_DUMP handlers write their sections.
 extern FILE *hook_file;
 
-// 0 when written, -1 otherwise; full writes the character's self-knowledge
-// (the death screen) instead of the extra sheet pages.
+// 0 when written, -1 otherwise (said, and an old file of the name is left as
+// it was); full writes the character's self-knowledge (the death screen)
+// instead of the extra sheet pages.
 errr file_character(cptr name, bool full);
 // The main screen with its colours as an HTML page in the user directory:
-// 0 when written, -1 when the file cannot be opened or closed.
+// 0 when written, -1 when it cannot be written whole (nothing is left then).
 errr html_screenshot(cptr name);
 
 // ---- The text viewer (files-viewer.cpp) ----

@@ -351,6 +351,10 @@ static bool do_quests(int flag)
 		quest_type *q = &quest[i];
 		do_s16b(&q->status, flag);
 		for (int j = 0; j < 4; j++) do_s32b(&q->data[j], flag);
+		if (flag == LS_LOAD && (q->status < QUEST_STATUS_IGNORED || q->status > QUEST_STATUS_FAILED_DONE)) {
+			sf_note(format("クエストの状態が不正です (%d, %d)！", i, q->status));
+			return FALSE;
+		}
 		// A built-in quest registers its handlers again.
 		if (flag == LS_LOAD && q->type == 0 && q->init) q->init(i);
 	}

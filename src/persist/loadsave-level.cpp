@@ -608,10 +608,17 @@ void save_dungeon(void)
 	if (!dun_level || !get_dungeon_save(save_name)) return;
 	if (!kept_level_path(path, sizeof(path), save_name)) return;
 
-	// A level that cannot be written is simply not kept.
-	fd_kill(path);
-	FILE *fp = sf_create(path);
-	if (!fp) return;
+	// The level is written whole under a name of its own and then takes
+	// the kept file's name, so a kill midway never leaves half a level. A
+	// level that cannot be written is simply not kept.
+	char temp[1100];
+	strnfmt(temp, sizeof(temp), "%s.new", path);
+	fd_kill(temp);
+	FILE *fp = sf_create(temp);
+	if (!fp) {
+		fd_kill(path);
+		return;
+	}
 	FILE *old = fff;
 	fff = fp;
 	bz_prep(LS_SAVE);
@@ -619,10 +626,13 @@ void save_dungeon(void)
 	do_u32b(&layout, LS_SAVE);
 	do_dungeon(LS_SAVE);
 	bz_done(LS_SAVE);
-	bool bad = std::ferror(fff) != 0;
+	bool bad = std::fflush(fff) != 0 || std::ferror(fff) != 0;
 	if (my_fclose(fff)) bad = true;
 	fff = old;
-	if (bad) fd_kill(path);
+	if (bad || fd_move(temp, path)) {
+		fd_kill(temp);
+		fd_kill(path);
+	}
 }
 
 bool load_dungeon(char *s)

@@ -262,7 +262,11 @@ static void do_world_rows(int flag)
 		refuse("プロットが多すぎる");
 		return;
 	}
-	for (int i = 0; i < n; i++) do_s16b(&plots[i], flag);
+	for (int i = 0; i < n; i++) {
+		do_s16b(&plots[i], flag);
+		// A slot names the quest its chain offers next.
+		if (flag == LS_LOAD && (plots[i] < 0 || plots[i] >= max_q_idx)) refuse("プロットの情報が壊れています！");
+	}
 
 	n = MAX_RANDOM_QUEST;
 	do_byte(&n, flag);

@@ -91,6 +91,26 @@ void do_s32b(s32b *v, int flag)
 	*v = (s32b)u;
 }
 
+// A text from a file is shown, written into other files (the name into the
+// list of characters) and joined into lines: control bytes and lead bytes
+// without a partner are taken out of it, in place.
+static void text_without_controls(char *buf)
+{
+	char *to = buf;
+	for (cptr s = buf; *s; s++) {
+		byte b = (byte)*s;
+		if (iskanji(b)) {
+			if (!iskanji_trail(s[1])) continue;
+			*to++ = *s++;
+			*to++ = *s;
+			continue;
+		}
+		if (b < 0x20 || b == 0x7F) continue;
+		*to++ = *s;
+	}
+	*to = '\0';
+}
+
 void do_string(char *buf, int max, int flag)
 {
 	if (flag == LS_SAVE) {
@@ -124,6 +144,7 @@ void do_string(char *buf, int max, int flag)
 		}
 	}
 	codeconv(buf);
+	if (max > 0) text_without_controls(buf);
 }
 
 // A field that files of layout min and later carry.

@@ -45,8 +45,9 @@ void do_s16b(s16b *v, int flag);
 void do_u32b(u32b *v, int flag);
 void do_s32b(s32b *v, int flag);
 // Saving writes the text and its NUL; loading reads through the next NUL,
-// keeps what fits in max - 1 bytes (never half a double-byte character) and
-// converts EUC-JP text to Shift-JIS.
+// keeps what fits in max - 1 bytes (never half a double-byte character),
+// converts EUC-JP text to Shift-JIS and leaves out control bytes and lead
+// bytes without a partner.
 void do_string(char *buf, int max, int flag);
 
 // Fields present from layout min on: older files give def.

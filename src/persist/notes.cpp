@@ -1,9 +1,11 @@
 // The character's notes file: one line per notable event, a block at birth,
-// at the start and end of each game and at victory. It is only appended to.
+// at the start and end of each game and at victory. Entries are only ever
+// added after the old ones.
 #include "persist/notes.h"
 
 #include "core/clock.h"
 #include "core/japanese.h"
+#include "core/message.h"
 #include "core/z-file.h"
 #include "core/z-form.h"
 #include "data/init2.h"
@@ -41,10 +43,13 @@ cptr notes_file(void)
 
 void output_note(cptr note)
 {
-	FILE *fp = my_fopen(notes_file(), "a");
-	if (!fp) return;
-	std::fputs(note, fp);
-	my_fclose(fp);
+	// The diary so far and the new text go to a fresh file that replaces
+	// it whole: a disk that fills midway never cuts an older entry.
+	char path[500], temp[600];
+	strnfmt(path, sizeof(path), "%s", notes_file());
+	FILE *fp = my_fopen_replace(path, TRUE, temp, sizeof(temp));
+	if (fp) std::fputs(note, fp);
+	if (!fp || my_fclose_replace(fp, temp, path)) msg_print("ノート・ファイルに書き込めません。");
 }
 
 // The hour on a twelve-hour clock (0 is 12) and the half of the day.

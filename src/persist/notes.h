@@ -6,7 +6,8 @@
 
 // The notes file's path (a static buffer).
 cptr notes_file(void);
-// Appends the text unchanged; nothing happens when the file cannot be opened.
+// Appends the text unchanged; when that cannot be done whole it is said, and
+// the file keeps what it held.
 void output_note(cptr note);
 // Appends one event line with the game time, the place and the kind letter.
 void add_note(cptr note, char code);

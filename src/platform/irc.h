@@ -8,10 +8,22 @@
 
 #include "core/h-basic.h"
 
-// One connection.
+// The longest line the chat protocol allows, its CR LF included.
+#define IRC_LINE_MAX 512
+
+// One connection, with the part of a line received so far.
 struct zsock {
 	int fd;
+	char part[IRC_LINE_MAX] = {}; // the line's bytes so far (CR dropped)
+	int part_len = 0;
+	bool overlong = FALSE; // the line went past IRC_LINE_MAX: dropped up to its LF
 };
+
+// What zsock_recv found.
+#define ZSOCK_NONE 0 // no whole line yet; what came is kept for the next call
+#define ZSOCK_LINE 1 // a whole line, in the buffer
+#define ZSOCK_DROPPED 2 // a line longer than the protocol allows was dropped
+#define ZSOCK_CLOSED -1 // the other end closed the connection, or it failed
 
 // The connection (none while disconnected).
 extern zsock *vosk_irc;
@@ -33,8 +45,11 @@ extern void (*irc_timer_hook)(bool on);
 zsock *zsock_connect(cptr host, int port);
 bool zsock_can_read(zsock *c);
 bool zsock_wait(zsock *c);
-void zsock_send(zsock *c, cptr text);
-void zsock_recv(zsock *c, char *buf, int size);
+// TRUE when every byte of the text was sent.
+bool zsock_send(zsock *c, cptr text);
+// Reads what can be read at once, up to the end of one line: a whole line
+// goes to buf (size bytes, NUL-ended), without its CR LF.
+int zsock_recv(zsock *c, char *buf, int size);
 void zsock_disconnect(zsock *c);
 
 void irc_connect(void);
@@ -48,5 +63,6 @@ void irc_install_hooks(void);
 void irc_disconnect_aux(cptr reason, bool announce);
 void irc_quit(cptr reason);
 void irc_change_nick(void);
-// Handles at most one line received on the connection.
+// Handles at most one line received on the connection; a connection the
+// server closed is left (and said so).
 void irc_poll(zsock *c);

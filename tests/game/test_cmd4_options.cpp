@@ -7,6 +7,7 @@
 #include "data/prefs.h"
 #include "core/z-term.h"
 #include "player/player.h"
+#include "support/full_disk.h"
 
 #include <map>
 
@@ -214,6 +215,24 @@ TEST_F(Options, TheDumpIsReadBackAsTheSameSettings)
 	EXPECT_EQ(world.kinds[K_POTION].squeltch, 3);
 	EXPECT_EQ(world.kinds[K_DAGGER].squeltch, 1);
 	for (u32b &w : window_flag) w = 0;
+}
+
+// A dump is added after what the file held; one the disk has no room for
+// fails and leaves the file as it was (before, the file kept whatever part
+// of the dump fitted).
+TEST_F(Options, ADumpIsAddedWholeOrNotAtAll)
+{
+	write("keep.prf", "Y:easy_tunnel\n");
+	ASSERT_EQ(option_dump("keep.prf"), 0);
+	std::string whole = file("keep.prf");
+	EXPECT_EQ(whole.rfind("Y:easy_tunnel\n\n\n# Automatic option dump", 0), 0u);
+
+	write("keep.prf", "Y:easy_tunnel\n");
+	{
+		full_disk disk(200);
+		EXPECT_EQ(option_dump("keep.prf"), -1);
+	}
+	EXPECT_EQ(file("keep.prf"), "Y:easy_tunnel\n");
 }
 
 TEST_F(Options, TheMenuDumpsAndLoadsByTypedNames)

@@ -9,6 +9,10 @@
 #include "persist/notes.h"
 #include "platform/headless/main-hdl.h"
 
+#include "../support/full_disk.h"
+
+#include <algorithm>
+
 class EndOfGame : public PersistWorld {
   protected:
 	static void keys(const std::string &k)
@@ -272,6 +276,35 @@ TEST_F(EndOfGame, TheDumpHoldsTheCharacterAndAsksBeforeOverwriting)
 	keys("n");
 	EXPECT_EQ(file_character("dump.txt", FALSE), -1);
 	EXPECT_EQ(slurp(at(DURNVEL_DIR_USER, "dump.txt")), "mine");
+}
+
+// A dump the disk has no room for says it failed and leaves no empty or cut
+// file behind; an old dump of the name stays whole. The HTML dump too.
+TEST_F(EndOfGame, ADumpThatCannotBeWrittenSaysSoAndLeavesNothing)
+{
+	fill_world();
+	reset_messages();
+	character_generated = TRUE;
+	{
+		full_disk disk(100);
+		EXPECT_EQ(file_character("dump.txt", FALSE), -1);
+		EXPECT_EQ(html_screenshot("shot.htm"), -1);
+	}
+	std::vector<std::string> said = messages();
+	EXPECT_NE(std::find(said.begin(), said.end(), "キャラクタ情報のファイルへの書き出しに失敗しました！"), said.end());
+	EXPECT_EQ(std::find(said.begin(), said.end(), "キャラクタ情報のファイルへの書き出しに成功しました。"), said.end());
+	EXPECT_EQ(sh("test -e '" + at(DURNVEL_DIR_USER, "dump.txt") + "'"), 256);
+	EXPECT_EQ(sh("test -e '" + at(DURNVEL_DIR_USER, "shot.htm") + "'"), 256);
+	EXPECT_EQ(sh("ls '" + std::string(DURNVEL_DIR_USER) + "' | grep -q ."), 256) << "a half-written file was left";
+
+	put_file(at(DURNVEL_DIR_USER, "dump.txt"), "an older dump");
+	keys("y");
+	{
+		full_disk disk(100);
+		EXPECT_EQ(file_character("dump.txt", FALSE), -1);
+	}
+	EXPECT_EQ(slurp(at(DURNVEL_DIR_USER, "dump.txt")), "an older dump");
+	character_generated = FALSE;
 }
 
 TEST_F(EndOfGame, TheHtmlDumpChangesColourOnlyWhereTheScreenDoes)

@@ -6,6 +6,8 @@
 #include "persist/notes.h"
 #include "platform/headless/main-hdl.h"
 
+#include "../support/full_disk.h"
+
 class Notes : public PersistWorld {};
 
 TEST_F(Notes, EventLinesGiveTheGameTimeAndThePlace)
@@ -57,6 +59,31 @@ TEST_F(Notes, NamesSharingEightBytesShareAFileAndLongTextsAreCut)
 	strnfmt(player_name, sizeof(player_name), "../../x");
 	strnfmt(player_base, sizeof(player_base), "Tester");
 	EXPECT_EQ(std::string(notes_file()), at(DURNVEL_DIR_NOTE, "Tester.nte"));
+}
+
+// An entry the disk has no room for is said to have failed, and the notes
+// written before it stay whole.
+TEST_F(Notes, AnEntryThatCannotBeWrittenKeepsTheDiary)
+{
+	new_world();
+	::unlink(notes_file());
+	output_note("the first entry\n");
+	std::string before = slurp(notes_file());
+	ASSERT_EQ(before, "the first entry\n");
+	reset_messages();
+	character_generated = TRUE;
+	{
+		full_disk disk(before.size() + 4);
+		output_note("a second entry, too long for the room left\n");
+	}
+	character_generated = FALSE;
+	EXPECT_EQ(slurp(notes_file()), before);
+	bool said = false;
+	for (const std::string &m : messages()) said |= m == "ノート・ファイルに書き込めません。";
+	EXPECT_TRUE(said);
+	EXPECT_EQ(sh("ls '" + std::string(DURNVEL_DIR_NOTE) + "' | grep -v '\\.nte$' | grep -q ."), 256) << "a half-written file was left";
+	output_note("a third\n");
+	EXPECT_EQ(slurp(notes_file()), before + "a third\n");
 }
 
 TEST_F(Notes, BlocksForBirthVictoryAndPlay)

@@ -117,6 +117,17 @@ TEST_F(Primitives, TextCutNeverSplitsACharacter)
 	EXPECT_STREQ(buf, "x\x82\xA0");
 }
 
+// A loaded text never brings a control byte or a lead byte without its
+// partner: a name holding a newline behind a lead byte split its line of
+// the character list, and the start screen listed no character.
+TEST_F(Primitives, TextsLoseControlBytesAndBrokenPairs)
+{
+	put({ 'a', 0x82, '\n', 'b', 0x1B, 0x7F, 0x82, 0xA0, 'c', 0x82, '/', 0x82, 0 });
+	char buf[32];
+	do_string(buf, sizeof(buf), LS_LOAD);
+	EXPECT_STREQ(buf, "ab\x82\xA0" "c/");
+}
+
 TEST_F(Primitives, EucTextReadsBackAsShiftJis)
 {
 	// "あ" in EUC-JP (A4 A2) is "あ" in Shift-JIS (82 A0).

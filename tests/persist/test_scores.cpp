@@ -6,6 +6,8 @@
 #include "core/clock.h"
 #include "platform/headless/main-hdl.h"
 
+#include "../support/full_disk.h"
+
 #include <fcntl.h>
 
 class Scores : public PersistWorld {
@@ -130,6 +132,24 @@ TEST_F(Scores, AFullListKeepsItsBestRecordWhateverComesBelow)
 		for (const auto &r : w) shown = shown || r.find("まだ生きている") != std::string::npos;
 	EXPECT_FALSE(shown);
 	EXPECT_EQ(wait_row(0, 2).substr(0, 16), "  1. 90000000  C");
+}
+
+// A record the disk has no room for is not entered, and the list stays
+// whole: before, the records were moved down in place and a write that
+// failed midway left the list cut or one record doubled.
+TEST_F(Scores, AListThatCannotBeWrittenStaysWhole)
+{
+	for (long p : { 700L, 500L, 300L }) ASSERT_GE(highscore_add(&(const high_score &)record(p)), 0);
+	std::string before = slurp(score_path());
+	{
+		full_disk disk(sizeof(high_score) * 2);
+		EXPECT_EQ(highscore_add(&(const high_score &)record(600)), -1);
+	}
+	EXPECT_EQ(slurp(score_path()), before);
+	EXPECT_EQ(stored_points(), (std::vector<long>{ 700, 500, 300 }));
+	EXPECT_EQ(sh("ls '" + std::string(DURNVEL_DIR_APEX) + "' | grep -v '^scores.raw$' | grep -q ."), 256) << "a half-written file was left";
+	EXPECT_EQ(highscore_add(&(const high_score &)record(600)), 1);
+	EXPECT_EQ(stored_points(), (std::vector<long>{ 700, 600, 500, 300 }));
 }
 
 TEST_F(Scores, TheListShowsPagesAroundTheHighlightedPlace)

@@ -9,6 +9,7 @@
 #include "game/cmd4.h"
 #include "player/xtra1.h"
 
+#include <algorithm>
 #include <climits>
 
 namespace {
@@ -29,6 +30,7 @@ class HostileValues : public PersistWorld {
 	// still; a few keys more are fed for whatever asks).
 	static void first_turn()
 	{
+		flavor_init();
 		p_ptr->update |= PU_BONUS | PU_HP | PU_MANA | PU_SANITY | PU_BODY | PU_SPELLS | PU_POWERS | PU_TORCH;
 		p_ptr->notice |= PN_COMBINE | PN_REORDER;
 		deferred_work();
@@ -235,6 +237,41 @@ TEST_F(HostileValues, EachLoadsAndLivesThroughTheFirstTurn)
 		ASSERT_TRUE(load_fresh());
 		first_turn();
 	}
+}
+
+// A name from a savefile holding a newline behind a lead byte loads without
+// it, so the list of characters written at the next save keeps one line per
+// character and the start screen lists them.
+TEST_F(HostileValues, ANameWithAControlByteKeepsTheListWhole)
+{
+	fill_world();
+	strnfmt(player_name, sizeof(player_name), "Te\x82\nster");
+	ASSERT_TRUE(save_player());
+	ASSERT_TRUE(load_fresh());
+	EXPECT_STREQ(player_name, "Tester");
+	ASSERT_TRUE(save_player());
+	std::string list = slurp(at(DURNVEL_DIR_SAVE, "global.svg"));
+	EXPECT_EQ(std::count(list.begin(), list.end(), '\n'), 1) << list;
+	EXPECT_EQ(load_savefile_names(), 1);
+}
+
+// A chain slot names a quest and a quest's status is one of its kinds:
+// either outside its table refuses the file.
+TEST_F(HostileValues, QuestSlotsAndStatesOutsideTheirTablesAreRefused)
+{
+	fill_world();
+	plots[2] = 30000;
+	ASSERT_TRUE(save_player());
+	EXPECT_FALSE(load_fresh());
+
+	fill_world();
+	quest[3].status = 99;
+	ASSERT_TRUE(save_player());
+	EXPECT_FALSE(load_fresh());
+
+	fill_world();
+	ASSERT_TRUE(save_player());
+	EXPECT_TRUE(load_fresh());
 }
 
 // The two the issue was found with: a weight that overflowed the pack's

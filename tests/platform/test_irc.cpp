@@ -274,14 +274,21 @@ class IrcLineTest : public TermTest {
 		vosk_irc = new zsock{ sv[0] };
 		server_end = sv[1];
 		irc_connected = TRUE;
+		// The client's own notices go into the history only once a
+		// character exists, as they do in play.
+		old_generated = character_generated;
+		character_generated = TRUE;
 	}
 
 	void TearDown() override
 	{
 		irc_disconnect_aux("bye", FALSE);
-		close(server_end);
+		if (server_end >= 0) close(server_end);
+		character_generated = old_generated;
 		TermTest::TearDown();
 	}
+
+	bool old_generated = FALSE;
 
 	void say(const std::string &line) { (void)!write(server_end, line.data(), line.size()); }
 
@@ -338,18 +345,97 @@ TEST_F(IrcLineTest, ClientRequestsAreAnsweredToTheSender)
 	EXPECT_STREQ(message_str(0), "*** PING request from eve");
 }
 
-TEST_F(IrcLineTest, ALineLongerThanTheBoundIsHandledInParts)
+// A line longer than the protocol allows (512 bytes with its CR LF) is
+// dropped whole and said so: before, it was cut at the buffer's end and its
+// rest read as a line of its own, so text inside one user's message could
+// pass for another user's line.
+TEST_F(IrcLineTest, ALineLongerThanTheProtocolAllowsIsDroppedAndSaidSo)
 {
-	say("PING " + std::string(3000, 'x') + "\r\nPING :after\r\n");
-	// The first 2500 bytes are one line...
+	std::string mallory = ":mallory!m@host PRIVMSG #*durnvelirc :trust me";
+	say(":eve!e@host PRIVMSG #*durnvelirc :" + std::string(2500 - 34, 'x') + mallory + "\r\nPING :after\r\n");
+	// A poll reads a bounded number of bytes: the long line takes a few.
+	for (int i = 0; i < 4 && !message_num(); i++) irc_poll(vosk_irc);
+	ASSERT_EQ(message_num(), 1);
+	EXPECT_STREQ(message_str(0), "*** 512バイトより長い行を受け取ったので捨てました。");
+	EXPECT_EQ(message_type(0), MESSAGE_CHAT);
 	irc_poll(vosk_irc);
-	EXPECT_EQ(heard(), "PONG " + std::string(2495, 'x') + "\r\n");
-	// ...the rest another, which is nothing the client knows...
-	irc_poll(vosk_irc);
-	EXPECT_EQ(heard(), "");
-	// ...and the next line is whole again.
-	irc_poll(vosk_irc);
+	for (int age = 0; age < message_num(); age++) EXPECT_EQ(std::string(message_str(age)).find("mallory"), std::string::npos);
+	// The next line is whole again.
 	EXPECT_EQ(heard(), "PONG :after\r\n");
+
+	// The longest line allowed is taken.
+	std::string head = ":eve!e@host PRIVMSG #*durnvelirc :";
+	std::string text(510 - head.size(), 'y');
+	say(head + text + "\r\n");
+	irc_poll(vosk_irc);
+	EXPECT_EQ(std::string(message_str(0)), "#y<eve> #w" + text);
+}
+
+// A line that arrives in pieces is kept until its end comes, and handled
+// once, whole.
+TEST_F(IrcLineTest, ALineInTwoPiecesIsHandledWhole)
+{
+	say(":eve!e@host PRIVMSG #*durnvelirc :hel");
+	irc_poll(vosk_irc);
+	EXPECT_EQ(message_num(), 0);
+	say("lo there\r\n");
+	irc_poll(vosk_irc);
+	EXPECT_STREQ(message_str(0), "#y<eve> #whello there");
+	EXPECT_EQ(message_num(), 1);
+}
+
+// A server that closes the connection is noticed at the next poll: the
+// client leaves the channel and says so.
+TEST_F(IrcLineTest, AClosedConnectionIsNoticedAndSaid)
+{
+	say("PING :1\r\n");
+	close(server_end);
+	server_end = -1;
+	// The line sent before the close is still handled, then the close found.
+	irc_poll(vosk_irc);
+	EXPECT_STREQ(message_str(0), "*** Recieved a PING request from server 1.");
+	irc_poll(vosk_irc);
+	EXPECT_FALSE(irc_connected);
+	EXPECT_EQ(vosk_irc, nullptr);
+	EXPECT_STREQ(message_str(0), "IRCから切断しました");
+}
+
+} // namespace
+
+namespace {
+
+// Over a real TCP connection a send after the server has closed its end
+// still succeeds, so the client must find the close before it takes a line
+// as said.
+TEST_F(IrcLineTest, ALineIsNeverShownAsSaidWhenTheServerHasGone)
+{
+	irc_disconnect_aux("bye", FALSE);
+	int lfd = socket(AF_INET, SOCK_STREAM, 0);
+	struct sockaddr_in a;
+	std::memset(&a, 0, sizeof(a));
+	a.sin_family = AF_INET;
+	a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+	socklen_t n = sizeof(a);
+	ASSERT_EQ(bind(lfd, (struct sockaddr *)&a, sizeof(a)), 0);
+	ASSERT_EQ(getsockname(lfd, (struct sockaddr *)&a, &n), 0);
+	ASSERT_EQ(listen(lfd, 1), 0);
+	int cfd = connect_to(ntohs(a.sin_port));
+	ASSERT_GE(cfd, 0);
+	int sfd = accept(lfd, nullptr, nullptr);
+	ASSERT_GE(sfd, 0);
+	close(lfd);
+	vosk_irc = new zsock{ cfd };
+	irc_connected = TRUE;
+	std::strcpy(irc_nick, "Dummy");
+
+	close(sfd);
+	usleep(50000);
+	int before = message_num();
+	feed("hello\r");
+	irc_chat();
+	EXPECT_FALSE(irc_connected);
+	for (int age = 0; age < message_num() - before; age++) EXPECT_STRNE(message_str(age), "<Dummy> #whello");
+	EXPECT_STREQ(message_str(0), "IRCから切断しました");
 }
 
 } // namespace

@@ -11,8 +11,10 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 
 #include "core/message.h"
 #include "core/util.h"
@@ -31,10 +33,13 @@ std::string irc_password;
 cptr irc_channel = "#*durnvelirc";
 void (*irc_timer_hook)(bool on) = nullptr;
 
-// The longest line handled in one poll; a longer one is handled in parts.
-#define IRC_LINE_MAX 2500
 // How long connecting waits for the server's first line, in milliseconds.
 #define IRC_WAIT_MS 30000
+// Bytes read in one call at most, so a server that never ends a line
+// cannot hold a poll.
+#define IRC_READ_MAX (4 * IRC_LINE_MAX)
+// Lines that came before one the player says are handled first, at most.
+#define IRC_CATCH_UP 64
 
 #define IRC_VERSION "Kestrune 1.0.0 J0.5.1"
 
@@ -60,7 +65,7 @@ zsock *zsock_connect(cptr host, int port)
 	}
 	freeaddrinfo(res);
 	if (fd < 0) return nullptr;
-	zsock *c = new zsock;
+	zsock *c = new zsock{};
 	c->fd = fd;
 	if (irc_timer_hook) irc_timer_hook(TRUE);
 	return c;
@@ -83,31 +88,51 @@ bool zsock_wait(zsock *c)
 	return zsock_poll(c, IRC_WAIT_MS);
 }
 
-void zsock_send(zsock *c, cptr text)
+bool zsock_send(zsock *c, cptr text)
 {
-	if (!c || c->fd < 0 || !text) return;
+	if (!c || c->fd < 0 || !text) return FALSE;
 	size_t n = std::strlen(text);
-	// A short send is tried again; a failed one is given up (the server has
-	// gone, which the next reads will find too).
+	// A short send is tried again; a failed one is given up: the server has
+	// gone.
 	for (int tries = 0; n > 0 && tries < 100; tries++) {
 		ssize_t k = send(c->fd, text, n, MSG_NOSIGNAL);
 		if (k <= 0) break;
 		text += k;
 		n -= (size_t)k;
 	}
+	return n == 0;
 }
 
-void zsock_recv(zsock *c, char *buf, int size)
+int zsock_recv(zsock *c, char *buf, int size)
 {
-	int n = 0;
-	while (n < size - 1 && zsock_can_read(c)) {
+	if (size > 0) buf[0] = '\0';
+	if (!c || c->fd < 0) return ZSOCK_CLOSED;
+	for (int taken = 0; taken < IRC_READ_MAX && zsock_can_read(c); taken++) {
 		char b;
-		if (recv(c->fd, &b, 1, 0) != 1) break;
+		ssize_t k = recv(c->fd, &b, 1, MSG_DONTWAIT);
+		if (k == 0) return ZSOCK_CLOSED;
+		if (k < 0) {
+			if (errno == EINTR || errno == EAGAIN || errno == EWOULDBLOCK) continue;
+			return ZSOCK_CLOSED;
+		}
 		if (b == '\r') continue;
-		if (b == '\n') break;
-		buf[n++] = b;
+		if (b != '\n') {
+			// The protocol's bound counts the CR LF too; past it the line
+			// is no line of the protocol, and none of it is taken.
+			if (c->part_len >= IRC_LINE_MAX - 2) c->overlong = TRUE;
+			else c->part[c->part_len++] = b;
+			continue;
+		}
+		bool dropped = c->overlong || c->part_len >= size;
+		if (!dropped) {
+			std::memcpy(buf, c->part, (size_t)c->part_len);
+			buf[c->part_len] = '\0';
+		}
+		c->part_len = 0;
+		c->overlong = FALSE;
+		return dropped ? ZSOCK_DROPPED : ZSOCK_LINE;
 	}
-	buf[MAX(n, 0)] = '\0';
+	return ZSOCK_NONE;
 }
 
 void zsock_disconnect(zsock *c)
@@ -116,6 +141,17 @@ void zsock_disconnect(zsock *c)
 	if (c->fd >= 0) close(c->fd);
 	delete c;
 	if (irc_timer_hook) irc_timer_hook(FALSE);
+}
+
+// The connection is gone (the server closed it, or a send failed): it is
+// closed on this side too, and the player told.
+static void irc_lost(void)
+{
+	if (!irc_connected) return;
+	irc_connected = FALSE;
+	zsock_disconnect(vosk_irc);
+	vosk_irc = nullptr;
+	cmsg_print(TERM_L_RED, "IRCから切断しました");
 }
 
 // ---------------------------------------------------------------------------
@@ -136,12 +172,25 @@ static void irc_clean(char *s)
 		if ((byte)*s < 0x20) *s = ' ';
 }
 
-// Sends a line made of a fixed format with one text.
-static void irc_send_fmt(cptr fmt, cptr a)
+// Sends a line made of a fixed format with one text: TRUE when sent.
+static bool irc_send_fmt(cptr fmt, cptr a)
 {
 	char buf[IRC_LINE_MAX + 128];
 	std::snprintf(buf, sizeof(buf), fmt, a);
-	zsock_send(vosk_irc, buf);
+	return zsock_send(vosk_irc, buf);
+}
+
+// Waits up to IRC_WAIT_MS for the server's first whole line.
+static int irc_first_line(char *buf, int size)
+{
+	time_t until = std::time(nullptr) + IRC_WAIT_MS / 1000;
+	int got = ZSOCK_NONE;
+	while (got == ZSOCK_NONE || got == ZSOCK_DROPPED) {
+		long left = (long)(until - std::time(nullptr));
+		if (left <= 0 || !zsock_poll(vosk_irc, (int)(left * 1000))) break;
+		got = zsock_recv(vosk_irc, buf, size);
+	}
+	return got;
 }
 
 // ---------------------------------------------------------------------------
@@ -161,19 +210,24 @@ void irc_connect(void)
 		return;
 	}
 	// A server that asks for a password gets the one of the settings.
-	if (!irc_password.empty()) irc_send_fmt("PASS %s\r\n", irc_password.c_str());
+	bool ok = irc_password.empty() || irc_send_fmt("PASS %s\r\n", irc_password.c_str());
 	char buf[IRC_LINE_MAX + 1];
 	std::snprintf(buf, sizeof(buf), "NICK _%03d_%s\r\n", (int)randint(999), irc_nick);
-	zsock_send(vosk_irc, buf);
+	ok = ok && zsock_send(vosk_irc, buf);
 	// The server's first line (often a ping that must be answered before it
 	// takes the rest).
-	if (zsock_wait(vosk_irc)) {
-		zsock_recv(vosk_irc, buf, IRC_LINE_MAX + 1);
-		cptr colon = std::strchr(buf, ':');
-		if (colon) irc_send_fmt("PONG %s\r\n", colon);
+	int got = ok ? irc_first_line(buf, sizeof(buf)) : ZSOCK_CLOSED;
+	if (got == ZSOCK_CLOSED) ok = FALSE;
+	cptr colon = got == ZSOCK_LINE ? std::strchr(buf, ':') : nullptr;
+	if (ok && colon) ok = irc_send_fmt("PONG %s\r\n", colon);
+	ok = ok && irc_send_fmt("USER guest 0 *DIRC :%s User\r\n", IRC_VERSION);
+	ok = ok && irc_send_fmt("JOIN %s\r\n", irc_channel);
+	if (!ok) {
+		zsock_disconnect(vosk_irc);
+		vosk_irc = nullptr;
+		cmsg_print(TERM_L_RED, "IRCサーバーに接続できません。");
+		return;
 	}
-	irc_send_fmt("USER guest 0 *DIRC :%s User\r\n", IRC_VERSION);
-	irc_send_fmt("JOIN %s\r\n", irc_channel);
 	irc_connected = TRUE;
 	cmsg_print(TERM_L_GREEN, "IRCに接続しました。");
 }
@@ -183,21 +237,27 @@ void irc_chat(void)
 	if (!irc_connected) return;
 	char line[81] = "";
 	if (!get_string("Say: ", line, 80) || !line[0]) return;
+	// What came before is handled first: a server that has closed the
+	// connection since the last poll is found here, before the line is
+	// taken as said.
+	for (int i = 0; i < IRC_CATCH_UP && irc_connected && zsock_can_read(vosk_irc); i++) irc_poll(vosk_irc);
+	if (!irc_connected) return;
 	char buf[IRC_LINE_MAX + 1];
-	if (!std::strncmp(line, "/me ", 4)) {
-		std::snprintf(buf, sizeof(buf), "PRIVMSG %s :%cACTION %s%c%c\r\n", irc_channel, 1, line + 4, 1, 1);
-		zsock_send(vosk_irc, buf);
-		irc_record(TERM_YELLOW, format("* %s %s", irc_nick, line + 4));
-	} else {
-		std::snprintf(buf, sizeof(buf), "PRIVMSG %s :%s\r\n", irc_channel, line);
-		zsock_send(vosk_irc, buf);
-		irc_record(TERM_YELLOW, format("<%s> #w%s", irc_nick, line));
+	bool action = !std::strncmp(line, "/me ", 4);
+	if (action) std::snprintf(buf, sizeof(buf), "PRIVMSG %s :%cACTION %s%c%c\r\n", irc_channel, 1, line + 4, 1, 1);
+	else std::snprintf(buf, sizeof(buf), "PRIVMSG %s :%s\r\n", irc_channel, line);
+	// Only a line that was sent is shown as said.
+	if (!zsock_send(vosk_irc, buf)) {
+		irc_lost();
+		return;
 	}
+	if (action) irc_record(TERM_YELLOW, format("* %s %s", irc_nick, line + 4));
+	else irc_record(TERM_YELLOW, format("<%s> #w%s", irc_nick, line));
 }
 
 void irc_quit(cptr reason)
 {
-	irc_send_fmt("QUIT :%s\r\n", reason ? reason : "");
+	(void)irc_send_fmt("QUIT :%s\r\n", reason ? reason : "");
 	zsock_disconnect(vosk_irc);
 	vosk_irc = nullptr;
 }
@@ -300,7 +360,17 @@ void irc_poll(zsock *c)
 {
 	if (!irc_connected || !c || c != vosk_irc || !zsock_can_read(c)) return;
 	char line[IRC_LINE_MAX + 1];
-	zsock_recv(c, line, sizeof(line));
+	int got = zsock_recv(c, line, sizeof(line));
+	if (got == ZSOCK_CLOSED) {
+		irc_lost();
+		return;
+	}
+	// Whatever a line too long held, none of it may pass for another line.
+	if (got == ZSOCK_DROPPED) {
+		irc_record(TERM_L_RED, format("*** %dバイトより長い行を受け取ったので捨てました。", IRC_LINE_MAX));
+		return;
+	}
+	if (got != ZSOCK_LINE) return;
 	if (!std::strncmp(line, "PING ", 5)) {
 		cptr arg = line + 5;
 		irc_record(TERM_L_BLUE, format("*** Recieved a PING request from server %s.", arg[0] == ':' ? arg + 1 : arg));
