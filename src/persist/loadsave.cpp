@@ -113,7 +113,7 @@ void get_name(void)
 		Term_gotoxy(9, 2);
 		char buf[32];
 		strnfmt(buf, sizeof(buf), "%s", tmp);
-		if (!askfor_aux(buf, 31)) strnfmt(buf, sizeof(buf), "%s", tmp);
+		if (!askfor_aux(buf, NAME_FIELD_COLS)) strnfmt(buf, sizeof(buf), "%s", tmp);
 		cptr why = player_name_refusal(buf);
 		if (!why) {
 			strnfmt(player_name, sizeof(player_name), "%s", buf);
@@ -129,7 +129,7 @@ void get_name(void)
 		strnfmt(player_base, sizeof(player_base), "%s", player_name);
 		process_player_name(FALSE);
 	}
-	c_put_str(TERM_L_BLUE, format("%-31.31s", player_name), 2, 9);
+	show_player_name();
 	clear_from(22);
 }
 

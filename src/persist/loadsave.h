@@ -158,7 +158,7 @@ void process_player_name(bool sf);
 void process_player_base(void);
 // Why a typed name cannot be a character's name, or none when it can.
 cptr player_name_refusal(cptr name);
-// Edits the character's name on the creation screen.
+// Edits the character's name on the creation screen, in the sheet's field.
 void get_name(void);
 bool file_exist(cptr buf);
 

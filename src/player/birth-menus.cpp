@@ -98,30 +98,86 @@ struct grid_menu {
 	int clear_row; // cleared before the grid is drawn, or -1
 };
 
+// A prompt that fits the screen with a cell left for the cursor: at its
+// column when there is room, from the left edge when that is enough, and
+// otherwise broken after its last comma that fits, the head on the row above.
+static void put_prompt(cptr text, int row, int col)
+{
+	int wid = Term ? Term->wid : 80;
+	int len = (int)strlen(text);
+	if (col + len < wid) {
+		put_str(text, row, col);
+		return;
+	}
+	if (len < wid || row == 0) {
+		put_str(text, row, 0);
+		return;
+	}
+	int cut = 0;
+	for (int i = 0; text[i] && i < wid - 1; i += jchar_len(text + i)) {
+		if (text[i] == ',') cut = i + 1;
+		else if ((byte)text[i] == 0x81 && (byte)text[i + 1] == 0x41) cut = i + 2; // "、"
+	}
+	if (!cut) {
+		put_str(text, row, 0);
+		return;
+	}
+	while (text[cut] == ' ') cut++;
+	char head[160];
+	strnfmt(head, sizeof(head), "%.*s", cut, text);
+	put_str(head, row - 1, 0);
+	put_str(text + cut, row, 0);
+}
+
+// Five columns of 15 cells, as long as every entry fits its cell; fewer and
+// wider ones when an entry would run into the next.
+static int grid_cols(const grid_menu *m, int *cell)
+{
+	int longest = 0;
+	for (int i = 0; i < m->count; i++) {
+		char buf[80];
+		strnfmt(buf, sizeof(buf), m->entry_fmt, ' ', menu_label(i), ')', m->name(i));
+		longest = MAX(longest, (int)strlen(buf));
+	}
+	int wid = (Term ? Term->wid : 80) - 1;
+	*cell = MAX(15, longest + 1);
+	int cols = MIN(5, wid / *cell);
+	if (cols < 1) {
+		cols = 1;
+		*cell = wid;
+	}
+	return cols;
+}
+
 static void draw_grid(const grid_menu *m, int cursor)
 {
 	if (m->clear_row >= 0) clear_from(m->clear_row);
+	int cell;
+	int cols = grid_cols(m, &cell);
 	for (int i = 0; i < m->count; i++) {
 		bool cur = (i == cursor);
 		byte attr = cur ? TERM_L_BLUE : (m->color ? m->color(i) : TERM_WHITE);
 		char buf[80];
 		strnfmt(buf, sizeof(buf), m->entry_fmt, cur ? '[' : ' ', menu_label(i), cur ? ']' : ')', m->name(i));
-		c_put_str(attr, buf, m->row + i / 5, (i % 5) * 15 + 1);
+		buf[find_break(buf, cell - 1, FALSE)] = '\0';
+		c_put_str(attr, buf, m->row + i / cols, (i % cols) * cell + 1);
 		if (cur && m->desc) print_desc(m->desc(i));
 	}
-	put_str(m->prompt, m->prompt_row, 2);
+	put_prompt(m->prompt, m->prompt_row, 2);
 }
 
 static int grid_move(const grid_menu *m, int c, char key)
 {
 	int n = m->count;
+	int cell;
+	int w = grid_cols(m, &cell);
 	switch (key) {
 	case '2':
-		if (c + 5 < n) return c + 5;
-		return m->rmod_moves ? c + 6 - n : c % 5;
+		if (c + w < n) return c + w;
+		return m->rmod_moves ? c + w + 1 - n : c % w;
 	case '8':
-		if (c - 5 >= 0) return c - 5;
-		return m->rmod_moves ? c - 6 + n : n - 1 - ((5 - c) % 5);
+		if (c - w >= 0) return c - w;
+		return m->rmod_moves ? c - w - 1 + n : n - 1 - ((w - c) % w);
 	case '6': return (c + 1) % n;
 	case '4': return (c + n - 1) % n;
 	}
@@ -314,7 +370,7 @@ static void draw_class_list(int cursor)
 		c_put_str(cur ? TERM_L_BLUE : TERM_WHITE, buf, 16 + i, 1);
 		if (cur) print_desc(c_text + class_info[c].desc);
 	}
-	put_str(format("職業を選択してください (%c-%c), '*'でランダム, '='でオプション, 8/2/4で上/下/戻る: ", 'a', menu_label(class_count - 1)), 15, 2);
+	put_prompt(format("職業を選択してください (%c-%c), '*'でランダム, '='でオプション, 8/2/4で上/下/戻る: ", 'a', menu_label(class_count - 1)), 15, 2);
 }
 
 // The class picked in the meta class's list: its index, MENU_RESTART, or
@@ -692,7 +748,7 @@ bool player_birth_aux_ask(void)
 		if (!ask_race()) return FALSE;
 		if (!player_name[0]) {
 			create_random_name(p_ptr->prace, player_name);
-			c_put_str(TERM_L_BLUE, format("%-31.31s", player_name), 2, 9);
+			show_player_name();
 		}
 		if (!ask_race_mod()) return FALSE;
 		if (!ask_class()) return FALSE;

@@ -8,6 +8,7 @@
 #include "core/clock.h"
 #include "core/defines.h"
 #include "core/hooks.h"
+#include "core/japanese.h"
 #include "core/util.h"
 #include "core/z-form.h"
 #include "core/z-term.h"
@@ -134,6 +135,14 @@ static cptr weapon_kind_name(s32b tval)
 	}
 }
 
+void show_player_name(void)
+{
+	char name[NAME_FIELD_COLS + 1];
+	strnfmt(name, sizeof(name), "%s", player_name);
+	name[find_break(name, NAME_FIELD_COLS, FALSE)] = '\0';
+	c_put_str(TERM_L_BLUE, format("%-*s", NAME_FIELD_COLS, name), 2, 9);
+}
+
 // Identity, age and size, and the stats.
 static void display_player_top(void)
 {
@@ -147,7 +156,7 @@ static void display_player_top(void)
 	if (pf1 & PR1_HACK_WEAPON) put_str("専門  :", 7, 1);
 	if (pf1 & PR1_CHAOS_GOD) put_str("守護魔神  :", 8, 1);
 
-	c_put_str(TERM_L_BLUE, player_name, 2, 9);
+	show_player_name();
 	c_put_str(TERM_L_BLUE, sex_title(), 3, 9);
 	if (race_info && p_ptr->prace < max_rp_idx && (!p_ptr->pracem || p_ptr->pracem < max_rmp_idx))
 		c_put_str(TERM_L_BLUE, get_player_race_name(p_ptr->prace, p_ptr->pracem), 4, 9);

@@ -122,6 +122,11 @@ void apply_flags(u32b f1, u32b f2, u32b f3, u32b f4, u32b f5, u32b esp, s16b pva
 // The character sheet: modes 0 and 1 identity, stats and combat with the
 // skills (0) or the history (1), 2-6 the flag grids, 7 the corruptions.
 void display_player(int mode);
+// The cells the character sheet leaves for the name before the age's label.
+constexpr int NAME_FIELD_COLS = 20;
+// The name in its field of the sheet (row 2, column 9), cut on a character
+// boundary before the age's label.
+void show_player_name(void);
 // The character's own abilities in the object-flag layout.
 void player_flags(u32b *f1, u32b *f2, u32b *f3, u32b *f4, u32b *f5, u32b *esp);
 // A rating of value / divisor, its colour in likert_color.
