@@ -235,17 +235,20 @@ static void leave_by_entrance(int wy, int wx)
 
 void dungeon_leave(void)
 {
+	// Only a character leaving a dungeon level comes out on an entrance: a
+	// town and the overland map lie at depth 0 under the dungeon they lead to.
+	bool from_dungeon = old_dun_level > 0;
 	const dungeon_kind *d_ptr = &d_info[dungeon_type];
 	if (dun_level < d_ptr->mindepth && !is_recall) {
 		dun_level = 0;
-		if (d_ptr->wild_x_min != -1) leave_by_entrance(d_ptr->wild_y_min, d_ptr->wild_x_min);
+		if (from_dungeon && d_ptr->wild_x_min != -1) leave_by_entrance(d_ptr->wild_y_min, d_ptr->wild_x_min);
 		dungeon_type = DUNGEON_WILDERNESS;
 	}
 	// The type is read again: the rule above may have left the dungeon.
 	d_ptr = &d_info[dungeon_type];
 	if (dun_level > d_ptr->maxdepth) {
 		dun_level = 0;
-		if (d_ptr->wild_x_max != -1) leave_by_entrance(d_ptr->wild_y_max, d_ptr->wild_x_max);
+		if (from_dungeon && d_ptr->wild_x_max != -1) leave_by_entrance(d_ptr->wild_y_max, d_ptr->wild_x_max);
 		dungeon_type = DUNGEON_WILDERNESS;
 	}
 	is_recall = FALSE;
@@ -257,7 +260,9 @@ void dungeon(void)
 		while (!dungeon_turn()) {
 		}
 	}
-	dungeon_leave();
+	// A game that closes here stays where it is: it is saved as it stands
+	// and goes on from the same grid when it is loaded.
+	if (alive || death) dungeon_leave();
 }
 
 // ---------------------------------------------------------------------------

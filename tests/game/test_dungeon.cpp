@@ -10,6 +10,7 @@
 #include "game/dungeon.h"
 #include "core/option.h"
 #include "map/cave.h"
+#include "map/generate.h"
 #include "monster/monster2.h"
 #include "platform/headless/main-hdl.h"
 #include "player/panel.h"
@@ -216,18 +217,22 @@ TEST_F(PlayerTurn, LeavingADungeonAtItsEnds)
 	d_ptr->wild_x_max = 7;
 	d_ptr->wild_y_max = 8;
 	struct Case {
-		int level;
+		int from, level;
 		bool recall;
 		int left_level, left_type, wx, wy;
 	};
+	// A town or the overland map under the dungeon (from depth 0) keeps its
+	// overland place; up out of the first level comes out on the entrance.
 	const Case cases[] = {
-		{ 0, false, 0, DUNGEON_WILDERNESS, 5, 6 },
-		{ 0, true, 0, DUNGEON_GLOAMDEEP, 0, 0 },
-		{ 5, false, 5, DUNGEON_GLOAMDEEP, 0, 0 },
-		{ 11, false, 0, DUNGEON_WILDERNESS, 7, 8 },
+		{ 1, 0, false, 0, DUNGEON_WILDERNESS, 5, 6 },
+		{ 0, 0, false, 0, DUNGEON_WILDERNESS, 0, 0 },
+		{ 1, 0, true, 0, DUNGEON_GLOAMDEEP, 0, 0 },
+		{ 4, 5, false, 5, DUNGEON_GLOAMDEEP, 0, 0 },
+		{ 10, 11, false, 0, DUNGEON_WILDERNESS, 7, 8 },
 	};
 	for (const Case &c : cases) {
 		dungeon_type = DUNGEON_GLOAMDEEP;
+		old_dun_level = (s16b)c.from;
 		dun_level = (s16b)c.level;
 		is_recall = c.recall;
 		p_ptr->wilderness_x = p_ptr->wilderness_y = 0;

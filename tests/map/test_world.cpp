@@ -398,6 +398,7 @@ TEST_F(World, UpTheFirstStairsOfADungeonComesOutOnItsEntrance)
 	auto run = [](int key) {
 		p_ptr->leaving = FALSE;
 		energy_use = 0;
+		old_dun_level = dun_level;
 		command_cmd = (s16b)key;
 		process_command();
 		ASSERT_TRUE(p_ptr->leaving) << (char)key;

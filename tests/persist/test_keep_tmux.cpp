@@ -1,6 +1,7 @@
 // The player's characters outlive the build: made and saved in one copy of
 // the game, the copy deleted (as a rebuild or a fresh checkout would), a new
-// copy started with the same data directory lists the character and loads it.
+// copy started with the same data directory lists the character and loads it
+// in the town it was saved in.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -18,6 +19,8 @@ TEST_F(KeepTmux, ACharacterSurvivesTheBuildTreeBeingDeleted)
 {
 	ASSERT_NO_FATAL_FAILURE(new_character("Keeper", false));
 	settle();
+	std::string town = UTF8("ブリーの町");
+	ASSERT_NE(screen().find(town), std::string::npos) << screen();
 	// Save and quit, past the last key it asks for.
 	keys("C-x");
 	for (int i = 0; i < 600 && game_pid() > 0; i++) {
@@ -46,6 +49,8 @@ TEST_F(KeepTmux, ACharacterSurvivesTheBuildTreeBeingDeleted)
 	EXPECT_NE(s.find("HP"), std::string::npos) << s;
 	EXPECT_EQ(s.find(UTF8("新規キャラクター")), std::string::npos) << s;
 	EXPECT_EQ(s.find(UTF8("性別を選んで下さい")), std::string::npos) << s;
+	// It goes on in the town it was saved in, named on the status line.
+	EXPECT_NE(s.find(town), std::string::npos) << s;
 }
 
 } // namespace
