@@ -23,50 +23,7 @@
 
 namespace {
 
-class WinTest : public WinFixture {
-  protected:
-	// Every cell of the term against the screenshot: a blank cell shows
-	// only black, any other cell some pixels of its colour and no other
-	// colour. A double-byte character is checked over its two cells.
-	static int cells_differing(const term_data *td, const x_shot &s, int bar, std::string *first)
-	{
-		int bad = 0;
-		const term_win *w = td->t.screen;
-		for (int y = 0; y < td->t.hgt; y++) {
-			for (int x = 0; x < td->t.wid; x++) {
-				byte a = w->a[y][x];
-				char c = w->c[y][x];
-				int cells = (a & TERM_ATTR_KANJI1) && x + 1 < td->t.wid ? 2 : 1;
-				u32b want = win_clr[a & 0x0F];
-				int ink = 0, other = 0;
-				int x0 = td->size_ow1 + x * td->tile_wid, y0 = bar + td->size_oh1 + y * td->tile_hgt;
-				for (int j = 0; j < td->tile_hgt; j++)
-					for (int i = 0; i < cells * td->tile_wid; i++) {
-						u32b p = s.at(x0 + i, y0 + j);
-						if (p == want && p) ink++;
-						else if (p) other++;
-					}
-				bool blank = (c == ' ' || !c) && cells == 1;
-				bool ok = blank ? (ink == 0 && other == 0) : (ink > 0 && other == 0);
-				if (!ok && !bad++ && first) {
-					std::ostringstream o;
-					o << "cell " << x << "," << y << " char " << (int)(byte)c << " attr " << (int)a << " ink " << ink
-					  << " other " << other;
-					*first = o.str();
-				}
-				x += cells - 1;
-			}
-		}
-		return bad;
-	}
-
-	static std::string term_row(const term_data *td, int y)
-	{
-		std::string r(td->t.screen->c[y], td->t.wid);
-		while (!r.empty() && r.back() == ' ') r.pop_back();
-		return r;
-	}
-};
+class WinTest : public WinFixture {};
 
 TEST_F(WinTest, TheStartScreenShowsWhatTheTermHolds)
 {

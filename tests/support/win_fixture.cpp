@@ -7,7 +7,9 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <sstream>
 
+#include "core/japanese.h"
 #include "core/util.h"
 #include "core/z-term.h"
 #include "core/z-virt.h"
@@ -156,4 +158,50 @@ void WinFixture::push_window_event(const term_data *td, Uint8 what)
 	ev.window.windowID = SDL_GetWindowID(td->w->win);
 	SDL_PushEvent(&ev);
 	settle();
+}
+
+int WinFixture::cells_differing(const term_data *td, const x_shot &s, int bar, std::string *first)
+{
+	int bad = 0;
+	const term_win *w = td->t.screen;
+	for (int y = 0; y < td->t.hgt; y++) {
+		for (int x = 0; x < td->t.wid; x++) {
+			byte a = w->a[y][x];
+			char c = w->c[y][x];
+			// A lead byte is drawn with its partner, flagged or not, as the
+			// front end draws it.
+			int cells = ((a & TERM_ATTR_KANJI1) || iskanji((byte)c)) && x + 1 < td->t.wid ? 2 : 1;
+			// The cursor's cell shows the cursor's frame over whatever it holds.
+			if (w->cursor_visible && y == w->cursor_y && x <= w->cursor_x && w->cursor_x < x + cells) {
+				x += cells - 1;
+				continue;
+			}
+			u32b want = win_clr[a & 0x0F];
+			int ink = 0, other = 0;
+			int x0 = td->size_ow1 + x * td->tile_wid, y0 = bar + td->size_oh1 + y * td->tile_hgt;
+			for (int j = 0; j < td->tile_hgt; j++)
+				for (int i = 0; i < cells * td->tile_wid; i++) {
+					u32b p = s.at(x0 + i, y0 + j);
+					if (p == want && p) ink++;
+					else if (p) other++;
+				}
+			bool blank = (c == ' ' || !c) && cells == 1;
+			bool ok = blank ? (ink == 0 && other == 0) : (ink > 0 && other == 0);
+			if (!ok && !bad++ && first) {
+				std::ostringstream o;
+				o << "cell " << x << "," << y << " char " << (int)(byte)c << " attr " << (int)a << " ink " << ink
+				  << " other " << other;
+				*first = o.str();
+			}
+			x += cells - 1;
+		}
+	}
+	return bad;
+}
+
+std::string WinFixture::term_row(const term_data *td, int y)
+{
+	std::string r(td->t.screen->c[y], td->t.wid);
+	while (!r.empty() && r.back() == ' ') r.pop_back();
+	return r;
 }

@@ -39,4 +39,12 @@ class WinFixture : public ::testing::Test {
 	static x_shot shot_of(const term_data *td);
 	// Sends the window an event as the window system would.
 	static void push_window_event(const term_data *td, Uint8 what);
+	// Every cell of the term against the screenshot (the cells start bar
+	// pixels down): a blank cell shows only black, any other cell some
+	// pixels of its colour and no other colour; a double-byte character is
+	// checked over its two cells; the cursor's cell is left out. The number of cells that differ, the
+	// first described.
+	static int cells_differing(const term_data *td, const x_shot &s, int bar, std::string *first);
+	// Row y of what the term holds, without its trailing blanks.
+	static std::string term_row(const term_data *td, int y);
 };
