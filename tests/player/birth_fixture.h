@@ -37,6 +37,11 @@ class BirthWorld : public TermTest {
 		ASSERT_EQ(sh("cp -a lib '" + tmp + "/lib'"), 0);
 		sh("rm -f '" + root + "data/jp/'*.raw");
 		init_stuff_root(root.c_str());
+		// The save directory lies in this process's scratch data directory:
+		// each test starts from an empty one, whatever ran before it.
+		cptr home = std::getenv("XDG_DATA_HOME");
+		if (home && *home && DURNVEL_DIR_SAVE && std::string(DURNVEL_DIR_SAVE).rfind(home, 0) == 0)
+			sh(std::string("rm -rf '") + DURNVEL_DIR_SAVE + "'/*");
 		init_durnvel();
 		world_wipe();
 		reset_input();
