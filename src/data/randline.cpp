@@ -59,17 +59,19 @@ static void randline_cheat(cptr file_name)
 }
 
 // The entries of a file of random lines, read once: files such as the
-// hallucination names are drawn from for every monster described. An entry
-// is made again when its file's time or size changes.
+// hallucination names are drawn from for every monster described, and the
+// speech file for every monster that speaks. An entry is made again when its
+// file's time or size changes.
 struct randline_lines {
 	std::string path;
 	time_t mtime;
 	off_t size;
-	bool ok; // the count line was read
-	s32b count;
-	std::vector<std::string> lines; // the first count entries, fewer when the file ends
+	std::vector<std::string> lines; // every line that is not a comment, up to the end or a damaged line
 };
 static std::vector<randline_lines> randline_cache;
+
+// More lines than any file of the library holds: a bound on what is kept.
+constexpr size_t RANDLINE_MAX_LINES = 1000000;
 
 static const randline_lines *randline_read(cptr file_name)
 {
@@ -93,9 +95,7 @@ static const randline_lines *randline_read(cptr file_name)
 	e->size = st.st_size;
 	e->lines.clear();
 	char buf[1024];
-	e->ok = !read_entry(f.fff, buf, 80) && read_count(buf, &e->count) && e->count > 0;
-	// Reading stops at the count or the end of the file, whichever is first.
-	while (e->ok && (s32b)e->lines.size() < e->count && !read_entry(f.fff, buf, sizeof(buf))) e->lines.emplace_back(buf);
+	while (e->lines.size() < RANDLINE_MAX_LINES && !read_entry(f.fff, buf, sizeof(buf))) e->lines.emplace_back(buf);
 	return e;
 }
 
@@ -105,44 +105,47 @@ errr get_rnd_line(cptr file_name, char *output)
 	randline_cheat(file_name);
 
 	const randline_lines *e = randline_read(file_name);
-	if (!e || !e->ok) return -1;
+	s32b count;
+	// The first entry counts the lines that follow (a short number line).
+	if (!e || e->lines.empty() || e->lines[0].size() >= 80 || !read_count(e->lines[0].c_str(), &count) || count <= 0)
+		return -1;
 
 	// Entries are numbered from 0, so the first can come up as well as the last.
-	s32b k = Rand_div(e->count);
-	if (k >= (s32b)e->lines.size()) return -1;
+	s32b k = Rand_div(count);
+	if ((size_t)k + 1 >= e->lines.size()) return -1;
 
-	std::strcpy(output, e->lines[(size_t)k].c_str());
+	std::strcpy(output, e->lines[(size_t)k + 1].c_str());
 	return 0;
 }
 
 errr get_xtra_line_race(cptr file_name, s32b r_idx, bool afraid, char *output)
 {
-	char buf[1024];
-
 	output[0] = '\0';
 	randline_cheat(file_name);
 
-	randline_file f(DURNVEL_DIR_FILE, file_name);
-	if (!f.fff) return -1;
+	const randline_lines *e = randline_read(file_name);
+	if (!e) return -1;
+	const std::vector<std::string> &l = e->lines;
+	size_t i = 0;
+	auto is_name = [&](size_t at) { return l[at].size() >= 2 && l[at][0] == 'N' && l[at][1] == ':'; };
 
 	// Find the section: one or more "N:" lines name the races it serves.
-	while (true) {
-		if (read_entry(f.fff, buf, sizeof(buf))) return -1;
-		if (buf[0] == 'N' && buf[1] == ':' && std::atoi(buf + 2) == r_idx) break;
+	for (;; i++) {
+		if (i >= l.size()) return -1;
+		if (is_name(i) && std::atoi(l[i].c_str() + 2) == r_idx) break;
 	}
 	do {
-		if (read_entry(f.fff, buf, sizeof(buf))) return 1;
-	} while (buf[0] == 'N' && buf[1] == ':');
+		if (++i >= l.size()) return 1;
+	} while (is_name(i));
 
 	s32b count;
-	if (!read_count(buf, &count) || count < 0) return 1;
+	if (!read_count(l[i].c_str(), &count) || count < 0) return 1;
 
 	// The afraid speech follows the normal lines, with its own count.
 	if (afraid) {
-		for (s32b i = 0; i <= count; i++) {
-			if (read_entry(f.fff, buf, sizeof(buf))) return 1;
-		}
-		if (!read_count(buf, &count) || count < 0) return 1;
+		if ((size_t)count + 1 >= l.size() - i) return 1;
+		i += (size_t)count + 1;
+		if (!read_count(l[i].c_str(), &count) || count < 0) return 1;
 	}
 
 	if (count == 0) return 1;
@@ -150,11 +153,8 @@ errr get_xtra_line_race(cptr file_name, s32b r_idx, bool afraid, char *output)
 	s32b k = Rand_div(count);
 	if (wizard && cheat_xtra) msg_format("Line number %d", k);
 
-	for (s32b i = 0; i <= k; i++) {
-		if (read_entry(f.fff, buf, sizeof(buf))) return 1;
-	}
-
-	std::strcpy(output, buf);
+	if ((size_t)k + 1 >= l.size() - i) return 1;
+	std::strcpy(output, l[i + (size_t)k + 1].c_str());
 	return 0;
 }
 
