@@ -131,7 +131,7 @@ errr grab_one_level_flag(cptr what)
 			return 0;
 		}
 	}
-	msg_format("Unknown level flag '%s'.", what);
+	msg_format("未知の階フラグ '%s' です。", what);
 	return 1;
 }
 

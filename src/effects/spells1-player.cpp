@@ -543,7 +543,7 @@ void pp_throw(pp_state &s)
 		msg_print("突き飛ばされて壁にぶつかった！");
 		s.dam = s.dam * 13 / 10;
 	} else {
-		msg_print("You are severely crushed!");
+		msg_print("あなたはひどく押しつぶされた！");
 		s.dam = s.dam * 15 / 10;
 	}
 	hit(s);

@@ -303,7 +303,7 @@ void do_cmd_feeling(void)
 		bool kept = get_dungeon_save(buf);
 		if (kept || generate_special_feeling) {
 			if (get_level_desc(buf)) msg_print(buf);
-			else msg_print("Someone forgot to describe this level!");
+			else msg_print("この階には説明が書かれていない！");
 			return;
 		}
 	}

@@ -179,7 +179,7 @@ static bool potion_of_sleep(const potion_row &, int)
 
 static bool potion_of_mutation(const potion_row &, int)
 {
-	msg_print("You feel the dark corruptions of Morgoth coming over you !");
+	msg_print("メルコールの暗い堕落が身に忍び寄るのを感じる！");
 	(void)gain_random_corruption(0);
 	return TRUE;
 }

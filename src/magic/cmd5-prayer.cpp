@@ -399,7 +399,7 @@ static void prayer_teleport_level(spell_ctx &c)
 {
 	if (c.info) return;
 	if (dungeon_flags1 & LF1_NO_TELEPORT) {
-		msg_print("No teleport on special levels...");
+		msg_print("この特別な階ではテレポートできない...");
 		return;
 	}
 	teleport_player_level();

@@ -612,15 +612,15 @@ bool simple_trap_kind(int kind, int y, int x, object_type *o_ptr, bool *ident)
 		}
 		return TRUE;
 	case 24:
-		msg_print("A spell hangs in the air.");
+		msg_print("呪文が宙に漂っている。");
 		*ident = trap_summons(y, x, 3, SUMMON_ANY);
 		return TRUE;
 	case 25:
-		msg_print("A mighty spell hangs in the air.");
+		msg_print("強大な呪文が宙に漂っている。");
 		*ident = trap_summons(y, x, 3, SUMMON_UNDEAD);
 		return TRUE;
 	case 26:
-		msg_print("An old and evil spell hangs in the air.");
+		msg_print("古く邪悪な呪文が宙に漂っている。");
 		*ident = trap_summons(y, x, 3, SUMMON_HI_UNDEAD);
 		return TRUE;
 	case 27:
@@ -854,7 +854,7 @@ bool player_handle_trap_of_walls(void)
 	p_ptr->redraw |= PR_HEALTH | PR_MAP;
 	p_ptr->window |= PW_OVERHEAD;
 	handle_stuff();
-	msg_print("Suddenly the cave shifts around you. The air is getting stale!");
+	msg_print("突然、周りの洞窟が動いた。空気がよどんできた！");
 	return TRUE;
 }
 

@@ -34,11 +34,11 @@ void do_record_cmovie(cptr cmovie)
 {
 	char path[1024];
 	cmovie_path(path, sizeof(path), cmovie);
-	bool may_write = !file_exist(path) || get_check(format("Replace existing file %s? ", cmovie));
-	if (!get_check("Ready to record?")) return;
+	bool may_write = !file_exist(path) || get_check(format("ファイル %s を上書きしますか？ ", cmovie));
+	if (!get_check("記録を始めますか？")) return;
 	FILE *fp = may_write ? my_fopen(path, "w") : nullptr;
 	if (!fp) {
-		msg_print("Cmovie recording failed!");
+		msg_print("画面の記録に失敗した！");
 		return;
 	}
 	movfile = fp;
@@ -179,12 +179,12 @@ static bool play_line(cmovie_state *st, cptr line)
 
 static void show_instructions(void)
 {
-	prt("While viewing the movie you can press Escape to exit, Space to switch between", 0, 0);
-	prt("fluid more and step by step mode and any other key to step a frame in step by", 1, 0);
-	prt("step mode.", 2, 0);
-	prt("You can also use + and - to speed up/down the playing speed.", 4, 0);
-	prt("The base playing speed depends on your delay factor setting (see the options).", 5, 0);
-	prt("Press any key when ready.", 7, 0);
+	prt("再生中はESCで終了、スペースで通常再生とコマ送りを切り替え、コマ送りでは", 0, 0);
+	prt("他のキーで1コマ進みます。", 1, 0);
+	prt("", 2, 0);
+	prt("+ と - で再生の速さを上げ下げできます。", 4, 0);
+	prt("基本の速さはオプションの遅延設定で決まります。", 5, 0);
+	prt("準備ができたら何かキーを押してください。", 7, 0);
 	inkey();
 	Term_clear();
 }
@@ -231,7 +231,7 @@ int do_play_cmovie(cptr cmovie)
 	my_fclose(fp);
 	screen_load();
 	character_icky--;
-	if (result == -2) msg_format("Cmovie %s is damaged at line %d.", cmovie, line_no);
+	if (result == -2) msg_format("画面記録 %s の %d 行目が壊れています。", cmovie, line_no);
 	return result;
 }
 
@@ -240,10 +240,10 @@ void do_start_cmovie(void)
 	if (do_movies) return;
 	char name[81];
 	strnfmt(name, sizeof(name), "%s", player_base);
-	if (!get_string("Cmovie name: ", name, sizeof(name))) return;
+	if (!get_string("画面記録の名前: ", name, sizeof(name))) return;
 	if (!name[0] || name[0] == ' ') return;
 	char file[100];
 	strnfmt(file, sizeof(file), "%s.cmv", name);
-	if (get_check("Record(y), Play(n)?")) do_record_cmovie(file);
-	else if (do_play_cmovie(file) == -1) msg_format("Cannot open cmovie %s.", file);
+	if (get_check("記録しますか(y)、再生しますか(n)？")) do_record_cmovie(file);
+	else if (do_play_cmovie(file) == -1) msg_format("画面記録 %s を開けません。", file);
 }

@@ -194,106 +194,106 @@ struct status_row {
 #define W_F5 5
 
 static const status_row rows_attr[] = {
-	{ 3, "Str", R_STAT, A_STR, TR1_STR, 0, 0 },
-	{ 4, "Int", R_STAT, A_INT, TR1_INT, 0, 0 },
-	{ 5, "Wis", R_STAT, A_WIS, TR1_WIS, 0, 0 },
-	{ 6, "Con", R_STAT, A_CON, TR1_CON, 0, 0 },
-	{ 7, "Dex", R_STAT, A_DEX, TR1_DEX, 0, 0 },
-	{ 8, "Chr", R_STAT, A_CHR, TR1_CHR, 0, 0 },
+	{ 3, "腕力", R_STAT, A_STR, TR1_STR, 0, 0 },
+	{ 4, "知能", R_STAT, A_INT, TR1_INT, 0, 0 },
+	{ 5, "賢さ", R_STAT, A_WIS, TR1_WIS, 0, 0 },
+	{ 6, "耐久", R_STAT, A_CON, TR1_CON, 0, 0 },
+	{ 7, "器用", R_STAT, A_DEX, TR1_DEX, 0, 0 },
+	{ 8, "魅力", R_STAT, A_CHR, TR1_CHR, 0, 0 },
 };
 
 static const status_row rows_move[] = {
-	{ 3, "Fly/Lev", R_TRI, W_F4, TR4_FLY, W_F3, TR3_FEATHER },
-	{ 4, "Climb", R_BI, W_F4, TR4_CLIMB, 0, 0 },
-	{ 5, "Dig", R_NPVAL, W_F1, TR1_TUNNEL, 0, 0 },
-	{ 6, "Speed", R_NPVAL, W_F1, TR1_SPEED, 0, 0 },
-	{ 8, "Stealth", R_NPVAL, W_F1, TR1_STEALTH, 0, 0 },
-	{ 9, "Tele", R_BI, W_F3, TR3_TELEPORT, 0, 0 },
-	{ 10, "FreeAct", R_BI, W_F2, TR2_FREE_ACT, 0, 0 },
+	{ 3, "飛/浮", R_TRI, W_F4, TR4_FLY, W_F3, TR3_FEATHER },
+	{ 4, "登攀", R_BI, W_F4, TR4_CLIMB, 0, 0 },
+	{ 5, "掘削", R_NPVAL, W_F1, TR1_TUNNEL, 0, 0 },
+	{ 6, "加速", R_NPVAL, W_F1, TR1_SPEED, 0, 0 },
+	{ 8, "隠密", R_NPVAL, W_F1, TR1_STEALTH, 0, 0 },
+	{ 9, "テレポ", R_BI, W_F3, TR3_TELEPORT, 0, 0 },
+	{ 10, "麻痺無効", R_BI, W_F2, TR2_FREE_ACT, 0, 0 },
 };
 
 static const status_row rows_combat[] = {
-	{ 3, "+Blows", R_NPVAL, W_F1, TR1_BLOWS, 0, 0 },
-	{ 4, "Ammo_Mgt", R_NPVAL, W_F3, TR3_XTRA_MIGHT, 0, 0 },
-	{ 5, "Ammo_Sht", R_NPVAL, W_F3, TR3_XTRA_SHOTS, 0, 0 },
-	{ 6, "Vorpal", R_BI, W_F1, TR1_VORPAL, 0, 0 },
-	{ 7, "Quake", R_BI, W_F1, TR1_IMPACT, 0, 0 },
-	{ 8, "Chaotic", R_BI, W_F1, TR1_CHAOTIC, 0, 0 },
-	{ 9, "Vampiric", R_BI, W_F1, TR1_VAMPIRIC, 0, 0 },
-	{ 10, "Poison", R_BI, W_F1, TR1_BRAND_POIS, 0, 0 },
-	{ 11, "Acidic", R_BI, W_F1, TR1_BRAND_ACID, 0, 0 },
-	{ 12, "Shocks", R_BI, W_F1, TR1_BRAND_ELEC, 0, 0 },
-	{ 13, "Burns", R_BI, W_F1, TR1_BRAND_FIRE, 0, 0 },
-	{ 14, "Chills", R_BI, W_F1, TR1_BRAND_COLD, 0, 0 },
-	{ 15, "S/K Undd", R_TRI, W_F1, TR1_SLAY_UNDEAD, W_F5, TR5_KILL_UNDEAD },
-	{ 16, "S/K Dmn", R_TRI, W_F1, TR1_SLAY_DEMON, W_F5, TR5_KILL_DEMON },
-	{ 17, "S/K Drag", R_TRI, W_F1, TR1_SLAY_DRAGON, W_F1, TR1_KILL_DRAGON },
-	{ 18, "Sl.Orc", R_BI, W_F1, TR1_SLAY_ORC, 0, 0 },
-	{ 19, "Sl.Troll", R_BI, W_F1, TR1_SLAY_TROLL, 0, 0 },
-	{ 20, "Sl.Giant", R_BI, W_F1, TR1_SLAY_GIANT, 0, 0 },
-	{ 21, "To-Hit", R_BONUS, 0, 0, 0, 0 },
-	{ 22, "To-Dmg", R_BONUS, 1, 0, 0, 0 },
+	{ 3, "攻撃回数", R_NPVAL, W_F1, TR1_BLOWS, 0, 0 },
+	{ 4, "射撃威力", R_NPVAL, W_F3, TR3_XTRA_MIGHT, 0, 0 },
+	{ 5, "射撃回数", R_NPVAL, W_F3, TR3_XTRA_SHOTS, 0, 0 },
+	{ 6, "切れ味", R_BI, W_F1, TR1_VORPAL, 0, 0 },
+	{ 7, "地震", R_BI, W_F1, TR1_IMPACT, 0, 0 },
+	{ 8, "混沌", R_BI, W_F1, TR1_CHAOTIC, 0, 0 },
+	{ 9, "吸血", R_BI, W_F1, TR1_VAMPIRIC, 0, 0 },
+	{ 10, "毒", R_BI, W_F1, TR1_BRAND_POIS, 0, 0 },
+	{ 11, "酸", R_BI, W_F1, TR1_BRAND_ACID, 0, 0 },
+	{ 12, "電撃", R_BI, W_F1, TR1_BRAND_ELEC, 0, 0 },
+	{ 13, "火炎", R_BI, W_F1, TR1_BRAND_FIRE, 0, 0 },
+	{ 14, "冷気", R_BI, W_F1, TR1_BRAND_COLD, 0, 0 },
+	{ 15, "不死殺", R_TRI, W_F1, TR1_SLAY_UNDEAD, W_F5, TR5_KILL_UNDEAD },
+	{ 16, "悪魔殺", R_TRI, W_F1, TR1_SLAY_DEMON, W_F5, TR5_KILL_DEMON },
+	{ 17, "竜殺", R_TRI, W_F1, TR1_SLAY_DRAGON, W_F1, TR1_KILL_DRAGON },
+	{ 18, "オーク殺", R_BI, W_F1, TR1_SLAY_ORC, 0, 0 },
+	{ 19, "トロル殺", R_BI, W_F1, TR1_SLAY_TROLL, 0, 0 },
+	{ 20, "巨人殺", R_BI, W_F1, TR1_SLAY_GIANT, 0, 0 },
+	{ 21, "命中", R_BONUS, 0, 0, 0, 0 },
+	{ 22, "損傷", R_BONUS, 1, 0, 0, 0 },
 };
 
 static const status_row rows_item[] = {
-	{ 3, "Activate", R_BI, W_F3, TR3_ACTIVATE, 0, 0 },
-	{ 4, "EasyUse", R_BI, W_F4, TR4_EASY_USE, 0, 0 },
-	{ 5, "NoChg", R_BI, W_F4, TR4_NO_RECHARGE, 0, 0 },
-	{ 6, "SafeChg", R_BI, W_F4, TR4_RECHARGE, 0, 0 },
-	{ 7, "FastChg", R_BI, W_F4, TR4_CHARGING, 0, 0 },
-	{ 8, "CheapUse", R_BI, W_F4, TR4_CHEAPNESS, 0, 0 },
-	{ 9, "Capacity", R_BI, W_F4, TR4_CAPACITY, 0, 0 },
-	{ 10, "FastCast", R_BI, W_F4, TR4_FAST_CAST, 0, 0 },
-	{ 11, "EasyKnow", R_BI, W_F3, TR3_EASY_KNOW, 0, 0 },
-	{ 12, "HideType", R_BI, W_F3, TR3_HIDE_TYPE, 0, 0 },
-	{ 14, "SafeAcid", R_BI, W_F3, TR3_IGNORE_ACID, 0, 0 },
-	{ 15, "SafeElec", R_BI, W_F3, TR3_IGNORE_ELEC, 0, 0 },
-	{ 16, "SafeFire", R_BI, W_F3, TR3_IGNORE_FIRE, 0, 0 },
-	{ 17, "SafeCold", R_BI, W_F3, TR3_IGNORE_COLD, 0, 0 },
+	{ 3, "発動", R_BI, W_F3, TR3_ACTIVATE, 0, 0 },
+	{ 4, "簡易使用", R_BI, W_F4, TR4_EASY_USE, 0, 0 },
+	{ 5, "充填不可", R_BI, W_F4, TR4_NO_RECHARGE, 0, 0 },
+	{ 6, "安全充填", R_BI, W_F4, TR4_RECHARGE, 0, 0 },
+	{ 7, "自己充填", R_BI, W_F4, TR4_CHARGING, 0, 0 },
+	{ 8, "節約", R_BI, W_F4, TR4_CHEAPNESS, 0, 0 },
+	{ 9, "容量増", R_BI, W_F4, TR4_CAPACITY, 0, 0 },
+	{ 10, "高速詠唱", R_BI, W_F4, TR4_FAST_CAST, 0, 0 },
+	{ 11, "簡易鑑定", R_BI, W_F3, TR3_EASY_KNOW, 0, 0 },
+	{ 12, "種類隠し", R_BI, W_F3, TR3_HIDE_TYPE, 0, 0 },
+	{ 14, "耐酸性", R_BI, W_F3, TR3_IGNORE_ACID, 0, 0 },
+	{ 15, "耐電性", R_BI, W_F3, TR3_IGNORE_ELEC, 0, 0 },
+	{ 16, "耐火性", R_BI, W_F3, TR3_IGNORE_FIRE, 0, 0 },
+	{ 17, "耐冷性", R_BI, W_F3, TR3_IGNORE_COLD, 0, 0 },
 };
 
 static const status_row rows_curses[] = {
-	{ 3, "Hvy/Nrm", R_TRI, W_F3, TR3_HEAVY_CURSE, W_F3, TR3_CURSED },
-	{ 4, "Perma", R_BI, W_F3, TR3_PERMA_CURSE, 0, 0 },
-	{ 5, "Vael/Ty", R_TRI, W_F4, TR4_VAEL_CURSE, W_F3, TR3_TY_CURSE },
-	{ 6, "Prm/Auto", R_TRI, W_F3, TR3_PERMA_CURSE, W_F3, TR3_AUTO_CURSE },
-	{ 7, "NoDrop", R_BI, W_F4, TR4_CURSE_NO_DROP, 0, 0 },
-	{ 9, "B.Breath", R_BI, W_F4, TR4_BLACK_BREATH, 0, 0 },
-	{ 10, "Dr.Exp", R_BI, W_F3, TR3_DRAIN_EXP, 0, 0 },
-	{ 11, "Dr.Mana", R_BI, W_F5, TR5_DRAIN_MANA, 0, 0 },
-	{ 12, "Dr.HP", R_BI, W_F5, TR5_DRAIN_HP, 0, 0 },
-	{ 13, "No Hit", R_BI, W_F4, TR4_NEVER_BLOW, 0, 0 },
-	{ 14, "NoTele", R_BI, W_F3, TR3_NO_TELE, 0, 0 },
-	{ 15, "Aggrav", R_BI, W_F3, TR3_AGGRAVATE, 0, 0 },
-	{ 16, "Temp", R_BI, W_F5, TR5_TEMPORARY, 0, 0 },
+	{ 3, "重/呪い", R_TRI, W_F3, TR3_HEAVY_CURSE, W_F3, TR3_CURSED },
+	{ 4, "永遠呪", R_BI, W_F3, TR3_PERMA_CURSE, 0, 0 },
+	{ 5, "呪詛/古", R_TRI, W_F4, TR4_VAEL_CURSE, W_F3, TR3_TY_CURSE },
+	{ 6, "永/自動", R_TRI, W_F3, TR3_PERMA_CURSE, W_F3, TR3_AUTO_CURSE },
+	{ 7, "手放不可", R_BI, W_F4, TR4_CURSE_NO_DROP, 0, 0 },
+	{ 9, "黒い息", R_BI, W_F4, TR4_BLACK_BREATH, 0, 0 },
+	{ 10, "経験吸収", R_BI, W_F3, TR3_DRAIN_EXP, 0, 0 },
+	{ 11, "魔力吸収", R_BI, W_F5, TR5_DRAIN_MANA, 0, 0 },
+	{ 12, "体力吸収", R_BI, W_F5, TR5_DRAIN_HP, 0, 0 },
+	{ 13, "攻撃不可", R_BI, W_F4, TR4_NEVER_BLOW, 0, 0 },
+	{ 14, "反テレポ", R_BI, W_F3, TR3_NO_TELE, 0, 0 },
+	{ 15, "反感", R_BI, W_F3, TR3_AGGRAVATE, 0, 0 },
+	{ 16, "一時的", R_BI, W_F5, TR5_TEMPORARY, 0, 0 },
 };
 
 static const status_row rows_sight[] = {
-	{ 3, "SeeInvis", R_BI, W_F3, TR3_SEE_INVIS, 0, 0 },
-	{ 4, "Infra", R_NPVAL, W_F1, TR1_INFRA, 0, 0 },
-	{ 5, "Search", R_NPVAL, W_F1, TR1_SEARCH, 0, 0 },
-	{ 6, "AutoID", R_BI, W_F4, TR4_AUTO_ID, 0, 0 },
-	{ 7, "Light", R_COUNT, 0, 0, 0, 0 },
-	{ 8, "Full ESP", R_BI, W_ESP, ESP_ALL, 0, 0 },
-	{ 9, "Orc  ESP", R_BI, W_ESP, ESP_ORC, 0, 0 },
-	{ 10, "Trol ESP", R_BI, W_ESP, ESP_TROLL, 0, 0 },
-	{ 11, "Drag ESP", R_BI, W_ESP, ESP_DRAGON, 0, 0 },
-	{ 12, "GiantESP", R_BI, W_ESP, ESP_GIANT, 0, 0 },
-	{ 13, "DemonESP", R_BI, W_ESP, ESP_DEMON, 0, 0 },
-	{ 14, "Undd ESP", R_BI, W_ESP, ESP_UNDEAD, 0, 0 },
-	{ 15, "Evil ESP", R_BI, W_ESP, ESP_EVIL, 0, 0 },
-	{ 16, "Anim ESP", R_BI, W_ESP, ESP_ANIMAL, 0, 0 },
-	{ 17, "Drid ESP", R_BI, W_ESP, ESP_DRAGONRIDER, 0, 0 },
-	{ 18, "Good ESP", R_BI, W_ESP, ESP_GOOD, 0, 0 },
-	{ 19, "SpidrESP", R_BI, W_ESP, ESP_SPIDER, 0, 0 },
-	{ 20, "NonlvESP", R_BI, W_ESP, ESP_NONLIVING, 0, 0 },
-	{ 21, "Uniq ESP", R_BI, W_ESP, ESP_UNIQUE, 0, 0 },
+	{ 3, "透明視", R_BI, W_F3, TR3_SEE_INVIS, 0, 0 },
+	{ 4, "赤外線", R_NPVAL, W_F1, TR1_INFRA, 0, 0 },
+	{ 5, "探索", R_NPVAL, W_F1, TR1_SEARCH, 0, 0 },
+	{ 6, "自動鑑定", R_BI, W_F4, TR4_AUTO_ID, 0, 0 },
+	{ 7, "光源", R_COUNT, 0, 0, 0, 0 },
+	{ 8, "全感知", R_BI, W_ESP, ESP_ALL, 0, 0 },
+	{ 9, "オーク感", R_BI, W_ESP, ESP_ORC, 0, 0 },
+	{ 10, "トロル感", R_BI, W_ESP, ESP_TROLL, 0, 0 },
+	{ 11, "竜感知", R_BI, W_ESP, ESP_DRAGON, 0, 0 },
+	{ 12, "巨人感知", R_BI, W_ESP, ESP_GIANT, 0, 0 },
+	{ 13, "悪魔感知", R_BI, W_ESP, ESP_DEMON, 0, 0 },
+	{ 14, "不死感知", R_BI, W_ESP, ESP_UNDEAD, 0, 0 },
+	{ 15, "邪悪感知", R_BI, W_ESP, ESP_EVIL, 0, 0 },
+	{ 16, "動物感知", R_BI, W_ESP, ESP_ANIMAL, 0, 0 },
+	{ 17, "竜騎感知", R_BI, W_ESP, ESP_DRAGONRIDER, 0, 0 },
+	{ 18, "善良感知", R_BI, W_ESP, ESP_GOOD, 0, 0 },
+	{ 19, "蜘蛛感知", R_BI, W_ESP, ESP_SPIDER, 0, 0 },
+	{ 20, "無生感知", R_BI, W_ESP, ESP_NONLIVING, 0, 0 },
+	{ 21, "固有感知", R_BI, W_ESP, ESP_UNIQUE, 0, 0 },
 };
 
 // Waits for Escape, at most STATUS_KEYS_MAX keys.
 static void wait_escape(void)
 {
-	c_put_str(TERM_WHITE, "Press ESC to continue", 23, 0);
+	c_put_str(TERM_WHITE, "ESCで戻る", 23, 0);
 	Term_fresh();
 	for (int i = 0; i < STATUS_KEYS_MAX; i++)
 		if (inkey() == ESCAPE) break;
@@ -325,32 +325,32 @@ static void status_page(cptr title, const status_row *rows, size_t n, int first_
 
 void status_attr(void)
 {
-	status_page("Statistics", ROWS(rows_attr), 11);
+	status_page("能力値", ROWS(rows_attr), 11);
 }
 
 void status_move(void)
 {
-	status_page("Movement", ROWS(rows_move), 9);
+	status_page("移動", ROWS(rows_move), 9);
 }
 
 void status_combat(void)
 {
-	status_page("Combat", ROWS(rows_combat), 9);
+	status_page("戦闘", ROWS(rows_combat), 9);
 }
 
 void status_item(void)
 {
-	status_page("Item", ROWS(rows_item), 9);
+	status_page("アイテム", ROWS(rows_item), 9);
 }
 
 void status_curses(void)
 {
-	status_page("Curses", ROWS(rows_curses), 9);
+	status_page("呪い", ROWS(rows_curses), 9);
 }
 
 void status_sight(void)
 {
-	status_page("Sight", ROWS(rows_sight), 9);
+	status_page("視覚", ROWS(rows_sight), 9);
 }
 
 void status_companion_file(FILE *fff)
@@ -360,22 +360,22 @@ void status_companion_file(FILE *fff)
 		if (m_ptr->status != MSTATUS_COMPANION) continue;
 		char name[MONSTER_DESC_MAX];
 		monster_desc(name, m_ptr, MD_ASSUME_VISIBLE);
-		std::fprintf(fff, "#####BCompanion: %s\n", name);
-		std::fprintf(fff, "  Lev/Exp : [[[[[G%d / %ld]\n", m_ptr->level, (long)m_ptr->exp);
+		std::fprintf(fff, "#####B仲間: %s\n", name);
+		std::fprintf(fff, "  Lv/経験 : [[[[[G%d / %ld]\n", m_ptr->level, (long)m_ptr->exp);
 		if (m_ptr->level <= 149) {
 			long next = (long)m_ptr->level + 1;
-			std::fprintf(fff, "  Next lvl: [[[[[G%ld]\n", 6 * next * next * next);
+			std::fprintf(fff, "  次のLv  : [[[[[G%ld]\n", 6 * next * next * next);
 		} else {
-			std::fprintf(fff, "  Next lvl: [[[[[G****]\n");
+			std::fprintf(fff, "  次のLv  : [[[[[G****]\n");
 		}
 		std::fprintf(fff, "  HP      : [[[[[G%d / %d]\n", m_ptr->hp, m_ptr->maxhp);
 		std::fprintf(fff, "  AC      : [[[[[G%d]\n", m_ptr->ac);
-		std::fprintf(fff, "  Speed   : [[[[[G%d]\n", m_ptr->mspeed - 110);
+		std::fprintf(fff, "  速度    : [[[[[G%d]\n", m_ptr->mspeed - 110);
 		int n = 1;
 		for (int b = 0; b < MONSTER_BLOWS; b++) {
 			const monster_blow *blow = &m_ptr->blow[b];
 			if (!blow->d_dice || !blow->d_side) continue;
-			std::fprintf(fff, "  Blow %1d  : [[[[[G%dd%d]\n", n++, blow->d_dice, blow->d_side);
+			std::fprintf(fff, "  攻撃 %1d  : [[[[[G%dd%d]\n", n++, blow->d_dice, blow->d_side);
 		}
 		std::fprintf(fff, "\n");
 	}
@@ -396,7 +396,7 @@ void status_companion(void)
 	}
 	status_companion_file(fff);
 	my_fclose(fff);
-	show_file(file_name, "Companion List", 0, 0);
+	show_file(file_name, "仲間の一覧", 0, 0);
 	fd_kill(file_name);
 }
 
@@ -406,15 +406,15 @@ void status_main(void)
 	Term_save();
 	for (int keys = 0; keys < STATUS_KEYS_MAX; keys++) {
 		clear_from(0);
-		c_put_str(TERM_WHITE, "Kestrune Character Status screen", 0, 10);
-		c_put_str(TERM_WHITE, "1) Statistics", 2, 5);
-		c_put_str(TERM_WHITE, "2) Movement", 3, 5);
-		c_put_str(TERM_WHITE, "3) Combat", 4, 5);
-		c_put_str(TERM_WHITE, "4) Item", 5, 5);
-		c_put_str(TERM_WHITE, "5) Curses", 6, 5);
-		c_put_str(TERM_WHITE, "6) Sight", 7, 5);
-		c_put_str(TERM_WHITE, "7) Companions", 8, 5);
-		c_put_str(TERM_RED, "Press 'q' to Quit", 23, 5);
+		c_put_str(TERM_WHITE, "Kestrune キャラクターの状態", 0, 10);
+		c_put_str(TERM_WHITE, "1) 能力値", 2, 5);
+		c_put_str(TERM_WHITE, "2) 移動", 3, 5);
+		c_put_str(TERM_WHITE, "3) 戦闘", 4, 5);
+		c_put_str(TERM_WHITE, "4) アイテム", 5, 5);
+		c_put_str(TERM_WHITE, "5) 呪い", 6, 5);
+		c_put_str(TERM_WHITE, "6) 視覚", 7, 5);
+		c_put_str(TERM_WHITE, "7) 仲間", 8, 5);
+		c_put_str(TERM_RED, "'q'で終了", 23, 5);
 		Term_fresh();
 
 		char c = inkey();

@@ -230,7 +230,7 @@ bool gain_random_corruption(int k)
 	if ((pf1 & PR1_VAMPIRE) && !has_corruption(2) && rand_int(10) < 6) c = 2;
 	if ((pf1 & PR1_MOLD_FRIEND) && !has_corruption(19) && rand_int(10) < 6) c = 19;
 
-	msg_print("You get corrupted by the dark powers of Morgoth!");
+	msg_print("メルコールの暗黒の力に堕落させられた！");
 	if (c >= 32) msg_print(corruptions[c].gain);
 	*corruption_word(c) |= corruption_bit(c);
 	p_ptr->update |= PU_BONUS;

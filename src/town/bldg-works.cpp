@@ -207,7 +207,7 @@ bool fix_item(int first, int last, int tval, bool armour, int code, bool free)
 	}
 	clear_bldg(5, 18);
 	prt(format("現在のあなたの技量だと、+%d まで改良できます。", limit), 5, 0);
-	prt("Status", 7, 30);
+	prt("状態", 7, 30);
 	int row = 9;
 	bool improved = FALSE;
 	for (int i = MAX(first, 0); i <= last && i < INVEN_TOTAL; i++) {

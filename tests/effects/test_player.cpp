@@ -148,7 +148,7 @@ TEST_F(OnPlayer, ForceThrowsThePlayerAwayFromTheMonster)
 	cave[20][16].feat = TF_FLOOR;
 	EXPECT_EQ(hit(GF_FORCE, 20), 30);
 	EXPECT_EQ(px, 18);
-	EXPECT_TRUE(heard("You are severely crushed!"));
+	EXPECT_TRUE(heard("あなたはひどく押しつぶされた！"));
 }
 
 TEST_F(OnPlayer, NexusWithoutACasterDoesNothing)

@@ -150,7 +150,7 @@ TEST_F(Prayer, OrbOfDrainingWidensAtLevelThirty)
 TEST_F(Prayer, TeleportLevelAndRecallRefuseOnSpecialLevels)
 {
 	dungeon_flags1 = LF1_NO_TELEPORT;
-	EXPECT_EQ(cast(55), std::vector<std::string>{ "No teleport on special levels..." });
+	EXPECT_EQ(cast(55), std::vector<std::string>{ "この特別な階ではテレポートできない..." });
 	EXPECT_FALSE(p_ptr->leaving);
 	EXPECT_EQ(cast(56), std::vector<std::string>{ "特別な階からは帰還できない..." });
 	EXPECT_EQ(p_ptr->word_recall, 0);

@@ -153,7 +153,7 @@ TEST_F(Cmovie, DamagedLinesEndPlaybackWithAMessage)
 		reset_messages();
 		feed("x");
 		EXPECT_EQ(do_play_cmovie("bad.cmv"), -2) << line;
-		EXPECT_EQ(row(0), "Cmovie bad.cmv is damaged at line 2.") << line;
+		EXPECT_EQ(row(0), "画面記録 bad.cmv の 2 行目が壊れています。") << line;
 		EXPECT_EQ(row(1).find("never drawn"), std::string::npos);
 	}
 	EXPECT_EQ(do_play_cmovie("missing.cmv"), -1);
@@ -200,5 +200,5 @@ TEST_F(Cmovie, DecliningToReplaceWritesNothing)
 	do_record_cmovie("keep.cmv");
 	EXPECT_EQ(do_movies, 0);
 	EXPECT_EQ(slurp(cmov("keep.cmv")), "mine");
-	EXPECT_EQ(row(0), "Cmovie recording failed!");
+	EXPECT_EQ(row(0), "画面の記録に失敗した！");
 }

@@ -42,7 +42,7 @@ TEST_F(Corrupt, AGainBySlotSpeaksAndASecondTryFindsNothing)
 {
 	EXPECT_TRUE(gain_random_corruption(k_of_slot(74)));
 	EXPECT_EQ(p_ptr->muta2, 1u);
-	EXPECT_EQ(said(), (std::vector<std::string>{ "You get corrupted by the dark powers of Morgoth!", "あなたは狂暴化の発作を起こすようになった！" }));
+	EXPECT_EQ(said(), (std::vector<std::string>{ "メルコールの暗黒の力に堕落させられた！", "あなたは狂暴化の発作を起こすようになった！" }));
 
 	reset_messages();
 	EXPECT_FALSE(gain_random_corruption(k_of_slot(74)));
@@ -78,7 +78,7 @@ TEST_F(Corrupt, ExclusionsRemoveTheOppositeWithTheirMessages)
 		EXPECT_TRUE(gain_random_corruption(k_of_slot(c.slot))) << c.name;
 		EXPECT_EQ(p_ptr->muta2, c.want2) << c.name;
 		EXPECT_EQ(p_ptr->muta3, c.want3) << c.name;
-		std::vector<std::string> want{ "You get corrupted by the dark powers of Morgoth!" };
+		std::vector<std::string> want{ "メルコールの暗黒の力に堕落させられた！" };
 		want.insert(want.end(), c.said.begin(), c.said.end());
 		EXPECT_EQ(said(), want) << c.name;
 	}
@@ -127,7 +127,7 @@ TEST_F(Corrupt, VampiresAreDrawnToTheirBite)
 	p_ptr->muta1 = p_ptr->muta2 = p_ptr->muta3 = 0;
 	reset_messages();
 	gain_random_corruption(k_of_slot(7));
-	EXPECT_EQ(said(), (std::vector<std::string>{ "You get corrupted by the dark powers of Morgoth!" }));
+	EXPECT_EQ(said(), (std::vector<std::string>{ "メルコールの暗黒の力に堕落させられた！" }));
 }
 
 TEST_F(Corrupt, EveryCorruptionHeldWritesOneDumpLine)

@@ -51,34 +51,34 @@ TEST_F(StatusScreen, TheMenuOpensPagesAndLeavesWithARedraw)
 	EXPECT_EQ(p_ptr->redraw & (PR_WIPE | PR_BASIC | PR_EXTRA | PR_MAP), (u32b)(PR_WIPE | PR_BASIC | PR_EXTRA | PR_MAP));
 
 	// What the front end last showed is the menu.
-	EXPECT_EQ(shown(0), "          Kestrune Character Status screen");
+	EXPECT_EQ(shown(0), "          Kestrune キャラクターの状態");
 	EXPECT_EQ(shown(1), "");
-	EXPECT_EQ(shown(2), "     1) Statistics");
-	EXPECT_EQ(shown(3), "     2) Movement");
-	EXPECT_EQ(shown(4), "     3) Combat");
-	EXPECT_EQ(shown(5), "     4) Item");
-	EXPECT_EQ(shown(6), "     5) Curses");
-	EXPECT_EQ(shown(7), "     6) Sight");
-	EXPECT_EQ(shown(8), "     7) Companions");
-	EXPECT_EQ(shown(23), "     Press 'q' to Quit");
+	EXPECT_EQ(shown(2), "     1) 能力値");
+	EXPECT_EQ(shown(3), "     2) 移動");
+	EXPECT_EQ(shown(4), "     3) 戦闘");
+	EXPECT_EQ(shown(5), "     4) アイテム");
+	EXPECT_EQ(shown(6), "     5) 呪い");
+	EXPECT_EQ(shown(7), "     6) 視覚");
+	EXPECT_EQ(shown(8), "     7) 仲間");
+	EXPECT_EQ(shown(23), "     'q'で終了");
 }
 
 TEST_F(StatusScreen, WithNothingWornOnlyTheCharactersColumn)
 {
 	feed("\x1b");
 	status_move();
-	EXPECT_EQ(row(0), " Movement");
+	EXPECT_EQ(row(0), " 移動");
 	EXPECT_EQ(colour(1, 0), TERM_L_BLUE);
 	EXPECT_EQ(row(2), "         @");
-	EXPECT_EQ(row(3), "Fly/Lev  .");
-	EXPECT_EQ(row(4), "Climb    .");
-	EXPECT_EQ(row(5), "Dig      .");
-	EXPECT_EQ(row(6), "Speed    .");
+	EXPECT_EQ(row(3), "飛/浮    .");
+	EXPECT_EQ(row(4), "登攀     .");
+	EXPECT_EQ(row(5), "掘削     .");
+	EXPECT_EQ(row(6), "加速     .");
 	EXPECT_EQ(row(7), "");
-	EXPECT_EQ(row(8), "Stealth  .");
-	EXPECT_EQ(row(9), "Tele     .");
-	EXPECT_EQ(row(10), "FreeAct  .");
-	EXPECT_EQ(row(23), "Press ESC to continue");
+	EXPECT_EQ(row(8), "隠密     .");
+	EXPECT_EQ(row(9), "テレポ   .");
+	EXPECT_EQ(row(10), "麻痺無効 .");
+	EXPECT_EQ(row(23), "ESCで戻る");
 	EXPECT_EQ(colour(0, 3), TERM_L_GREEN);
 	EXPECT_EQ(colour(9, 3), TERM_WHITE);
 }
@@ -97,12 +97,12 @@ TEST_F(StatusScreen, ObjectValuesAndTheCharactersStar)
 	feed("\x1b");
 	status_move();
 	EXPECT_EQ(row(2), "         efx@");
-	EXPECT_EQ(row(3), "Fly/Lev  .*+.");
-	EXPECT_EQ(row(6), "Speed    *3.*");
+	EXPECT_EQ(row(3), "飛/浮    .*+.");
+	EXPECT_EQ(row(6), "加速     *3.*");
 	EXPECT_EQ(colour(9, 6), TERM_GREEN);
 	EXPECT_EQ(colour(10, 6), TERM_RED);
 	EXPECT_EQ(colour(12, 6), TERM_YELLOW);
-	EXPECT_EQ(row(8), "Stealth  .3..");
+	EXPECT_EQ(row(8), "隠密     .3..");
 	EXPECT_EQ(colour(10, 3), TERM_L_BLUE);
 }
 
@@ -118,15 +118,15 @@ TEST_F(StatusScreen, LightCountsItsWeightsAndBonusesShowOnCombat)
 	feed("\x1b");
 	status_sight();
 	EXPECT_EQ(row(2), "         am@");
-	EXPECT_EQ(row(7), "Light    .3.");
+	EXPECT_EQ(row(7), "光源     .3.");
 
 	Term_clear();
 	feed("\x1b");
 	status_combat();
-	EXPECT_EQ(row(17), "S/K Drag *..");
-	EXPECT_EQ(row(18), "Sl.Orc   +..");
-	EXPECT_EQ(row(21), "To-Hit   *..");
-	EXPECT_EQ(row(22), "To-Dmg   4..");
+	EXPECT_EQ(row(17), "竜殺     *..");
+	EXPECT_EQ(row(18), "オーク殺 +..");
+	EXPECT_EQ(row(21), "命中     *..");
+	EXPECT_EQ(row(22), "損傷     4..");
 	EXPECT_EQ(colour(9, 22), TERM_RED);
 }
 
@@ -139,12 +139,12 @@ TEST_F(StatusScreen, StatRowsShowTheValueInUse)
 	o->art_flags1 = TR1_STR;
 	feed("\x1b");
 	status_attr();
-	EXPECT_EQ(row(0), " Statistics");
+	EXPECT_EQ(row(0), " 能力値");
 	EXPECT_EQ(row(2), "           k@");
-	EXPECT_EQ(row(3), "Str  18/07 2.");
+	EXPECT_EQ(row(3), "腕力 18/07 2.");
 	EXPECT_EQ(colour(0, 3), TERM_L_RED);
 	EXPECT_EQ(colour(6, 3), TERM_L_GREEN);
-	EXPECT_EQ(row(4), "Int     10 ..");
+	EXPECT_EQ(row(4), "知能    10 ..");
 }
 
 TEST_F(StatusScreen, TheCompanionList)
@@ -178,20 +178,20 @@ TEST_F(StatusScreen, TheCompanionList)
 	std::fclose(f);
 	char name[MONSTER_DESC_MAX];
 	monster_desc(name, &n, MD_ASSUME_VISIBLE);
-	std::string want = std::string("#####BCompanion: ") + name + "\n" +
-	    "  Lev/Exp : [[[[[G4 / 0]\n"
-	    "  Next lvl: [[[[[G750]\n"
+	std::string want = std::string("#####B仲間: ") + name + "\n" +
+	    "  Lv/経験 : [[[[[G4 / 0]\n"
+	    "  次のLv  : [[[[[G750]\n"
 	    "  HP      : [[[[[G0 / 0]\n"
 	    "  AC      : [[[[[G0]\n"
-	    "  Speed   : [[[[[G0]\n"
-	    "  Blow 1  : [[[[[G1d3]\n"
+	    "  速度    : [[[[[G0]\n"
+	    "  攻撃 1  : [[[[[G1d3]\n"
 	    "\n" +
-	    "#####BCompanion: " + name + "\n" +
-	    "  Lev/Exp : [[[[[G150 / 1234]\n"
-	    "  Next lvl: [[[[[G****]\n"
+	    "#####B仲間: " + name + "\n" +
+	    "  Lv/経験 : [[[[[G150 / 1234]\n"
+	    "  次のLv  : [[[[[G****]\n"
 	    "  HP      : [[[[[G10 / 20]\n"
 	    "  AC      : [[[[[G7]\n"
-	    "  Speed   : [[[[[G10]\n"
+	    "  速度    : [[[[[G10]\n"
 	    "\n";
 	EXPECT_EQ(text, want);
 
