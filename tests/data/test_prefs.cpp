@@ -37,6 +37,10 @@ class PrefsTest : public TermTest {
 	object_kind *old_k_info = nullptr;
 	feature_kind *old_f_info = nullptr;
 	u16b old_max_k = 0, old_max_f = 0;
+	// Tables and the character other suites of this process may have left.
+	monster_ego_kind *old_re_info = nullptr;
+	u16b old_max_re = 0;
+	player_class *old_cp = nullptr;
 
 	void SetUp() override
 	{
@@ -71,6 +75,12 @@ class PrefsTest : public TermTest {
 		f_info = feats.data();
 		max_k_idx = (u16b)kinds.size();
 		max_f_idx = (u16b)feats.size();
+		old_re_info = re_info;
+		old_max_re = max_re_idx;
+		old_cp = cp_ptr;
+		re_info = nullptr;
+		max_re_idx = 0;
+		cp_ptr = nullptr;
 	}
 	void TearDown() override
 	{
@@ -78,6 +88,9 @@ class PrefsTest : public TermTest {
 		f_info = old_f_info;
 		max_k_idx = old_max_k;
 		max_f_idx = old_max_f;
+		re_info = old_re_info;
+		max_re_idx = old_max_re;
+		cp_ptr = old_cp;
 		character_generated = false;
 		reset_input();
 		clear_keymaps();
