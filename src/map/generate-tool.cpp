@@ -138,17 +138,8 @@ static void fresh_world(void)
 {
 	wipe_o_list();
 	std::memset((void *)km_list, 0, sizeof(monster_type) * max_m_idx);
-	for (int i = 0; i < max_a_idx; i++) a_info[i].cur_num = 0;
-	for (int i = 0; i < max_k_idx; i++) k_info[i].artifact = FALSE;
-	for (int i = 0; i < MAX_RANDARTS; i++) random_artifacts[i].generated = FALSE;
-	// Every race may be met as by a new character: uniques once.
-	for (int i = 1; i < max_r_idx; i++) {
-		monster_race *r_ptr = &r_info[i];
-		r_ptr->cur_num = 0;
-		r_ptr->on_saved = FALSE;
-		r_ptr->max_num = (r_ptr->flags3 & RF3_UNIQUE_4) ? 4 : (r_ptr->flags1 & RF1_UNIQUE) ? 1
-		                                                                                   : 100;
-	}
+	forget_made_artifacts();
+	reset_race_numbers();
 	// The kind table filters by those marks: draw it up again.
 	alloc_kind_table_valid = FALSE;
 }

@@ -188,6 +188,9 @@ void compact_monsters_aux(int i1, int i2);
 void compact_monsters(int size);
 // Removes every monster without the side effects of a deletion.
 void wipe_m_list(void);
+// Every race as a new character meets it: none alive, none on a kept level,
+// a unique once (four times for the fourfold ones), the others a hundred.
+void reset_race_numbers(void);
 
 // ---- Race selection ----
 extern bool (*get_mon_num_hook)(int r_idx);

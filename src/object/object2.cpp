@@ -283,6 +283,13 @@ void compact_objects(int size)
 	}
 }
 
+void forget_made_artifacts(void)
+{
+	for (int i = 0; a_info && i < max_a_idx; i++) a_info[i].cur_num = 0;
+	for (int k = 0; k_info && k < max_k_idx; k++) k_info[k].artifact = FALSE;
+	for (int i = 0; i < MAX_RANDARTS; i++) random_artifacts[i].generated = FALSE;
+}
+
 void wipe_o_list(void)
 {
 	for (int i = 1; i < o_max; i++) {

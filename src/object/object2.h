@@ -100,6 +100,8 @@ void delete_object_idx(int o_idx);
 void delete_object(int y, int x);
 void compact_objects(int size);
 void wipe_o_list(void);
+// Every artifact, fixed or random, as not yet made (a new world's).
+void forget_made_artifacts(void);
 
 // ---- Kind allocation ----
 extern bool (*get_obj_num_hook)(int k_idx);

@@ -35,17 +35,10 @@ errr objgen_init(cptr *what)
 }
 
 // Every artifact may be made again.
-static void forget_artifacts(void)
-{
-	for (int i = 0; i < max_a_idx; i++) a_info[i].cur_num = 0;
-	for (int k = 0; k < max_k_idx; k++) k_info[k].artifact = FALSE;
-	for (int i = 0; i < MAX_RANDARTS; i++) random_artifacts[i].generated = FALSE;
-}
-
 void objgen_run(int level, int count, u32b seed, objgen_summary *s)
 {
 	*s = objgen_summary{};
-	forget_artifacts();
+	forget_made_artifacts();
 
 	// The stirring starts where the generator stands: start it at one place.
 	Rand_quick = FALSE;

@@ -77,14 +77,9 @@ static void wipe_knowledge(void)
 		k->artifact = FALSE;
 	}
 	for (int i = 1; r_info && i < max_r_idx; i++) {
-		monster_race *r = &r_info[i];
-		r->cur_num = 0;
-		r->max_num = 100;
-		if (r->flags1 & RF1_UNIQUE) r->max_num = 1;
-		if (r->flags3 & RF3_UNIQUE_4) r->max_num = 4;
-		r->r_pkills = 0;
-		r->on_saved = FALSE;
+		r_info[i].r_pkills = 0;
 	}
+	reset_race_numbers();
 }
 
 static void wipe_spells(void)
