@@ -207,7 +207,7 @@ const flag_line body_flags8[] = {
 	{ RF8_WILD_OCEAN, "あなたは海に現れる。" },
 	{ RF8_WILD_WASTE, "あなたはwasteに現れる。" },
 	{ RF8_WILD_WOOD, "あなたは森に現れる。" },
-	{ RF8_WILD_VOLCANO, "あなたは火山に現れる。。" },
+	{ RF8_WILD_VOLCANO, "あなたは火山に現れる。" },
 	{ RF8_WILD_MOUNTAIN, "あなたは山に現れる。" },
 	{ RF8_WILD_GRASS, "あなたは草原に現れる。" },
 };

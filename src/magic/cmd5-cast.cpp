@@ -91,7 +91,7 @@ void shriek_effect(void)
 	switch (Rand_div(9)) {
 	case 1:
 	case 5:
-		msg_print("おっと。モンスターを呼びだしてしまった。。");
+		msg_print("おっと。モンスターを呼びだしてしまった。");
 		(void)summon_specific(py, px, max_dlv[dungeon_type], 0);
 		break;
 	case 2:

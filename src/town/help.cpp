@@ -26,11 +26,11 @@ static void help_hint(u32b bit, const cptr *lines, int n)
 
 static const cptr help_between[] = {
 	"Between Gates can be entered by pressing the > key. They will transport",
-	"you to an other gate, but beware of the cold damage that might kill you.",
+	"you to another gate, but beware of the cold damage that might kill you.",
 };
 static const cptr help_altar[] = {
 	"Altars are the way to reach the Valar and the Maiars, powers of the world,",
-	"usualy called Gods. You can press O to offer a god a sacrifice and to",
+	"usually called Gods. You can press O to offer a god a sacrifice and to",
 	"become his/her follower. Beware that once you follow a god it is hard to change.",
 };
 static const cptr help_fountain[] = {
@@ -45,7 +45,7 @@ static const cptr help_first_object[] = {
 };
 static const cptr help_wild_mode[] = {
 	"Ahh wilderness travel... The overview mode will allow you to travel",
-	"fast, but that comes to the cost of GREATLY increased food cunsumption.",
+	"fast, but that comes to the cost of GREATLY increased food consumption.",
 	"So you should really watch your hungriness status.",
 };
 

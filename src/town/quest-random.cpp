@@ -209,7 +209,7 @@ static bool quest_random_dump_hook(cptr)
 		if (rq.done) saved++;
 	if (saved >= 2) std::fprintf(hook_file, "\n あなたは %d 人の姫君を救い出した。", saved);
 	else if (saved == 1) std::fprintf(hook_file, "\n あなたは一人の姫君を救い出した。");
-	else std::fprintf(hook_file, "\n あなたは一人の姫君も救い出していない。。");
+	else std::fprintf(hook_file, "\n あなたは一人の姫君も救い出していない。");
 	return FALSE;
 }
 

@@ -136,7 +136,7 @@ TEST(ClassPowerTable, MindPowersRunInTheirOrder)
 {
 	static const class_row want[] = {
 		{ 1, 1, 15, "Precognition", "霊視", "モンスター、罠、周囲の地形を感知する。高レベルでは周囲を明るくする。" },
-		{ 2, 1, 20, "Neural Blast", "神経攻撃", "敵の精神に打撃を与える。。" },
+		{ 2, 1, 20, "Neural Blast", "神経攻撃", "敵の精神に打撃を与える。" },
 		{ 3, 2, 25, "Minor Displacement", "小転移", "短い距離をテレポートする。" },
 		{ 7, 6, 35, "Major Displacement", "大転移", "テレポートする。高レベルでは他者もテレポートする。" },
 		{ 9, 7, 50, "Domination", "精神支配", "モンスターを魅了する。" },
