@@ -40,7 +40,7 @@ class PrefsTest : public TermTest {
 	// Tables and the character other suites of this process may have left.
 	monster_ego_kind *old_re_info = nullptr;
 	u16b old_max_re = 0;
-	player_class *old_cp = nullptr;
+	player_class *old_classes = nullptr;
 
 	void SetUp() override
 	{
@@ -77,10 +77,10 @@ class PrefsTest : public TermTest {
 		max_f_idx = (u16b)feats.size();
 		old_re_info = re_info;
 		old_max_re = max_re_idx;
-		old_cp = cp_ptr;
+		old_classes = class_info;
 		re_info = nullptr;
 		max_re_idx = 0;
-		cp_ptr = nullptr;
+		class_info = nullptr;
 	}
 	void TearDown() override
 	{
@@ -90,7 +90,7 @@ class PrefsTest : public TermTest {
 		max_f_idx = old_max_f;
 		re_info = old_re_info;
 		max_re_idx = old_max_re;
-		cp_ptr = old_cp;
+		class_info = old_classes;
 		character_generated = false;
 		reset_input();
 		clear_keymaps();
