@@ -30,13 +30,21 @@ static void cmovie_path(char *buf, size_t max, cptr cmovie)
 	path_build(buf, max, DURNVEL_DIR_CMOV, cmovie);
 }
 
+// The recording is written to a fresh file beside the old one, which it
+// replaces only when it ends whole.
+static char record_path[1024], record_temp[1024], record_name[256];
+
 void do_record_cmovie(cptr cmovie)
 {
 	char path[1024];
 	cmovie_path(path, sizeof(path), cmovie);
 	bool may_write = !file_exist(path) || get_check(format("ファイル %s を上書きしますか？ ", cmovie));
 	if (!get_check("記録を始めますか？")) return;
-	FILE *fp = may_write ? my_fopen(path, "w") : nullptr;
+	FILE *fp = may_write ? my_fopen_replace(path, FALSE, record_temp, sizeof(record_temp)) : nullptr;
+	if (fp) {
+		strnfmt(record_path, sizeof(record_path), "%s", path);
+		strnfmt(record_name, sizeof(record_name), "%s", cmovie);
+	}
 	if (!fp) {
 		msg_print("画面の記録に失敗した！");
 		return;
@@ -57,7 +65,8 @@ void do_stop_cmovie(void)
 {
 	if (!do_movies) return;
 	do_movies = 0;
-	if (movfile) my_fclose(movfile);
+	if (movfile && my_fclose_replace(movfile, record_temp, record_path))
+		msg_format("画面の記録 %s を書き終えられなかった。前の記録はそのままです。", record_name);
 	movfile = nullptr;
 }
 

@@ -1,6 +1,7 @@
 // The end of the game: suicide and retirement, the winner's crown, the
 // tombstone, the last look at the character and its belongings, the score,
 // and close_game, which ties them together when the game loop ends.
+#include "persist/cmovie.h"
 #include "persist/files.h"
 
 #include "core/defines.h"
@@ -298,6 +299,8 @@ static void chat_quit(cptr reason)
 
 void close_game(void)
 {
+	// A recording still running ends with the game.
+	do_stop_cmovie();
 	handle_stuff();
 	msg_print(nullptr);
 	flush();
