@@ -1,0 +1,97 @@
+// A fair start: the money a new character of every class is rolled buys the
+// first purchases the help recommends, and every class's kit fits its first
+// hour (armour better than a rag, a weapon to fight with, nothing a shop
+// would buy back for a fortune).
+#include "support/world_fixture.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "core/z-rand.h"
+#include "data/init2.h"
+#include "data/limits.h"
+#include "object/object2.h"
+#include "player/birth.h"
+#include "player/player.h"
+
+namespace {
+
+class FairStart : public WorldTest {};
+
+// Two potions of Cure Light Wounds, three scrolls of Phase Door and five
+// flasks of oil (general.txt), at a third above their worth as a shop
+// asks it.
+s32b first_purchases(void)
+{
+	struct {
+		int tval, sval, number;
+	} list[] = { { 71, 34, 2 }, { 70, 8, 3 }, { 77, 0, 5 } };
+	s32b total = 0;
+	for (auto &p : list) {
+		s16b k = lookup_kind(p.tval, p.sval);
+		EXPECT_GT(k, 0) << p.tval << "/" << p.sval;
+		if (k > 0) total += k_info[k].cost * p.number;
+	}
+	return total * 4 / 3;
+}
+
+TEST_F(FairStart, EveryClassCanBuyTheFirstPurchases)
+{
+	s32b need = first_purchases();
+	ASSERT_GT(need, 0);
+	rp_ptr = &race_info[0];
+	rmp_ptr = &race_mod_info[0];
+	p_ptr->prace = 0;
+	p_ptr->pracem = 0;
+	p_ptr->maximize = FALSE;
+	Rand_state_init(2027);
+	int classes = 0;
+	for (int c = 0; c < max_c_idx; c++) {
+		if (!class_info[c].title) continue;
+		classes++;
+		p_ptr->pclass = (byte)c;
+		cp_ptr = &class_info[c];
+		std::vector<s32b> gold;
+		for (int i = 0; i < 1000; i++) {
+			get_stats();
+			get_history();
+			get_money();
+			gold.push_back(p_ptr->au);
+		}
+		std::sort(gold.begin(), gold.end());
+		cptr name = c_name + class_info[c].title;
+		// Nineteen in twenty can, and the middle character has room to spare.
+		EXPECT_GE(gold[50], need) << name;
+		EXPECT_GE(gold[500], need * 3 / 2) << name;
+	}
+	EXPECT_GT(classes, 20);
+}
+
+TEST_F(FairStart, EveryKitFitsTheFirstHour)
+{
+	for (int c = 0; c < max_c_idx; c++) {
+		const player_class *cp = &class_info[c];
+		if (!cp->title) continue;
+		cptr name = c_name + cp->title;
+		for (int i = 0; i < cp->obj_num; i++) {
+			s16b k = lookup_kind(cp->obj_tval[i], cp->obj_sval[i]);
+			ASSERT_GT(k, 0) << name << " " << i;
+			const object_kind *k_ptr = &k_info[k];
+			// A rag is no armour to start with.
+			EXPECT_FALSE(k_ptr->tval == TV_SOFT_ARMOR && k_ptr->sval == 1) << name;
+			// A first weapon is one a shop sells a beginner.
+			if (k_ptr->tval == TV_SWORD || k_ptr->tval == TV_HAFTED || k_ptr->tval == TV_POLEARM || k_ptr->tval == TV_AXE)
+				EXPECT_LE(k_ptr->cost, 400) << name;
+		}
+	}
+	// The ranger has a blade beside the bow.
+	for (int c = 0; c < max_c_idx; c++) {
+		const player_class *cp = &class_info[c];
+		if (!cp->title || std::string(c_name + cp->title) != "Ranger") continue;
+		bool blade = false;
+		for (int i = 0; i < cp->obj_num; i++) blade |= cp->obj_tval[i] == TV_SWORD;
+		EXPECT_TRUE(blade);
+	}
+}
+
+} // namespace
