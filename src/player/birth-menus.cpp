@@ -140,7 +140,8 @@ static int grid_cols(const grid_menu *m, int *cell)
 		longest = MAX(longest, (int)strlen(buf));
 	}
 	int wid = (Term ? Term->wid : 80) - 1;
-	*cell = MAX(15, longest + 1);
+	// Each entry begins with its mark, which keeps it apart from the one before.
+	*cell = MAX(15, longest);
 	int cols = MIN(5, wid / *cell);
 	if (cols < 1) {
 		cols = 1;
