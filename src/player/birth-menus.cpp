@@ -160,7 +160,7 @@ static void draw_grid(const grid_menu *m, int cursor)
 		byte attr = cur ? TERM_L_BLUE : (m->color ? m->color(i) : TERM_WHITE);
 		char buf[80];
 		strnfmt(buf, sizeof(buf), m->entry_fmt, cur ? '[' : ' ', menu_label(i), cur ? ']' : ')', m->name(i));
-		buf[find_break(buf, cell - 1, FALSE)] = '\0';
+		buf[find_break(buf, cell, FALSE)] = '\0';
 		c_put_str(attr, buf, m->row + i / cols, (i % cols) * cell + 1);
 		if (cur && m->desc) print_desc(m->desc(i));
 	}
