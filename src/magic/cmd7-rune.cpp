@@ -536,7 +536,7 @@ void do_cmd_rune_carve(void)
 	carved.pval3 = s.mana;
 	char text[81];
 	strnfmt(text, sizeof(text), "%s", carved.note ? quark_str(carved.note) : "");
-	if (get_string("このルーン石に名前を付けてください: ", text, 80)) carved.note = (u16b)quark_add(text);
+	if (get_string("このルーン石に名前を付けてください: ", text, 80)) carved.note = text[0] ? (u16b)quark_add(text) : 0;
 
 	// Exactly the runes of the combination are used, one each; the slots
 	// close only after all are counted, so no chosen number goes stale.
