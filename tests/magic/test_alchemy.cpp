@@ -132,6 +132,18 @@ TEST_F(Alchemy, AnEssenceTurnsABlankIntoAFinishedKind)
 	EXPECT_EQ(energy_use, 100);
 	EXPECT_TRUE(k_info[lookup_kind(TV_BATERIE, 1)].tried);
 
+	// The last essence and the last bottle both leave the pack, side by
+	// side: the tidy passes over neither.
+	for (int i = 0; i < INVEN_PACK; i++) object_wipe(&inventory[i]);
+	inven_cnt = 0;
+	put(0, TV_BATERIE, 1, 1);
+	put(1, TV_BOTTLE, 1);
+	run("Aab");
+	EXPECT_EQ(inven_cnt, 1);
+	EXPECT_EQ(inventory[0].tval, TV_POTION);
+	EXPECT_FALSE(inventory[1].k_idx);
+	EXPECT_EQ(inventory[INVEN_HANDS].tval, TV_GLOVES);
+
 	// A stack of 3 wands with 12 charges gives one up: 4 charges carried
 	// over and one more in the new wand, 8 left to the other two.
 	for (int i = 0; i < INVEN_PACK; i++) object_wipe(&inventory[i]);
