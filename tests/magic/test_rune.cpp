@@ -214,6 +214,18 @@ TEST_F(Rune, MemorisedSpellsAreNamedChosenByPageAndDeleted)
 	EXPECT_STREQ(rune_spells[0].name, "First");
 	run(do_cmd_rune_cast, "aa");
 	EXPECT_EQ(p_ptr->csp, 100 - 7 - 8);
+	// The page's list: a header and a row of name, chance, mana and dice.
+	hdl_feed("a*");
+	hdl_feed_pause(1);
+	hdl_feed_key(0x1b);
+	EXPECT_FALSE(select_runespell(FALSE, &i));
+	EXPECT_NE(waited_row(1).find("名前"), std::string::npos) << waited_row(1);
+	EXPECT_NE(waited_row(1).find("失敗 ＭＰ 効果"), std::string::npos) << waited_row(1);
+	std::string row = waited_row(2);
+	EXPECT_EQ(row.substr(0, 26), std::string(20, ' ') + "  a) F") << row;
+	EXPECT_NE(row.find("   0%    7 3d11"), std::string::npos) << row;
+	EXPECT_NE(waited_row(11).find("j) more"), std::string::npos) << waited_row(11);
+	EXPECT_EQ(waited_row(12), "");
 
 	// Deleting the second moves the rest down.
 	run(do_cmd_rune_del, "ab");
