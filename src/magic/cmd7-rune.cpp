@@ -35,8 +35,27 @@ rune_spell_entry rune_spells[MAX_RUNES];
 s16b rune_num;
 u16b rune_combine;
 
-// The secondary runes of the shapes: one bit per sval below this.
-#define RUNE_SHAPES 16
+// A secondary rune's bit in a spell is 1 << sval, for svals below this.
+#define RUNE_BITS 16
+
+// clang-format off
+const rune_shape_row rune_shapes[RUNE_SHAPE_ROWS] = {
+	// sval complexity aimed  ball   self   flags
+	{ 0,    0,         FALSE, FALSE, TRUE,  PROJECT_KILL | PROJECT_STOP | PROJECT_THRU }, // self
+	{ 1,    0,         TRUE,  FALSE, FALSE, PROJECT_KILL | PROJECT_STOP | PROJECT_THRU }, // arrow
+	{ 2,    1,         TRUE,  FALSE, FALSE, PROJECT_KILL | PROJECT_THRU | PROJECT_BEAM }, // ray
+	{ 3,    2,         FALSE, TRUE,  FALSE, PROJECT_KILL | PROJECT_ITEM | PROJECT_GRID | PROJECT_THRU }, // sphere
+	{ 4,    4,         FALSE, FALSE, FALSE, PROJECT_VIEWABLE }, // view
+	{ 5,    3,         FALSE, TRUE,  FALSE, PROJECT_METEOR_SHOWER | PROJECT_KILL | PROJECT_ITEM | PROJECT_GRID | PROJECT_THRU }, // storm
+};
+// clang-format on
+
+const rune_shape_row *rune_shape_find(int sval)
+{
+	for (const rune_shape_row &r : rune_shapes)
+		if (r.sval == sval) return &r;
+	return nullptr;
+}
 // Spells to a page of the menu.
 #define RUNE_BATCH 10
 
@@ -61,10 +80,8 @@ void rune_calc_power(int *power, int *dice)
 static int rune_complexity(u16b runes)
 {
 	int c = 0;
-	if (runes & RUNE_VIEW) c += 4;
-	if (runes & RUNE_STORM) c += 3;
-	if (runes & RUNE_SPHERE) c += 2;
-	if (runes & RUNE_RAY) c += 1;
+	for (const rune_shape_row &r : rune_shapes)
+		if (runes & (1U << r.sval)) c += r.complexity;
 	return c;
 }
 
@@ -96,7 +113,7 @@ static bool item_tester_hook_runeable1(object_type *o_ptr)
 
 static bool item_tester_hook_runeable2(object_type *o_ptr)
 {
-	return o_ptr->tval == TV_RUNE2 && o_ptr->sval < RUNE_SHAPES && !(rune_combine & (1U << o_ptr->sval));
+	return o_ptr->tval == TV_RUNE2 && rune_shape_find(o_ptr->sval) && !(rune_combine & (1U << o_ptr->sval));
 }
 
 static bool item_tester_hook_runestone(object_type *o_ptr)
@@ -113,7 +130,7 @@ static bool item_tester_hook_runestone_full(object_type *o_ptr)
 
 // The runes chosen for a combination: the primary one first.
 struct rune_choice {
-	int item[1 + RUNE_SHAPES];
+	int item[1 + RUNE_SHAPE_ROWS];
 	int count;
 };
 
@@ -129,7 +146,7 @@ static bool get_runespell_items(rune_spell_entry *s, rune_choice *picked)
 
 	// Each choice takes a shape not yet chosen, so the shapes bound the
 	// questions.
-	for (int n = 0; n < RUNE_SHAPES; n++) {
+	for (int n = 0; n < RUNE_SHAPE_ROWS; n++) {
 		item_tester_hook = item_tester_hook_runeable2;
 		if (!get_item(&item, "どのルーンを使いますか? ", "使えるルーンがない。", USE_INVEN | USE_FLOOR)) break;
 		rune_combine |= (u16b)(1U << get_object(item)->sval);
@@ -170,8 +187,10 @@ static void rune_failed(void)
 	energy_use = rune_energy();
 }
 
-// Where the shapes send the projection, by the order the runes are read:
-// a later shape's target and the radius of the last ball win.
+// Where the shapes send the projection. The runes are read from the last
+// shape to the first: a later-read shape's target wins (an aimed shape over
+// a ball; the self rune over all), the flags add up, and a ball or storm
+// takes its radius from the dice's sides.
 struct rune_aim {
 	u32b flg;
 	int rad;
@@ -185,32 +204,13 @@ static rune_aim rune_shape(u16b runes, int sides)
 	int rad = sides / 8;
 	if (rad < 1) rad = 1;
 	if (rad > 10) rad = 10;
-	if (runes & RUNE_VIEW) {
-		a.flg |= PROJECT_VIEWABLE;
-		a.aim = FALSE;
-	}
-	if (runes & RUNE_STORM) {
-		a.rad = rad;
-		a.flg |= PROJECT_METEOR_SHOWER | PROJECT_KILL | PROJECT_ITEM | PROJECT_GRID | PROJECT_THRU;
-		a.aim = FALSE;
-	}
-	if (runes & RUNE_SPHERE) {
-		a.rad = rad;
-		a.flg |= PROJECT_KILL | PROJECT_ITEM | PROJECT_GRID | PROJECT_THRU;
-		a.aim = FALSE;
-	}
-	if (runes & RUNE_RAY) {
-		a.aim = TRUE;
-		a.flg |= PROJECT_KILL | PROJECT_THRU | PROJECT_BEAM;
-	}
-	if (runes & RUNE_ARROW) {
-		a.aim = TRUE;
-		a.flg |= PROJECT_KILL | PROJECT_STOP | PROJECT_THRU;
-	}
-	if (runes & RUNE_SELF) {
-		a.aim = FALSE;
-		a.self = TRUE;
-		a.flg |= PROJECT_KILL | PROJECT_STOP | PROJECT_THRU;
+	for (int i = RUNE_SHAPE_ROWS - 1; i >= 0; i--) {
+		const rune_shape_row &r = rune_shapes[i];
+		if (!(runes & (1U << r.sval))) continue;
+		a.flg |= r.flg;
+		a.aim = r.aimed;
+		if (r.ball) a.rad = rad;
+		if (r.self) a.self = TRUE;
 	}
 	return a;
 }
@@ -296,7 +296,7 @@ bool test_runespell(const rune_spell_entry *s)
 		const object_type *o_ptr = &inventory[i];
 		if (!o_ptr->k_idx) continue;
 		if (o_ptr->tval == TV_RUNE1 && o_ptr->sval == s->type) primary = TRUE;
-		if (o_ptr->tval == TV_RUNE2 && o_ptr->sval < RUNE_SHAPES) shapes |= (u16b)(1U << o_ptr->sval);
+		if (o_ptr->tval == TV_RUNE2 && o_ptr->sval < RUNE_BITS) shapes |= (u16b)(1U << o_ptr->sval);
 	}
 	return primary && (shapes & s->runes) == s->runes;
 }

@@ -50,6 +50,22 @@ int rune_exec(rune_spell_entry *s, int percent);
 #define RUNE_VIEW 0x10
 #define RUNE_STORM 0x20
 #define RUNE_STONE 255 // the secondary rune that holds a carved spell
+// The shapes the secondary runes give, one row per sval in sval order: the
+// complexity a shape adds, whether it asks for a direction, whether it is
+// a ball (its radius from the dice), whether it may strike the caster, and
+// its projection flags.
+#define RUNE_SHAPE_ROWS 6
+struct rune_shape_row {
+	byte sval;
+	byte complexity;
+	bool aimed;
+	bool ball;
+	bool self;
+	u32b flg;
+};
+extern const rune_shape_row rune_shapes[RUNE_SHAPE_ROWS];
+// The row of a secondary rune's sval, none for the stone and unknown svals.
+const rune_shape_row *rune_shape_find(int sval);
 extern u16b rune_combine;
 bool get_runespell(rune_spell_entry *s);
 void rune_calc_power(int *power, int *dice);

@@ -66,6 +66,30 @@ class Rune : public PowerTest {
 	}
 };
 
+TEST_F(Rune, EveryRuneKindHasItsRow)
+{
+	for (int k = 1; k < max_k_idx; k++) {
+		const object_kind *k_ptr = &k_info[k];
+		if (!k_ptr->name) continue;
+		if (k_ptr->tval == TV_RUNE1) {
+			EXPECT_TRUE(k_ptr->sval > 0 && k_ptr->sval < MAX_GF) << k;
+		}
+		if (k_ptr->tval != TV_RUNE2 || k_ptr->sval == RUNE_STONE) continue;
+		int rows = 0;
+		for (auto &r : rune_shapes) rows += r.sval == k_ptr->sval;
+		EXPECT_EQ(rows, 1) << "shape " << (int)k_ptr->sval;
+	}
+	const u16b bits[RUNE_SHAPE_ROWS] = { RUNE_SELF, RUNE_ARROW, RUNE_RAY, RUNE_SPHERE, RUNE_VIEW, RUNE_STORM };
+	const int complexity[RUNE_SHAPE_ROWS] = { 0, 0, 1, 2, 4, 3 };
+	for (int i = 0; i < RUNE_SHAPE_ROWS; i++) {
+		EXPECT_EQ(rune_shapes[i].sval, i);
+		EXPECT_EQ(1 << rune_shapes[i].sval, bits[i]);
+		EXPECT_EQ(rune_shapes[i].complexity, complexity[i]) << i;
+		EXPECT_TRUE(lookup_kind(TV_RUNE2, i)) << i;
+	}
+	EXPECT_EQ(rune_shape_find(RUNE_STONE), nullptr);
+}
+
 TEST_F(Rune, TheManaGivesTheDiceAndTheShapesTheChance)
 {
 	const int roots[][2] = { { 0, 0 }, { 1, 1 }, { 4, 2 }, { 8, 2 }, { 9, 3 } };
