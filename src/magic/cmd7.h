@@ -41,6 +41,85 @@ extern rune_spell_entry rune_spells[MAX_RUNES];
 extern s16b rune_num;
 // Casts a rune spell at percent of its mana; the mana it takes.
 int rune_exec(rune_spell_entry *s, int percent);
+// Building rune spells: the secondary runes picked so far, the menu of
+// the memorised spells, the runes a spell needs, and its numbers.
+#define RUNE_SELF 0x01
+#define RUNE_ARROW 0x02
+#define RUNE_RAY 0x04
+#define RUNE_SPHERE 0x08
+#define RUNE_VIEW 0x10
+#define RUNE_STORM 0x20
+#define RUNE_STONE 255 // the secondary rune that holds a carved spell
+// The shapes the secondary runes give, one row per sval in sval order: the
+// complexity a shape adds, whether it asks for a direction, whether it is
+// a ball (its radius from the dice), whether it may strike the caster, and
+// its projection flags.
+#define RUNE_SHAPE_ROWS 6
+struct rune_shape_row {
+	byte sval;
+	byte complexity;
+	bool aimed;
+	bool ball;
+	bool self;
+	u32b flg;
+};
+extern const rune_shape_row rune_shapes[RUNE_SHAPE_ROWS];
+// The row of a secondary rune's sval, none for the stone and unknown svals.
+const rune_shape_row *rune_shape_find(int sval);
+extern u16b rune_combine;
+bool get_runespell(rune_spell_entry *s);
+void rune_calc_power(int *power, int *dice);
+int spell_chance_rune(const rune_spell_entry *s);
+bool test_runespell(const rune_spell_entry *s);
+// The memorised spell chosen from the menu (show: listed at once), or
+// FALSE when there is none or the menu was cancelled.
+bool select_runespell(bool show, int *index);
+void do_cmd_rune(void);
+void do_cmd_rune_add(void);
+void do_cmd_rune_add_mem(void);
+void do_cmd_rune_carve(void);
+void do_cmd_rune_del(void);
+void do_cmd_rune_cast(void);
+void do_cmd_runestone(void);
+
+// The alchemist's recipes, one row per essence: what an essence turns a
+// blank kind into (item recipes), and the egos it gives a class of weapon
+// or armour; an entry of class 0 is empty.
+#define ALCHEMIST_RECIPES 18
+#define ALCHEMIST_ENTRIES 9
+struct alchemist_ego_recipe {
+	s16b ego; // e_info index
+	byte tval;
+	s16b need; // essences used
+};
+struct alchemist_item_recipe {
+	byte tval, sval; // the blank kind
+	s16b need;
+	byte result_tval, result_sval;
+};
+struct alchemist_recipe_row {
+	s16b essence; // the TV_BATERIE sval
+	alchemist_ego_recipe ego[ALCHEMIST_ENTRIES];
+	alchemist_item_recipe item[ALCHEMIST_ENTRIES];
+};
+extern const alchemist_recipe_row alchemist_recipes[ALCHEMIST_RECIPES];
+// The row of the essence's sval, -1 for an essence no row holds.
+int alchemist_recipe_find(int essence);
+// One alchemy action: the essence's row (-1 before one is chosen), the
+// entry of the row, whether it is an ego recipe, and the charges a wand or
+// staff carries over.
+extern int alchemist_baterie;
+extern int alchemist_num;
+extern bool alchemist_ego;
+extern int alchemist_charge;
+struct object_type;
+bool get_alchemist_target(int *item);
+bool item_tester_hook_powerable(object_type *o_ptr);
+bool item_tester_hook_extractable(object_type *o_ptr);
+void rod_tip_extract(object_type *o_ptr, int item);
+bool magic_essence(void);
+void do_cmd_toggle_artifact(bool second);
+
 // The class magic systems the 'm' key reaches.
 void do_cmd_mindcraft(void);
 // The mind powers' rows of the spell sub-window, drawn on the current term.

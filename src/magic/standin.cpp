@@ -16,19 +16,14 @@ void generate_spell(int)
 }
 
 random_spell_entry random_spells[MAX_RANDOM_SPELLS]; // stand-in
-rune_spell_entry rune_spells[MAX_RUNES]; // stand-in
-s16b rune_num; // stand-in
 bool unsafe; // stand-in
 random_spell_entry *select_spell(bool) { return nullptr; } // stand-in: no random spell to pick yet
 
 void do_cmd_unbeliever(void) { cmd_not_available(); } // stand-in
 void do_cmd_blade(void) { cmd_not_available(); } // stand-in
-void do_cmd_alchemist(void) { cmd_not_available(); } // stand-in
 void do_cmd_powermage(void) { cmd_not_available(); } // stand-in
-void do_cmd_runecrafter(void) { cmd_not_available(); } // stand-in
 void do_cmd_archer(void) { cmd_not_available(); } // stand-in
 void do_cmd_summoner(void) { cmd_not_available(); } // stand-in
-int rune_exec(rune_spell_entry *, int) { return 0; } // stand-in: the rune spell fizzles
 int use_symbiotic_power(int, bool, bool, bool) { return 0; } // stand-in: the borrowed monster powers are not written yet
 void do_cmd_beastmaster(void) {} // stand-in: no animal answers the call yet
 void use_ability_blade(void) {} // stand-in: the dodge chance is not told yet
