@@ -43,6 +43,14 @@ static const char *const LB_ERR_INDEX_TYPE = "invalid type in array indexing.";
 static const char *const LB_ERR_RANGE = "array indexing out of range.";
 static const char *const LB_ERR_SELF = "invalid 'self'";
 
+// Scripts may read but not write the field or variable f.
+[[noreturn]] static void lb_readonly_error(lua_State *L, const lb_field *f)
+{
+	lua_pushfstring(L, "'%s' is read-only.", f->name);
+	lua_error(L);
+	__builtin_unreachable();
+}
+
 void lb_error(lua_State *L, cptr text)
 {
 	lua_pushstring(L, text);
@@ -108,8 +116,7 @@ static void lb_write_num(void *p, int width, s32b v)
 	}
 }
 
-// Copies a text into a buffer of `size` bytes, cut on a character boundary.
-static void lb_copy_text(char *dst, size_t size, cptr src, size_t len)
+void lb_copy_text(char *dst, size_t size, cptr src, size_t len)
 {
 	if (!size) return;
 	size_t n = 0;
@@ -237,6 +244,10 @@ static void lb_store_value(lua_State *L, const lb_field *f, void *p, int vidx, b
 		s32b v = 0;
 		if (lua_type(L, vidx) == LUA_TNUMBER) v = lb_tonum(L, vidx);
 		else if (!element) lb_assign_error(L, vidx, lb_expected(f));
+		if (f->fits && !f->fits(v)) {
+			lua_pushfstring(L, "'%s' out of range.", f->name);
+			lua_error(L);
+		}
 		if (f->kind == LB_BOOL) *(bool *)p = ((u32b)v & 0xFF) != 0;
 		else lb_write_num(p, f->width, v);
 		break;
@@ -276,6 +287,7 @@ static void lb_push_field(lua_State *L, const lb_field *f, void *p)
 
 static void lb_store_field(lua_State *L, const lb_field *f, void *p, int vidx)
 {
+	if (f->readonly) lb_readonly_error(L, f);
 	// A whole array is never replaced by a script.
 	if (lb_is_array(f)) lb_assign_error(L, vidx, lb_expected(f));
 	lb_store_value(L, f, p, vidx, false);
@@ -316,6 +328,7 @@ static int lb_array_newindex(lua_State *L)
 	lb_array *a = lb_to_array(L, 1);
 	if (!a) lb_error(L, LB_ERR_SELF);
 	void *p = lb_element(L, a, 2);
+	if (a->field->readonly) lb_readonly_error(L, a->field);
 	lb_store_value(L, a->field, p, 3, true);
 	return 0;
 }
@@ -548,7 +561,8 @@ static cptr lb_arg_expected(const lb_arg &a)
 {
 	switch (a.kind) {
 	case LB_ARG_STR: return "string";
-	case LB_ARG_REC: return a.type ? a.type->name : "userdata";
+	case LB_ARG_REC:
+	case LB_ARG_RECORD: return a.type ? a.type->name : "userdata";
 	default: return "number";
 	}
 }
@@ -572,6 +586,11 @@ static int lb_first_misfit(lua_State *L, std::initializer_list<lb_arg> args)
 			if (t == LUA_TNIL || t == LUA_TNONE) break;
 			lb_ref *r = lb_to_ref(L, idx);
 			if (!r || r->type != a.type) return idx;
+			break;
+		}
+		case LB_ARG_RECORD: {
+			lb_ref *r = lb_to_ref(L, idx);
+			if (!r || r->type != a.type || !r->ptr) return idx;
 			break;
 		}
 		case LB_ARG_OPT:
@@ -599,6 +618,13 @@ int lb_check_args(lua_State *L, cptr fname, std::initializer_list<lb_arg> args)
 		lua_error(L);
 	}
 	return lua_gettop(L);
+}
+
+void lb_arg_range_error(lua_State *L, cptr fname, int arg)
+{
+	lua_pushfstring(L, "error in function '%s'.\n     argument #%d is out of range.", fname, arg);
+	lua_error(L);
+	__builtin_unreachable();
 }
 
 s32b lb_get_num(lua_State *L, int idx)
