@@ -34,6 +34,7 @@ struct lb_field {
 	lb_kind kind;
 	byte width; // bytes of a number; size of a text buffer
 	bool is_signed;
+	bool (*fits)(s32b v); // for a number that indexes a table: whether v may be stored
 	int len; // elements of a fixed array; 0 when not a fixed array
 	const void *count; // the count variable that gives an array's length
 	byte count_width; // its width: 1, 2 or 4 bytes
@@ -41,7 +42,6 @@ struct lb_field {
 	bool indirect; // addr holds a pointer to the array's first element
 	const lb_type *type; // the record type of LB_REC and LB_REC_PTR
 	bool readonly; // scripts read it but never write it (an array: nor its elements)
-	bool (*fits)(s32b v); // for a number that indexes a table: whether v may be stored
 };
 
 struct lb_type {
@@ -108,6 +108,15 @@ lb_field lb_counted(lb_field f, const C *count)
 	return f;
 }
 
+// Marks a number that the game uses as an index (a race, a dungeon, a
+// table row): a value for which fits is false is refused.
+inline lb_field lb_checked(lb_field f, bool (*fits)(s32b v))
+{
+	f.fits = fits;
+	return f;
+}
+#define LB_CHECKED(desc, fits) lb_checked(desc, fits)
+
 // A field of record type T.
 #define LB_FIELD(T, f) lb_describe<decltype(T::f)>(#f, offsetof(T, f), nullptr, nullptr)
 // A field holding (or pointing to) a record of the described type.
@@ -141,15 +150,6 @@ inline lb_field lb_readonly(lb_field f)
 	return f;
 }
 #define LB_RO(desc) lb_readonly(desc)
-
-// Marks a number that the game uses as an index (a race, a dungeon, a
-// table row): a value for which fits is false is refused.
-inline lb_field lb_checked(lb_field f, bool (*fits)(s32b v))
-{
-	f.fits = fits;
-	return f;
-}
-#define LB_CHECKED(desc, fits) lb_checked(desc, fits)
 
 // A function of a package.
 struct lb_func {
