@@ -15,10 +15,11 @@ static void too_long(lua_State *l, lua_Debug *)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
 	fuzz_start();
-	// No fuzzed script reaches the terminal or the file system.
+	// No fuzzed script reaches the terminal or the file system, or ends the
+	// program.
 	static bool closed = false;
 	if (!closed) {
-		for (cptr name : { "io", "os", "dofile", "loadfile", "require", "print" }) {
+		for (cptr name : { "io", "os", "dofile", "loadfile", "require", "print", "quit" }) {
 			lua_pushnil(L);
 			lua_setglobal(L, name);
 		}
