@@ -25,6 +25,10 @@ struct lb_ref {
 	u32b magic;
 	const lb_type *type;
 	void *ptr;
+	// An element of a table the game may move (one that grows): the table's
+	// descriptor and the element's place, from which ptr is found again.
+	const lb_field *table;
+	size_t index;
 };
 
 struct lb_array {
@@ -58,13 +62,23 @@ void lb_error(lua_State *L, cptr text)
 	__builtin_unreachable();
 }
 
-// The reference at idx when it is one of ours (of any type), else none.
+static s32b lb_length(const lb_field *f);
+static size_t lb_stride(const lb_field *f);
+
+// The reference at idx when it is one of ours (of any type), else none. A
+// reference to an element of a table that may move reaches the table where
+// it is now, and is none once the table no longer holds the element.
 static lb_ref *lb_to_ref(lua_State *L, int idx)
 {
 	if (lua_type(L, idx) != LUA_TUSERDATA) return nullptr;
 	if (lua_rawlen(L, idx) != sizeof(lb_ref)) return nullptr;
 	lb_ref *r = (lb_ref *)lua_touserdata(L, idx);
 	if (!r || r->magic != LB_REF_MAGIC || !r->type) return nullptr;
+	if (r->table) {
+		char *first = *(char **)r->table->addr;
+		if (!first || r->index >= (size_t)lb_length(r->table)) return nullptr;
+		r->ptr = first + r->index * lb_stride(r->table);
+	}
 	return r;
 }
 
@@ -203,8 +217,23 @@ void lb_push_rec(lua_State *L, void *rec, const lb_type *type)
 	r->magic = LB_REF_MAGIC;
 	r->type = type;
 	r->ptr = rec;
+	r->table = nullptr;
+	r->index = 0;
 	lb_push_type_meta(L, type);
 	lua_setmetatable(L, -2);
+}
+
+void lb_push_element(lua_State *L, const lb_field *table, s32b index)
+{
+	char *first = *(char **)table->addr;
+	if (!first || index < 0 || index >= lb_length(table)) {
+		lua_pushnil(L);
+		return;
+	}
+	lb_push_rec(L, first + (size_t)index * lb_stride(table), table->type);
+	lb_ref *r = (lb_ref *)lua_touserdata(L, -1);
+	r->table = table;
+	r->index = (size_t)index;
 }
 
 static void lb_push_array(lua_State *L, const lb_field *f, void *base)
@@ -319,7 +348,13 @@ static int lb_array_index(lua_State *L)
 	lb_array *a = lb_to_array(L, 1);
 	if (!a) lb_error(L, LB_ERR_SELF);
 	void *p = lb_element(L, a, 2);
-	lb_push_value(L, a->field, p);
+	const lb_field *f = a->field;
+	if (f->kind == LB_REC && f->indirect && f->addr) {
+		// A global table reached through a pointer may move as it grows.
+		lb_push_element(L, f, (s32b)(((char *)p - *(char **)f->addr) / lb_stride(f)));
+		return 1;
+	}
+	lb_push_value(L, f, p);
 	return 1;
 }
 

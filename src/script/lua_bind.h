@@ -209,6 +209,11 @@ void lb_push_num(lua_State *L, s32b v);
 void lb_push_bool(lua_State *L, bool v);
 void lb_push_str(lua_State *L, cptr s); // nil for none
 void lb_push_rec(lua_State *L, void *rec, const lb_type *type); // nil for none
+// A reference to element index (from 0) of a global table reached through a
+// pointer (LB_ARRAY_PTR): it follows the table when the table moves, and
+// stops being a record once the table no longer holds the element. nil
+// outside the table.
+void lb_push_element(lua_State *L, const lb_field *table, s32b index);
 
 // Reading a number from a script: low 32 bits, a float truncated toward zero.
 s32b lb_tonum(lua_State *L, int idx);

@@ -29,6 +29,7 @@ static const lb_const quest_constants[] = {
 };
 
 // The count grows only through new_quest: the table is that long.
+// References to quests follow the table, which moves as scripts add quests.
 static const lb_field quest_variables[] = {
 	LB_RO(LB_VAR(max_q_idx)),
 	lb_array_ptr<decltype(quest)>("quest_aux", 0, (void *)&quest, &lbt_quest_type, &max_q_idx),
@@ -38,7 +39,7 @@ static int toluaI_quest_quest00(lua_State *L)
 {
 	lb_check_args(L, "quest", { { LB_ARG_NUM, nullptr } });
 	s32b q = lb_get_num(L, 1);
-	lb_push_rec(L, (q >= 0 && q < max_q_idx) ? &quest[q] : nullptr, &lbt_quest_type);
+	lb_push_element(L, &quest_variables[1], q);
 	return 1;
 }
 

@@ -48,6 +48,15 @@ TEST_F(ScriptQuest, NewQuestsGrowTheTable)
 	run("quest_desc(20, 10, 'x') quest_desc(20, -1, 'x') quest_desc(21, 0, 'x') quest_desc(-1, 0, 'x')");
 	EXPECT_EQ(std::memcmp(&before, &quest[20], sizeof(before)), 0);
 
+	// References follow the table as it moves, and end with their quest.
+	run("old = quest(3) held = quest_aux[21] for i = 1, 5 do new_quest('more') end old.level = 77 held.level = 78");
+	EXPECT_EQ(quest[3].level, 77);
+	EXPECT_EQ(quest[20].level, 78);
+	reinit_quests(MAX_Q_BUILTIN);
+	EXPECT_EQ(fails("held.level = 1"), "error: invalid 'self'");
+	EXPECT_EQ(fails("x = held.level"), "error: invalid 'self'");
+	EXPECT_EQ(run("result = old.level"), "77");
+
 	// A name is never cut in the middle of a double-byte character.
 	std::string kanji = std::string(38, 'k') + "\x93\xfa";
 	s16b q = add_new_quest(kanji.c_str());
