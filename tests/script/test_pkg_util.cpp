@@ -68,6 +68,10 @@ TEST_F(ScriptUtil, NamesAndTexts)
 	EXPECT_EQ(run("r, path = path_build('   ', 1000, 'directory', 'file') result = path"), "dir");
 	hdl_feed("abc\r");
 	EXPECT_EQ(run("ok, text = get_string('Name: ', '          ', 10) result = ok .. text"), "1abc");
+	// The text and its terminator stay within the script's string.
+	hdl_feed("abcdef\r");
+	EXPECT_EQ(run("ok, text = askfor_aux('    ', 100) result = ok .. text"), "1abcd");
+	EXPECT_EQ(run("ok, text = askfor_aux('', 100) result = ok .. text"), "0");
 	hdl_feed("q");
 	EXPECT_EQ(run("ok, key = get_com('Key?') result = ok .. ' ' .. key"), "1 113");
 	hdl_feed("\033");
