@@ -5,7 +5,10 @@
 // signedness, array length or count variable); each record type gets one
 // metatable, and a script holds a checked reference to the live record.
 // Arrays count from 1 for scripts and every index is checked against the
-// array's length before it reaches the game's memory.
+// array's length before it reaches the game's memory. The same tables mark
+// what scripts may only read (LB_RO) and the numbers that index the game's
+// tables (LB_CHECKED), so that a reference of the interface can be written
+// from them.
 #pragma once
 
 #include <cstddef>

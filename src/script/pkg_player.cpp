@@ -22,6 +22,7 @@ extern "C" {
 #include "script/packages.h"
 
 // Numbers the game uses to index its tables take only the table's rows.
+static bool sex_fits(s32b v) { return v >= 0 && v < MAX_SEXES; }
 static bool race_fits(s32b v) { return v >= 0 && v < max_rp_idx; }
 static bool race_mod_fits(s32b v) { return v >= 0 && v < max_rmp_idx; }
 static bool class_fits(s32b v) { return v >= 0 && v < max_c_idx; }
@@ -37,7 +38,7 @@ static bool stat_ind_fits(s32b v) { return v >= 0 && v < STAT_IND_MAX; }
 static const lb_field player_type_fields[] = {
 	LB_FIELD(player_type, oldpy),
 	LB_FIELD(player_type, oldpx),
-	LB_FIELD(player_type, psex),
+	LB_CHECKED(LB_FIELD(player_type, psex), sex_fits),
 	LB_CHECKED(LB_FIELD(player_type, prace), race_fits),
 	LB_CHECKED(LB_FIELD(player_type, pracem), race_mod_fits),
 	LB_CHECKED(LB_FIELD(player_type, pclass), class_fits),

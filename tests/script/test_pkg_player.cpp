@@ -31,7 +31,7 @@ TEST_F(ScriptPlayer, FieldsReachThePlayerRecord)
 		long want;
 	};
 	const Case cases[] = {
-		{ "player.psex = 300", [] { return (long)p_ptr->psex; }, 44 }, // byte
+		{ "player.hitdie = 300", [] { return (long)p_ptr->hitdie; }, 44 }, // byte
 		{ "player.exit_bldg = 200", [] { return (long)p_ptr->exit_bldg; }, -56 }, // s8
 		{ "player.expfact = -1", [] { return (long)p_ptr->expfact; }, 65535 }, // u16
 		{ "player.blind = 70000", [] { return (long)p_ptr->blind; }, 4464 }, // s16
@@ -54,7 +54,7 @@ TEST_F(ScriptPlayer, FieldsReachThePlayerRecord)
 	EXPECT_EQ(fails("player.powers[" + std::to_string(power_max + 1) + "] = 1"), "error: array indexing out of range.");
 	s16b pw = add_new_power("Spore", "", "", "", 1, 0, A_STR, 1);
 	EXPECT_EQ(run("player.powers[" + std::to_string(pw + 1) + "] = 1 result = player.powers[" + std::to_string(pw + 1) + "]"), "1");
-	EXPECT_EQ(run("result = player.psex"), "44");
+	EXPECT_EQ(run("result = player.hitdie"), "44");
 	EXPECT_EQ(run("result = player.telepathy"), "-1");
 }
 

@@ -82,6 +82,7 @@ TEST_F(ScriptHostile, RefusedCallsChangeNothing)
 		{ "player.recall_dungeon = -1", "error: 'recall_dungeon' out of range." },
 		{ "player.inside_quest = max_q_idx", "error: 'inside_quest' out of range." },
 		{ "player.pgod = 12", "error: 'pgod' out of range." },
+		{ "player.psex = 300", "error: 'psex' out of range." },
 		{ "player.stat_ind[1] = 38", "error: 'stat_ind' out of range." },
 		// Values of the wrong kind.
 		{ "player.lev = " + huge, assign },
