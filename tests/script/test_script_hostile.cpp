@@ -7,6 +7,7 @@
 #include "game/dungeon.h"
 #include "map/cave.h"
 #include "player/player.h"
+#include "platform/headless/main-hdl.h"
 #include "script_world.h"
 
 namespace {
@@ -120,6 +121,38 @@ TEST_F(ScriptHostile, RefusedCallsChangeNothing)
 		EXPECT_EQ(fails(c.code), c.error);
 		EXPECT_TRUE(GameState::take() == before);
 	}
+}
+
+} // namespace
+
+namespace {
+
+// Huge texts are taken and cut where the game keeps them; nothing overruns.
+TEST_F(ScriptHostile, HugeTextsAreCut)
+{
+	hdl_feed("n");
+	run(R"(
+		local huge = string.rep('\147\250a', 400000)
+		x = sindarin_to_kana(string.sub(huge, 1, 3000))
+		msg_print(huge)
+		cmsg_print(TERM_RED, huge)
+		c_put_str(TERM_RED, huge, 2, 2)
+		c_prt(TERM_RED, huge, 3, 0)
+		Term_putstr(0, 4, -1, TERM_WHITE, huge)
+		x = get_check(huge)
+		x = test_monster_name(huge) + test_item_name(huge)
+		local q = new_quest(huge)
+		quest_desc(q, 0, huge)
+		r, path = path_build(huge, 2^31 - 1, huge, huge)
+		save_number_key(huge, 1)
+		x = vosk_dofile(huge)
+		add_hook_script(HOOK_END_TURN, huge, huge)
+		del_hook_name(HOOK_END_TURN, huge)
+		path_length = #path
+	)");
+	EXPECT_EQ(std::string(quest[max_q_idx - 1].name).size(), 39u);
+	EXPECT_EQ(std::string(quest[max_q_idx - 1].desc[0]).size(), 78u); // never half a character
+	EXPECT_EQ(run("result = path_length < 1024"), "true");
 }
 
 } // namespace
