@@ -282,14 +282,14 @@ static int toluaI_util_bnot00(lua_State *L)
 	return 1;
 }
 
-// More parts than this at once would be no savefile any more.
+// More parts than this in all would be no savefile any more.
 #define UTIL_SAVEFILE_PARTS_MAX 10000
 
 static int toluaI_util_register_savefile00(lua_State *L)
 {
 	lb_check_args(L, "register_savefile", { { LB_ARG_NUM, nullptr } });
 	s32b n = lb_get_num(L, 1);
-	if (n > UTIL_SAVEFILE_PARTS_MAX) lb_arg_range_error(L, "register_savefile", 1);
+	if (n > 0 && (s64b)extra_savefile_parts + n > UTIL_SAVEFILE_PARTS_MAX) lb_arg_range_error(L, "register_savefile", 1);
 	register_savefile(n);
 	return 0;
 }

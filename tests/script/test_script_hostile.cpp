@@ -6,6 +6,7 @@
 #include "data/init2.h"
 #include "game/dungeon.h"
 #include "map/cave.h"
+#include "persist/loadsave.h"
 #include "player/player.h"
 #include "platform/headless/main-hdl.h"
 #include "script_world.h"
@@ -121,6 +122,15 @@ TEST_F(ScriptHostile, RefusedCallsChangeNothing)
 		EXPECT_EQ(fails(c.code), c.error);
 		EXPECT_TRUE(GameState::take() == before);
 	}
+
+	// The script parts of the savefile are counted in all, not per call.
+	s32b kept = extra_savefile_parts;
+	extra_savefile_parts = 9990;
+	EXPECT_EQ(fails("register_savefile(11)"), fn("register_savefile"));
+	EXPECT_EQ(extra_savefile_parts, 9990);
+	run("register_savefile(10)");
+	EXPECT_EQ(extra_savefile_parts, 10000);
+	extra_savefile_parts = kept;
 }
 
 } // namespace
