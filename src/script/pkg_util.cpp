@@ -211,7 +211,11 @@ static int toluaI_util_test_item_name00(lua_State *L)
 static int toluaI_util_luck00(lua_State *L)
 {
 	lb_check_args(L, "luck", { { LB_ARG_NUM, nullptr }, { LB_ARG_NUM, nullptr } });
-	lb_push_num(L, luck(lb_get_num(L, 1), lb_get_num(L, 2)));
+	s32b lo = lb_get_num(L, 1), hi = lb_get_num(L, 2);
+	// The scaled span must stay a whole number of the game's width.
+	s64b span = ((s64b)hi - lo) * 60;
+	if (span > 0x7FFFFFFF || span < -0x7FFFFFFFLL) lb_arg_range_error(L, "luck", 2);
+	lb_push_num(L, luck(lo, hi));
 	return 1;
 }
 

@@ -107,6 +107,7 @@ TEST_F(ScriptHostile, RefusedCallsChangeNothing)
 		{ "get_player_race_name(max_rp_idx, 0)", fn("get_player_race_name") },
 		{ "get_player_race_name(0, -1)", fn("get_player_race_name") },
 		{ "clear_from(-2^31)", fn("clear_from") },
+		{ "luck(-2^31, 2^31 - 1)", fn("luck") },
 		{ "load_map('qrand1.map', 5000, 5000)", fn("load_map") },
 		{ "load_map('qrand1.map', 2, nil)", fn("load_map") },
 		{ "damroll(2^31 - 1, 6)", fn("damroll") },
