@@ -25,6 +25,10 @@ struct lb_ref {
 	u32b magic;
 	const lb_type *type;
 	void *ptr;
+	// An element of a table the game may move (one that grows): the table's
+	// descriptor and the element's place, from which ptr is found again.
+	const lb_field *table;
+	size_t index;
 };
 
 struct lb_array {
@@ -43,6 +47,14 @@ static const char *const LB_ERR_INDEX_TYPE = "invalid type in array indexing.";
 static const char *const LB_ERR_RANGE = "array indexing out of range.";
 static const char *const LB_ERR_SELF = "invalid 'self'";
 
+// Scripts may read but not write the field or variable f.
+[[noreturn]] static void lb_readonly_error(lua_State *L, const lb_field *f)
+{
+	lua_pushfstring(L, "'%s' is read-only.", f->name);
+	lua_error(L);
+	__builtin_unreachable();
+}
+
 void lb_error(lua_State *L, cptr text)
 {
 	lua_pushstring(L, text);
@@ -50,13 +62,23 @@ void lb_error(lua_State *L, cptr text)
 	__builtin_unreachable();
 }
 
-// The reference at idx when it is one of ours (of any type), else none.
+static s32b lb_length(const lb_field *f);
+static size_t lb_stride(const lb_field *f);
+
+// The reference at idx when it is one of ours (of any type), else none. A
+// reference to an element of a table that may move reaches the table where
+// it is now, and is none once the table no longer holds the element.
 static lb_ref *lb_to_ref(lua_State *L, int idx)
 {
 	if (lua_type(L, idx) != LUA_TUSERDATA) return nullptr;
 	if (lua_rawlen(L, idx) != sizeof(lb_ref)) return nullptr;
 	lb_ref *r = (lb_ref *)lua_touserdata(L, idx);
 	if (!r || r->magic != LB_REF_MAGIC || !r->type) return nullptr;
+	if (r->table) {
+		char *first = *(char **)r->table->addr;
+		if (!first || r->index >= (size_t)lb_length(r->table)) return nullptr;
+		r->ptr = first + r->index * lb_stride(r->table);
+	}
 	return r;
 }
 
@@ -108,8 +130,7 @@ static void lb_write_num(void *p, int width, s32b v)
 	}
 }
 
-// Copies a text into a buffer of `size` bytes, cut on a character boundary.
-static void lb_copy_text(char *dst, size_t size, cptr src, size_t len)
+void lb_copy_text(char *dst, size_t size, cptr src, size_t len)
 {
 	if (!size) return;
 	size_t n = 0;
@@ -196,8 +217,23 @@ void lb_push_rec(lua_State *L, void *rec, const lb_type *type)
 	r->magic = LB_REF_MAGIC;
 	r->type = type;
 	r->ptr = rec;
+	r->table = nullptr;
+	r->index = 0;
 	lb_push_type_meta(L, type);
 	lua_setmetatable(L, -2);
+}
+
+void lb_push_element(lua_State *L, const lb_field *table, s32b index)
+{
+	char *first = *(char **)table->addr;
+	if (!first || index < 0 || index >= lb_length(table)) {
+		lua_pushnil(L);
+		return;
+	}
+	lb_push_rec(L, first + (size_t)index * lb_stride(table), table->type);
+	lb_ref *r = (lb_ref *)lua_touserdata(L, -1);
+	r->table = table;
+	r->index = (size_t)index;
 }
 
 static void lb_push_array(lua_State *L, const lb_field *f, void *base)
@@ -237,6 +273,10 @@ static void lb_store_value(lua_State *L, const lb_field *f, void *p, int vidx, b
 		s32b v = 0;
 		if (lua_type(L, vidx) == LUA_TNUMBER) v = lb_tonum(L, vidx);
 		else if (!element) lb_assign_error(L, vidx, lb_expected(f));
+		if (f->fits && !f->fits(v)) {
+			lua_pushfstring(L, "'%s' out of range.", f->name);
+			lua_error(L);
+		}
 		if (f->kind == LB_BOOL) *(bool *)p = ((u32b)v & 0xFF) != 0;
 		else lb_write_num(p, f->width, v);
 		break;
@@ -276,6 +316,7 @@ static void lb_push_field(lua_State *L, const lb_field *f, void *p)
 
 static void lb_store_field(lua_State *L, const lb_field *f, void *p, int vidx)
 {
+	if (f->readonly) lb_readonly_error(L, f);
 	// A whole array is never replaced by a script.
 	if (lb_is_array(f)) lb_assign_error(L, vidx, lb_expected(f));
 	lb_store_value(L, f, p, vidx, false);
@@ -307,7 +348,13 @@ static int lb_array_index(lua_State *L)
 	lb_array *a = lb_to_array(L, 1);
 	if (!a) lb_error(L, LB_ERR_SELF);
 	void *p = lb_element(L, a, 2);
-	lb_push_value(L, a->field, p);
+	const lb_field *f = a->field;
+	if (f->kind == LB_REC && f->indirect && f->addr) {
+		// A global table reached through a pointer may move as it grows.
+		lb_push_element(L, f, (s32b)(((char *)p - *(char **)f->addr) / lb_stride(f)));
+		return 1;
+	}
+	lb_push_value(L, f, p);
 	return 1;
 }
 
@@ -316,6 +363,7 @@ static int lb_array_newindex(lua_State *L)
 	lb_array *a = lb_to_array(L, 1);
 	if (!a) lb_error(L, LB_ERR_SELF);
 	void *p = lb_element(L, a, 2);
+	if (a->field->readonly) lb_readonly_error(L, a->field);
 	lb_store_value(L, a->field, p, 3, true);
 	return 0;
 }
@@ -548,7 +596,8 @@ static cptr lb_arg_expected(const lb_arg &a)
 {
 	switch (a.kind) {
 	case LB_ARG_STR: return "string";
-	case LB_ARG_REC: return a.type ? a.type->name : "userdata";
+	case LB_ARG_REC:
+	case LB_ARG_RECORD: return a.type ? a.type->name : "userdata";
 	default: return "number";
 	}
 }
@@ -572,6 +621,11 @@ static int lb_first_misfit(lua_State *L, std::initializer_list<lb_arg> args)
 			if (t == LUA_TNIL || t == LUA_TNONE) break;
 			lb_ref *r = lb_to_ref(L, idx);
 			if (!r || r->type != a.type) return idx;
+			break;
+		}
+		case LB_ARG_RECORD: {
+			lb_ref *r = lb_to_ref(L, idx);
+			if (!r || r->type != a.type || !r->ptr) return idx;
 			break;
 		}
 		case LB_ARG_OPT:
@@ -599,6 +653,13 @@ int lb_check_args(lua_State *L, cptr fname, std::initializer_list<lb_arg> args)
 		lua_error(L);
 	}
 	return lua_gettop(L);
+}
+
+void lb_arg_range_error(lua_State *L, cptr fname, int arg)
+{
+	lua_pushfstring(L, "error in function '%s'.\n     argument #%d is out of range.", fname, arg);
+	lua_error(L);
+	__builtin_unreachable();
 }
 
 s32b lb_get_num(lua_State *L, int idx)

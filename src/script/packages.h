@@ -6,6 +6,13 @@ struct lua_State;
 struct lb_type;
 
 int tolua_util_open(lua_State *L);
+int tolua_player_open(lua_State *L);
+int tolua_z_pack_open(lua_State *L);
+int tolua_quest_open(lua_State *L);
+int tolua_jp_open(lua_State *L);
+// Not opened by the host: it would show the class records' fields.
+int tolua_player_c_open(lua_State *L);
 
 // Record types shared by several packages.
 extern const lb_type lbt_object_type;
+extern const lb_type lbt_player_type;

@@ -284,7 +284,11 @@ int init_lua()
 	lb_open(L);
 	lua_register(L, "_ALERT", script_alert);
 
+	tolua_player_open(L);
 	tolua_util_open(L);
+	tolua_z_pack_open(L);
+	tolua_quest_open(L);
+	tolua_jp_open(L);
 
 	vosk_dofile("init.lua");
 	return 0;
@@ -339,6 +343,25 @@ bool script_call_hook(cptr fn, cptr fmt, const hook_cell *args, int nargs, cptr 
 	}
 	lua_settop(L, top);
 	return answer;
+}
+
+bool script_call_text(cptr fn, s32b arg, char *buf, size_t size)
+{
+	if (!size) return false;
+	buf[0] = '\0';
+	if (!L || !fn || !lua_checkstack(L, 8)) return false;
+	int top = lua_gettop(L);
+	lua_getglobal(L, fn);
+	lb_push_num(L, arg);
+	bool got = false;
+	if (script_pcall(L, 1, 1) == LUA_OK && lua_type(L, top + 1) == LUA_TSTRING) {
+		size_t len = 0;
+		cptr s = lua_tolstring(L, top + 1, &len);
+		lb_copy_text(buf, size, s, len);
+		got = true;
+	}
+	lua_settop(L, top);
+	return got;
 }
 
 s32b intMod(s32b a, s32b b)

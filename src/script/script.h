@@ -33,5 +33,10 @@ s32b intShiftl(s32b a, s32b n);
 s32b intShiftr(s32b a, s32b n);
 s32b intBitNot(s32b a);
 
+// Calls the script function fn with the number arg and copies the text it
+// gives into buf (size bytes); an error or a result that is no text leaves
+// buf empty. Whether a text came back.
+bool script_call_text(cptr fn, s32b arg, char *buf, size_t size);
+
 // Whether the script's summon filter admits the race (summon type 58).
 bool summon_lua_okay(int r_idx);

@@ -33,6 +33,8 @@ const std::set<std::string> internal = {
 	"WARNING, unmatching MEGO(%d).",
 	"Unkown hook type %d, name %s",
 	"LUA: %s",
+	// A script power's failure keeps the one text it has always had.
+	"You failed to concentrate hard enough!",
 };
 
 TEST(TextsJapanese, WhatTheCodeShowsThePlayerIsJapanese)
