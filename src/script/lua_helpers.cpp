@@ -96,7 +96,7 @@ bool lua_spell_success(const magic_power *spell, cptr oups_fct)
 	if (rand_int(100) >= chance) return TRUE;
 
 	if (flush_failure) flush();
-	msg_print("You failed to concentrate hard enough!");
+	msg_print("精神の集中に失敗した！");
 	sound(SOUND_FAIL);
 	if (oups_fct && *oups_fct) {
 		char code[LUA_FCT_NAME_LEN + 16];

@@ -34,7 +34,6 @@ const std::set<std::string> internal = {
 	"Unkown hook type %d, name %s",
 	"LUA: %s",
 	// A script power's failure keeps the one text it has always had.
-	"You failed to concentrate hard enough!",
 };
 
 TEST(TextsJapanese, WhatTheCodeShowsThePlayerIsJapanese)

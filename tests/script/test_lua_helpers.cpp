@@ -60,7 +60,7 @@ TEST_F(ScriptHelpers, PowerFailureChance)
 	for (int i = 0; i < 200 && !failed; i++) failed = !lua_spell_success(&hard, "oops");
 	ASSERT_TRUE(failed);
 	EXPECT_EQ(run("result = oops_chance"), "95");
-	EXPECT_EQ(messages().back(), "You failed to concentrate hard enough!");
+	EXPECT_EQ(messages().back(), "精神の集中に失敗した！");
 	run("oops_chance = nil");
 	for (int i = 0; i < 200; i++) (void)lua_spell_success(&hard, nullptr);
 	EXPECT_EQ(run("result = oops_chance"), "nil");
