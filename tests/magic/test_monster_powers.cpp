@@ -201,6 +201,14 @@ TEST_F(MonsterPowers, TheListShowsLabelsCostsAndNamesInTwoColumns)
 	EXPECT_EQ(monster_power_cost(monster_powers[76]), 40);
 	p_ptr->msp = 5;
 	EXPECT_EQ(monster_power_cost(monster_powers[76]), 5);
+
+	// Every bit: 89 powers, of which the menu has labels for 36; the list
+	// stays on the screen and its empty line below the second column.
+	give(0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF);
+	EXPECT_EQ(use_powers("\x1b"), 89);
+	EXPECT_EQ(waited_row(0), "(能力 a-9, '*'=一覧, ESC=終了) モンスターのどの能力を使いますか?");
+	EXPECT_EQ(right(20), " 9) アイス・ボール");
+	EXPECT_EQ(waited_row(21), "");
 }
 
 TEST_F(MonsterPowers, MenuKeysChooseAskOrRing)
