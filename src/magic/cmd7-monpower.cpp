@@ -115,15 +115,30 @@ static constexpr monster_power_damage per_level(int lmul) { return { 0, 0, 0, (b
 // 1d(rmul L) + 20
 static constexpr monster_power_damage storm(int rmul) { return { 0, 0, (byte)rmul, 0, 0, 20 }; }
 
-#define NEVER { .flag = 0, .name = "(none)" }
-#define OWN(f, nm, mn, gr, fn) { .flag = f, .name = nm, .mana = mn, .great = gr, .shape = MPS_OWN, .run = fn }
+#define NEVER \
+	{ \
+		.flag = 0, .name = "(none)" \
+	}
+#define OWN(f, nm, mn, gr, fn) \
+	{ \
+		.flag = f, .name = nm, .mana = mn, .great = gr, .shape = MPS_OWN, .run = fn \
+	}
 #define TELE(f, nm, mn, gr, msg, fn) \
-	{ .flag = f, .name = nm, .mana = mn, .great = gr, .shape = MPS_OWN, .no_tele = msg, .run = fn }
+	{ \
+		.flag = f, .name = nm, .mana = mn, .great = gr, .shape = MPS_OWN, .no_tele = msg, .run = fn \
+	}
 #define SUMMON(f, nm, mn, gr, n, t) \
-	{ .flag = f, .name = nm, .mana = mn, .great = gr, .shape = MPS_SUMMON, .calls = n, .type = t }
-#define BOLT(f, nm, mn, gr, g, d) { .flag = f, .name = nm, .mana = mn, .great = gr, .shape = MPS_BOLT, .gf = g, .dam = d }
+	{ \
+		.flag = f, .name = nm, .mana = mn, .great = gr, .shape = MPS_SUMMON, .calls = n, .type = t \
+	}
+#define BOLT(f, nm, mn, gr, g, d) \
+	{ \
+		.flag = f, .name = nm, .mana = mn, .great = gr, .shape = MPS_BOLT, .gf = g, .dam = d \
+	}
 #define BALL(f, nm, mn, gr, g, d, r) \
-	{ .flag = f, .name = nm, .mana = mn, .great = gr, .shape = MPS_BALL, .gf = g, .dam = d, .rad = r }
+	{ \
+		.flag = f, .name = nm, .mana = mn, .great = gr, .shape = MPS_BALL, .gf = g, .dam = d, .rad = r \
+	}
 // A breath: (k L) damage in a ball of the breath's radius.
 #define BREATH(f, nm, mn, gr, g, k) BALL(f, nm, mn, gr, g, per_level(k), MPR_BREATH)
 

@@ -82,6 +82,7 @@ class MonsterPowers : public PowerTest {
 TEST_F(MonsterPowers, EveryFlagBitHasOneRowWithItsNumbers)
 {
 	// Mana by row, and the great rows, as the table of powers gives them.
+	// clang-format off
 	static const short mana[MONSTER_POWERS] = {
 		1, 10, 30, 40, 1, 3, 7, 9, 10, 10, 10, 10, 15, 30, 20, 20, 15, 30, 30, 30, 30, 30, 30, 30, 30, 30, 30, 40, 30, 40,
 		30, 40, 8, 8, 8, 8, 20, 20, 20, 50, 20, 0, 0, 0, 2, 5, 10, 20, 5, 5, 5, 5, 10, 15, 20, 25, 20, 20, 1, 4, 6, 7,
@@ -92,6 +93,7 @@ TEST_F(MonsterPowers, EveryFlagBitHasOneRowWithItsNumbers)
 		29, 30, 31, 36, 37, 38, 39, 40, 46, 47, 52, 53, 54, 55, 56, 57, 65, 67, 70, 72, 74, 76, 79, 81, 83, 86, 87, 88,
 		89, 90, 91, 92, 93, 94 };
 	static const std::set<int> never = { 41, 42, 43, 75, 77, 78, 95 };
+	// clang-format on
 	for (int i = 0; i < MONSTER_POWERS; i++) {
 		const monster_power_row &row = monster_powers[i];
 		SCOPED_TRACE(i);
