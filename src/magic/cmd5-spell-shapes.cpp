@@ -1,11 +1,13 @@
 // Shapes several realms' spell rows repeat: the aimed bolt, beam and ball
-// with their damage texts, a timed effect with its duration text, and taking
-// a borrowed body form.
+// with their damage texts, a timed effect with its duration text, taking
+// a borrowed body form, and the jump through the void to a chosen grid.
 #include "magic/cmd5-spell.h"
 
 #include "core/defines.h"
+#include "core/message.h"
 #include "core/z-rand.h"
 #include "effects/spells2.h"
+#include "map/cave.h"
 #include "player/player.h"
 #include "player/target.h"
 #include "player/xtra2.h"
@@ -48,4 +50,25 @@ void spell_take_form(int form, int turns)
 	}
 	if (p_ptr->tim_mimic) (void)set_mimic(0, 0);
 	(void)set_mimic(turns, form);
+}
+
+void jump_to_chosen_grid(int L, cptr fail)
+{
+	msg_print("間隙に入った。");
+	int x, y;
+	if (!tgt_pt(&x, &y)) return;
+	p_ptr->energy += L - 60;
+	bool ok = in_bounds_full(y, x);
+	if (ok) {
+		const cave_grid *c_ptr = &cave[y][x];
+		ok = cave_floor_grid(c_ptr) && !c_ptr->m_idx && !(y == py && x == px) && !(c_ptr->info & CAVE_VAULT) &&
+		    distance(py, px, y, x) <= 20 * L + 2;
+	}
+	if (ok) {
+		teleport_player_to(y, x);
+		return;
+	}
+	msg_print(fail);
+	p_ptr->energy -= 100;
+	teleport_player(10);
 }

@@ -126,6 +126,12 @@ void spell_timed(const spell_ctx &c, bool (*set)(int), int counter, int base, in
 // that the form and the counter are both replaced (the setter alone keeps a
 // running form).
 void spell_take_form(int form, int turns);
+// "間隙に入った。", then a grid the player picks: a floor grid without a
+// monster, not the player's own, outside vaults and within 20L + 2 is
+// jumped to; any other costs 100 more energy, the message fail and a short
+// random teleport. The jump itself takes L - 60 energy back; cancelling the
+// pick ends it.
+void jump_to_chosen_grid(int L, cptr fail);
 
 // The effects of a random die from 26 up, shared by the Chaos realm's Wonder
 // and the Nether realm's Invoke Spirits (magic/cmd5-chaos.cpp); below 26 each

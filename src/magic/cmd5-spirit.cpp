@@ -91,23 +91,7 @@ static void spirit_solidify_continuum(spell_ctx &c)
 static void spirit_between_jump(spell_ctx &c)
 {
 	if (c.info) return;
-	msg_print("間隙に入った。");
-	int x, y;
-	if (!tgt_pt(&x, &y)) return;
-	p_ptr->energy += c.L - 60;
-	bool ok = in_bounds_full(y, x);
-	if (ok) {
-		const cave_grid *c_ptr = &cave[y][x];
-		ok = cave_floor_grid(c_ptr) && !c_ptr->m_idx && !(y == py && x == px) && !(c_ptr->info & CAVE_VAULT) &&
-		    distance(py, px, y, x) <= 20 * c.L + 2;
-	}
-	if (ok) {
-		teleport_player_to(y, x);
-		return;
-	}
-	msg_print("間隙を正しく抜け出せなかった!");
-	p_ptr->energy -= 100;
-	teleport_player(10);
+	jump_to_chosen_grid(c.L, "間隙を正しく抜け出せなかった!");
 }
 
 static void spirit_detect_monsters(spell_ctx &c)

@@ -18,8 +18,7 @@
 #include "player/xtra1.h"
 #include "player/xtra2.h"
 
-// The stat index of the class's spell stat.
-static int class_spell_ind(void)
+int class_spell_ind(void)
 {
 	int stat = cp_ptr ? cp_ptr->spell_stat : A_INT;
 	if (stat < A_STR || stat > A_CHR) stat = A_INT;

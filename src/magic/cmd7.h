@@ -161,6 +161,9 @@ void mindcraft_info(char *buf, int power);
 void necro_info(char *buf, int power);
 void mimic_info(char *buf, int power);
 
+// The stat index (stat_ind) of the class's spell stat; intelligence for a
+// class whose stat is out of range.
+int class_spell_ind(void);
 // The class power failure chance of a row in percent (5..95 by the class's
 // spell stat, the mana short and the stun).
 int magic_power_chance(const magic_power *spell);

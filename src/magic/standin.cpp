@@ -24,6 +24,5 @@ void do_cmd_blade(void) { cmd_not_available(); } // stand-in
 void do_cmd_powermage(void) { cmd_not_available(); } // stand-in
 void do_cmd_archer(void) { cmd_not_available(); } // stand-in
 void do_cmd_summoner(void) { cmd_not_available(); } // stand-in
-int use_symbiotic_power(int, bool, bool, bool) { return 0; } // stand-in: the borrowed monster powers are not written yet
 void do_cmd_beastmaster(void) {} // stand-in: no animal answers the call yet
 void use_ability_blade(void) {} // stand-in: the dodge chance is not told yet
