@@ -80,8 +80,9 @@ TEST_F(FairStart, EveryKitFitsTheFirstHour)
 			// A rag is no armour to start with.
 			EXPECT_FALSE(k_ptr->tval == TV_SOFT_ARMOR && k_ptr->sval == 1) << name;
 			// A first weapon is one a shop sells a beginner.
-			if (k_ptr->tval == TV_SWORD || k_ptr->tval == TV_HAFTED || k_ptr->tval == TV_POLEARM || k_ptr->tval == TV_AXE)
+			if (k_ptr->tval == TV_SWORD || k_ptr->tval == TV_HAFTED || k_ptr->tval == TV_POLEARM || k_ptr->tval == TV_AXE) {
 				EXPECT_LE(k_ptr->cost, 400) << name;
+			}
 		}
 	}
 	// The ranger has a blade beside the bow.
