@@ -89,7 +89,6 @@ static void wiz_inc_monster_level(void)
 	monster_type *m_ptr = &m_list[m_idx];
 	int level = m_ptr->level + n;
 	if (level > 150) level = 150;
-	if (level < 1) level = 1;
 	m_ptr->level = (byte)level;
 	m_ptr->exp = (s32b)level * level * level * 6;
 	monster_check_experience(m_idx, FALSE);
