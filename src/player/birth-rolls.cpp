@@ -125,7 +125,7 @@ void get_stats(void)
 
 // The hit-point series of every level, rolled until the last level lies in
 // the band the hit die allows.
-static void roll_player_hp(void)
+void roll_player_hp(void)
 {
 	int hd = p_ptr->hitdie;
 	int min_value = 50 + (150 * (hd - 1)) / 8;

@@ -60,6 +60,10 @@ extern s32b autoroll_max_rounds;
 void get_stats(void);
 s16b adjust_stat(int value, int amount, bool auto_roll);
 void get_extra(void);
+// The hit points of every level, rolled from the hit die until the last
+// level lies in the band the die allows (an even climb to the band's middle
+// when no roll gets there).
+void roll_player_hp(void);
 void get_ahw(void);
 void get_history(void);
 void get_money(void);

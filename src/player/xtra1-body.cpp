@@ -270,6 +270,7 @@ static constexpr mimic_form mimic_forms[28] = {
 };
 
 #define MIMIC_FORMS ((int)(sizeof(mimic_forms) / sizeof(mimic_forms[0])))
+const int max_mimic_forms = MIMIC_FORMS;
 
 void mimic_flags(int form, u32b f[6])
 {

@@ -65,6 +65,8 @@ byte calc_mimic(void);
 // The abilities the character sheet lists for a shape or for the possessed
 // body, ORed into f (flags1..flags5, esp).
 void mimic_flags(int form, u32b f[6]);
+// The number of mimic forms (form 0 is none).
+extern const int max_mimic_forms;
 void body_flags(u32b f[6]);
 
 // The status area of the main window.
