@@ -204,6 +204,9 @@ TEST_F(SpoilerTest, ParagraphWriterBreaksLines)
 		{ word, { std::string(75, 'x'), std::string(5, 'x') } },
 		// Before a double-byte character, at 74.
 		{ std::string(74, 'a') + "漢字", { std::string(74, 'a'), "漢字" } },
+		// A trail byte that looks like a lead byte ("字") still ends its
+		// character on this line.
+		{ std::string(73, 'a') + "字", { std::string(73, 'a') + "字" } },
 		// A double-byte character may begin a line, so the last one goes over.
 		{ std::string(73, 'a') + "漢字", { std::string(73, 'a'), "漢字" } },
 		// At the last blank, which is dropped.
@@ -380,6 +383,14 @@ TEST_F(SpoilerTest, MonsterTable)
 	bool found = false;
 	for (const std::string &l : lines) found |= l.compare(0, name.size(), name) == 0;
 	EXPECT_TRUE(found) << name;
+
+	// The English names when the option says so.
+	english_monster = TRUE;
+	ASSERT_EQ(spoil_mon_desc("mon-desc.spo"), 0);
+	name = std::string("[U] ") + (r_name + r_ptr->name);
+	found = false;
+	for (const std::string &l : split_lines(slurp("mon-desc.spo"))) found |= l.compare(0, name.size(), name) == 0;
+	EXPECT_TRUE(found) << name;
 }
 
 TEST_F(SpoilerTest, MonsterProse)
@@ -416,6 +427,17 @@ TEST_F(SpoilerTest, MonsterProse)
 	size_t end = text.find("=== 番号:", at + 1);
 	std::string para = text.substr(at, end - at);
 	EXPECT_NE(para.find("彼女は侵入者"), std::string::npos) << para;
+	// One of neither sex is "それ".
+	int n = find_race(0, 0, 0, RF1_MALE | RF1_FEMALE);
+	ASSERT_GT(n, 0);
+	at = text.find(std::string("=== 番号:") + std::to_string(n) + "  ");
+	end = text.find("=== 番号:", at + 1);
+	EXPECT_NE(text.substr(at, end - at).find("それは侵入者"), std::string::npos);
+	// Breaths alone end with the chance.
+	std::string flat;
+	for (char c : text)
+		if (c != '\n') flat += c;
+	EXPECT_NE(flat.find("吐くことがある(確率:約1/"), std::string::npos);
 }
 
 TEST_F(SpoilerTest, MonsterParagraphWordForWord)
