@@ -162,6 +162,9 @@ class SpoilerTest : public WorldTest {
 TEST_F(SpoilerTest, MenuWritesEverySpoilerFile)
 {
 	size_t base = hdl_waits().size();
+	bool kept_bell = ring_bell;
+	ring_bell = TRUE;
+	int bells = hdl_noise;
 	// Keys typed one at a time, so the screen is caught at each wait. An
 	// unknown key only rings the bell; Escape leaves.
 	for (cptr k = "1234567\033"; *k; k++) {
@@ -169,6 +172,8 @@ TEST_F(SpoilerTest, MenuWritesEverySpoilerFile)
 		hdl_feed_key((byte)*k);
 	}
 	do_cmd_spoilers();
+	ring_bell = kept_bell;
+	EXPECT_EQ(hdl_noise, bells + 1);
 	for (cptr f : { "obj-desc.spo", "artifact.spo", "mon-desc.spo", "mon-info.spo", "ess-info.spo", "spell.spo" }) {
 		EXPECT_TRUE(exists(f)) << f;
 		EXPECT_GT(slurp(f).size(), 1000u) << f;
