@@ -265,10 +265,11 @@ void spoil_out(cptr str)
 
 	for (cptr r = str; *r; r++) {
 		byte b = (byte)*r;
-		// A trail byte only where it can be one: a broken pair is taken as
-		// two single bytes, so the line never holds half a character.
+		// A trail byte only where it can be one, and a lead byte only with a
+		// partner after it: a broken pair's lead is a blank, so the line
+		// never holds half a character.
 		bool trail = roff_trail && iskanji_trail(b);
-		bool lead = !trail && iskanji(b);
+		bool lead = !trail && iskanji(b) && (!r[1] || iskanji_trail(r[1]));
 		roff_trail = lead;
 
 		char ch = (std::isprint(b) || lead || trail) ? (char)b : ' ';

@@ -221,8 +221,10 @@ TEST_F(SpoilerTest, ParagraphWriterBreaksLines)
 		// A character that may not begin a line stays with the one before.
 		{ kanji.substr(0, 74) + "。", { kanji.substr(0, 72), "漢。" } },
 		{ std::string(75, 'a') + "ー", { std::string(74, 'a'), "aー" } },
-		// A newline ends the line; other control bytes are blanks.
+		// A newline ends the line; other control bytes are blanks, and so is
+		// a lead byte without its partner.
 		{ "ab\ncd\te", { "ab", "cd e" } },
+		{ "ab\x88\ncd", { "ab ", "cd" } },
 	};
 	for (const row &r : rows) {
 		std::string out = written([&] {
