@@ -14,7 +14,7 @@
 #include "data/limits.h"
 #include "magic/cmd5-spell.h"
 #include "magic/cmd5.h"
-#include "magic/cmd7-recipes.h"
+#include "magic/cmd7.h"
 #include "object/object1.h"
 #include "object/object2.h"
 
@@ -59,7 +59,7 @@ static void spoil_essence(const alchemist_recipe_row &row)
 		if (!e.ego || e.ego < 0 || e.ego >= max_e_idx) continue;
 		const ego_item_type *e_ptr = &e_info[e.ego];
 		spoil_out(format("- %s%s (%d エッセンス)\n", e_name + (english_object ? e_ptr->name : e_ptr->jname),
-			get_tval_name(e.tval), (int)e.num));
+			get_tval_name(e.tval), (int)e.need));
 	}
 	spoil_out("\n");
 
@@ -71,7 +71,7 @@ static void spoil_essence(const alchemist_recipe_row &row)
 		char a[160], b[160];
 		kind_name(a, from);
 		kind_name(b, to);
-		spoil_out(format("- %s を %s に変換 (%d エッセンス)\n", a, b, (int)it.num));
+		spoil_out(format("- %s を %s に変換 (%d エッセンス)\n", a, b, (int)it.need));
 	}
 	spoil_out("\n---------------------------------------\n\n");
 }

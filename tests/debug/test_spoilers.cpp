@@ -26,7 +26,7 @@
 #include "data/paths.h"
 #include "platform/headless/main-hdl.h"
 #include "debug/wizard1.h"
-#include "magic/cmd7-recipes.h"
+#include "magic/cmd7.h"
 
 namespace {
 
