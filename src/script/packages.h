@@ -22,3 +22,11 @@ extern const lb_type lbt_player_type;
 extern const lb_type lbt_obj_theme;
 extern const lb_type lbt_monster_type;
 extern const lb_type lbt_FILE;
+
+// Records kept for scripts alone (obj_forge, theme_forge, monster_forge).
+struct object_type;
+struct obj_theme;
+struct monster_type;
+extern object_type lua_obj_forge;
+extern obj_theme lua_obj_theme;
+extern monster_type lua_monster_forge;

@@ -25,6 +25,7 @@ struct monster_type;
 enum lb_check : byte {
 	LBC_NUM, // any number
 	LBC_ITEM, // an item number: a pack or equipment slot, or -i an object of o_list
+	LBC_SLOT, // a pack or equipment slot (0 to INVEN_TOTAL - 1)
 	LBC_O_IDX, // an object of o_list (1 to max_o_idx - 1)
 	LBC_M_IDX, // a monster of m_list (1 to max_m_idx - 1)
 	LBC_WHO, // the source of a projection: a monster, the player (0) or a negative source

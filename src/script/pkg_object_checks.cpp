@@ -27,6 +27,7 @@ void lb_check_value(lua_State *L, cptr fname, int idx, lb_check check)
 	case LBC_ITEM:
 		ok = (inventory && lb_in(v, 0, INVEN_TOTAL - 1)) || (o_list && lb_in(v, -(max_o_idx - 1), -1));
 		break;
+	case LBC_SLOT: ok = inventory && lb_in(v, 0, INVEN_TOTAL - 1); break;
 	case LBC_O_IDX: ok = o_list && lb_in(v, 1, max_o_idx - 1); break;
 	case LBC_M_IDX: ok = m_list && lb_in(v, 1, max_m_idx - 1); break;
 	case LBC_WHO: ok = v <= 0 || (m_list && v < max_m_idx); break;
