@@ -37,13 +37,18 @@ enum lb_check : byte {
 	LBC_DIR, // a keypad direction 0 to 9
 	LBC_GF, // a projection kind
 	LBC_STAT, // a stat 0 to 5
+	LBC_DIST, // a distance: 0 or more
 	LBC_RAD, // a radius, distance or count 0 to LB_RADIUS_MAX
 	LBC_STATUS, // a monster side (MSTATUS_)
+	LBC_LEVEL, // a dungeon or object level 0 to LB_LEVEL_MAX
 };
 
 // The largest radius, distance or count a script may pass where the game's
 // routine would loop over it unbounded.
 #define LB_RADIUS_MAX 255
+// The deepest level a script may ask objects or monsters for; the choosers
+// scale what they are given.
+#define LB_LEVEL_MAX 255
 
 inline bool lb_in_range(s32b v, s32b lo, s32b hi)
 {

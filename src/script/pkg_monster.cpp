@@ -8,6 +8,7 @@ extern "C" {
 #include "core/list-monster-flags.h"
 #include "core/types.h"
 #include "data/limits.h"
+#include "map/cave.h"
 #include "monster/monster2.h"
 #include "monster/monster3.h"
 #include "script/lua_bind.h"
@@ -86,11 +87,19 @@ static const lb_field monster_race_fields[] = {
 static const lb_type lbt_monster_race = { "monster_race", sizeof(monster_race), monster_race_fields,
 	(int)N_ELEMENTS(monster_race_fields) };
 
+// Numbers the game uses to index its tables and the level take only what
+// lies inside them.
+static bool race_fits(s32b v) { return v >= 0 && v < max_r_idx; }
+static bool ego_fits(s32b v) { return v >= 0 && v < max_re_idx; }
+static bool object_fits(s32b v) { return v >= 0 && v < max_o_idx; }
+static bool row_fits(s32b v) { return v >= 0 && v < MAX_HGT; }
+static bool column_fits(s32b v) { return v >= 0 && v < MAX_WID; }
+
 static const lb_field monster_type_fields[] = {
-	LB_FIELD(monster_type, r_idx),
-	LB_FIELD(monster_type, ego),
-	LB_FIELD(monster_type, fy),
-	LB_FIELD(monster_type, fx),
+	LB_CHECKED(LB_FIELD(monster_type, r_idx), race_fits),
+	LB_CHECKED(LB_FIELD(monster_type, ego), ego_fits),
+	LB_CHECKED(LB_FIELD(monster_type, fy), row_fits),
+	LB_CHECKED(LB_FIELD(monster_type, fx), column_fits),
 	LB_FIELD(monster_type, hp),
 	LB_FIELD(monster_type, maxhp),
 	LB_FIELD_REC(monster_type, blow, &lbt_monster_blow),
@@ -109,7 +118,7 @@ static const lb_field monster_type_fields[] = {
 	LB_FIELD(monster_type, cdis),
 	LB_FIELD(monster_type, mflag),
 	LB_FIELD(monster_type, ml),
-	LB_FIELD(monster_type, hold_o_idx),
+	LB_CHECKED(LB_FIELD(monster_type, hold_o_idx), object_fits),
 	LB_FIELD(monster_type, smart),
 	LB_FIELD(monster_type, status),
 	LB_FIELD(monster_type, target),
@@ -142,7 +151,7 @@ static int toluaI_monster_race_info_idx00(lua_State *L)
 LB_NUMBERS(monster, delete_monster_idx, delete_monster_idx, LBC_M_IDX)
 LB_NUMBERS(monster, m_pop, m_pop)
 LB_NUMBERS(monster, get_mon_num_prep, get_mon_num_prep)
-LB_NUMBERS(monster, get_mon_num, get_mon_num)
+LB_NUMBERS(monster, get_mon_num, get_mon_num, LBC_LEVEL)
 
 // The description cannot be written into the script's own string: it comes
 // back as a result.
@@ -213,6 +222,7 @@ static int toluaI_monster_summon_monster00(lua_State *L)
 	    { { LB_ARG_NUM, nullptr }, { LB_ARG_NUM, nullptr }, { LB_ARG_NUM, nullptr }, { LB_ARG_NUM, nullptr },
 	        { LB_ARG_STR, nullptr } });
 	lb_check_value(L, "summon_monster", 1, LBC_Y);
+	lb_check_value(L, "summon_monster", 3, LBC_LEVEL);
 	lb_push_bool(L, lua_summon_monster(lb_get_num(L, 1), lb_get_num(L, 2), lb_get_num(L, 3),
 	                    lb_cut<bool>(lb_get_num(L, 4)), lb_arg_text(L, 5)));
 	return 1;

@@ -15,6 +15,7 @@ extern "C" {
 #include "object/make.h"
 #include "object/object1.h"
 #include "object/object2.h"
+#include "map/cave.h"
 #include "object/pack.h"
 #include "script/lua_bind.h"
 #include "script/packages.h"
@@ -131,10 +132,20 @@ static const lb_field ego_item_type_fields[] = {
 static const lb_type lbt_ego_item_type = { "ego_item_type", sizeof(ego_item_type), ego_item_type_fields,
 	(int)N_ELEMENTS(ego_item_type_fields) };
 
+// Numbers the game uses to index its tables and the level take only what
+// lies inside them.
+static bool kind_fits(s32b v) { return v >= 0 && v < max_k_idx; }
+static bool artifact_fits(s32b v) { return v >= 0 && v < max_a_idx; }
+static bool ego_fits(s32b v) { return v >= 0 && v < max_e_idx; }
+static bool object_fits(s32b v) { return v >= 0 && v < max_o_idx; }
+static bool monster_fits(s32b v) { return v >= 0 && v < max_m_idx; }
+static bool row_fits(s32b v) { return v >= 0 && v < MAX_HGT; }
+static bool column_fits(s32b v) { return v >= 0 && v < MAX_WID; }
+
 static const lb_field object_type_fields[] = {
-	LB_FIELD(object_type, k_idx),
-	LB_FIELD(object_type, iy),
-	LB_FIELD(object_type, ix),
+	LB_CHECKED(LB_FIELD(object_type, k_idx), kind_fits),
+	LB_CHECKED(LB_FIELD(object_type, iy), row_fits),
+	LB_CHECKED(LB_FIELD(object_type, ix), column_fits),
 	LB_FIELD(object_type, tval),
 	LB_FIELD(object_type, sval),
 	LB_FIELD(object_type, pval),
@@ -145,9 +156,9 @@ static const lb_field object_type_fields[] = {
 	LB_FIELD(object_type, weight),
 	LB_FIELD(object_type, elevel),
 	LB_FIELD(object_type, exp),
-	LB_FIELD(object_type, name1),
-	LB_FIELD(object_type, name2),
-	LB_FIELD(object_type, name2b),
+	LB_CHECKED(LB_FIELD(object_type, name1), artifact_fits),
+	LB_CHECKED(LB_FIELD(object_type, name2), ego_fits),
+	LB_CHECKED(LB_FIELD(object_type, name2b), ego_fits),
 	LB_FIELD(object_type, xtra1),
 	LB_FIELD(object_type, xtra2),
 	LB_FIELD(object_type, to_h),
@@ -167,8 +178,8 @@ static const lb_field object_type_fields[] = {
 	LB_FIELD(object_type, art_flags4),
 	LB_FIELD(object_type, art_flags5),
 	LB_FIELD(object_type, art_esp),
-	LB_FIELD(object_type, next_o_idx),
-	LB_FIELD(object_type, held_m_idx),
+	LB_CHECKED(LB_FIELD(object_type, next_o_idx), object_fits),
+	LB_CHECKED(LB_FIELD(object_type, held_m_idx), monster_fits),
 	LB_FIELD(object_type, sense),
 };
 // Hook handlers receive objects as references of this type.
@@ -249,7 +260,7 @@ LB_NUMBERS(object, floor_item_optimize, floor_item_optimize, LBC_O_IDX)
 LB_NUMBERS(object, delete_object_idx, delete_object_idx, LBC_O_IDX)
 LB_NUMBERS(object, o_pop, o_pop)
 LB_NUMBERS(object, get_obj_num_prep, get_obj_num_prep)
-LB_NUMBERS(object, get_obj_num, get_obj_num)
+LB_NUMBERS(object, get_obj_num, get_obj_num, LBC_LEVEL)
 LB_NUMBERS(object, lookup_kind, lookup_kind)
 
 static int toluaI_object_object_wipe00(lua_State *L)
@@ -281,6 +292,7 @@ static int toluaI_object_apply_magic00(lua_State *L)
 	    { { LB_ARG_RECORD, &lbt_object_type }, { LB_ARG_NUM, nullptr }, { LB_ARG_NUM, nullptr },
 	        { LB_ARG_NUM, nullptr }, { LB_ARG_NUM, nullptr } });
 	object_type *o_ptr = lb_arg_object(L, "apply_magic", 1);
+	lb_check_value(L, "apply_magic", 2, LBC_LEVEL);
 	apply_magic(o_ptr, lb_get_num(L, 2), lb_cut<bool>(lb_get_num(L, 3)), lb_cut<bool>(lb_get_num(L, 4)),
 	    lb_cut<bool>(lb_get_num(L, 5)));
 	return 0;

@@ -39,7 +39,9 @@ void lb_check_value(lua_State *L, cptr fname, int idx, lb_check check)
 	case LBC_DIR: ok = lb_in(v, 0, 9); break;
 	case LBC_GF: ok = gf_info(v)->number != 0; break;
 	case LBC_STAT: ok = lb_in(v, 0, 5); break;
+	case LBC_DIST: ok = v >= 0; break;
 	case LBC_RAD: ok = lb_in(v, 0, LB_RADIUS_MAX); break;
+	case LBC_LEVEL: ok = lb_in(v, 0, LB_LEVEL_MAX); break;
 	case LBC_STATUS: ok = lb_in(v, MSTATUS_ENEMY, MSTATUS_COMPANION); break;
 	}
 	if (!ok) lb_arg_range_error(L, fname, idx);

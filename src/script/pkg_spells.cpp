@@ -40,8 +40,8 @@ static const lb_field spells_variables[] = {
 // ---- Functions ----
 
 LB_NUMBERS(spells, teleport_player_directed, teleport_player_directed, LBC_RAD, LBC_DIR)
-LB_NUMBERS(spells, teleport_away, teleport_away, LBC_M_IDX)
-LB_NUMBERS(spells, teleport_player, teleport_player)
+LB_NUMBERS(spells, teleport_away, teleport_away, LBC_M_IDX, LBC_DIST)
+LB_NUMBERS(spells, teleport_player, teleport_player, LBC_DIST)
 LB_NUMBERS(spells, teleport_player_to, teleport_player_to, LBC_Y, LBC_X)
 LB_NUMBERS(spells, teleport_monster_to, teleport_monster_to, LBC_M_IDX, LBC_Y, LBC_X)
 LB_NUMBERS(spells, teleport_player_level, teleport_player_level)

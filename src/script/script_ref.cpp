@@ -76,6 +76,7 @@ static std::string ref_field(const lb_field *f)
 	std::string s = ref_width(f);
 	if (f->len > 0 && !f->count) s += " [" + std::to_string(f->len) + "]";
 	else if (f->count || f->indirect) s = "array of " + s;
+	if (f->fits) s += ", index";
 	if (f->readonly) s += ", read-only";
 	return s;
 }

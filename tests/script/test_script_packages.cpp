@@ -98,6 +98,14 @@ TEST_F(ScriptPackages, ObjectFieldsTablesAndRoutines)
 	run("k_info[" + std::to_string(k + 1) + "].aware = 1 k_info[" + std::to_string(k + 1) + "].chance[4] = 7");
 	EXPECT_TRUE(k_info[k].aware);
 	EXPECT_EQ(k_info[k].chance[3], 7);
+	// The artifact and ego tables, with their arrays of flag groups.
+	EXPECT_EQ(run("result = a_info[2].level .. ',' .. e_info[2].rar[1] .. ',' .. e_info[2].flags2[5]"),
+	    std::to_string(a_info[1].level) + "," + std::to_string(e_info[1].rar[0]) + "," +
+	        std::to_string((s32b)e_info[1].flags2[4]));
+	run("a_info[2].cur_num = 3 e_info[2].fego[5] = -1 e_info[2].max_to_h = -40000");
+	EXPECT_EQ(a_info[1].cur_num, 3);
+	EXPECT_EQ(e_info[1].fego[4], 0xFFFFFFFFu);
+	EXPECT_EQ(e_info[1].max_to_h, (s16b)-40000);
 
 	// The pack counts from 1; the forge copies whole records.
 	inventory[INVEN_WIELD] = o_list[o];
@@ -251,8 +259,10 @@ TEST_F(ScriptPackages, HostileCallsRaiseErrorsAndChangeNothing)
 		{ "floor_item_increase(99999, 1)", arg_range("floor_item_increase", 1) },
 		{ "inven_item_increase(-1, 1)", arg_range("inven_item_increase", 1) },
 		{ "object_prep(" + so + ", 99999)", arg_range("object_prep", 2) },
-		{ "mine.k_idx = 30000 local x = object_desc(mine, 0, 0)", arg_range("object_desc", 1) },
-		{ "mine.name2 = -3 apply_magic(mine, 5, 1, 0, 0)", arg_range("apply_magic", 1) },
+		{ "mine.k_idx = 30000 local x = object_desc(mine, 0, 0)", "'k_idx' out of range." },
+		{ "mine.name2 = -3 apply_magic(mine, 5, 1, 0, 0)", "'name2' out of range." },
+		{ so + ".iy = 200", "'iy' out of range." },
+		{ "m_list[2].r_idx = 65535", "'r_idx' out of range." },
 		{ "drop_near(" + so + ", 0, 500, 2)", arg_range("drop_near", 3) },
 		{ "teleport_player_to(-1, 5)", arg_range("teleport_player_to", 1) },
 		{ "teleport_monster_to(0, 10, 10)", arg_range("teleport_monster_to", 1) },
@@ -260,6 +270,9 @@ TEST_F(ScriptPackages, HostileCallsRaiseErrorsAndChangeNothing)
 		{ "project(99999, 2, 10, 30, 10, GF_FIRE, 0)", arg_range("project", 1) },
 		{ "fire_bolt(GF_FIRE, 11, 10)", arg_range("fire_bolt", 2) },
 		{ "do_inc_stat(6)", arg_range("do_inc_stat", 1) },
+		{ "teleport_player(-2000000000)", arg_range("teleport_player", 1) },
+		{ "local k = get_obj_num(2000000000)", arg_range("get_obj_num", 1) },
+		{ "local r = get_mon_num(-1)", arg_range("get_mon_num", 1) },
 		{ "wipe(10, 30, 100000)", arg_range("wipe", 3) },
 		{ "project_meteor(2000000000, GF_FIRE, 10, 0)", arg_range("project_meteor", 1) },
 		{ "place_monster_one(10, 30, 99999, 0, 0, 0)", arg_range("place_monster_one", 3) },
