@@ -315,6 +315,9 @@ TEST(ScriptReference, ShippedFileMatchesTheBindings)
 	ASSERT_NE(mark, std::string::npos);
 	std::string made = script_reference();
 	EXPECT_TRUE(shipped.substr(mark) == made) << "lib/help/scripts.txt is out of date: run build/debug/scriptref";
+	// Every binding checked its arguments before anything else, so each was
+	// described without reaching the game.
+	EXPECT_EQ(made.find("(?)"), std::string::npos);
 
 	init_file_paths("lib/");
 	init_lua();
