@@ -65,3 +65,24 @@ printf '[%%-10s|%%05d|%%^s|%%.3s|%%*d]' > "$out/format/widths"
 
 mkdir -p "$out/script"
 head_of "$(ls "$lib"/scpt/*/init.lua "$lib"/scpt/init.lua 2>/dev/null | head -n 1)" 60 > "$out/script/init-head"
+# The object, monster and spell packages: records, arrays and routines,
+# with indices at and past their ends.
+cat > "$out/script/objects" <<'LUA'
+local o = new_object() object_prep(o, lookup_kind(TV_POTION, 1)) o.number = 300
+local a, b = object_flags(o, 0, 0, 0, 0, 0, 0) local d = object_desc(o, 1, 0)
+obj_forge = o theme_forge.magic = 9 make_object(o, 1, 0, theme_forge)
+local x = inventory[INVEN_TOTAL] local y = k_info[1].locale[4] local g = get_object(-1)
+end_object(o) pcall(end_object, o) pcall(function() return inventory[0] end)
+LUA
+cat > "$out/script/monsters" <<'LUA'
+local m = m_pop() local r = race_info_idx(1, 0) local b = r.blow[1].d_dice r.drops.tools = 3
+local d = monster_desc("", m_list[2], 0) local e = monster_race_desc("x", 1, 0)
+local y, x = find_position(1, 1) place_monster_one(1, 1, 1, 0, 0, MSTATUS_PET)
+pcall(is_friend, nil) pcall(race_info_idx, 1, 65536) m_list[1].hp = -1
+LUA
+cat > "$out/script/spells" <<'LUA'
+local l = new_magic_power(2) local p = get_magic_power(l, 1) p.name = "x" p.fail = 5
+pcall(get_magic_power, l, 2) pcall(project, 0, 1, 1, 1, 1, GF_FIRE) hp_player(1)
+hack_no_detect_message = 1 detect_objects_gold() hack_no_detect_message = 0
+pcall(function() power_max = 1 end) pcall(fire_bolt, GF_FIRE, 10, 1) pcall(wipe, 1, 1, 1e9)
+LUA

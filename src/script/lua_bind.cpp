@@ -15,6 +15,7 @@ extern "C" {
 
 #include "core/japanese.h"
 #include "core/z-virt.h"
+#include "script/script_ref.h"
 
 // Marks the game's own userdata, so that a foreign userdata dressed in one
 // of our metatables (the debug library can do that) is never taken for ours.
@@ -639,11 +640,13 @@ static int lb_first_misfit(lua_State *L, std::initializer_list<lb_arg> args)
 
 bool lb_args_fit(lua_State *L, std::initializer_list<lb_arg> args)
 {
+	if (lb_describing) return false;
 	return lb_first_misfit(L, args) == 0;
 }
 
 int lb_check_args(lua_State *L, cptr fname, std::initializer_list<lb_arg> args)
 {
+	if (lb_describing) lb_describe_args(L, args);
 	int bad = lb_first_misfit(L, args);
 	if (bad) {
 		cptr expected = "no value";

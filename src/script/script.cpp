@@ -287,6 +287,9 @@ int init_lua()
 	tolua_player_open(L);
 	tolua_util_open(L);
 	tolua_z_pack_open(L);
+	tolua_object_open(L);
+	tolua_monster_open(L);
+	tolua_spells_open(L);
 	tolua_quest_open(L);
 	tolua_jp_open(L);
 
