@@ -4,7 +4,9 @@
 // number or by name are what that code needs.
 #include "shipped_fixture.h"
 
+#include "core/clock.h"
 #include "core/defines.h"
+#include "core/option.h"
 #include "core/util.h"
 #include "data/levels.h"
 #include "data/mapfile.h"
@@ -177,6 +179,30 @@ TEST_F(Beings, ClassesInTheirFixedPlaces)
 	for (int m = 0; m < max_mc_idx; m++)
 		if (meta_class_info[m].name[0]) metas++;
 	EXPECT_GE(metas, 2);
+}
+
+// Every race with every modifier reads as one phrase, also with the class
+// the sheet and the dump join after it ("頑健な石巨人の射手").
+TEST_F(Beings, ARaceAndItsModifierReadAsOnePhrase)
+{
+	bool kept = english_others;
+	static cptr const broken[] = { "なの", "たの", "しの", "るの", "のの" };
+	for (int m = 1; m < max_rmp_idx; m++) {
+		if (!race_mod_info[m].title) continue;
+		std::string mj = rmp_name + race_mod_info[m].jname, me = rmp_name + race_mod_info[m].title;
+		for (int r = 0; r < max_rp_idx; r++) {
+			if (!race_info[r].title) continue;
+			std::string rj = rp_name + race_info[r].jname, re = rp_name + race_info[r].title;
+			english_others = FALSE;
+			std::string ja = std::string(get_player_race_name(r, m)) + "の射手";
+			EXPECT_TRUE(ja.find(rj) != std::string::npos && ja.find(mj) != std::string::npos) << ja;
+			for (cptr b : broken) EXPECT_EQ(ja.find(b), std::string::npos) << ja;
+			english_others = TRUE;
+			std::string en = get_player_race_name(r, m);
+			EXPECT_TRUE(en == me + " " + re || en == re + " " + me) << en;
+		}
+	}
+	english_others = kept;
 }
 
 TEST_F(Beings, RacesModifiersAndHistories)
