@@ -284,7 +284,9 @@ inline void act(int &level_actions)
 	for (int i : enemies) {
 		const monster_type *m = &m_list[i];
 		if (distance(py, px, m->fy, m->fx) > 1) continue;
-		if (!beatable(m) || rooted(m) || (hurt && p_ptr->chp * 10 < p_ptr->mhp * 3)) {
+		// Running from one as fast only gives it free blows: it is fought.
+		bool outrun = m->mspeed < p_ptr->pspeed;
+		if (rooted(m) || ((!beatable(m) || (hurt && p_ptr->chp * 10 < p_ptr->mhp * 3)) && outrun)) {
 			int d = step_away({ i });
 			if (d) {
 				walk(d);
