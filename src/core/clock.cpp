@@ -1,6 +1,9 @@
 // The game clock and calendar, name lookups and the gamma table.
 #include "core/clock.h"
 
+#include <cstring>
+
+#include "core/japanese.h"
 #include "core/types.h"
 #include "core/z-form.h"
 #include "core/z-util.h"
@@ -366,6 +369,18 @@ void build_gamma_table(int gamma)
 	}
 }
 
+// A Japanese name that ends as a word qualifying a noun ("頑健な", "穢れた",
+// "星渡りの"): a modifier named so stands before its race.
+static bool qualifies_noun(cptr name)
+{
+	static cptr const endings[] = { "の", "な", "た", "し", "る" };
+	cptr last = name;
+	for (cptr s = name; *s; s += jchar_len(s)) last = s;
+	for (cptr e : endings)
+		if (!strcmp(last, e)) return TRUE;
+	return FALSE;
+}
+
 cptr get_player_race_name(int pr, int ps)
 {
 	static char buf[160];
@@ -376,7 +391,11 @@ cptr get_player_race_name(int pr, int ps)
 	}
 	const player_race_mod *rmp = &race_mod_info[ps];
 	if (!english_others) {
-		strnfmt(buf, sizeof(buf), "%sの%s", rp_name + rp->jname, rmp_name + rmp->jname);
+		// "石巨人の魔の申し子", but "頑健な石巨人": the joined name, and the
+		// class after it, read as one phrase.
+		cptr race = rp_name + rp->jname, mod = rmp_name + rmp->jname;
+		if (qualifies_noun(mod)) strnfmt(buf, sizeof(buf), "%s%s", mod, race);
+		else strnfmt(buf, sizeof(buf), "%sの%s", race, mod);
 	} else if (rmp->place) {
 		strnfmt(buf, sizeof(buf), "%s %s", rp_name + rp->title, rmp_name + rmp->title);
 	} else {

@@ -290,6 +290,15 @@ move_outcome walk_into_obstacle(int y, int x, int dir)
 	return MOVE_STOP;
 }
 
+// A grid whose only object is a corpse.
+static bool lone_corpse(const cave_grid *c_ptr)
+{
+	s16b o = c_ptr->o_idx;
+	if (o <= 0 || o >= o_max) return FALSE;
+	const object_type *o_ptr = &o_list[o];
+	return o_ptr->tval == TV_CORPSE && !o_ptr->next_o_idx;
+}
+
 // Step 10: what the player finds on the new grid.
 void arrive(int oy, int ox, int do_pickup, int run)
 {
@@ -309,6 +318,10 @@ void arrive(int oy, int ox, int do_pickup, int run)
 
 	if (p_ptr->skill_fos > 49 || !Rand_div(50 - p_ptr->skill_fos)) search();
 	if (p_ptr->searching) search();
+	// Stepping over a body takes it only when asked for (staying or the
+	// pickup key): picking up on foot would gather every corpse of a fight
+	// until the character is slowed.
+	if (lone_corpse(c_ptr)) do_pickup = FALSE;
 	carry(do_pickup);
 
 	if (c_ptr->feat == FEAT_SHOP) {

@@ -394,7 +394,9 @@ void do_cmd_inscribe(void)
 	char o_name[160];
 	object_desc(o_name, o_ptr, TRUE, 3);
 	msg_format("%sに銘を刻む。", o_name);
-	msg_print(nullptr);
+	// The line is given to the prompt without a -more-: the key that would
+	// answer it is the inscription's first.
+	msg_flag = FALSE;
 
 	char out_val[80] = "";
 	if (o_ptr->note) strnfmt(out_val, sizeof(out_val), "%s", quark_str(o_ptr->note));

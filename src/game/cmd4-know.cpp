@@ -46,6 +46,8 @@ static FILE *knowledge_open(char *name, size_t size)
 // afterwards (the character sheet shows the corruptions this way too).
 static void knowledge_show(FILE *fff, cptr name, cptr title)
 {
+	// An empty list says so instead of showing a blank page.
+	if (std::ftell(fff) == 0) std::fprintf(fff, "     (まだ一つもない)\n");
 	my_fclose(fff);
 	screen_save();
 	(void)show_file(name, title, 0, 0);
@@ -234,7 +236,7 @@ void do_cmd_knowledge_corruptions(void)
 	FILE *fff = knowledge_open(file_name, sizeof(file_name));
 	if (!fff) return;
 	dump_corruptions(fff);
-	knowledge_show(fff, file_name, "Corruptions");
+	knowledge_show(fff, file_name, "突然変異");
 }
 
 void do_cmd_knowledge_fates(void)

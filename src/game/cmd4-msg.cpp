@@ -32,9 +32,13 @@
 #define ESCAPE 27
 #define KTRL(X) ((X)&0x1F)
 
-// The screen dump: 24 rows of 79 cells.
+// The screen dump: the main screen's rows, each one cell short of its width;
+// never less than 24 rows of 79 cells.
 #define DUMP_ROWS 24
 #define DUMP_COLS 79
+
+static int dump_rows(void) { return MAX(DUMP_ROWS, Term->hgt); }
+static int dump_cols(void) { return MAX(DUMP_COLS, Term->wid - 1); }
 
 void do_cmd_redraw(void)
 {
@@ -331,17 +335,18 @@ void do_cmd_save_screen(void)
 	if (durnvel_term[0]) Term_activate(durnvel_term[0]);
 	screen_save();
 
-	char buf[DUMP_COLS + 1];
+	int rows = dump_rows(), cols = dump_cols();
+	std::string buf;
 	for (int pass = 0; pass < 2; pass++) {
-		for (int y = 0; y < DUMP_ROWS; y++) {
-			for (int x = 0; x < DUMP_COLS; x++) {
+		for (int y = 0; y < rows; y++) {
+			buf.assign((size_t)cols, ' ');
+			for (int x = 0; x < cols; x++) {
 				byte a = 0;
 				char c = ' ';
 				(void)Term_what(x, y, &a, &c);
-				buf[x] = pass ? conv_color[a & 0x0F] : (c ? c : ' ');
+				buf[(size_t)x] = pass ? conv_color[a & 0x0F] : (c ? c : ' ');
 			}
-			buf[DUMP_COLS] = '\0';
-			std::fprintf(fff, "%s\n", buf);
+			std::fprintf(fff, "%s\n", buf.c_str());
 		}
 		std::fprintf(fff, "\n");
 	}
@@ -353,14 +358,18 @@ void do_cmd_save_screen(void)
 	Term_activate(old);
 }
 
+// The most rows a dump is read for: more than any screen has.
+#define DUMP_ROWS_MAX 255
+
 // Reads the colour rows of a dump onto the characters already drawn.
-static void load_screen_colors(FILE *fff)
+static void load_screen_colors(FILE *fff, int rows)
 {
 	char buf[1024];
-	for (int y = 0; y < DUMP_ROWS; y++) {
+	int cols = MIN(dump_cols(), Term->wid);
+	for (int y = 0; y < rows; y++) {
 		if (my_fgets(fff, buf, sizeof(buf))) return;
 		int len = (int)std::strlen(buf);
-		for (int x = 0; x < DUMP_COLS && x < len; x++) {
+		for (int x = 0; x < cols && x < len; x++) {
 			byte a;
 			char c;
 			if (Term_what(x, y, &a, &c)) continue;
@@ -380,20 +389,28 @@ void do_cmd_load_screen(void)
 	screen_save();
 	Term_clear();
 
+	// The first 24 lines are rows whatever they hold; a dump of a larger
+	// screen has more, up to the empty line before its colours.
 	char buf[1024];
-	bool ended = false;
-	for (int y = 0; y < DUMP_ROWS && !ended; y++) {
+	bool ended = false, parted = false;
+	int rows = 0, cols = MIN(dump_cols(), Term->wid);
+	while (rows < DUMP_ROWS_MAX) {
 		if (my_fgets(fff, buf, sizeof(buf))) {
 			ended = true;
 			break;
 		}
-		// The row keeps its first 79 bytes, never half a character.
+		if (rows >= DUMP_ROWS && !buf[0]) {
+			parted = true;
+			break;
+		}
+		// The row keeps what the screen has room for, never half a character.
 		int n = 0;
-		while (buf[n] && n + jchar_len(buf + n) <= DUMP_COLS) n += jchar_len(buf + n);
+		while (buf[n] && n + jchar_len(buf + n) <= cols) n += jchar_len(buf + n);
 		buf[n] = '\0';
-		Term_putstr(0, y, -1, TERM_WHITE, buf);
+		if (rows < Term->hgt) Term_putstr(0, rows, -1, TERM_WHITE, buf);
+		rows++;
 	}
-	if (!ended && !my_fgets(fff, buf, sizeof(buf))) load_screen_colors(fff);
+	if (!ended && (parted || !my_fgets(fff, buf, sizeof(buf)))) load_screen_colors(fff, MIN(rows, Term->hgt));
 	my_fclose(fff);
 
 	msg_print("ファイルに書き出された画面(記念撮影)をロードしました。");

@@ -235,6 +235,7 @@ void process_player(void)
 
 		if (!command_new) command_see = FALSE;
 		energy_use = 0;
+		if (!p_ptr->paralyzed) p_ptr->paralysis_spent = FALSE; // the owed turn has come
 
 		choose_action();
 

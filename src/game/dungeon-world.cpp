@@ -556,7 +556,11 @@ void equipment_acts(void)
 			}
 		}
 		if (!o_ptr->k_idx) continue;
-		if (o_ptr->timeout > 0) {
+		// A fuelled light's timeout is its fuel, burnt by the light step
+		// alone: counted down here too it would burn twice as fast and go
+		// out without a word.
+		bool fuel = o_ptr->tval == TV_LITE && (f4 & TR4_FUEL_LITE);
+		if (o_ptr->timeout > 0 && !fuel) {
 			o_ptr->timeout--;
 			if (!o_ptr->timeout) {
 				recharged_notice(o_ptr);

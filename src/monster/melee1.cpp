@@ -384,9 +384,10 @@ void paralyze(attack_state &a)
 	} else if (Rand_div(100) < p_ptr->skill_sav) {
 		msg_print("しかし効力を跳ね返した！");
 		a.obvious = TRUE;
-	} else if (p_ptr->paralyzed) {
-		// A paralysis is not lengthened while it lasts: every gaze of a
-		// watcher adding to it would never let the player move again.
+	} else if (p_ptr->paralyzed || p_ptr->paralysis_spent) {
+		// A paralysis is not lengthened while it lasts, nor begun again
+		// before the player has moved after the last one: a watcher's gaze
+		// would otherwise hold the player until death.
 		a.obvious = TRUE;
 	} else if (set_paralyzed(4 + Rand_div(a.level))) {
 		a.obvious = TRUE;

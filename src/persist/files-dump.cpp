@@ -12,6 +12,7 @@
 #include "core/z-form.h"
 #include "core/z-term.h"
 #include "data/init1.h"
+#include "core/clock.h"
 #include "data/init2.h"
 #include "data/limits.h"
 #include "data/paths.h"
@@ -96,8 +97,12 @@ static void dump_options(FILE *fff)
 	if (noscore) std::fprintf(fff, "\n 何か不正なことをしてしまってます。");
 	if (stupid_monsters) std::fprintf(fff, "\n 敵は愚かな行動を取ります。");
 
-	char body[80];
-	monster_race_desc(body, p_ptr->body_monster, 0);
+	// The character's own body is its race's, not a monster race's.
+	char body[160];
+	if (!p_ptr->body_monster && race_info && p_ptr->prace < max_rp_idx && p_ptr->pracem < max_rmp_idx)
+		strnfmt(body, sizeof(body), "%s", get_player_race_name(p_ptr->prace, p_ptr->pracem));
+	else
+		monster_race_desc(body, p_ptr->body_monster, 0);
 	std::fprintf(fff, "\n あなたの肉体は%sです。", body);
 	if (p_ptr->tim_mimic) {
 		cptr form = english_monster ? p_ptr->mimic_title_en : p_ptr->mimic_title_jp;

@@ -319,6 +319,8 @@ bool load_player(void)
 
 	if (!what && death) {
 		death = FALSE;
+		// The next character keeps the dead one's world, not its messages.
+		message_wipe();
 		if (arg_wizard) {
 			character_loaded = TRUE;
 			return TRUE;

@@ -259,7 +259,12 @@ bool begin_screen(void)
 			continue;
 		}
 		if (c == 'b') {
-			if (ask_savefile_name("セーブファイル名を入力してください: ")) return FALSE;
+			if (!ask_savefile_name("セーブファイル名を入力してください: ")) continue;
+			if (savefile_opens()) return FALSE;
+			// A mistyped name makes no new character: it is said and the
+			// screen asks again.
+			msg_format("セーブファイル'%s'は見つからない。", player_base);
+			msg_print(nullptr);
 			continue;
 		}
 		int entry = -1;

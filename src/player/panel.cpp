@@ -64,6 +64,12 @@ void verify_panel(void)
 	int row_max = MAX(0, max_panel_rows * PANEL_HGT - (panel_hgt() - SCREEN_HGT));
 	int col_max = MAX(0, max_panel_cols * PANEL_WID - (panel_wid() - SCREEN_WID));
 
+	// A window grown since the panel was placed may show more of the level
+	// than the old position leaves room for: the panel comes back so that
+	// nothing the window could show lies hidden above or left of it.
+	prow = panel_clamp(prow, row_max);
+	pcol = panel_clamp(pcol, col_max);
+
 	if (center_player) {
 		prow = panel_clamp(y - half_hgt, row_max);
 		pcol = panel_clamp(x - half_wid, col_max);

@@ -117,6 +117,7 @@ struct player_type {
 	s16b slow;
 	s16b blind;
 	s16b paralyzed;
+	bool paralysis_spent; // a paralysis ended and the player has not had a turn since (not saved)
 	s16b confused;
 	s16b afraid;
 	s16b image;

@@ -208,10 +208,16 @@ void prt_depth(void)
 			memcpy(s, d_info[dungeon_type].short_name, 3);
 			tower = (d_info[dungeon_type].flags1 & DF1_TOWER) != 0;
 		}
-		if (depth_in_feet)
-			strnfmt(depths, sizeof(depths), tower ? "%c%c%c -%d ft" : "%c%c%c %d ft", s[0], s[1], s[2], dun_level * 50);
-		else
-			strnfmt(depths, sizeof(depths), tower ? "%c%c%c -%d 階" : "%c%c%c %d 階", s[0], s[1], s[2], dun_level);
+		int depth = depth_in_feet ? dun_level * 50 : dun_level;
+		cptr unit = depth_in_feet ? "ft" : "階";
+		if (english_others || !d_info || !d_name || dungeon_type >= max_d_idx) {
+			strnfmt(depths, sizeof(depths), tower ? "%c%c%c -%d %s" : "%c%c%c %d %s", s[0], s[1], s[2], depth, unit);
+		} else {
+			// The three letters are English: in Japanese the dungeon's own
+			// name, when it leaves room for the depth in the 13 columns.
+			strnfmt(depths, sizeof(depths), tower ? "%s -%d %s" : "%s %d %s", d_name + d_info[dungeon_type].jname, depth, unit);
+			if (strlen(depths) > 13) strnfmt(depths, sizeof(depths), tower ? "塔 -%d %s" : "地下 %d %s", depth, unit);
+		}
 	}
 	prt(format("%13s", depths), ROW_BOTTOM, 66);
 }

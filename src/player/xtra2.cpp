@@ -321,7 +321,16 @@ TIMED_SETTER(set_lite, tim_lite, "自分自身が急に明るくなった！", "
 TIMED_SETTER(set_confused, confused, "あなたは混乱した！", "やっと混乱がおさまった。", 0, PR_CONFUSED, 0, TRUE)
 TIMED_SETTER(set_poisoned, poisoned, "毒に冒されてしまった！", "やっと毒の痛みがなくなった。", 0, PR_POISONED, 0, TRUE)
 TIMED_SETTER(set_afraid, afraid, "何もかも恐くなってきた！", "やっと恐怖を振り払った。", 0, PR_AFRAID, 0, TRUE)
-TIMED_SETTER(set_paralyzed, paralyzed, "体が麻痺してしまった！", "やっと動けるようになった。", 0, PR_STATE, 0, TRUE)
+// A paralysis that ends marks the player's next turn as owed: no paralysing
+// blow takes hold again before the player has moved (see process_player).
+bool set_paralyzed(int v)
+{
+	static const timed_row row = { "体が麻痺してしまった！", "やっと動けるようになった。", 0, PR_STATE, 0, TRUE };
+	bool was = p_ptr->paralyzed > 0;
+	bool notice = set_timed(&p_ptr->paralyzed, v, row);
+	if (was && !p_ptr->paralyzed) p_ptr->paralysis_spent = TRUE;
+	return notice;
+}
 TIMED_SETTER(set_image, image, "ワーオ！何もかも虹色に見える！", "やっとはっきりと物が見えるようになった。",
     PU_MONSTERS, PR_MAP, PW_M_LIST | PW_OVERHEAD, TRUE)
 TIMED_SETTER(set_light_speed, lightspeed, "時が止まったようだ！", "時間の流れる速さが元に戻ったようだ。", PU_BONUS, 0,

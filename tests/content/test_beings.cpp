@@ -4,13 +4,17 @@
 // number or by name are what that code needs.
 #include "shipped_fixture.h"
 
+#include "core/clock.h"
 #include "core/defines.h"
+#include "core/option.h"
 #include "core/util.h"
 #include "data/levels.h"
 #include "data/mapfile.h"
 #include "data/prefs.h"
 #include "data/towns.h"
 #include "map/cave.h"
+#include "core/z-rand.h"
+#include "monster/monster2.h"
 #include "player/player.h"
 #include "town/quest.h"
 
@@ -175,6 +179,30 @@ TEST_F(Beings, ClassesInTheirFixedPlaces)
 	for (int m = 0; m < max_mc_idx; m++)
 		if (meta_class_info[m].name[0]) metas++;
 	EXPECT_GE(metas, 2);
+}
+
+// Every race with every modifier reads as one phrase, also with the class
+// the sheet and the dump join after it ("頑健な石巨人の射手").
+TEST_F(Beings, ARaceAndItsModifierReadAsOnePhrase)
+{
+	bool kept = english_others;
+	static cptr const broken[] = { "なの", "たの", "しの", "るの", "のの" };
+	for (int m = 1; m < max_rmp_idx; m++) {
+		if (!race_mod_info[m].title) continue;
+		std::string mj = rmp_name + race_mod_info[m].jname, me = rmp_name + race_mod_info[m].title;
+		for (int r = 0; r < max_rp_idx; r++) {
+			if (!race_info[r].title) continue;
+			std::string rj = rp_name + race_info[r].jname, re = rp_name + race_info[r].title;
+			english_others = FALSE;
+			std::string ja = std::string(get_player_race_name(r, m)) + "の射手";
+			EXPECT_TRUE(ja.find(rj) != std::string::npos && ja.find(mj) != std::string::npos) << ja;
+			for (cptr b : broken) EXPECT_EQ(ja.find(b), std::string::npos) << ja;
+			english_others = TRUE;
+			std::string en = get_player_race_name(r, m);
+			EXPECT_TRUE(en == me + " " + re || en == re + " " + me) << en;
+		}
+	}
+	english_others = kept;
 }
 
 TEST_F(Beings, RacesModifiersAndHistories)
@@ -381,6 +409,43 @@ TEST_F(Beings, MonsterEgos)
 		ASSERT_NE(re_info[i].name, 0u) << i;
 		EXPECT_TRUE((re_info[i].add_flags3 & RF3_UNDEAD) || (re_info[i].forbid_flags3 & RF3_UNDEAD)) << re_name + re_info[i].name;
 	}
+}
+
+// What a new character meets on the first levels: a breeding swarm stays one
+// kind (vermin take no ego but the lesser one), and an ego that drains
+// experience is rare there.
+TEST_F(Beings, ShallowMonstersRarelyCarryEgos)
+{
+	int lesser = 0;
+	for (int e = 1; e < max_re_idx; e++)
+		if (re_info[e].name && !strcmp(re_name + re_info[e].name, "Lesser")) lesser = e;
+	ASSERT_GT(lesser, 0);
+	auto drains = [](int e) {
+		for (const monster_blow &b : re_info[e].blow)
+			if (b.effect >= RBE_EXP_10 && b.effect <= RBE_EXP_80) return true;
+		return false;
+	};
+	s16b kept = dun_level;
+	Rand_state_init(41);
+	int breeders = 0, picks = 0, drained = 0;
+	for (int r = 1; r < max_r_idx; r++) {
+		const monster_race *r_ptr = &r_info[r];
+		if (!r_ptr->name || r_ptr->level < 1 || r_ptr->level > 3 || (r_ptr->flags1 & RF1_UNIQUE)) continue;
+		for (int depth = 1; depth <= 2; depth++) {
+			dun_level = (s16b)depth;
+			for (int i = 0; i < 300; i++, picks++) {
+				int e = pick_ego_monster(r);
+				if (e && drains(e)) drained++;
+				if (r_ptr->flags4 & RF4_MULTIPLY) {
+					EXPECT_TRUE(e == 0 || e == lesser) << r_name + r_ptr->name << " " << re_name + re_info[e].name;
+				}
+			}
+		}
+		if (r_ptr->flags4 & RF4_MULTIPLY) breeders++;
+	}
+	dun_level = kept;
+	EXPECT_GT(breeders, 2);
+	EXPECT_LT(drained * 1000, picks * 2) << drained << " of " << picks; // under 2 in 1000
 }
 
 TEST_F(Beings, DungeonsTheCodeNamesByNumber)

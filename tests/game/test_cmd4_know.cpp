@@ -314,7 +314,9 @@ TEST_F(Know, PetsAndCompanionsWithTheirUpkeep)
 TEST_F(Know, EveryListOfTheMenuOpensUnderItsTitle)
 {
 	cptr const titles[] = { "既知のアーティファクト", "既知のユニーク・モンスター", "既知のアイテム", "倒した敵の数",
-		"Corruptions", "現在のペット", "クエスト達成状況", "現在の運命", "既知のトラップ" };
+		"突然変異", "現在のペット", "クエスト達成状況", "現在の運命", "既知のトラップ" };
+	// With nothing to list, a list says so instead of showing a blank page.
+	const bool empty[] = { true, true, false, false, true, false, false, true, true };
 	std::vector<monster_type> mons(1);
 	monster_type *old_m = m_list;
 	s16b old_m_max = m_max;
@@ -328,6 +330,9 @@ TEST_F(Know, EveryListOfTheMenuOpensUnderItsTitle)
 		do_cmd_knowledge();
 		ASSERT_EQ(waits(), start + 3) << i;
 		EXPECT_EQ(at(start + 1, 0).find(format("[Kestrune 1.0.0, %s, ", titles[i])), 0u) << at(start + 1, 0);
+		if (empty[i]) {
+			EXPECT_NE(screen(start + 1).find("(まだ一つもない)"), std::string::npos) << titles[i];
+		}
 		// The menu is drawn again after the list.
 		EXPECT_EQ(at(start + 2, 2), "現在の知識を確認する") << i;
 	}

@@ -204,6 +204,32 @@ TEST_F(Dump, TheScreenIsWrittenAndReadBack)
 	EXPECT_EQ(row(5), ""); // the screen is as it was afterwards
 }
 
+// A larger screen is dumped whole, and read back whole.
+TEST_F(Dump, ALargerScreenIsDumpedWhole)
+{
+	ASSERT_EQ(Term_resize(100, 30), 0);
+	Term_clear();
+	Term_putstr(90, 28, -1, TERM_RED, "far");
+	do_cmd_save_screen();
+	std::vector<std::string> lines;
+	std::stringstream ss(file("dump.txt"));
+	for (std::string l; std::getline(ss, l);) lines.push_back(l);
+	ASSERT_EQ(lines.size(), 62u);
+	EXPECT_EQ(lines[0].size(), 99u);
+	EXPECT_EQ(lines[28].substr(90, 3), "far");
+	EXPECT_EQ(lines[30], "");
+	EXPECT_EQ(lines[31 + 28].substr(89, 5), "wrrrw");
+	EXPECT_EQ(lines[61], "");
+
+	auto_more = FALSE;
+	Term_clear();
+	keys("\033");
+	do_cmd_load_screen();
+	ASSERT_EQ(waits(), 1u);
+	EXPECT_EQ(at(0, 28).substr(90), "far");
+	ASSERT_EQ(Term_resize(80, 24), 0);
+}
+
 TEST_F(Dump, AShortOrMissingDumpDrawsWhatItHas)
 {
 	do_cmd_load_screen(); // no file: nothing happens

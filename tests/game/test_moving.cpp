@@ -270,6 +270,31 @@ TEST_F(Moving, AnEmptyChestOpensWithoutARollAndHoldsNothing)
 	EXPECT_TRUE(o_list[o].ident & IDENT_KNOWN);
 }
 
+// Walking with pickup on takes what lies on a grid, but steps over a lone
+// corpse; staying on the grid picks it up.
+TEST_F(Moving, WalkingOnLeavesACorpseWhereItLies)
+{
+	int corpse = kind_of_class(TV_CORPSE), spike = kind_of_class(TV_SPIKE);
+	ASSERT_NE(corpse, 0);
+	ASSERT_NE(spike, 0);
+	bool kept_query = carry_query_flag, kept_heavy = prompt_pickup_heavy;
+	carry_query_flag = prompt_pickup_heavy = FALSE;
+	ASSERT_NE(place_test_object(10, 31, corpse), 0);
+	ASSERT_NE(place_test_object(10, 32, spike), 0);
+	command_dir = 6;
+	do_cmd_walk(TRUE);
+	ASSERT_EQ(px, 31);
+	EXPECT_NE(cave[10][31].o_idx, 0) << "the corpse stays on the floor";
+	do_cmd_stay(TRUE);
+	EXPECT_EQ(cave[10][31].o_idx, 0) << "asked for, it is taken";
+	command_dir = 6;
+	do_cmd_walk(TRUE);
+	ASSERT_EQ(px, 32);
+	EXPECT_EQ(cave[10][32].o_idx, 0) << "anything else is taken on foot";
+	carry_query_flag = kept_query;
+	prompt_pickup_heavy = kept_heavy;
+}
+
 TEST_F(Moving, DownFromTheSurfaceNeverAsks)
 {
 	dun_level = 0;

@@ -196,6 +196,14 @@ TEST_F(PackCmds, InscriptionsAreWrittenAndErased)
 	put(0, K_DAGGER);
 	run(do_cmd_inscribe, "a@w1\r");
 	EXPECT_STREQ(quark_str(inventory[0].note), "@w1");
+	// Messages waiting on the top line eat no key of the inscription.
+	bool kept_more = auto_more, kept_quick = quick_messages;
+	auto_more = FALSE;
+	quick_messages = TRUE;
+	run(do_cmd_inscribe, "a@w2\r");
+	EXPECT_STREQ(quark_str(inventory[0].note), "@w2");
+	auto_more = kept_more;
+	quick_messages = kept_quick;
 	run(do_cmd_uninscribe, "a");
 	EXPECT_EQ(inventory[0].note, 0);
 	EXPECT_STREQ(message_str(0), "銘を消した。");

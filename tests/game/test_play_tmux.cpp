@@ -280,9 +280,13 @@ TEST_F(PlayTmux, AWarriorGoesDownFightsAndRests)
 	for (char k : std::string("4466")) type(k);
 	settle();
 	type('<');
-	// The overland map opens where the character first stood: on the
-	// staircase of the dungeon beside the town.
+	// The overland map opens on the town's own cell; the dungeon's entrance
+	// lies three cells north and one west of it.
 	settle();
+	for (char k : std::string("788")) {
+		type(k);
+		settle();
+	}
 	type('>');
 	ASSERT_TRUE(until(UTF8("1 階"), "Escape", 30)) << screen();
 

@@ -165,6 +165,21 @@ TEST_F(WorldTick, ATorchBurntOutSaysSoAndDisturbs)
 	EXPECT_EQ(inventory[INVEN_LITE].timeout, 0);
 	EXPECT_TRUE(said("明かりが消えてしまった！"));
 	EXPECT_EQ(resting, 0);
+
+	// A torch burns one turn of fuel a tick, so from two it still goes out
+	// with the word and the disturb.
+	inventory[INVEN_LITE].timeout = 2;
+	resting = 50;
+	reset_messages();
+	turn = 30;
+	process_world();
+	EXPECT_EQ(inventory[INVEN_LITE].timeout, 1);
+	resting = 50;
+	turn = 40;
+	process_world();
+	EXPECT_EQ(inventory[INVEN_LITE].timeout, 0);
+	EXPECT_TRUE(said("明かりが消えてしまった！"));
+	EXPECT_EQ(resting, 0);
 }
 
 } // namespace

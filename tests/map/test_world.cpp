@@ -433,6 +433,40 @@ TEST_F(World, UpTheFirstStairsOfADungeonComesOutOnItsEntrance)
 	confirm_stairs = kept_confirm;
 }
 
+// A new character still names its first dungeon while it stands in the
+// town; climbing onto the overland map puts it on the town's cell, inside the
+// disc just revealed, not on that dungeon's entrance.
+TEST_F(World, UpFromTheFirstTownStandsInTheRevealedDisc)
+{
+	bool kept_autosave = autosave_l;
+	autosave_l = FALSE;
+	levelgen_request req = surface(LEVELGEN_WILD, 21, 35, 7);
+	levelgen_result r;
+	ASSERT_TRUE(levelgen_make_kind(&req, &r));
+	dungeon_type = 4;
+	dun_level = old_dun_level = 0;
+	p_ptr->leaving = FALSE;
+	command_cmd = '<';
+	process_command();
+	ASSERT_TRUE(p_ptr->leaving);
+	dungeon_leave();
+	wipe_o_list();
+	wipe_m_list();
+	ASSERT_GE(generate_cave(), 0);
+	EXPECT_TRUE(p_ptr->wild_mode);
+	EXPECT_EQ(py, 21);
+	EXPECT_EQ(px, 35);
+	for (int y = 17; y <= 25; y++)
+		for (int x = 31; x <= 39; x++) {
+			bool near = distance(21, 35, y, x) < 3;
+			EXPECT_EQ(wild_map[y][x].known, near) << y << "," << x;
+			EXPECT_EQ((cave[y][x].info & CAVE_MEMORISED) != 0, near) << y << "," << x;
+		}
+	p_ptr->wild_mode = FALSE;
+	p_ptr->leaving = FALSE;
+	autosave_l = kept_autosave;
+}
+
 TEST_F(World, RewardedQuestsAreFinishedOnTheSurface)
 {
 	quest[3].status = QUEST_STATUS_REWARDED;

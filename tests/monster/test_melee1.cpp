@@ -233,4 +233,13 @@ TEST_F(MonsterBlows, AParalysisIsNotLengthenedWhileItLasts)
 	s16b first = p_ptr->paralyzed;
 	for (int i = 0; i < 50; i++) (void)make_attack_normal(m, 1);
 	EXPECT_EQ(p_ptr->paralyzed, first);
+
+	// When it ends, the player moves before another can take hold.
+	(void)set_paralyzed(0);
+	for (int i = 0; i < 50; i++) (void)make_attack_normal(m, 1);
+	EXPECT_EQ(p_ptr->paralyzed, 0);
+	EXPECT_TRUE(p_ptr->paralysis_spent);
+	p_ptr->paralysis_spent = FALSE; // the player's turn came
+	for (int i = 0; i < 50 && !p_ptr->paralyzed; i++) (void)make_attack_normal(m, 1);
+	EXPECT_GT(p_ptr->paralyzed, 0);
 }

@@ -264,6 +264,11 @@ TEST_F(EndOfGame, TheDumpHoldsTheCharacterAndAsksBeforeOverwriting)
 	ASSERT_NE(page2, std::string::npos);
 	EXPECT_EQ(dump.substr(page2 + std::strlen("\n ( 2 ページ )\n"), 2), "a)");
 	EXPECT_NE(dump.find("\n 2体の仲間が殺されました。"), std::string::npos);
+	// In its own body the character's body is its race's.
+	EXPECT_EQ(dump.find("あなたの肉体はです。"), std::string::npos);
+	if (!p_ptr->body_monster) {
+		EXPECT_NE(dump.find(std::string("\n あなたの肉体は") + get_player_race_name(p_ptr->prace, p_ptr->pracem) + "です。"), std::string::npos);
+	}
 
 	// Without spells, no spell list.
 	std::memset(spell_order, 99, sizeof(spell_order));

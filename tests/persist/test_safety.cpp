@@ -286,9 +286,11 @@ TEST_F(SaveSafety, ADeadCharacterKeepsTheWorldForTheNext)
 {
 	fill_world();
 	death = TRUE;
+	message_add(MESSAGE_GAME, "the dead one's last words", TERM_WHITE);
 	ASSERT_TRUE(save_player());
 	u16b lives = sf_lives;
 	ASSERT_TRUE(load_fresh());
+	EXPECT_EQ(message_num(), 0) << "the next character's history starts empty";
 	EXPECT_EQ(turn, 0);
 	EXPECT_FALSE(death);
 	EXPECT_FALSE(character_loaded);

@@ -144,11 +144,17 @@ TEST_F(StartScreen, ANewCharacterNamesItsSavefile)
 	EXPECT_TRUE(waited_on("その名前はセーブファイルの名前にできません。"));
 	EXPECT_EQ(hdl_starved, 0);
 
-	// Loading by name.
-	feed("b"
-	     "Kept\r");
+	// Loading by name; a mistyped name is said and asked again, not taken
+	// for a new character.
+	make_saves({ "Kept" });
+	feed_waiting("b"
+	             "Kpet\r"
+	             "\r"
+	             "b"
+	             "Kept\r");
 	EXPECT_FALSE(begin_screen());
 	EXPECT_STREQ(player_base, "Kept");
+	EXPECT_TRUE(waited_on("セーブファイル'Kpet'は見つからない。"));
 }
 
 TEST_F(StartScreen, TheCursorWrapsRoundTheEntries)

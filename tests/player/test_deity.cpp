@@ -22,6 +22,11 @@ TEST_F(Deity, TheRecordsByNumber)
 	english_monster = true;
 	EXPECT_STREQ(deity_name(5), "Tilion");
 	EXPECT_STREQ(deity_name(0), "");
+	// The descriptions speak of the world, not of the program or its makers.
+	for (int g = 0; g < MAX_GODS && deity_info[g].desc; g++) {
+		EXPECT_EQ(std::strstr(deity_info[g].desc, "ダーンヴェル"), nullptr) << deity_info[g].name;
+		EXPECT_EQ(std::strstr(deity_info[g].desc, "メンテナ"), nullptr) << deity_info[g].name;
+	}
 }
 
 TEST_F(Deity, FavourLevelsAddUpAndSpeakWhenAsked)

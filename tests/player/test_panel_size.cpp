@@ -59,6 +59,16 @@ TEST_F(PanelSize, ALargerWindowShowsMoreOfTheLevel)
 	auto last = settle(65, 197);
 	EXPECT_EQ(last.first + panel_hgt(), 66);
 	EXPECT_EQ(last.second + panel_wid(), 198);
+	// Grown again while on the last panel of the 80x24 window, the panel
+	// comes back so that the whole window is filled by the level.
+	ASSERT_EQ(Term_resize(80, 24), 0);
+	EXPECT_EQ(settle(65, 197), std::make_pair(44, 132));
+	ASSERT_EQ(Term_resize(120, 70), 0);
+	verify_panel();
+	EXPECT_EQ(panel_row_min, 0) << "the whole level's height fits";
+	EXPECT_EQ(panel_col_min + panel_wid(), 198);
+	EXPECT_GE(py, panel_row_min);
+	EXPECT_LE(py, panel_row_max);
 	// A window smaller than a screen is never used for less than one.
 	ASSERT_EQ(Term_resize(80, 24), 0);
 	EXPECT_EQ(panel_hgt(), SCREEN_HGT);

@@ -329,7 +329,7 @@ TEST_F(Sheet, TheFlagGridsShowEverySlotOfTheBody)
 		"電撃免疫  : ................            耐混乱    : ................",
 		"火炎免疫  : ................            耐轟音    : ................",
 		"冷気免疫  : ................            耐破片    : ................",
-		"Sens Fire : ................            耐地獄    : ................",
+		"火炎弱点  : ................            耐地獄    : ................",
 		"反射      : ................            耐因混    : ................",
 		"耐麻痺    : ..+.............            耐カオ    : ................",
 		"経験値保持: ................            耐劣化    : ................",
@@ -346,6 +346,18 @@ TEST_F(Sheet, TheFlagGridsShowEverySlotOfTheBody)
 	display_player(3);
 	EXPECT_EQ(attr(12, 4) & 0x0F, TERM_WHITE);
 	use_color = TRUE;
+}
+
+// Every flag label of the grids is written in Japanese, as the rest of the sheet.
+TEST_F(Sheet, EveryFlagLabelIsJapanese)
+{
+	for (int i = 0; i < 160; i++) {
+		cptr l = object_flag_names[i];
+		if (!l) continue;
+		bool wide = false;
+		for (cptr c = l; *c; c++) wide |= (byte)*c >= 0x80;
+		EXPECT_TRUE(wide) << i << " " << l;
+	}
 }
 
 TEST_F(Sheet, ABodyOfThreeHandsHasThreeWeaponColumnsAndOneWithoutALauncherNone)

@@ -230,6 +230,17 @@ TEST_F(Status, DepthOnTheSurfaceAndBelow)
 	max_wf_idx = 2;
 	p_ptr->wilderness_x = p_ptr->wilderness_y = 0;
 	memcpy(d_info[0].short_name, "Abc", 3);
+	// In Japanese the dungeon shows its own name; the three letters are English.
+	static char dnames[64];
+	cptr shortj = "深き淵", longj = "とても長い名前の迷宮";
+	memset(dnames, 0, sizeof(dnames));
+	strcpy(dnames + 1, shortj);
+	u32b long_at = 2 + (u32b)strlen(shortj);
+	strcpy(dnames + long_at, longj);
+	char *old_dn = d_name;
+	u32b old_dj = d_info[0].jname;
+	d_name = dnames;
+	d_info[0].jname = 1;
 
 	struct Case {
 		s16b depth;
@@ -240,10 +251,11 @@ TEST_F(Status, DepthOnTheSurfaceAndBelow)
 	const Case cases[] = {
 		{ 0, false, false, false, 0, 0, "草原" },
 		{ 0, false, false, true, 0, 0, "Plains" },
-		{ 5, false, false, false, 0, 0, "Abc 5 階" },
-		{ 5, true, false, false, 0, 0, "Abc 250 ft" },
-		{ 5, false, true, false, 0, 0, "Abc -5 階" },
-		{ 12, true, true, false, 0, 0, "Abc -600 ft" },
+		{ 5, false, false, false, 0, 0, "深き淵 5 階" },
+		{ 5, true, false, false, 0, 0, "深き淵 250 ft" },
+		{ 5, false, true, false, 0, 0, "深き淵 -5 階" },
+		{ 5, false, false, true, 0, 0, "Abc 5 階" },
+		{ 12, true, true, true, 0, 0, "Abc -600 ft" },
 		{ 5, false, false, false, 1, 0, "アリーナ" },
 		{ 5, false, false, false, 0, 3, "クエスト" },
 	};
@@ -259,6 +271,17 @@ TEST_F(Status, DepthOnTheSurfaceAndBelow)
 		std::string want = c.text;
 		EXPECT_EQ(cells(23, 66, 13), std::string(13 - want.size(), ' ') + want) << c.text;
 	}
+	// A name that leaves no room for the depth gives way to it.
+	english_others = FALSE;
+	depth_in_feet = FALSE;
+	d_info[0].flags1 = 0;
+	p_ptr->in_arena = p_ptr->inside_quest = 0;
+	d_info[0].jname = long_at;
+	draw(PR_DEPTH);
+	EXPECT_EQ(cells(23, 66, 13), std::string(13 - strlen("地下 5 階"), ' ') + "地下 5 階");
+	d_info[0].jname = old_dj;
+	d_name = old_dn;
+
 	dun_level = 3;
 	p_ptr->in_arena = p_ptr->inside_quest = 0;
 	dungeon_flags1 = LF1_SPECIAL;

@@ -247,26 +247,29 @@ TEST_F(Wish, ArtifactsGoldAndUniquesCannotBeWishedFor)
 TEST_F(Wish, AMonsterComesWithTheSideAndEgoTheWordsAsk)
 {
 	int rat = race_named("Giant rat");
+	// Vermin take no ego but the lesser one: the ego goes on a kobold.
+	int kobold = race_named("Wandering kobold");
 	int veteran = mego_named("Veteran");
-	ASSERT_TRUE(rat && veteran);
+	ASSERT_TRUE(rat && kobold && veteran);
 	ASSERT_TRUE(re_info[veteran].before);
-	ASSERT_TRUE(mego_ok(rat, veteran));
+	ASSERT_TRUE(mego_ok(kobold, veteran));
+	EXPECT_FALSE(mego_ok(rat, veteran));
 	struct {
 		cptr text;
-		int ego, status;
+		int race, ego, status;
 	} cases[] = {
-		{ "giant rat", 0, MSTATUS_ENEMY },
-		{ "enemy giant rat", 0, MSTATUS_ENEMY },
-		{ "neutral giant rat", 0, MSTATUS_NEUTRAL },
-		{ "Friendly Giant Rat", 0, MSTATUS_FRIEND },
-		{ "pet giant rat", 0, MSTATUS_PET },
-		{ "敵の大鼠", 0, MSTATUS_ENEMY },
-		{ "中立の大鼠", 0, MSTATUS_NEUTRAL },
-		{ "友好的な大鼠", 0, MSTATUS_FRIEND },
-		{ "ペットの大鼠", 0, MSTATUS_PET },
-		{ "veteran giant rat", veteran, MSTATUS_ENEMY },
-		{ "pet veteran giant rat", veteran, MSTATUS_PET },
-		{ "大鼠の古参兵", veteran, MSTATUS_ENEMY },
+		{ "giant rat", rat, 0, MSTATUS_ENEMY },
+		{ "enemy giant rat", rat, 0, MSTATUS_ENEMY },
+		{ "neutral giant rat", rat, 0, MSTATUS_NEUTRAL },
+		{ "Friendly Giant Rat", rat, 0, MSTATUS_FRIEND },
+		{ "pet giant rat", rat, 0, MSTATUS_PET },
+		{ "敵の大鼠", rat, 0, MSTATUS_ENEMY },
+		{ "中立の大鼠", rat, 0, MSTATUS_NEUTRAL },
+		{ "友好的な大鼠", rat, 0, MSTATUS_FRIEND },
+		{ "ペットの大鼠", rat, 0, MSTATUS_PET },
+		{ "veteran wandering kobold", kobold, veteran, MSTATUS_ENEMY },
+		{ "pet veteran wandering kobold", kobold, veteran, MSTATUS_PET },
+		{ "さまようコボルドの古参兵", kobold, veteran, MSTATUS_ENEMY },
 	};
 	for (const auto &c : cases) {
 		wipe_m_list();
@@ -274,7 +277,7 @@ TEST_F(Wish, AMonsterComesWithTheSideAndEgoTheWordsAsk)
 		wish(c.text);
 		auto got = monsters();
 		ASSERT_EQ(got.size(), 1u) << c.text;
-		EXPECT_EQ(got[0]->r_idx, rat) << c.text;
+		EXPECT_EQ(got[0]->r_idx, c.race) << c.text;
 		EXPECT_EQ(got[0]->ego, c.ego) << c.text;
 		EXPECT_EQ(got[0]->status, c.status) << c.text;
 		EXPECT_LE(distance(py, px, got[0]->fy, got[0]->fx), 5) << c.text;
@@ -283,7 +286,7 @@ TEST_F(Wish, AMonsterComesWithTheSideAndEgoTheWordsAsk)
 	}
 	// The ego's word on the wrong side of the race names nothing.
 	wipe_m_list();
-	wish("giant rat veteran");
+	wish("wandering kobold veteran");
 	EXPECT_TRUE(monsters().empty());
 }
 

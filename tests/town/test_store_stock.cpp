@@ -273,3 +273,37 @@ TEST_F(StoreTest, EveryTradingStoreFillsItsShelves)
 		EXPECT_GE(st_ptr->item_count, 6);
 	}
 }
+
+// Over many turnovers every entry of a trading store's table comes to the
+// shelves, and not only the kinds that lie on the surface: the armoury sells
+// real armour for every part of the body.
+TEST_F(StoreTest, TurnoversStockTheWholeTableAboveTheSurface)
+{
+	Rand_state_init(11);
+	for (int s : { 0, 1, 2, 3, 4, 5, 8, 9 }) {
+		SCOPED_TRACE(st_name + st_info[s].name);
+		const store_kind *k = &st_info[s];
+		std::vector<int> seen(k->table_num, 0);
+		int deeper = 0, best[256] = {};
+		store_init(1, s);
+		for (int run = 0; run < 100; run++) {
+			store_maint(1, s);
+			for (int i = 0; i < st_ptr->item_count; i++) {
+				const object_type *o = &st_ptr->items[i];
+				int lev = k_info[o->k_idx].level;
+				if (lev > 0) deeper++;
+				best[o->tval] = std::max(best[o->tval], lev);
+				for (int e = 0; e < k->table_num; e++) {
+					int want = k->table[e].kind;
+					if (want > STORE_ANY_TVAL ? o->tval == want - STORE_ANY_TVAL : o->k_idx == want) seen[e]++;
+				}
+			}
+		}
+		for (int e = 0; e < k->table_num; e++) EXPECT_GT(seen[e], 0) << "entry " << e << " (" << k->table[e].kind << ")";
+		EXPECT_GT(deeper, 0);
+		if (s == 1) {
+			EXPECT_GT(std::max(best[TV_SOFT_ARMOR], best[TV_HARD_ARMOR]), 0) << "body armour";
+			for (int tv : { TV_HELM, TV_BOOTS, TV_GLOVES, TV_SHIELD }) EXPECT_GT(best[tv], 0) << tv;
+		}
+	}
+}

@@ -1,0 +1,81 @@
+// Plays careful new characters of every class on the first levels and
+// prints, per class, how many reach character level 5, how many die and
+// what kills them most (the policy: tools/careful_play.h).
+//
+//   carefulplay [-s seed] [-n seeds] [-a actions] [-c class]
+//
+// Run from the build directory (the library tree lib/ beside it). Each
+// character of class c with seed i plays at most -a actions (default 3000)
+// with the generator started from seed + 1000 * c + i.
+#include "careful_play.h"
+
+#include "data/startup.h"
+#include "persist/loadsave.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <string>
+#include <unistd.h>
+
+// The run ends the program from inside the game's tables; their memory is
+// the process's to the end, and a leak report would read as a failure.
+extern "C" const char *__asan_default_options()
+{
+	return "detect_leaks=0";
+}
+
+int main(int argc, char **argv)
+{
+	unsigned seed = 1;
+	int seeds = 5, actions = 3000, only = -1;
+	int opt;
+	while ((opt = getopt(argc, argv, "s:n:a:c:")) != -1) {
+		switch (opt) {
+		case 's': seed = (unsigned)std::strtoul(optarg, nullptr, 10); break;
+		case 'n': seeds = std::atoi(optarg); break;
+		case 'a': actions = std::atoi(optarg); break;
+		case 'c': only = std::atoi(optarg); break;
+		default:
+			std::fprintf(stderr, "usage: carefulplay [-s seed] [-n seeds] [-a actions] [-c class]\n");
+			return 2;
+		}
+	}
+	if (seeds < 1 || seeds > 10000 || actions < 1 || actions > 1000000) {
+		std::fprintf(stderr, "carefulplay: seeds 1-10000, actions 1-1000000\n");
+		return 2;
+	}
+	if (init_hdl(80, 24)) {
+		std::fprintf(stderr, "carefulplay: no headless front end\n");
+		return 2;
+	}
+	init_stuff_root("lib/");
+	init_durnvel();
+	world_wipe();
+
+	int total_runs = 0, total_reached = 0, total_died = 0;
+	for (int c = 0; c < max_c_idx; c++) {
+		if (!careful::class_playable(c) || (only >= 0 && c != only)) continue;
+		int reached = 0, died = 0;
+		std::map<std::string, int> killers;
+		for (int i = 0; i < seeds; i++) {
+			world_wipe();
+			careful::result r = careful::run(c, seed + 1000u * (unsigned)c + (unsigned)i, actions);
+			reached += r.reached;
+			died += r.died;
+			if (r.died) killers[r.killer]++;
+		}
+		std::string top = "-";
+		int top_n = 0;
+		for (auto &k : killers)
+			if (k.second > top_n) top = k.first, top_n = k.second;
+		std::printf("%-16s runs %d  reached 5: %d  died: %d  most by: %s (%d)\n", c_name + class_info[c].title, seeds, reached,
+		    died, top.c_str(), top_n);
+		std::fflush(stdout);
+		total_runs += seeds;
+		total_reached += reached;
+		total_died += died;
+	}
+	std::printf("all: runs %d  reached 5: %d  died: %d\n", total_runs, total_reached, total_died);
+	return 0;
+}
