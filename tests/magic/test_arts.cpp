@@ -146,6 +146,18 @@ TEST_F(Arts, TheArcherMakesShotsFromRubbleAndArrowsFromBones)
 		EXPECT_EQ(energy_use, 0);
 	}
 
+	// A pack with no room left drops the arrows at the archer's feet.
+	fresh();
+	as("Archer");
+	carry(TV_SKELETON, 1, 2);
+	for (int i = 1; i <= INVEN_PACK; i++) object_prep(&inventory[i], kind(TV_SWORD, 1 + i % 5));
+	inven_cnt = INVEN_PACK + 1;
+	run(do_cmd_archer, "aa");
+	EXPECT_TRUE(said("矢を作った。"));
+	int o = cave[py][px].o_idx;
+	ASSERT_GT(o, 0);
+	EXPECT_EQ(o_list[o].tval, TV_ARROW);
+
 	struct {
 		void (*set)(void);
 		cptr keys;
