@@ -209,10 +209,10 @@ void print_spell_batch(int group, int count)
 	for (i = 0; i < count; i++) {
 		const random_spell_entry *s = &random_spells[10 * group + i];
 		char letter = (char)('a' + i);
-		if (s->untried) prt(format("  %c) %-30s  (未使用呪文)  ", letter, s->name), i + 2, 20);
-		else
-			prt(format("  %c) %-30s %3d %4d%% %3d  ", letter, s->name, (int)s->level, spell_chance_random(s), (int)s->mana),
-			    i + 2, 20);
+		cptr line = s->untried ? format("  %c) %-30s  (未使用呪文)  ", letter, s->name)
+		                       : format("  %c) %-30s %3d %4d%% %3d  ", letter, s->name, (int)s->level,
+		                             spell_chance_random(s), (int)s->mana);
+		prt(line, i + 2, 20);
 	}
 	prt("", i + 2, 20);
 }
