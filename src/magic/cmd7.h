@@ -28,6 +28,15 @@ extern random_spell_entry random_spells[MAX_RANDOM_SPELLS];
 // The power mage's menu of its random spells (show: the descriptions
 // shown); none when cancelled.
 random_spell_entry *select_spell(bool show);
+// The spell menu's second step over group (spells 10 x group on), and the
+// list of its count spells.
+random_spell_entry *select_spell_from_batch(int group, bool show);
+void print_spell_batch(int group, int count);
+// The name of a random spell from its shape and element, the element word
+// of a projection type (out holds 32 bytes), and a spell's failure chance.
+void name_spell(random_spell_entry *s);
+void describe_attack_fully(int gf, char *out);
+int spell_chance_random(const random_spell_entry *s);
 
 // The runecrafter's memorised spells.
 #define MAX_RUNES 100
@@ -185,3 +194,14 @@ void help_side_effect(void);
 // report (racial power 60).
 void do_cmd_beastmaster(void);
 void use_ability_blade(void);
+
+// The parts of the archer's, unbeliever's and summoner's arts: what ammunition
+// is made of, the anti-magic field's switch, the totem from a corpse, the
+// summon from a totem and the full summon of a complete totem (item its
+// place in the pack or, below 0, on the floor).
+struct object_type;
+bool item_tester_hook_convertible(object_type *o_ptr);
+void do_cmd_unbeliever_antimagic(void);
+void do_cmd_summoner_extract(void);
+void do_cmd_summoner_summon(void);
+void summon_true(int race, int item);
