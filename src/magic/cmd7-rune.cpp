@@ -33,6 +33,7 @@
 
 rune_spell_entry rune_spells[MAX_RUNES];
 s16b rune_num;
+bool unsafe; // set for one cast whose projection may strike the caster
 u16b rune_combine;
 
 // A secondary rune's bit in a spell is 1 << sval, for svals below this.
