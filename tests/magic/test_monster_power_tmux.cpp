@@ -10,39 +10,11 @@ namespace {
 class MonsterPowerTmux : public TmuxGame {
   protected:
 	MonsterPowerTmux() : TmuxGame("monpower") {}
-
-	// A possessor from the start screen: the first choice everywhere else.
-	void new_possessor(const std::string &name)
-	{
-		start_game(80, 24, 30);
-		answer(UTF8("[何かキーを押してください]"), "x");
-		answer(UTF8("新しいキャラクターを作成する"), "Enter");
-		answer(UTF8("セーブファイル名を入力してください"), "BSpace BSpace BSpace BSpace BSpace BSpace " + name + " Enter");
-		answer(UTF8("性別を選んで下さい"), "b");
-		answer(UTF8("種族を選んで下さい"), "a");
-		answer(UTF8("亜種族を選んで下さい"), "a");
-		// The fifth kind of classes, and its second.
-		answer(UTF8("職業の種類を選んで下さい"), "e");
-		answer(UTF8("憑依師"), "b");
-		answer(UTF8("信仰する神を選ぶことができます"), "a");
-		answer(UTF8("オプションを変更しますか"), "n");
-		answer(UTF8("追加クエストの数"), "BSpace BSpace 0 Enter");
-		answer(UTF8("最小値を入力して下さい"), "Enter");
-		for (int i = 0; i < 5 && !lost; i++) keys("Enter");
-		answer(UTF8("ESCでこの数値に決定"), "Escape");
-		answer(UTF8("編集モード"), "Enter");
-		answer(UTF8("上に名前を入力してください"), name + " Enter");
-		answer(UTF8("ESC でゲーム開始"), "Escape");
-		if (!lost) {
-			ASSERT_TRUE(until(UTF8("HP"), "Escape", 50)) << screen();
-		}
-		settle();
-	}
 };
 
 TEST_F(MonsterPowerTmux, ALostSoulTeleportsWithItsBodysPower)
 {
-	new_possessor("Soul");
+	new_character_of("Soul", "e", UTF8("憑依師"), 0);
 	if (lost) return;
 
 	// Out of the own body: the spirit becomes a lost soul.

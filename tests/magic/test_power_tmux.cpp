@@ -22,43 +22,11 @@ int mana(const std::string &screen)
 class PowerTmux : public TmuxGame {
   protected:
 	PowerTmux() : TmuxGame("power") {}
-
-	// A necromancer from the start screen: the first choice everywhere
-	// else; it stands in the town.
-	void new_necromancer(const std::string &name)
-	{
-		start_game(80, 24, 30);
-		answer(UTF8("[何かキーを押してください]"), "x");
-		answer(UTF8("新しいキャラクターを作成する"), "Enter");
-		answer(UTF8("セーブファイル名を入力してください"), "BSpace BSpace BSpace BSpace BSpace BSpace " + name + " Enter");
-		if (!lost) {
-			ASSERT_TRUE(until(UTF8("性別を選んで下さい"), "Enter", 20)) << screen();
-		}
-		answer(UTF8("性別を選んで下さい"), "b");
-		answer(UTF8("種族を選んで下さい"), "a");
-		answer(UTF8("亜種族を選んで下さい"), "a");
-		// The magic classes, and the sixth of them.
-		answer(UTF8("職業の種類を選んで下さい"), "b");
-		answer(UTF8("死霊術師"), "f");
-		answer(UTF8("信仰する神を選ぶことができます"), "a");
-		answer(UTF8("オプションを変更しますか"), "n");
-		answer(UTF8("追加クエストの数"), "BSpace BSpace 0 Enter");
-		answer(UTF8("最小値を入力して下さい"), "Enter");
-		for (int i = 0; i < 5 && !lost; i++) keys("Enter");
-		answer(UTF8("ESCでこの数値に決定"), "Escape");
-		answer(UTF8("編集モード"), "Enter");
-		answer(UTF8("上に名前を入力してください"), name + " Enter");
-		answer(UTF8("ESC でゲーム開始"), "Escape");
-		if (!lost) {
-			ASSERT_TRUE(until(UTF8("HP"), "Escape", 50)) << screen();
-		}
-		settle();
-	}
 };
 
 TEST_F(PowerTmux, ANewNecromancerCallsDarknessFromThePowerMenu)
 {
-	new_necromancer("Necro");
+	new_character_of("Necro", "b", UTF8("死霊術師"), 0);
 	std::string s = wait_for("MP ");
 	int before = mana(s);
 	ASSERT_GE(before, 0) << s;

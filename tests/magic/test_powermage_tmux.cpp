@@ -21,43 +21,11 @@ int mana(const std::string &screen)
 class PowerMageTmux : public TmuxGame {
   protected:
 	PowerMageTmux() : TmuxGame("powermage") {}
-
-	// A power mage from the start screen: the first choice everywhere
-	// else; it stands in the town.
-	void new_power_mage(const std::string &name)
-	{
-		start_game(80, 24, 30);
-		answer(UTF8("[何かキーを押してください]"), "x");
-		answer(UTF8("新しいキャラクターを作成する"), "Enter");
-		answer(UTF8("セーブファイル名を入力してください"), "BSpace BSpace BSpace BSpace BSpace BSpace " + name + " Enter");
-		if (!lost) {
-			ASSERT_TRUE(until(UTF8("性別を選んで下さい"), "Enter", 20)) << screen();
-		}
-		answer(UTF8("性別を選んで下さい"), "b");
-		answer(UTF8("種族を選んで下さい"), "a");
-		answer(UTF8("亜種族を選んで下さい"), "a");
-		// The magic classes, and the third of them.
-		answer(UTF8("職業の種類を選んで下さい"), "b");
-		answer(UTF8("力の魔術師"), "c");
-		answer(UTF8("信仰する神を選ぶことができます"), "a");
-		answer(UTF8("オプションを変更しますか"), "n");
-		answer(UTF8("追加クエストの数"), "BSpace BSpace 0 Enter");
-		answer(UTF8("最小値を入力して下さい"), "Enter");
-		for (int i = 0; i < 5 && !lost; i++) keys("Enter");
-		answer(UTF8("ESCでこの数値に決定"), "Escape");
-		answer(UTF8("編集モード"), "Enter");
-		answer(UTF8("上に名前を入力してください"), name + " Enter");
-		answer(UTF8("ESC でゲーム開始"), "Escape");
-		if (!lost) {
-			ASSERT_TRUE(until(UTF8("HP"), "Escape", 50)) << screen();
-		}
-		settle();
-	}
 };
 
 TEST_F(PowerMageTmux, ANewPowerMageCastsTheBoltItWasBornWith)
 {
-	new_power_mage("Pmage");
+	new_character_of("Pmage", "b", UTF8("力の魔術師"), 0);
 	std::string s = wait_for("MP ");
 	int before = mana(s);
 	ASSERT_GT(before, 0) << s;

@@ -291,23 +291,40 @@ class TmuxGame : public ::testing::Test {
 	// then stands on its first map.
 	void new_character(const std::string &name, bool mage)
 	{
+		if (mage) new_character_of(name, "b", UTF8("魔術師"), 2);
+		else new_character_of(name, "a", UTF8("戦士"), 0);
+	}
+
+	// A new character of the class of the title in the class group of the
+	// key, every other question answered with its first choice (the realm
+	// menus, as many as the class has, with their first realm); the game
+	// then stands on its first map.
+	void new_character_of(const std::string &name, const std::string &group, const std::string &title, int realms)
+	{
 		start_game(80, 24, 30);
 		answer(UTF8("[何かキーを押してください]"), "x");
 		answer(UTF8("新しいキャラクターを作成する"), "Enter");
-		answer(UTF8("セーブファイル名を入力してください"), name + " Enter");
+		answer(UTF8("セーブファイル名を入力してください"), "BSpace BSpace BSpace BSpace BSpace BSpace " + name + " Enter");
+		if (!lost) {
+			ASSERT_TRUE(until(UTF8("性別を選んで下さい"), "Enter", 20)) << screen();
+		}
 		answer(UTF8("性別を選んで下さい"), "b");
 		answer(UTF8("種族を選んで下さい"), "a");
 		answer(UTF8("亜種族を選んで下さい"), "a");
-		answer(UTF8("職業の種類を選んで下さい"), mage ? "b" : "a");
-		answer(UTF8("職業を選択してください"), "a");
+		answer(UTF8("職業の種類を選んで下さい"), group);
+		if (lost) return;
+		// The class's letter stands just before its title: "x) title" or "[x]title".
+		std::string s = wait_for(title);
+		size_t at = s.find(title);
+		ASSERT_NE(at, std::string::npos) << s;
+		ASSERT_GE(at, 2u);
+		ASSERT_TRUE(s[at - 1] == ')' || s[at - 1] == ']') << s;
+		idle();
+		keys(std::string(1, s[at - 2]));
 		answer(UTF8("信仰する神を選ぶことができます"), "a");
-		if (mage) {
-			// Two realm menus, one after the other.
-			// The first answer is taken (keys waits for that) before the
-			// second menu, of the same words, is waited for.
-			answer(UTF8("領域を選んで下さい"), "a");
-			answer(UTF8("領域を選んで下さい"), "a");
-		}
+		// The realm menus come one after the other, with the same words: each
+		// answer is taken (keys waits for that) before the next is waited for.
+		for (int i = 0; i < realms; i++) answer(UTF8("領域を選んで下さい"), "a");
 		answer(UTF8("オプションを変更しますか"), "n");
 		answer(UTF8("追加クエストの数"), "BSpace BSpace 0 Enter");
 		// The auto-roller's minimums, all left empty.
@@ -320,5 +337,6 @@ class TmuxGame : public ::testing::Test {
 		if (!lost) {
 			ASSERT_TRUE(until(UTF8("HP"), "Escape", 50)) << screen();
 		}
+		settle();
 	}
 };
