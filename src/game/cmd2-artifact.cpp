@@ -16,6 +16,7 @@
 #include "game/dungeon.h"
 #include "object/object1.h"
 #include "object/object2.h"
+#include "object/pack.h"
 #include "player/player.h"
 
 namespace {
@@ -276,6 +277,28 @@ void make_own_artifact(object_type *o_ptr, int power)
 
 } // namespace
 
+bool artifact_ready(int item, object_type *o_ptr)
+{
+	char o_name[160];
+	object_desc(o_name, o_ptr, FALSE, 0);
+	if (artifact_p(o_ptr)) {
+		msg_format("%sはすでにアーティファクトです！", o_name);
+		return FALSE;
+	}
+	if (o_ptr->name2) {
+		msg_format("%sはすでに名のあるアイテムです！", o_name);
+		return FALSE;
+	}
+	if (o_ptr->number > 1) {
+		msg_print("複数のアイテムを強化するにはエネルギーが足りない！");
+		msg_format("%d%sの%sが壊れた！", o_ptr->number - 1, jnumsuffix(o_ptr), o_name);
+		if (item >= 0) inven_item_increase(item, 1 - o_ptr->number);
+		else floor_item_increase(-item, 1 - o_ptr->number);
+		p_ptr->window |= PW_INVEN;
+	}
+	return TRUE;
+}
+
 void do_cmd_create_artifact(void)
 {
 	// Every way out, a cancelled prompt too, costs the turn.
@@ -286,23 +309,7 @@ void do_cmd_create_artifact(void)
 	if (!get_item(&item, "どのアイテムの能力を固定しますか？", "能力を固定するアイテムがない。", USE_INVEN | USE_FLOOR))
 		return;
 	object_type *o_ptr = get_object(item);
-
-	char o_name[160];
-	object_desc(o_name, o_ptr, FALSE, 0);
-	if (artifact_p(o_ptr)) {
-		msg_format("%sはすでにアーティファクトです！", o_name);
-		return;
-	}
-	if (o_ptr->name2) {
-		msg_format("%sはすでに名のあるアイテムです！", o_name);
-		return;
-	}
-	if (o_ptr->number > 1) {
-		msg_print("複数のアイテムを強化するにはエネルギーが足りない！");
-		msg_format("%d%sの%sが壊れた！", o_ptr->number - 1, jnumsuffix(o_ptr), o_name);
-		o_ptr->number = 1;
-		p_ptr->window |= PW_INVEN;
-	}
+	if (!artifact_ready(item, o_ptr)) return;
 
 	std::memset(flags_select, 0, sizeof(flags_select));
 	character_icky = TRUE;

@@ -78,6 +78,10 @@ int show_monster_inven(int m_idx, int *monst_list);
 // The second stage of an artifact of the player's own design: powers bought
 // with the experience a marked object gathered, then a name.
 void do_cmd_create_artifact(void);
+// Whether the chosen object (item, as get_item gave it) can become an
+// artifact: not one already, nor of an ego; all but one of a stack break
+// (and the pack or floor is told so). FALSE after the message saying why.
+bool artifact_ready(int item, object_type *o_ptr);
 // A marked object that gathered enough experience to be fixed.
 bool item_tester_hook_artifactized(object_type *o_ptr);
 // Draws one page of the powers menu; the number of rows on it.

@@ -407,22 +407,7 @@ void do_cmd_toggle_artifact(bool second)
 	item_tester_hook = item_tester_hook_artifactable;
 	if (!get_item(&item, "どのアイテムを使用しますか? ", "使えるアイテムがない。", USE_INVEN | USE_FLOOR)) return;
 	object_type *o_ptr = get_object(item);
-	char o_name[160];
-	object_desc(o_name, o_ptr, FALSE, 0);
-	if (artifact_p(o_ptr)) {
-		msg_format("%sはすでにアーティファクトです！", o_name);
-		return;
-	}
-	if (o_ptr->name2) {
-		msg_format("%sはすでに名のあるアイテムです！", o_name);
-		return;
-	}
-	if (o_ptr->number > 1) {
-		msg_print("複数のアイテムを強化するにはエネルギーが足りない！");
-		msg_format("%d%sの%sが壊れた！", o_ptr->number - 1, jnumsuffix(o_ptr), o_name);
-		if (item >= 0) inven_item_increase(item, 1 - o_ptr->number);
-		else floor_item_increase(-item, 1 - o_ptr->number);
-	}
+	if (!artifact_ready(item, o_ptr)) return;
 	p_ptr->hp_mod--;
 	o_ptr->art_flags4 |= TR4_ART_EXP;
 	p_ptr->update |= PU_HP;
