@@ -137,6 +137,19 @@ FILE *my_fopen_replace(cptr path, bool append, char *temp, size_t max)
 	return fff;
 }
 
+errr my_fappend_whole(cptr path, cptr text)
+{
+	FILE *fff = std::fopen(path, "a");
+	if (!fff) return -1;
+	struct stat st;
+	off_t before = fstat(fileno(fff), &st) == 0 ? st.st_size : -1;
+	size_t n = std::strlen(text);
+	bool ok = before >= 0 && std::fwrite(text, 1, n, fff) == n && std::fflush(fff) == 0 && !std::ferror(fff);
+	if (!ok && before >= 0) (void)!ftruncate(fileno(fff), before);
+	if (std::fclose(fff)) ok = false;
+	return ok ? 0 : -1;
+}
+
 errr my_fclose_replace(FILE *fff, cptr temp, cptr path)
 {
 	if (!fff) return -1;

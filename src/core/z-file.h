@@ -53,6 +53,11 @@ FILE *my_fopen_replace(cptr path, bool append, char *temp, size_t max);
 // -1 when any step failed: the new file is then removed and path keeps its old text.
 errr my_fclose_replace(FILE *fff, cptr temp, cptr path);
 
+// A file that only grows (the notes) takes the text at its end instead: 0, or -1
+// when the text could not be written whole, and the file is then cut back to
+// what it held, so a full disk never leaves half an entry.
+errr my_fappend_whole(cptr path, cptr text);
+
 // 0, or -1 when the file could not be removed or renamed.
 errr fd_kill(cptr file);
 errr fd_move(cptr file, cptr what);

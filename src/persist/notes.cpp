@@ -43,13 +43,9 @@ cptr notes_file(void)
 
 void output_note(cptr note)
 {
-	// The diary so far and the new text go to a fresh file that replaces
-	// it whole: a disk that fills midway never cuts an older entry.
-	char path[500], temp[600];
-	strnfmt(path, sizeof(path), "%s", notes_file());
-	FILE *fp = my_fopen_replace(path, TRUE, temp, sizeof(temp));
-	if (fp) std::fputs(note, fp);
-	if (!fp || my_fclose_replace(fp, temp, path)) msg_print("ノート・ファイルに書き込めません。");
+	// The new text goes at the diary's end, whole or not at all: a disk that
+	// fills midway never cuts an entry, old or new.
+	if (my_fappend_whole(notes_file(), note)) msg_print("ノート・ファイルに書き込めません。");
 }
 
 // The hour on a twelve-hour clock (0 is 12) and the half of the day.
