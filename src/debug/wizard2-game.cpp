@@ -67,17 +67,8 @@ void do_cmd_wiz_cure_all(void)
 		o_ptr->pval2 = (s16b)maxroll(r_ptr->hdice, r_ptr->hside);
 	}
 
-	(void)set_blind(0);
-	(void)set_confused(0);
-	(void)set_poisoned(0);
-	(void)set_afraid(0);
-	(void)set_paralyzed(0);
-	(void)set_image(0);
-	(void)set_stun(0);
-	(void)set_cut(0);
+	cure_every_ailment();
 	(void)set_slow(0);
-	p_ptr->black_breath = FALSE;
-	(void)set_food(14999);
 
 	wiz_redraw_screen();
 }

@@ -251,16 +251,7 @@ static void restore_resurrected(void)
 	p_ptr->csane = p_ptr->msane;
 	p_ptr->csp = p_ptr->msp;
 	p_ptr->ctp = p_ptr->mtp;
-	(void)set_blind(0);
-	(void)set_confused(0);
-	(void)set_poisoned(0);
-	(void)set_afraid(0);
-	(void)set_paralyzed(0);
-	(void)set_image(0);
-	(void)set_stun(0);
-	(void)set_cut(0);
-	p_ptr->black_breath = FALSE;
-	(void)set_food(14999);
+	cure_every_ailment();
 	if (p_ptr->word_recall) {
 		msg_print("張りつめた大気が流れ去った...");
 		msg_print(nullptr);

@@ -590,6 +590,20 @@ bool set_food(int v)
 	return TRUE;
 }
 
+void cure_every_ailment(void)
+{
+	(void)set_blind(0);
+	(void)set_confused(0);
+	(void)set_poisoned(0);
+	(void)set_afraid(0);
+	(void)set_paralyzed(0);
+	(void)set_image(0);
+	(void)set_stun(0);
+	(void)set_cut(0);
+	p_ptr->black_breath = FALSE;
+	(void)set_food(14999);
+}
+
 // ---- Experience and levels ----
 
 #include "core/hooks.h"

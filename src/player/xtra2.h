@@ -64,6 +64,9 @@ bool set_oppose_ss(int v);
 bool set_oppose_nex(int v);
 bool set_mimic(int v, int p);
 bool set_blind(int v);
+// Blindness, confusion, poison, fear, paralysis, hallucination, stun, cuts
+// and the black breath end, and the character is fed.
+void cure_every_ailment(void);
 bool set_lite(int v);
 bool set_confused(int v);
 bool set_poisoned(int v);

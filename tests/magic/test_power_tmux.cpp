@@ -5,19 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <unistd.h>
 
 #include "support/tmux_session.h"
 
 namespace {
-
-// The current mana on the status area, or -1.
-int mana(const std::string &screen)
-{
-	size_t at = screen.find("\nMP ");
-	int cur = -1, max = -1;
-	if (at == std::string::npos || sscanf(screen.c_str() + at + 4, "%d/%d", &cur, &max) != 2) return -1;
-	return cur;
-}
 
 class PowerTmux : public TmuxGame {
   protected:
@@ -28,7 +20,7 @@ TEST_F(PowerTmux, ANewNecromancerCallsDarknessFromThePowerMenu)
 {
 	new_character_of("Necro", "b", UTF8("死霊術師"), 0);
 	std::string s = wait_for("MP ");
-	int before = mana(s);
+	int before = shown_mana(s);
 	ASSERT_GE(before, 0) << s;
 
 	// The power menu, its list on request.
@@ -56,12 +48,20 @@ TEST_F(PowerTmux, ANewNecromancerCallsDarknessFromThePowerMenu)
 	keys("a");
 	// Too little mana is asked about first.
 	if (screen().find(UTF8("それでも挑戦しますか")) != std::string::npos) keys("y");
-	s = wait_for(UTF8("方向"));
-	ASSERT_NE(s.find(UTF8("方向")), std::string::npos) << s;
-	keys("6");
+	// The roll may fail (the mana is paid all the same); else the power
+	// asks its direction.
+	for (int i = 0; i < 100; i++) {
+		s = screen();
+		if (s.find(UTF8("方向")) != std::string::npos || s.find(UTF8("集中に失敗した")) != std::string::npos) break;
+		usleep(100 * 1000);
+	}
+	if (s.find(UTF8("集中に失敗した")) == std::string::npos) {
+		ASSERT_NE(s.find(UTF8("方向")), std::string::npos) << s;
+		keys("6");
+	}
 	settle();
 	s = screen();
-	EXPECT_EQ(mana(s), before >= 2 ? before - 2 : 0) << s;
+	EXPECT_EQ(shown_mana(s), before >= 2 ? before - 2 : 0) << s;
 }
 
 } // namespace

@@ -9,15 +9,6 @@
 
 namespace {
 
-// The current mana on the status area, or -1.
-int mana(const std::string &screen)
-{
-	size_t at = screen.find("\nMP ");
-	int cur = -1, max = -1;
-	if (at == std::string::npos || sscanf(screen.c_str() + at + 4, "%d/%d", &cur, &max) != 2) return -1;
-	return cur;
-}
-
 class PowerMageTmux : public TmuxGame {
   protected:
 	PowerMageTmux() : TmuxGame("powermage") {}
@@ -27,7 +18,7 @@ TEST_F(PowerMageTmux, ANewPowerMageCastsTheBoltItWasBornWith)
 {
 	new_character_of("Pmage", "b", UTF8("力の魔術師"), 0);
 	std::string s = wait_for("MP ");
-	int before = mana(s);
+	int before = shown_mana(s);
 	ASSERT_GT(before, 0) << s;
 
 	keys("m");
@@ -49,7 +40,7 @@ TEST_F(PowerMageTmux, ANewPowerMageCastsTheBoltItWasBornWith)
 	if (s.find(UTF8("方向")) != std::string::npos) keys("6");
 	settle();
 	s = screen();
-	int after = mana(s);
+	int after = shown_mana(s);
 	EXPECT_GE(after, 0) << s;
 	EXPECT_LT(after, before) << s;
 }

@@ -286,6 +286,15 @@ class TmuxGame : public ::testing::Test {
 		idle();
 	}
 
+	// The current mana on the status area, or -1.
+	static int shown_mana(const std::string &screen)
+	{
+		size_t at = screen.find("\nMP ");
+		int cur = -1, max = -1;
+		if (at == std::string::npos || sscanf(screen.c_str() + at + 4, "%d/%d", &cur, &max) != 2) return -1;
+		return cur;
+	}
+
 	// A new character made from the start screen, every question answered
 	// with its first choice: a warrior, or a mage with two realms; the game
 	// then stands on its first map.
