@@ -327,7 +327,7 @@ bool undead_form_fades(void)
 			msg_print("あなたは死にました。");
 			msg_print(nullptr);
 		}
-		strnfmt(died_from, sizeof(died_from), "%s", p_ptr->image ? "being undead too long(?)" : "being undead too long");
+		strnfmt(died_from, sizeof(died_from), "%s", p_ptr->image ? "長すぎた不死の身(?)" : "長すぎた不死の身");
 		total_winner = FALSE;
 		p_ptr->leaving = TRUE;
 		death = TRUE;

@@ -332,7 +332,7 @@ bool load_player(void)
 	}
 	if (!what) {
 		character_loaded = TRUE;
-		if (p_ptr->chp >= 0) strnfmt(died_from, sizeof(died_from), "(alive and well)");
+		if (p_ptr->chp >= 0) strnfmt(died_from, sizeof(died_from), "(元気に生きている)");
 		if (panicload) fd_kill(panic);
 		return TRUE;
 	}

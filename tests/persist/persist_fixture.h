@@ -324,7 +324,7 @@ class PersistWorld : public TermTest {
 		strnfmt(player_name, sizeof(player_name), "Tester");
 		strnfmt(player_base, sizeof(player_base), "%s", player_name);
 		process_player_name(TRUE);
-		strnfmt(died_from, sizeof(died_from), "(alive and well)");
+		strnfmt(died_from, sizeof(died_from), "(元気に生きている)");
 		for (int i = 0; i < HISTORY_LINES; i++) strnfmt(history[i], HISTORY_LEN, "line %d of a life", i);
 		p->prace = 1;
 		p->pracem = 1;

@@ -67,11 +67,8 @@ TEST_F(ScriptQuest, NewQuestsGrowTheTable)
 // then reach them.
 TEST_F(ScriptQuest, ScriptQuestsPowersAndHandlersActInPlay)
 {
-	s16b pw = add_new_power("Moss call", "Calls the moss.", "You feel mossy.", "The moss leaves you.", 1, 0, A_WIS, 1);
-	ASSERT_EQ(pw, power_max - 1);
-	EXPECT_STREQ(powers_type[pw].jname, "Moss call");
-	EXPECT_EQ(p_ptr->powers[pw], 0);
-	run("moss_power = " + std::to_string(pw) + R"(
+	run("moss_power = add_new_power('Moss call', 'Calls the moss.', 'You feel mossy.', 'The moss leaves you.', 1, 0, " +
+	    std::to_string(A_WIS) + R"(, 1)
 		q = new_quest('Moss gathering')
 		quest_desc(q, 0, 'Gather the moss of the first level.')
 		quest(q).status = QUEST_STATUS_TAKEN
@@ -88,6 +85,9 @@ TEST_F(ScriptQuest, ScriptQuestsPowersAndHandlersActInPlay)
 		add_hook_script(HOOK_KEYPRESS, 'moss_key', 'moss_key')
 		add_hook_script(HOOK_ACTIVATE_POWER, 'moss_power_used', 'moss_power_used')
 	)");
+	s16b pw = (s16b)(power_max - 1);
+	EXPECT_STREQ(powers_type[pw].jname, "Moss call");
+	EXPECT_EQ(p_ptr->powers[pw], 0);
 	ASSERT_EQ(max_q_idx, MAX_Q_BUILTIN + 1);
 	quest_type *q = &quest[MAX_Q_BUILTIN];
 	EXPECT_EQ(q->status, QUEST_STATUS_TAKEN);
