@@ -33,6 +33,18 @@ s32b max_menu[MAX_MENU_NUM];
 special_menu_entry special_menu_info[MAX_MENU_SP];
 s32b max_menu_sp;
 
+char menu_entry_key(int i)
+{
+	return (char)(i < 26 ? 'a' + i : '0' + (i - 26));
+}
+
+int menu_key_entry(char c)
+{
+	if (c >= 'a' && c <= 'z') return c - 'a';
+	if (c >= '0' && c <= '9') return 26 + (c - '0');
+	return -1;
+}
+
 void menu_wipe(void)
 {
 	for (auto &menu : menu_info)

@@ -145,6 +145,11 @@ extern s32b max_menu_sp;
 // Empties the command menu's tables, releasing every label (each one a heap
 // copy of its own, as the menu file makes them).
 void menu_wipe(void);
+
+// The key of a lettered menu's entry i: a..z, then 0..9.
+char menu_entry_key(int i);
+// The entry a key names (a..z, then 0..9), -1 for none.
+int menu_key_entry(char c);
 void request_command(int in_store);
 char inkey_from_menu();
 cptr menu_name(int menu, int entry);

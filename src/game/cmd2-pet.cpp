@@ -49,24 +49,12 @@ namespace {
 // The last row the list may use.
 #define MENU_LAST_ROW 19
 
-char menu_label(int i)
-{
-	return (char)(i < 26 ? 'a' + i : '0' + (i - 26));
-}
-
-int menu_index(char c)
-{
-	if (c >= 'a' && c <= 'z') return c - 'a';
-	if (c >= '0' && c <= '9') return 26 + (c - '0');
-	return -1;
-}
-
 void menu_show(cptr const *entries, int num)
 {
 	Term_save();
 	prt("", 1, 0);
 	int row = 2;
-	for (int i = 0; i < num && row < MENU_LAST_ROW; i++, row++) prt(format("%c) %s", menu_label(i), entries[i]), row, 0);
+	for (int i = 0; i < num && row < MENU_LAST_ROW; i++, row++) prt(format("%c) %s", menu_entry_key(i), entries[i]), row, 0);
 	prt("", row, 0);
 }
 
@@ -75,8 +63,8 @@ int menu_choose(cptr const *entries, int num)
 {
 	if (num <= 0) return -1;
 	char prompt[160];
-	strnfmt(prompt, sizeof(prompt), "(コマンド %c-%c、'*'=一覧、ESC=終了) コマンドを選んでください: ", menu_label(0),
-	    menu_label(num - 1));
+	strnfmt(prompt, sizeof(prompt), "(コマンド %c-%c、'*'=一覧、ESC=終了) コマンドを選んでください: ", menu_entry_key(0),
+	    menu_entry_key(num - 1));
 	bool shown = FALSE;
 	if (always_show_list) {
 		menu_show(entries, num);
@@ -98,7 +86,7 @@ int menu_choose(cptr const *entries, int num)
 			break;
 		}
 		bool ask = isupper((unsigned char)c) != 0;
-		int i = menu_index(ask ? (char)tolower((unsigned char)c) : c);
+		int i = menu_key_entry(ask ? (char)tolower((unsigned char)c) : c);
 		if (i < 0 || i >= num) {
 			bell();
 			continue;

@@ -334,19 +334,6 @@ void run_power(const monster_power_row &row, const monster_power_ctx &c)
 // The list's columns: the first holds this many entries.
 #define MENU_COLUMN_ROWS 17
 
-char power_label(int i)
-{
-	return (char)(i < 26 ? 'a' + i : '0' + (i - 26));
-}
-
-// The entry a key names, -1 for none: a..z, then 0..9.
-int power_index(char c)
-{
-	if (c >= 'a' && c <= 'z') return c - 'a';
-	if (c >= '0' && c <= '9') return 26 + (c - '0');
-	return -1;
-}
-
 void show_powers(const int *rows, int num, bool no_cost)
 {
 	screen_save();
@@ -354,8 +341,8 @@ void show_powers(const int *rows, int num, bool no_cost)
 	for (int i = 0; i < num; i++) {
 		const monster_power_row &row = monster_powers[rows[i]];
 		char line[80];
-		if (no_cost) strnfmt(line, sizeof(line), " %c) %s", power_label(i), row.name);
-		else strnfmt(line, sizeof(line), " %c) %2d %s", power_label(i), monster_power_cost(row), row.name);
+		if (no_cost) strnfmt(line, sizeof(line), " %c) %s", menu_entry_key(i), row.name);
+		else strnfmt(line, sizeof(line), " %c) %2d %s", menu_entry_key(i), monster_power_cost(row), row.name);
 		if (i < MENU_COLUMN_ROWS) prt(line, i + 2, 0);
 		else prt(line, i - 15, 40);
 	}
@@ -368,8 +355,8 @@ void show_powers(const int *rows, int num, bool no_cost)
 int choose_power(const int *rows, int num, bool no_cost)
 {
 	char prompt[160];
-	strnfmt(prompt, sizeof(prompt), "(能力 %c-%c, '*'=一覧, ESC=終了) モンスターのどの能力を使いますか? ", power_label(0),
-	    power_label(num - 1));
+	strnfmt(prompt, sizeof(prompt), "(能力 %c-%c, '*'=一覧, ESC=終了) モンスターのどの能力を使いますか? ", menu_entry_key(0),
+	    menu_entry_key(num - 1));
 	bool shown = FALSE;
 	if (always_show_list) {
 		show_powers(rows, num, no_cost);
@@ -390,7 +377,7 @@ int choose_power(const int *rows, int num, bool no_cost)
 			break;
 		}
 		bool ask = c >= 'A' && c <= 'Z';
-		int i = power_index(ask ? (char)(c - 'A' + 'a') : c);
+		int i = menu_key_entry(ask ? (char)(c - 'A' + 'a') : c);
 		if (i < 0 || i >= num) {
 			bell();
 			continue;
