@@ -1,7 +1,9 @@
-// The deep dungeon's monsters: how many non-unique races an ordinary dungeon
-// can draw in every band of ten levels from 41 to 100 and at every level of
-// it, counted with the draw's own table and filters; and the draw itself at
-// the bottom levels reaching that variety.
+// The dungeon's monsters: how many non-unique races an ordinary dungeon can
+// draw in every band of ten levels from 41 to 100 and at every level from 1
+// to 100, how many uniques it can meet at random in every band, each race's
+// numbers its own among the races of its level, counted with the draw's own
+// table and filters; and the draw itself at the bottom levels reaching that
+// variety.
 #include "shipped_fixture.h"
 
 #include "core/defines.h"
@@ -51,11 +53,11 @@ class DeepDungeon : public ShippedTables<DeepDungeon> {
 	// plain floor: the same tests as the draw (weight left after the dungeon
 	// hook, level, the per-race limits and the origin options, which are off
 	// in a new game) and the refusals of placement.
-	static bool drawable(const alloc_row &row, int level)
+	static bool drawable(const alloc_row &row, int level, bool uniques = false)
 	{
 		const monster_race &r = r_info[row.index];
 		if (!row.prob_allowed || row.level > level) return false;
-		if (r.flags1 & RF1_UNIQUE) return false;
+		if ((r.flags1 & RF1_UNIQUE) && !uniques) return false;
 		if ((r.flags1 & RF1_FORCE_DEPTH) && r.level > level) return false;
 		if ((r.flags9 & RF9_ONLY_DEPTH) && r.level != level) return false;
 		if (r.flags8 & (RF8_WEXMIRE | RF8_VOSKDURNVEL | RF8_ORLIMAR | RF8_MIRTHWYN)) return false;
@@ -91,7 +93,7 @@ class DeepDungeon : public ShippedTables<DeepDungeon> {
 	};
 };
 
-TEST_F(DeepDungeon, EveryDeepBandAndLevelHasRacesToDraw)
+TEST_F(DeepDungeon, EveryBandAndLevelHasRacesToDraw)
 {
 	int d = principal();
 	ASSERT_GT(d, 0) << "no principal dungeon";
@@ -111,13 +113,45 @@ TEST_F(DeepDungeon, EveryDeepBandAndLevelHasRacesToDraw)
 		}
 		EXPECT_GE((int)in_band.size(), b.at_least) << "levels " << b.from << "-" << b.to;
 	}
-	for (int level = 41; level <= 100; level++) {
+	for (int level = 1; level <= 100; level++) {
 		int n = 0;
 		for (int i = 0; i < alloc_race_size; i++) {
 			const alloc_row &row = alloc_race_table[i];
 			if (row.level == level && drawable(row, level)) n++;
 		}
 		EXPECT_GE(n, 3) << "level " << level;
+	}
+}
+
+TEST_F(DeepDungeon, UniquesCanBeMetInEveryBand)
+{
+	// Uniques the draw can return at the band's deepest level, by the band
+	// of their own level: three in each band to 90, two beyond.
+	draw_at at(principal(), 100);
+	std::map<int, std::set<int>> by_band;
+	for (int i = 0; i < alloc_race_size; i++) {
+		const alloc_row &row = alloc_race_table[i];
+		const monster_race &r = r_info[row.index];
+		if (!(r.flags1 & RF1_UNIQUE) || row.level < 1 || row.level > 100) continue;
+		if (drawable(row, ((row.level - 1) / 10 + 1) * 10, true)) by_band[(row.level - 1) / 10].insert(row.index);
+	}
+	for (int b = 0; b < 10; b++)
+		EXPECT_GE((int)by_band[b].size(), b < 9 ? 3 : 2) << "levels " << b * 10 + 1 << "-" << b * 10 + 10;
+}
+
+TEST_F(DeepDungeon, NoTwoRacesOfALevelShareTheirNumbers)
+{
+	// Among the non-unique races of one level, no two have the same speed,
+	// hit dice, armour, sleep and experience all five.
+	std::map<std::string, int> seen;
+	for (int i = 1; i < max_r_idx - 1; i++) {
+		const monster_race &r = r_info[i];
+		if (!r.name || (r.flags1 & RF1_UNIQUE)) continue;
+		std::string key = "level " + std::to_string(r.level) + ": speed " + std::to_string(r.speed) + ", " +
+		    std::to_string(r.hdice) + "d" + std::to_string(r.hside) + ", armour " + std::to_string(r.ac) + ", sleep " +
+		    std::to_string(r.sleep) + ", experience " + std::to_string(r.mexp);
+		auto [it, fresh] = seen.emplace(key, i);
+		EXPECT_TRUE(fresh) << r_name + r.name << " and " << r_name + r_info[it->second].name << " share " << key;
 	}
 }
 

@@ -63,6 +63,9 @@ TEST_F(GameTurns, AThousandTurnsKeepTheLevelConsistent)
 		int most_near = 0;
 		for (int t = 0; t < 1000; t++) {
 			p_ptr->mhp = p_ptr->chp = 30000;
+			// A blast at the mind wears the sanity down as the blows wear the
+			// hit points: a level-1 mind would break at the first one.
+			p_ptr->msane = p_ptr->csane = 30000;
 			ASSERT_FALSE(dungeon_turn()) << "seed " << seed << " turn " << t;
 			cptr fault = level_integrity_fault();
 			ASSERT_EQ(fault, nullptr) << "seed " << seed << " turn " << t << ": " << fault;

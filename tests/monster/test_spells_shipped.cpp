@@ -30,6 +30,14 @@ std::vector<int> casters(void)
 	return v;
 }
 
+int deaths;
+
+bool count_death(cptr)
+{
+	deaths++;
+	return FALSE;
+}
+
 } // namespace
 
 TEST_F(ShippedSpells, DeepCastersCastAndTheLevelHolds)
@@ -52,6 +60,11 @@ TEST_F(ShippedSpells, DeepCastersCastAndTheLevelHolds)
 		for (int i = 0; i < INVEN_TOTAL; i++) object_wipe(&inventory[i]);
 		inven_cnt = equip_cnt = 0;
 		wipe_hooks();
+		// The pets and the hunters kill each other as the summons come: the
+		// dead count among the monsters the level held.
+		int before = m_cnt;
+		deaths = 0;
+		add_hook(HOOK_MONSTER_DEATH, count_death, "test_count_death");
 
 		reset_messages();
 		for (int t = 0; t < 300; t++) {
@@ -71,6 +84,7 @@ TEST_F(ShippedSpells, DeepCastersCastAndTheLevelHolds)
 		for (const std::string &m : messages())
 			for (cptr word : { "ブレスを吐いた", "呪文を唱えた", "召喚した" }) cast += m.find(word) != std::string::npos;
 		EXPECT_GT(cast, 20) << "seed " << seed;
-		EXPECT_GT(m_cnt, placed) << "seed " << seed; // the summons came
+		wipe_hooks();
+		EXPECT_GT(m_cnt + deaths, before + 10) << "seed " << seed; // the summons came
 	}
 }
