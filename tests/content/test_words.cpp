@@ -111,6 +111,9 @@ TEST(Words, OneJapaneseWordForEachKindOfCreature)
 		{ "nether", "地獄", { "冥府", "冥界", "ネザー" } },
 		{ "dwar(f|v)", "ドワーフ", { "坑道族" } },
 		{ "gnom", "ノーム", { "小人" } },
+		// Dragon riders are the riders' own word.
+		{ "(dragon|drake|wyrm)(?![a-z]* ?rider)", "ドラゴン", {} },
+		{ "undead", "アンデッド", {} },
 	};
 	for (auto &k : kinds) {
 		std::regex en(std::string("(^|[^a-z])") + k.english, std::regex::icase);
