@@ -207,7 +207,7 @@ static const flag_desc resist_flags_desc[] = {
 	{ TR2_RES_ACID, "酸" }, { TR2_RES_ELEC, "電撃" }, { TR2_RES_FIRE, "火" }, { TR2_RES_COLD, "冷気" },
 	{ TR2_RES_POIS, "毒" }, { TR2_RES_FEAR, "恐怖" }, { TR2_RES_LITE, "光" }, { TR2_RES_DARK, "闇" },
 	{ TR2_RES_BLIND, "盲目" }, { TR2_RES_CONF, "混乱" }, { TR2_RES_SOUND, "轟音" }, { TR2_RES_SHARDS, "破片" },
-	{ TR2_RES_NETHER, "地獄" }, { TR2_RES_NEXUS, "因果混乱" }, { TR2_RES_CHAOS, "混沌" }, { TR2_RES_DISEN, "劣化" },
+	{ TR2_RES_NETHER, "地獄" }, { TR2_RES_NEXUS, "因果混乱" }, { TR2_RES_CHAOS, "カオス" }, { TR2_RES_DISEN, "劣化" },
 };
 static const flag_desc immune_flags_desc[] = {
 	{ TR2_IM_ACID, "酸" }, { TR2_IM_ELEC, "電撃" }, { TR2_IM_FIRE, "火" }, { TR2_IM_COLD, "冷気" },

@@ -105,7 +105,7 @@ cptr const ident_info[IDENT_INFO_ROWS + 1] = {
 	"j:Jelly",
 	"k:Kobold",
 	"l:Tree or tree-folk",
-	"m:Mould",
+	"m:Mold",
 	"n:Naga",
 	"o:Orc",
 	"p:Person/Human",

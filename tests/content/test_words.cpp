@@ -1,15 +1,19 @@
 // The shipped names and texts read as this game's own: one Japanese word for
 // each kind of creature across the data files, a description of its own for
 // every record, and a help tree whose links all lead somewhere.
+#include "core/defines.h"
 #include "core/japanese.h"
 
 #include <gtest/gtest.h>
 #include <dirent.h>
+#include <iconv.h>
 #include <strings.h>
 
 #include <algorithm>
 
 #include <cstdlib>
+#include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <set>
@@ -50,6 +54,7 @@ bool has(const std::string &text, cptr word) { return jstrstr(text.c_str(), word
 // description, the D: lines joined as the parser joins them.
 struct record {
 	int line = 0, index = -1;
+	int cls = 0; // an object kind's class (its I: line)
 	std::string name, jname, desc;
 };
 
@@ -78,6 +83,8 @@ std::vector<record> read_records(const std::string &file)
 			out.back().jname = rest.substr(2);
 		} else if (!rest.compare(0, 2, "D:")) {
 			out.back().desc += rest.substr(2);
+		} else if (file == "k_info.txt" && !rest.compare(0, 2, "I:")) {
+			out.back().cls = atoi(rest.c_str() + 2);
 		}
 	}
 	return out;
@@ -104,6 +111,9 @@ TEST(Words, OneJapaneseWordForEachKindOfCreature)
 		{ "nether", "地獄", { "冥府", "冥界", "ネザー" } },
 		{ "dwar(f|v)", "ドワーフ", { "坑道族" } },
 		{ "gnom", "ノーム", { "小人" } },
+		// Dragon riders are the riders' own word.
+		{ "(dragon|drake|wyrm)(?![a-z]* ?rider)", "ドラゴン", {} },
+		{ "undead", "アンデッド", {} },
 	};
 	for (auto &k : kinds) {
 		std::regex en(std::string("(^|[^a-z])") + k.english, std::regex::icase);
@@ -126,6 +136,148 @@ TEST(Words, OneJapaneseWordForEachKindOfCreature)
 				for (auto &k : kinds) {
 					for (cptr o : k.others) EXPECT_FALSE(has(l, o)) << t << ": " << l;
 				}
+}
+
+// One word for one thing: the spelling every name and text uses, the
+// spellings that must not appear, and the longer words in which one of those
+// spellings means something else or is a name the game prints as it stands.
+struct term {
+	cptr thing;
+	cptr word;
+	std::vector<cptr> others;
+	std::vector<cptr> senses;
+};
+
+const term terms[] = {
+	{ "firestone", "火焔石", { "火打石", "火打ち石", "火の石", "火炎石" }, {} },
+	{ "ember", "熾火", { "燠", "残り火", "おき火" }, {} },
+	{ "mithril", "ミスリル", { "真銀" }, {} },
+	{ "adamantite", "アダマンタイト", { "アダマント", "アダマンティン", "精鋼", "金剛" }, { "アダマンタイト" } },
+	{ "dragon", "ドラゴン", { "竜", "龍" },
+	    { "竜騎", "竜牙", "竜の能力", "ヴォスクの竜", "竜に目的地", "竜に街の場所", "あなたの竜に", "竜がいないと",
+	        "青銅竜タラス", "龍 倍", "龍 ESP", "昇龍拳", "龍やバルログ", "龍殺", "龍感知" } },
+	{ "undead", "アンデッド", { "不死者", "不死の者", "不死の", "不死とな" },
+	    { "不死の身", "不死者の玻璃瓶", "不死の者が近くに現れる" } },
+	{ "mold", "カビ", { "かび", "黴", "モルド" }, { "浮かび", "デス・モルド", "スライムモルド", "モルドール" } },
+	{ "mushroom", "キノコ", { "茸", "きのこ" }, { "茸はあと", "わしの茸", "行って茸を" } },
+	{ "monster", "モンスター", { "怪物", "魔物" }, { "怪物は裂け目を飛び越えた", "怪物が裂け目に落ちた" } },
+	{ "chaos", "カオス", { "混沌" },
+	    { "混沌の神", "混沌の宮廷", "混沌の空間", "混沌の印", "混沌招来", "混沌の突風", "混沌の雲", "\"混沌\"" } },
+	{ "chain mail", "鎖帷子", { "チェイン・メイル", "チェインメイル", "チェーンメイル", "鎖鎧" }, {} },
+	{ "plate mail", "板金鎧", { "プレート・アーマー", "プレートメイル", "プレート・メイル" }, {} },
+	{ "resist cold", "耐冷", { "耐寒" }, { "耐熱耐寒" } },
+	{ "resist fire", "耐火", { "耐熱" }, { "耐熱耐寒" } },
+	{ "wyvern", "ワイバーン", { "飛竜", "ワイヴァーン" }, {} },
+	{ "archmage", "大魔術師", { "大魔導師", "大魔法使い" }, {} },
+};
+
+// A text with the longer words of a term taken out.
+std::string without_senses(std::string s, const term &t)
+{
+	for (cptr w : t.senses)
+		for (cptr at; (at = jstrstr(s.c_str(), w));) s.erase(at - s.c_str(), strlen(w));
+	return s;
+}
+
+// The lines of a source file in the program's own character set.
+std::vector<std::string> source_lines(const std::filesystem::path &path)
+{
+	std::vector<std::string> out;
+	iconv_t cd = iconv_open("CP932", "UTF-8");
+	std::ifstream in(path);
+	for (std::string l; std::getline(in, l);) {
+		std::string to(l.size() * 2 + 1, '\0');
+		char *src = l.data(), *dst = to.data();
+		size_t left = l.size(), room = to.size();
+		if (iconv(cd, &src, &left, &dst, &room) == (size_t)-1) continue;
+		to.resize(to.size() - room);
+		out.push_back(to);
+	}
+	iconv_close(cd);
+	return out;
+}
+
+TEST(Words, OneSpellingForEachThingInTheDataAndTheGame)
+{
+	// Every shipped text, read as the game reads it.
+	std::vector<std::pair<std::string, std::string>> texts; // where, text
+	for (cptr dir : { "lib/edit/jp", "lib/file/jp", "lib/dngn/jp", "lib/help/jp", "lib/xtra/help" })
+		for (auto &f : files_in(dir)) {
+			int n = 0;
+			for (auto &l : read_lines(std::string(dir) + "/" + f)) {
+				n++;
+				// The monster file's numbers are not words.
+				if (f == "r_info.txt" && l.compare(0, 2, "N:") && l.compare(0, 2, "J:") && l.compare(0, 2, "D:")) continue;
+				texts.emplace_back(f + " line " + std::to_string(n), l);
+			}
+		}
+	// Every line of the game's sources with a Japanese text in it.
+	namespace fs = std::filesystem;
+	for (const auto &e : fs::recursive_directory_iterator(fs::path(DURNVEL_SOURCE_DIR) / "src")) {
+		if (e.path().extension() != ".cpp" && e.path().extension() != ".h") continue;
+		int n = 0;
+		for (auto &l : source_lines(e.path())) {
+			n++;
+			if (std::any_of(l.begin(), l.end(), [](char c) { return (unsigned char)c >= 0x80; }))
+				texts.emplace_back(e.path().filename().string() + " line " + std::to_string(n), l);
+		}
+	}
+	ASSERT_GT(texts.size(), 10000u);
+	for (const term &t : terms) {
+		bool used = false;
+		for (auto &[where, text] : texts) {
+			used |= has(text, t.word);
+			std::string rest = without_senses(text, t);
+			for (cptr o : t.others) EXPECT_FALSE(has(rest, o)) << t.thing << " is " << t.word << ", not " << o << ": " << where;
+		}
+		EXPECT_TRUE(used) << t.thing;
+	}
+	// The English names spell each thing one way.
+	const std::regex english_others("\\bMould|Plate Mail|Fire stone|Adamant($|[^i])|Mithrill|Wyvren", std::regex::icase);
+	for (cptr f : named_files)
+		for (const record &r : read_records(f)) EXPECT_FALSE(std::regex_search(r.name, english_others)) << f << ": " << r.name;
+}
+
+TEST(Words, NoJapaneseNameStandsForTwoThings)
+{
+	// Two races never share a name in either language, nor two kinds of one
+	// class of object; an ego or an artifact with one English name has one
+	// Japanese name and the other way round. Coins of one metal are one thing.
+	for (cptr f : { "r_info.txt", "k_info.txt", "e_info.txt", "a_info.txt", "re_info.txt", "set_info.txt", "d_info.txt",
+	         "tr_info.txt", "st_info.txt" }) {
+		bool unique = !strcmp(f, "r_info.txt") || !strcmp(f, "k_info.txt");
+		std::map<std::string, std::string> japanese, english;
+		for (const record &r : read_records(f)) {
+			if (r.name.empty() || r.jname.empty() || r.cls == TV_GOLD) continue;
+			std::string cls = std::to_string(r.cls) + ":";
+			auto [j, jfresh] = japanese.emplace(cls + r.jname, r.name);
+			EXPECT_TRUE(unique ? jfresh : j->second == r.name)
+			    << f << ": " << r.name << " and " << j->second << " share a Japanese name";
+			auto [e, efresh] = english.emplace(cls + r.name, r.jname);
+			EXPECT_TRUE(unique ? efresh : e->second == r.jname) << f << ": two records are named " << r.name;
+		}
+	}
+	// A word that names one kind of creature or thing is not used for
+	// another: the Japanese word, and what the English name says.
+	const struct {
+		cptr word;
+		cptr english;
+	} stands_for[] = {
+		{ "悪霊", "wight" },
+		{ "大蛇", "hydra" },
+		{ "海蛇", "sea snake" },
+		{ "地獄", "nether|hellfire" },
+		{ "業火", "hell" },
+		{ "聖なる", "hol(y|i)" },
+	};
+	for (auto &s : stands_for) {
+		std::regex en(s.english, std::regex::icase);
+		for (cptr f : named_files)
+			for (const record &r : read_records(f))
+				if (has(r.jname, s.word)) {
+					EXPECT_TRUE(std::regex_search(r.name, en)) << f << ": " << r.name;
+				}
+	}
 }
 
 // The last character of a Shift-JIS text (one or two bytes).

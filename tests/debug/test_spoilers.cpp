@@ -346,7 +346,7 @@ TEST_F(SpoilerTest, ArtifactsWithWhatTheyGive)
 	EXPECT_EQ(count_of(text, "を授ける。"), expected);
 	EXPECT_NE(text.find("明かり(半径 0)を授ける。"), std::string::npos);
 	for (const std::string &l : lines) EXPECT_TRUE(whole_characters(l)) << l;
-	EXPECT_NE(text.find("\n★ダガー『残り火の牙』 (1d4) (+10,+12)\n"
+	EXPECT_NE(text.find("\n★ダガー『熾火の牙』 (1d4) (+10,+12)\n"
 			    "    +2 の修正 : 器用\n"
 			    "    焼棄の武器\n"
 			    "    耐性 : 火\n"
@@ -517,7 +517,7 @@ TEST_F(SpoilerTest, EssencesAndWhatTheyMake)
 		"- 空きビン を 毒薬 に変換 (1 エッセンス)\n"
 		"- 素木の魔法棒 を 悪臭雲の魔法棒 に変換 (1 エッセンス)\n"
 		"- 悪臭雲の魔法棒 を 悪臭雲の魔法棒 に変換 (1 エッセンス)\n"
-		"- 無地の指輪 を 耐火耐寒の指輪 に変換 (4 エッセンス)\n\n"
+		"- 無地の指輪 を 耐火耐冷の指輪 に変換 (4 エッセンス)\n\n"
 		"---------------------------------------\n\n"
 		"衝撃のエッセンス :\n"))
 		<< text.substr(0, 600);

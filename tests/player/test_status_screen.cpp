@@ -123,7 +123,7 @@ TEST_F(StatusScreen, LightCountsItsWeightsAndBonusesShowOnCombat)
 	Term_clear();
 	feed("\x1b");
 	status_combat();
-	EXPECT_EQ(row(17), "竜殺     *..");
+	EXPECT_EQ(row(17), "龍殺     *..");
 	EXPECT_EQ(row(18), "オーク殺 +..");
 	EXPECT_EQ(row(21), "命中     *..");
 	EXPECT_EQ(row(22), "損傷     4..");
