@@ -329,7 +329,7 @@ TEST_F(QuestWorld, NamedMonstersAndTheirSword)
 TEST_F(QuestWorld, TheSackOfTheHiddenCityBringsWhatItSays)
 {
 	std::set<int> host = map_races("maeglin.map");
-	for (cptr kind : { "竜", "炎魔", "マエグリン" }) {
+	for (cptr kind : { "ドラゴン", "炎魔", "マエグリン" }) {
 		EXPECT_TRUE(says(text(15), kind)) << kind;
 		bool met = false;
 		for (int r : host) met |= says(jname(r), kind);
