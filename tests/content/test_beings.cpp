@@ -484,7 +484,7 @@ TEST_F(Beings, DungeonsTheCodeNamesByNumber)
 	EXPECT_GE(named, 20);
 	EXPECT_GE(guardians, 20);
 	EXPECT_LE(20 + 4 * random_towns, max_towns);
-	EXPECT_EQ(d_info[2].final_guardian, 819);
+	EXPECT_EQ(d_info[23].final_guardian, 819); // the Necromancer keeps the tower where the prisoner is held
 }
 
 // A whole level is a cavern only deep down (one level in two past 62 gives

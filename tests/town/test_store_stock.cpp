@@ -3,9 +3,11 @@
 #include "store_fixture.h"
 
 #include <algorithm>
+#include <set>
 
 #include "core/z-rand.h"
 #include "core/z-util.h"
+#include "map/wild.h"
 
 namespace {
 
@@ -306,4 +308,43 @@ TEST_F(StoreTest, TurnoversStockTheWholeTableAboveTheSurface)
 			for (int tv : { TV_HELM, TV_BOOTS, TV_GLOVES, TV_SHIELD }) EXPECT_GT(best[tv], 0) << tv;
 		}
 	}
+}
+
+// The egg dealer is one of the shops a dungeon town may build, and there its
+// eggs are of the races of the town's depth; on the surface no race of level
+// 0 lays eggs, so every egg is the egg-layer's.
+TEST_F(StoreTest, TheEggDealerSellsTheEggsOfItsDepth)
+{
+	Rand_state_init(5);
+	bool built = false;
+	for (int run = 0; run < 200 && !built; run++) {
+		std::vector<int> shops((size_t)max_st_idx + 1);
+		int n = get_shops(shops.data());
+		for (int i = 0; i < n; i++) built |= shops[i] == 9;
+	}
+	EXPECT_TRUE(built) << "a dungeon town can have an egg dealer";
+
+	s16b kept = dun_level;
+	for (int depth : { 0, 30 }) {
+		SCOPED_TRACE(depth);
+		dun_level = (s16b)depth;
+		store_init(1, 9);
+		std::set<int> races;
+		int eggs = 0;
+		for (int run = 0; run < 10; run++) {
+			store_maint(1, 9);
+			for (int i = 0; i < st_ptr->item_count; i++) {
+				EXPECT_EQ(st_ptr->items[i].tval, TV_EGG);
+				races.insert(st_ptr->items[i].pval2);
+				eggs++;
+			}
+		}
+		EXPECT_GE(eggs, 60);
+		if (depth) {
+			EXPECT_GE(races.size(), 3u);
+		} else {
+			EXPECT_EQ(races, std::set<int>{ 940 });
+		}
+	}
+	dun_level = kept;
 }
