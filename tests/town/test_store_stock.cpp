@@ -310,19 +310,20 @@ TEST_F(StoreTest, TurnoversStockTheWholeTableAboveTheSurface)
 	}
 }
 
-// The egg dealer is one of the shops a dungeon town may build, and there its
-// eggs are of the races of the town's depth; on the surface no race of level
-// 0 lays eggs, so every egg is the egg-layer's.
-TEST_F(StoreTest, TheEggDealerSellsTheEggsOfItsDepth)
+// A dungeon town may build the trading shops (the general store, the
+// armoury, the weaponsmith, the temple, the alchemist) and the egg dealer,
+// whose eggs there are of the races of the town's depth; on the surface no
+// race of level 0 lays eggs, so every egg is the egg-layer's.
+TEST_F(StoreTest, ADungeonTownBuildsTheTradesAndEggsOfItsDepth)
 {
 	Rand_state_init(5);
-	bool built = false;
-	for (int run = 0; run < 200 && !built; run++) {
+	std::set<int> built;
+	for (int run = 0; run < 200; run++) {
 		std::vector<int> shops((size_t)max_st_idx + 1);
 		int n = get_shops(shops.data());
-		for (int i = 0; i < n; i++) built |= shops[i] == 9;
+		for (int i = 0; i < n; i++) built.insert(shops[i]);
 	}
-	EXPECT_TRUE(built) << "a dungeon town can have an egg dealer";
+	for (int kind : { 0, 1, 2, 3, 4, 9 }) EXPECT_TRUE(built.count(kind)) << "a dungeon town can build store kind " << kind;
 
 	s16b kept = dun_level;
 	for (int depth : { 0, 30 }) {
