@@ -157,13 +157,18 @@ void compact_monsters(int size)
 	}
 }
 
+s16b race_max_num(const monster_race *r)
+{
+	return (r->flags3 & RF3_UNIQUE_4) ? 4 : (r->flags1 & RF1_UNIQUE) ? 1 : 100;
+}
+
 void reset_race_numbers(void)
 {
 	for (int i = 1; r_info && i < max_r_idx; i++) {
 		monster_race *r = &r_info[i];
 		r->cur_num = 0;
 		r->on_saved = FALSE;
-		r->max_num = (r->flags3 & RF3_UNIQUE_4) ? 4 : (r->flags1 & RF1_UNIQUE) ? 1 : 100;
+		r->max_num = race_max_num(r);
 	}
 }
 

@@ -188,8 +188,11 @@ void compact_monsters_aux(int i1, int i2);
 void compact_monsters(int size);
 // Removes every monster without the side effects of a deletion.
 void wipe_m_list(void);
+// How many of a race may live at once: a unique one (four for the fourfold
+// ones), any other a hundred.
+s16b race_max_num(const monster_race *r);
 // Every race as a new character meets it: none alive, none on a kept level,
-// a unique once (four times for the fourfold ones), the others a hundred.
+// each as many as race_max_num allows.
 void reset_race_numbers(void);
 
 // ---- Race selection ----

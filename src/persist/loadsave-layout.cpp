@@ -30,6 +30,7 @@
 #include "player/xtra2.h"
 #include "town/quest.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstring>
 #include <ctime>
@@ -213,6 +214,9 @@ static void do_lore(monster_race *r_ptr, int flag)
 	do_byte(&saved, flag);
 	r_ptr->on_saved = saved != 0;
 	if (flag != LS_LOAD) return;
+	// A record empty when the file was written held a plain race's count: a
+	// unique added there since is still met only as often as it may be.
+	r_ptr->max_num = std::min(r_ptr->max_num, race_max_num(r_ptr));
 	// The memory never claims a flag the race lacks.
 	r_ptr->r_flags1 &= r_ptr->flags1;
 	r_ptr->r_flags2 &= r_ptr->flags2;

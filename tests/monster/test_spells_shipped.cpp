@@ -79,10 +79,11 @@ TEST_F(ShippedSpells, DeepCastersCastAndTheLevelHolds)
 			cptr fault = level_integrity_fault();
 			ASSERT_EQ(fault, nullptr) << "seed " << seed << " turn " << t << ": " << fault;
 		}
-		// Every cast is told, seen or not: count the breaths, spells and summons.
+		// Every cast is told, seen or not: count the breaths, spells and summons
+		// (in a room gone dark a breath is heard and a spell is a mutter).
 		int cast = 0;
 		for (const std::string &m : messages())
-			for (cptr word : { "ブレスを吐いた", "呪文を唱えた", "召喚した" }) cast += m.find(word) != std::string::npos;
+			for (cptr word : { "ブレスを吐", "呪文を唱えた", "つぶやい", "召喚した" }) cast += m.find(word) != std::string::npos;
 		EXPECT_GT(cast, 20) << "seed " << seed;
 		wipe_hooks();
 		EXPECT_GT(m_cnt + deaths, before + 10) << "seed " << seed; // the summons came

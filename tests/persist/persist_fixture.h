@@ -455,7 +455,7 @@ class PersistWorld : public TermTest {
 			r->r_flags9 = 0x1;
 			r->on_saved = TRUE;
 		}
-		for (int i = 1; i < max_r_idx; i++) r_info[i].max_num = (s16b)(i % 3);
+		for (int i = 1; i < max_r_idx; i++) r_info[i].max_num = std::min<s16b>((s16b)(i % 3), race_max_num(&r_info[i]));
 		monster_race *ghost = &r_info[max_r_idx - 1];
 		ghost->max_num = 1;
 		strnfmt(r_name + ghost->name, 64, "Ghost of Old Tester");
