@@ -1,18 +1,21 @@
 // The help pages that state the game's numbers: the pages the helppages
 // tool writes hold what the rows give now, every spell line holds its row's
-// numbers, and the hand-written quest page gives each quest's danger.
+// numbers, and the hand-written quest and building pages give each quest's
+// danger and each town's buildings.
 #include "support/world_fixture.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
 
 #include "core/types.h"
 #include "data/init2.h"
 #include "debug/wizard1.h"
+#include "core/japanese.h"
 #include "core/list-tvals.h"
 #include "data/limits.h"
 #include "magic/cmd5-spell.h"
@@ -118,4 +121,69 @@ TEST_F(HelpPages, QuestPageGivesEachQuestsDanger)
 		stated.erase(it);
 	}
 	EXPECT_TRUE(stated.empty()) << stated.size() << " names on the page are no quest";
+}
+
+// The building page's list of towns is written by hand: each town's line
+// names the buildings its map places, no more and no fewer.
+TEST_F(HelpPages, BuildingPageNamesTheBuildingsOfEachTown)
+{
+	// The town maps: which store kind each entrance letter opens, and the
+	// letters of each town's own map (the blocks that need a quest are ways
+	// into quests, not buildings).
+	std::map<char, int> kind_of;
+	std::map<int, std::set<int>> built;
+	std::ifstream maps("lib/edit/jp/t_info.txt", std::ios::binary);
+	ASSERT_TRUE(maps.good());
+	int town = 0;
+	for (std::string l; std::getline(maps, l);) {
+		int k = 0;
+		char c = 0;
+		if (sscanf(l.c_str(), "F:%c:74:3:0:0:0:0:0:%d", &c, &k) == 2) kind_of[c] = k;
+		if (!l.compare(0, 2, "?:")) town = sscanf(l.c_str(), "?:[EQU $TOWN %d]", &k) == 1 ? k : 0;
+		if (town && !l.compare(0, 2, "D:"))
+			for (char ch : l.substr(2))
+				if (kind_of.count(ch) && kind_of[ch] >= 10) built[town].insert(kind_of[ch]);
+	}
+	ASSERT_EQ(built.size(), 6u);
+
+	// The towns' names, from the overland areas that lead into them.
+	std::map<int, std::string> names;
+	for (int w = 1; w < max_wf_idx; w++)
+		if (built.count(wf_info[w].entrance)) names[wf_info[w].entrance] = wf_name + wf_info[w].jname;
+	ASSERT_EQ(names.size(), built.size());
+
+	// The page's lines: a town's name, then its buildings (going on over
+	// the lines that follow), up to a blank line.
+	std::ifstream in("lib/help/jp/buildings.txt", std::ios::binary);
+	std::map<int, std::string> listed;
+	int current = 0;
+	for (std::string l; std::getline(in, l);) {
+		if (l.empty() || !l.compare(0, 5, "~~~~~")) current = 0;
+		for (auto &[t, name] : names) {
+			if (l.compare(0, name.size() + 2, "  " + name)) continue;
+			current = t;
+			l = l.substr(name.size() + 2);
+		}
+		if (current) listed[current] += l;
+	}
+	for (auto &[t, kinds] : built) {
+		ASSERT_TRUE(listed.count(t)) << names[t] << " is not on the page";
+		// Split at "、", a character at a time.
+		std::set<std::string> words;
+		std::string word;
+		const std::string &text = listed[t];
+		for (size_t i = 0; i <= text.size();) {
+			size_t n = i < text.size() && iskanji(text[i]) ? 2 : 1;
+			if (i == text.size() || !text.compare(i, n, "、")) {
+				if (!word.empty()) words.insert(word);
+				word.clear();
+			} else if (text[i] != ' ') {
+				word += text.substr(i, n);
+			}
+			i += n;
+		}
+		std::set<std::string> expected;
+		for (int k : kinds) expected.insert(st_name + st_info[k].jname);
+		EXPECT_EQ(words, expected) << names[t];
+	}
 }
