@@ -187,3 +187,25 @@ TEST_F(HelpPages, BuildingPageNamesTheBuildingsOfEachTown)
 		EXPECT_EQ(words, expected) << names[t];
 	}
 }
+
+// The table of dungeons is written by hand: each depth range it gives is the
+// dungeon's own.
+TEST_F(HelpPages, DungeonTableGivesEachDungeonsDepths)
+{
+	std::ifstream in("lib/help/jp/dungeons.txt", std::ios::binary);
+	ASSERT_TRUE(in.good());
+	int rows = 0;
+	for (std::string l; std::getline(in, l);) {
+		for (int d = 1; d < max_d_idx; d++) {
+			cptr jname = d_name + d_info[d].jname;
+			std::string name = std::string("  ") + jname + " ";
+			if (!jname[0] || l.compare(0, name.size(), name)) continue;
+			int lo = 0, hi = 0;
+			ASSERT_EQ(sscanf(l.c_str() + name.size(), "%d - %d", &lo, &hi), 2) << l;
+			EXPECT_EQ(lo, d_info[d].mindepth) << l;
+			EXPECT_EQ(hi, d_info[d].maxdepth) << l;
+			rows++;
+		}
+	}
+	EXPECT_GE(rows, 20);
+}
