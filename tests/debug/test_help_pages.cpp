@@ -1,7 +1,8 @@
 // The help pages that state the game's numbers: the pages the helppages
 // tool writes hold what the rows give now, every spell line holds its row's
-// numbers, and the hand-written quest and building pages give each quest's
-// danger and each town's buildings.
+// numbers, and the hand-written pages give each quest's danger, each town's
+// buildings, each dungeon's depths and each class's realms as the game has
+// them.
 #include "support/world_fixture.h"
 
 #include <cstdio>
@@ -19,6 +20,7 @@
 #include "core/list-tvals.h"
 #include "data/limits.h"
 #include "magic/cmd5-spell.h"
+#include "magic/tables.h"
 #include "town/quest.h"
 
 namespace {
@@ -208,4 +210,54 @@ TEST_F(HelpPages, DungeonTableGivesEachDungeonsDepths)
 		}
 	}
 	EXPECT_GE(rows, 20);
+}
+
+// The realms page's table of classes is written by hand: each class's first
+// and second realms are the ones its row offers.
+TEST_F(HelpPages, RealmTableGivesEachClassItsRealms)
+{
+	auto realms_of = [](const u32b mask[2]) {
+		std::set<std::string> out;
+		for (int r = 1; r < MAX_REALM; r++)
+			if ((mask[0] | mask[1]) & (1UL << (r - 1))) out.insert(J_realm_names[r][0]);
+		return out;
+	};
+	// "、" between names, a character at a time; "なし" is none.
+	auto words = [](const std::string &text) {
+		std::set<std::string> out;
+		std::string word;
+		for (size_t i = 0; i <= text.size();) {
+			size_t n = i < text.size() && iskanji(text[i]) ? 2 : 1;
+			if (i == text.size() || !text.compare(i, n, "、")) {
+				if (!word.empty() && word != "なし") out.insert(word);
+				word.clear();
+			} else if (text[i] != ' ') {
+				word += text.substr(i, n);
+			}
+			i += n;
+		}
+		return out;
+	};
+	std::ifstream in("lib/help/jp/realms.txt", std::ios::binary);
+	ASSERT_TRUE(in.good());
+	int rows = 0;
+	for (std::string l; std::getline(in, l);) {
+		for (int c = 0; c < max_c_idx; c++) {
+			const player_class *cp = &class_info[c];
+			if (!cp->title) continue;
+			std::string name = std::string("  ") + (c_name + cp->jname);
+			// The columns: the class at 2, its first realms at 15, the second at 40.
+			if (l.size() < 40 || l.compare(0, name.size(), name) || l.find_first_not_of(' ', name.size()) != 15)
+				continue;
+			EXPECT_EQ(words(l.substr(15, 25)), realms_of(cp->Mrealm_choices)) << c_name + cp->title;
+			EXPECT_EQ(words(l.substr(40)), realms_of(cp->mrealm_choices)) << c_name + cp->title;
+			rows++;
+		}
+	}
+	int casters = 0;
+	for (int c = 0; c < max_c_idx; c++) {
+		const player_class *cp = &class_info[c];
+		casters += cp->title && (cp->Mrealm_choices[0] | cp->Mrealm_choices[1] | cp->mrealm_choices[0] | cp->mrealm_choices[1]);
+	}
+	EXPECT_EQ(rows, casters);
 }
