@@ -103,11 +103,8 @@ static void spell_realm_section(std::string &out, int realm)
 	realm_classes(out, realm);
 	int tval = TV_VALARIN_BOOK - REALM_VALARIN + realm;
 	for (int sval = 0; sval < BOOK_SVALS; sval++) {
-		for (int k = 1; k < max_k_idx; k++) {
-			if (k_info[k].tval != tval || k_info[k].sval != sval) continue;
-			spell_book_rows(out, realm, k);
-			break;
-		}
+		int k = spoiler_find_kind(tval, sval);
+		if (k) spell_book_rows(out, realm, k);
 	}
 	if (realm == REALM_ILLUSION) add(out, "\n  * の呪文は、幻術師でなければ覚えることも唱えることもできません。\n");
 	add(out, "\n  *****help.hlp*0[目次に戻る]\n");

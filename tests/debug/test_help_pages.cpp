@@ -87,9 +87,7 @@ TEST_F(HelpPages, EverySpellLineHoldsItsRowsNumbers)
 		for (int s = 0; s < rs->count; s++) {
 			const spell_row &r = rs->rows[s];
 			int tval = TV_VALARIN_BOOK - REALM_VALARIN + realm;
-			bool shelved = false;
-			for (int k = 1; k < max_k_idx; k++) shelved = shelved || (k_info[k].tval == tval && k_info[k].sval == r.book);
-			books += shelved && r.level < 99;
+			books += spoiler_find_kind(tval, r.book) && r.level < 99;
 		}
 	}
 	EXPECT_EQ(lines, books);
