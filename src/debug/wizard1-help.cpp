@@ -211,7 +211,10 @@ static void building_section(std::string &out, int kind)
 std::string help_building_page(void)
 {
 	std::string out = HELP_PAGE_MARK "\n";
-	for (int kind = HELP_FIRST_BUILDING; kind < max_st_idx; kind++) building_section(out, kind);
+	// The table leaves room above the kinds the data define: a kind without
+	// a name is none.
+	for (int kind = HELP_FIRST_BUILDING; kind < max_st_idx; kind++)
+		if (st_info[kind].name) building_section(out, kind);
 	add(out, "\n  *****help.hlp*0[目次に戻る]\n");
 	return out;
 }
