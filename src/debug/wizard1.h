@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdio>
+#include <string>
 
 #include "core/h-basic.h"
 
@@ -18,6 +19,17 @@ errr spoil_bateries(cptr fname);
 errr spoil_spells(cptr fname);
 errr spoil_mon_desc(cptr fname);
 errr spoil_mon_info(cptr fname);
+
+// The written halves of two help pages (debug/wizard1-help.cpp), in the
+// game's text, each opening with the mark line that ends the page's
+// hand-written head: every realm's books and spells with their level, mana
+// and failure and the class rows of book magic (spells.txt), and the powers
+// of every race, race modifier and class (powers.txt), and the actions of
+// every building with their prices (buildings.txt).
+#define HELP_PAGE_MARK "///// Everything below is written by the helppages tool."
+std::string help_spell_page(void);
+std::string help_power_page(void);
+std::string help_building_page(void);
 
 // ---- Shared by the writers (debug/wizard1.cpp) ----
 
