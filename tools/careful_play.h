@@ -366,9 +366,11 @@ inline void walk(int dir)
 }
 
 // Takes the stairs underfoot; TRUE when that took the turn or left the level.
-inline bool take_stairs(void)
+// Running away, it does not go down deeper than its level allows.
+inline bool take_stairs(bool running = false)
 {
 	int f = cave[py][px].feat;
+	if (f == FEAT_MORE && running && p_ptr->lev <= dun_level) return FALSE;
 	if (f == FEAT_MORE) do_cmd_go_down();
 	else if (f == FEAT_LESS) do_cmd_go_up();
 	else return FALSE;
@@ -475,7 +477,7 @@ inline void act(int &level_actions)
 	if (!threats.empty()) {
 		// The stairs are the way out; one faster than the character, or one
 		// it is cornered by, is fought where it stands.
-		if (take_stairs()) return;
+		if (take_stairs(true)) return;
 		int now = nearest_of(threats, py, px);
 		int d = step_towards([](int y, int x) { return cave[y][x].feat == FEAT_MORE || cave[y][x].feat == FEAT_LESS; });
 		if (d && nearest_of(threats, py + ddy[d], px + ddx[d]) < MIN(now, 2)) d = 0;
@@ -504,7 +506,7 @@ inline void act(int &level_actions)
 	// Struck by what it cannot see, it does not stay: it makes for the
 	// stairs and leaves.
 	if (unseen_harm) {
-		if (take_stairs()) return;
+		if (take_stairs(true)) return;
 		int d = step_towards([](int y, int x) { return cave[y][x].feat == FEAT_MORE || cave[y][x].feat == FEAT_LESS; });
 		if (!d) d = step_towards([](int y, int x) { return !known(y, x); });
 		if (d) {
