@@ -279,7 +279,7 @@ inline double damage_taken(const monster_type *m)
 		if (!b.method) continue;
 		sum += b.d_dice * (b.d_side + 1) / 2.0;
 		// Poison goes on hurting for some turns after the blow.
-		if (b.effect == RBE_POISON && !p_ptr->resist_pois) sum += 5.0;
+		if ((b.effect == RBE_POISON || b.effect == RBE_DISEASE) && !p_ptr->resist_pois) sum += 5.0;
 	}
 	double hit = std::max(0.5, std::min(0.95, 0.95 - (p_ptr->ac + p_ptr->to_a) / 200.0));
 	int ms = MAX(0, MIN(m->mspeed, 199)), ps = MAX(0, MIN(p_ptr->pspeed, 199));
