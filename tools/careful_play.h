@@ -366,11 +366,11 @@ inline void walk(int dir)
 }
 
 // Takes the stairs underfoot; TRUE when that took the turn or left the level.
-// Running away, it does not go down deeper than its level allows.
+// Running away, it goes down no deeper than level 2 or its own level.
 inline bool take_stairs(bool running = false)
 {
 	int f = cave[py][px].feat;
-	if (f == FEAT_MORE && running && p_ptr->lev <= dun_level) return FALSE;
+	if (f == FEAT_MORE && running && dun_level + 1 > MAX(2, p_ptr->lev)) return FALSE;
 	if (f == FEAT_MORE) do_cmd_go_down();
 	else if (f == FEAT_LESS) do_cmd_go_up();
 	else return FALSE;
