@@ -6,17 +6,26 @@
 // (the previous character's answers with the class changed), puts it on
 // level 1 of the first dungeon and plays it with a simple policy, one
 // action each time the character may act:
-//   - fight what it can: a seen monster of a level not above the
-//     character's plus one is walked up to and struck (one that never moves
-//     is walked round instead);
-//   - walk away from what it cannot: with such a monster within five grids,
-//     the step that leaves it farthest;
-//   - rest when hurt and nothing is in sight;
-//   - leave a swarm (five or more in sight) by the stairs;
-//   - explore towards the nearest unknown grid, and when nothing is left to
-//     explore (or the level has lasted long enough) take the stairs: down on
-//     levels 1 and 2, up again from level 3; a level without a way on that
-//     can be reached is left as a scroll of teleport level would leave it.
+//   - it wields its kit and lights a torch (a weapon its class cannot use
+//     well is put away), and changes a torch about to go out for a new one;
+//   - fight what it can: a seen monster it kills, by the odds of its blows
+//     against the monster's health and armour and of the monster's blows
+//     against it, with half its health left is walked up to and struck (one
+//     that never moves is walked round instead);
+//   - walk away from what it cannot, from three awake at once, from
+//     whatever is awake while it is hurt or afraid, and from what strikes it
+//     unseen: towards the stairs and off the level, else the step that leaves
+//     the nearest farthest; one much faster, or one it is cornered by, is
+//     fought where it stands;
+//   - drink a potion that cures wounds when close to death;
+//   - rest to full health while nothing awake is close;
+//   - explore towards the nearest unknown grid, digging rubble on the way;
+//     when nothing is left to explore, the level has lasted long enough or a
+//     swarm (five or more) is in sight, take the stairs: down while the
+//     character's level is above the dungeon's and the dungeon's below 3,
+//     else up; a level without a way on that can be reached has its dead
+//     ends searched for a hidden door and is then left as a scroll of
+//     teleport level would leave it.
 // The run ends at character level 5, at death, or when its actions are spent.
 #pragma once
 
@@ -30,6 +39,7 @@
 #include "game/cmd1.h"
 #include "game/cmd2.h"
 #include "game/cmd3.h"
+#include "game/cmd6.h"
 #include "game/dungeon.h"
 #include "map/cave.h"
 #include "map/generate.h"
@@ -37,9 +47,11 @@
 #include "monster/monster2.h"
 #include "object/object1.h"
 #include "object/object2.h"
+#include "object/pack.h"
 #include "platform/headless/main-hdl.h"
 #include "player/birth.h"
 #include "player/player.h"
+#include "player/panel.h"
 #include "player/tables.h"
 #include "player/target.h"
 #include "player/xtra1.h"
@@ -61,6 +73,7 @@ struct result {
 	bool died;
 	int level; // the character level at the end
 	int actions; // the actions taken
+	int depth; // the dungeon level at the end
 	std::string killer; // what killed it
 };
 
@@ -104,8 +117,9 @@ inline bool open_grid(int y, int x)
 	if (!in_bounds_inner(y, x)) return FALSE;
 	const cave_grid *c = &cave[y][x];
 	int f = c->mimic ? c->mimic : c->feat;
-	// Closed doors open when walked into.
-	if (f >= FEAT_DOOR_HEAD && f <= FEAT_DOOR_TAIL) return TRUE;
+	// Closed doors open when walked into, rubble is dug.
+	if ((f >= FEAT_DOOR_HEAD && f <= FEAT_DOOR_TAIL) || f == FEAT_RUBBLE) return TRUE;
+	if (f == FEAT_LESS || f == FEAT_MORE) return TRUE;
 	return player_can_enter((byte)f) && (f_info[f].flags1 & FF1_FLOOR);
 }
 
@@ -121,16 +135,53 @@ inline void note_seen(void)
 {
 	std::vector<char> &seen = seen_grids();
 	seen.resize((size_t)MAX_HGT * MAX_WID, 0);
+	seen[(size_t)py * MAX_WID + px] = 1;
 	for (int y = MAX(0, py - 3); y <= MIN(cur_hgt - 1, py + 3); y++)
 		for (int x = MAX(0, px - 3); x <= MIN(cur_wid - 1, px + 3); x++)
 			if (cave[y][x].info & (CAVE_MEMORISED | CAVE_PLAYER_LIT)) seen[(size_t)y * MAX_WID + x] = 1;
 }
+
+// What the policy keeps of the level it is on.
+struct level_memory {
+	s16b last_hp; // the health at the last action
+	int stair_steps; // steps taken towards stairs
+	int at[2]; // the grids of the last two actions
+	int back_and_forth; // actions that went back to the grid before last
+};
+
+inline level_memory &level_state(void)
+{
+	static level_memory m;
+	return m;
+}
+
+// The dead ends searched for a hidden door on this level.
+inline std::vector<char> &searched_grids(void)
+{
+	static std::vector<char> searched;
+	return searched;
+}
+
+// A known open grid with at most one open neighbour: where a hidden door
+// may go on.
+inline bool dead_end(int y, int x);
 
 inline bool known(int y, int x)
 {
 	std::vector<char> &seen = seen_grids();
 	if (cave[y][x].info & CAVE_MEMORISED) return TRUE;
 	return !seen.empty() && seen[(size_t)y * MAX_WID + x];
+}
+
+inline bool dead_end(int y, int x)
+{
+	if (!known(y, x) || !open_grid(y, x) || cave[y][x].feat == FEAT_RUBBLE) return FALSE;
+	int open = 0;
+	for (int i = 0; i < 8; i++) {
+		int ny = y + ddy_ddd[i], nx = x + ddx_ddd[i];
+		if (in_bounds_inner(ny, nx) && (!known(ny, nx) || open_grid(ny, nx))) open++;
+	}
+	return open <= 1;
 }
 
 // A grid next to a seen monster that never moves (it strikes what passes).
@@ -172,8 +223,9 @@ int step_towards(F want)
 			int ny = y + ddy_ddd[i], nx = x + ddx_ddd[i];
 			if (!in_bounds_inner(ny, nx)) continue;
 			int n = ny * cur_wid + nx;
-			if (from[n] >= 0 || (known(ny, nx) && !open_grid(ny, nx))) continue;
-			if (cave[ny][nx].m_idx > 0 && !want(ny, nx)) continue;
+			if (from[n] >= 0 || (known(ny, nx) && !open_grid(ny, nx) && !want(ny, nx))) continue;
+			int m = cave[ny][nx].m_idx;
+			if (m > 0 && m_list[m].ml && !want(ny, nx)) continue;
 			if (near_rooted(ny, nx) && !want(ny, nx)) continue;
 			from[n] = at;
 			queue.push_back(n);
@@ -193,15 +245,56 @@ inline void new_level(int d)
 	wipe_o_list();
 	wipe_m_list();
 	(void)generate_cave();
+	// The panel the level opens on, as the game places it: a monster
+	// outside it is never seen.
+	panel_bounds();
+	verify_panel();
 	seen_grids().assign((size_t)MAX_HGT * MAX_WID, 0);
+	searched_grids().assign((size_t)MAX_HGT * MAX_WID, 0);
+	level_state() = { p_ptr->chp, 0, { -1, -1 }, 0 };
 	p_ptr->update |= PU_VIEW | PU_LITE | PU_MONSTERS | PU_DISTANCE | PU_BONUS | PU_HP | PU_MANA;
 	handle_stuff();
 }
 
+// The character's blows a turn against a monster: the chance to hit its
+// armour times the weapon's average (bare hands count as 1d4).
+inline double damage_given(const monster_type *m)
+{
+	const object_type *w = &inventory[INVEN_WIELD];
+	const monster_race *r = race_info_idx(m->r_idx, m->ego);
+	double dice = w->k_idx ? w->dd * (w->ds + 1) / 2.0 + w->to_d : 2.5;
+	int chance = p_ptr->skill_thn + (p_ptr->to_h + (w->k_idx ? w->to_h : 0)) * 3;
+	double hit = chance > 0 ? 1.0 - (r->ac * 3 / 4.0) / chance : 0.0;
+	hit = std::max(0.12, std::min(0.95, hit));
+	return std::max(1, (int)p_ptr->num_blow) * hit * std::max(1.0, dice + p_ptr->to_d);
+}
+
+// A monster's blows against the character for each of the character's turns.
+inline double damage_taken(const monster_type *m)
+{
+	const monster_race *r = race_info_idx(m->r_idx, m->ego);
+	if (r->flags1 & RF1_NEVER_BLOW) return 0.0;
+	double sum = 0.0;
+	for (const monster_blow &b : r->blow) {
+		if (!b.method) continue;
+		sum += b.d_dice * (b.d_side + 1) / 2.0;
+		// Poison goes on hurting for some turns after the blow.
+		if ((b.effect == RBE_POISON || b.effect == RBE_DISEASE) && !p_ptr->resist_pois) sum += 5.0;
+	}
+	double hit = std::max(0.5, std::min(0.95, 0.95 - (p_ptr->ac + p_ptr->to_a) / 200.0));
+	int ms = MAX(0, MIN(m->mspeed, 199)), ps = MAX(0, MIN(p_ptr->pspeed, 199));
+	return sum * hit * extract_energy[ms] / MAX(1, extract_energy[ps]);
+}
+
+// A fight the character wins with half its health left: the turns its blows
+// need against the monster's health, times what the monster deals meanwhile.
+// A monster far above the character's level is never taken on.
 inline bool beatable(const monster_type *m)
 {
 	const monster_race *r = race_info_idx(m->r_idx, m->ego);
-	return r->level <= p_ptr->lev + 1;
+	if (r->level > p_ptr->lev + 2) return false;
+	double turns = m->hp / damage_given(m);
+	return turns * damage_taken(m) < p_ptr->chp * 0.5;
 }
 
 // A monster that never moves is left alone: it is walked round, never fought.
@@ -224,6 +317,15 @@ inline std::vector<int> seen_enemies(void)
 	return v;
 }
 
+// A grid one step takes at once: open floor or stairs, no door, no rubble
+// and nothing standing there.
+inline bool plain_step(int y, int x)
+{
+	if (!open_grid(y, x) || cave[y][x].m_idx) return FALSE;
+	int f = cave[y][x].mimic ? cave[y][x].mimic : cave[y][x].feat;
+	return !(f >= FEAT_DOOR_HEAD && f <= FEAT_DOOR_TAIL) && f != FEAT_RUBBLE;
+}
+
 // The step away from the threats that leaves the nearest farthest; 0 for
 // none better than standing.
 inline int step_away(const std::vector<int> &threats)
@@ -237,19 +339,24 @@ inline int step_away(const std::vector<int> &threats)
 	for (int d = 1; d <= 9; d++) {
 		if (d == 5) continue;
 		int y = py + ddy[d], x = px + ddx[d];
-		if (!open_grid(y, x) || cave[y][x].m_idx) continue;
+		if (!plain_step(y, x)) continue;
 		int n = nearest(y, x);
 		if (n > best) best = n, best_d = d;
 	}
 	return best_d;
 }
 
-// A step; a closed door on the way is opened, and a stuck one bashed.
+// A step; a closed door on the way is opened, a stuck one bashed, and
+// rubble dug.
 inline void walk(int dir)
 {
 	command_dir = (s16b)dir;
 	int y = py + ddy[dir], x = px + ddx[dir];
 	int f = cave[y][x].feat;
+	if (f == FEAT_RUBBLE && !cave[y][x].m_idx) {
+		do_cmd_tunnel();
+		return;
+	}
 	if (f >= FEAT_DOOR_HEAD && f <= FEAT_DOOR_TAIL && !cave[y][x].m_idx) {
 		if (f < FEAT_DOOR_HEAD + 8) do_cmd_open();
 		else do_cmd_bash();
@@ -258,57 +365,157 @@ inline void walk(int dir)
 	do_cmd_walk(FALSE);
 }
 
+// Takes the stairs underfoot; TRUE when that took the turn or left the level.
+// Running away, it goes down no deeper than level 2 or its own level.
+inline bool take_stairs(bool running = false)
+{
+	int f = cave[py][px].feat;
+	if (f == FEAT_MORE && running && dun_level + 1 > MAX(2, p_ptr->lev)) return FALSE;
+	if (f == FEAT_MORE) do_cmd_go_down();
+	else if (f == FEAT_LESS) do_cmd_go_up();
+	else return FALSE;
+	return energy_use || p_ptr->leaving;
+}
+
+inline int nearest_of(const std::vector<int> &v, int y, int x)
+{
+	int best = 999;
+	for (int i : v) best = std::min(best, (int)distance(y, x, m_list[i].fy, m_list[i].fx));
+	return best;
+}
+
+// A light about to go out is changed for a fresh one of the same kind
+// from the pack. TRUE when that took the turn.
+inline bool fresh_light(void)
+{
+	const object_type *lit = &inventory[INVEN_LITE];
+	if (!lit->k_idx || lit->timeout >= 100) return FALSE;
+	for (int i = 0; i < INVEN_PACK; i++) {
+		const object_type *o = &inventory[i];
+		if (o->k_idx != lit->k_idx || o->timeout < 100) continue;
+		char key[2] = { (char)('a' + i), 0 };
+		hdl_feed(key);
+		do_cmd_wield();
+		(void)hdl_pending();
+		return energy_use != 0;
+	}
+	return FALSE;
+}
+
+// A potion that cures wounds is drunk when the character is close to death
+// with a monster at it, or bleeding or poisoned. TRUE when that took the turn.
+inline bool cure_wounds(bool pressed)
+{
+	if (p_ptr->chp * 100 >= p_ptr->mhp * 35 || !(pressed || p_ptr->poisoned || p_ptr->cut)) return FALSE;
+	for (int i = 0; i < INVEN_PACK; i++) {
+		const object_type *o = &inventory[i];
+		if (!o->k_idx || o->tval != TV_POTION || !k_info[o->k_idx].name) continue;
+		std::string name = k_name + k_info[o->k_idx].name;
+		if (name.rfind("Cure", 0) != 0 || name.find("Wounds") == std::string::npos) continue;
+		char key[2] = { (char)('a' + i), 0 };
+		hdl_feed(key);
+		do_cmd_quaff_potion();
+		(void)hdl_pending();
+		return energy_use != 0;
+	}
+	return FALSE;
+}
+
 // One action of the policy; sets energy_use.
 inline void act(int &level_actions)
 {
 	energy_use = 0;
 	note_seen();
+	// Health lost since the last action with nothing in sight: something
+	// unseen is at it.
+	s16b &last_hp = level_state().last_hp;
+	bool unseen_harm = p_ptr->chp < last_hp && !p_ptr->poisoned && !p_ptr->cut;
+	last_hp = p_ptr->chp;
+	if (fresh_light()) return;
+	// Going back and forth between two grids for long is given up: the
+	// level is left.
+	level_memory &mem = level_state();
+	int grid = py * MAX_WID + px;
+	if (grid == mem.at[1] && grid != mem.at[0]) mem.back_and_forth++;
+	else if (grid != mem.at[0]) mem.back_and_forth = 0;
+	mem.at[1] = mem.at[0];
+	mem.at[0] = grid;
+	if (mem.back_and_forth > 40) {
+		energy_use = 100;
+		p_ptr->leaving = TRUE;
+		return;
+	}
 	std::vector<int> enemies = seen_enemies();
+	if (!enemies.empty()) unseen_harm = false;
+	bool hurt = p_ptr->chp * 10 < p_ptr->mhp * 6;
+	// Threats: what it cannot beat (a sleeping one only when close), and,
+	// while hurt, whatever is awake; the rest is prey.
 	std::vector<int> threats, prey;
+	bool awake_near = false;
+	int pack = 0;
+	for (int i : enemies)
+		if (!m_list[i].csleep && !rooted(&m_list[i]) && distance(py, px, m_list[i].fy, m_list[i].fx) <= 5) pack++;
+	// Afraid, it cannot strike; three awake at once are too many.
+	bool outmatched = p_ptr->afraid || pack >= 3;
 	for (int i : enemies) {
-		if (!beatable(&m_list[i]) || rooted(&m_list[i])) {
-			if (distance(py, px, m_list[i].fy, m_list[i].fx) <= 5) threats.push_back(i);
+		const monster_type *m = &m_list[i];
+		int dist = distance(py, px, m->fy, m->fx);
+		bool awake = !m->csleep && !rooted(m);
+		if (awake && dist <= 6) awake_near = true;
+		if (rooted(m) || !beatable(m) || (outmatched && awake && dist <= 6)) {
+			if (dist <= (m->csleep ? 2 : 6)) threats.push_back(i);
+		} else if (hurt && awake && dist <= 6) {
+			threats.push_back(i);
 		} else {
 			prey.push_back(i);
 		}
 	}
+	bool pressed = false;
+	for (int i : enemies)
+		if (!rooted(&m_list[i]) && distance(py, px, m_list[i].fy, m_list[i].fx) <= 1) pressed = true;
+	if (cure_wounds(pressed)) return;
 	if (!threats.empty()) {
-		int d = step_away(threats);
-		if (d) {
+		// The stairs are the way out; one faster than the character, or one
+		// it is cornered by, is fought where it stands.
+		if (take_stairs(true)) return;
+		int now = nearest_of(threats, py, px);
+		int d = step_towards([](int y, int x) { return cave[y][x].feat == FEAT_MORE || cave[y][x].feat == FEAT_LESS; });
+		if (d && nearest_of(threats, py + ddy[d], px + ddx[d]) < MIN(now, 2)) d = 0;
+		if (d && !plain_step(py + ddy[d], px + ddx[d])) d = 0;
+		if (!d) d = step_away(threats);
+		bool faster = false;
+		for (int i : threats)
+			if (distance(py, px, m_list[i].fy, m_list[i].fx) <= 1 && !rooted(&m_list[i]) && m_list[i].mspeed >= p_ptr->pspeed + 5)
+				faster = true;
+		if (d && !faster) {
 			walk(d);
 			if (energy_use) return;
 		}
 	}
-	bool hurt = p_ptr->chp * 10 < p_ptr->mhp * 6;
-	// An adjacent monster is struck, whatever it is, when there is no way off.
+	// An adjacent monster is struck, unless fear forbids it.
 	for (int i : enemies) {
+		if (p_ptr->afraid) break;
 		const monster_type *m = &m_list[i];
 		if (distance(py, px, m->fy, m->fx) > 1) continue;
-		// Running from one as fast only gives it free blows: it is fought.
-		bool outrun = m->mspeed < p_ptr->pspeed;
-		if (rooted(m) || ((!beatable(m) || (hurt && p_ptr->chp * 10 < p_ptr->mhp * 3)) && outrun)) {
-			int d = step_away({ i });
-			if (d) {
-				walk(d);
-				if (energy_use) return;
-			}
-		}
 		for (int d = 1; d <= 9; d++)
 			if (py + ddy[d] == m->fy && px + ddx[d] == m->fx) {
 				walk(d);
 				if (energy_use) return;
 			}
 	}
-	// Rest before the next fight while nothing awake is close.
-	bool awake_near = false;
-	for (int i : enemies)
-		if (!m_list[i].csleep && distance(py, px, m_list[i].fy, m_list[i].fx) <= 4) awake_near = true;
-	if (p_ptr->chp * 10 < p_ptr->mhp * 8 && !awake_near) {
-		resting = 1;
-		energy_use = 100;
-		return;
+	// Struck by what it cannot see, it does not stay: it makes for the
+	// stairs and leaves.
+	if (unseen_harm) {
+		if (take_stairs(true)) return;
+		int d = step_towards([](int y, int x) { return cave[y][x].feat == FEAT_MORE || cave[y][x].feat == FEAT_LESS; });
+		if (!d) d = step_towards([](int y, int x) { return !known(y, x); });
+		if (d) {
+			walk(d);
+			if (energy_use) return;
+		}
 	}
-	if (hurt && prey.empty()) {
+	// Rest to full health before going on, while nothing awake is close.
+	if (p_ptr->chp < p_ptr->mhp && !awake_near) {
 		resting = 1;
 		energy_use = 100;
 		return;
@@ -316,15 +523,18 @@ inline void act(int &level_actions)
 	if (!prey.empty() && enemies.size() < 5) {
 		int d = step_towards([](int y, int x) {
 			int m = cave[y][x].m_idx;
-			return m > 0 && m_list[m].ml && beatable(&m_list[m]) && !rooted(&m_list[m]);
+			return m > 0 && m_list[m].ml && is_friend(&m_list[m]) <= 0 && !rooted(&m_list[m]) && beatable(&m_list[m]);
 		});
 		if (d) {
 			walk(d);
 			if (energy_use) return;
 		}
 	}
-	// A swarm is not fought: the level is done.
-	bool done = level_actions > 1500 || enemies.size() >= 5;
+	// A swarm is not fought: the level is done; so is one that has lasted
+	// long enough with a way on known.
+	auto stair = [](int y, int x) { return cave[y][x].feat == FEAT_MORE || cave[y][x].feat == FEAT_LESS; };
+	bool on_stair = stair(py, px);
+	bool done = level_actions > 1200 || enemies.size() >= 5 || (level_actions > 400 && (on_stair || step_towards(stair)));
 	if (!done) {
 		int d = step_towards([](int y, int x) { return !known(y, x); });
 		if (d) {
@@ -332,26 +542,35 @@ inline void act(int &level_actions)
 			if (energy_use) return;
 		}
 	}
-	// The level is done: its stairs.
-	int want = dun_level < 3 ? FEAT_MORE : FEAT_LESS;
-	if (cave[py][px].feat == want) {
-		if (want == FEAT_MORE) do_cmd_go_down();
-		else do_cmd_go_up();
-		if (energy_use || p_ptr->leaving) return;
-	}
+	// The level is done: its stairs, down on levels 1 and 2 once the
+	// character's level is above the dungeon's, else up.
+	int want = dun_level < 3 && p_ptr->lev > dun_level ? FEAT_MORE : FEAT_LESS;
+	if (cave[py][px].feat == want && take_stairs()) return;
 	int d = step_towards([want](int y, int x) { return cave[y][x].feat == want; });
-	if (!d) d = step_towards([](int y, int x) { return cave[y][x].feat == FEAT_MORE || cave[y][x].feat == FEAT_LESS; });
+	if (!d) d = step_towards(stair);
+	// A way to the stairs that never arrives is given up.
+	if (d && ++level_state().stair_steps > 400) d = 0;
 	if (d) {
 		walk(d);
 		if (energy_use) return;
 	}
-	if (cave[py][px].feat == FEAT_MORE || cave[py][px].feat == FEAT_LESS) {
-		if (cave[py][px].feat == FEAT_MORE) do_cmd_go_down();
-		else do_cmd_go_up();
-		if (energy_use || p_ptr->leaving) return;
+	if (take_stairs()) return;
+	// No way on from what can be reached: each dead end is searched for a
+	// hidden door, and then the level is left as a scroll of teleport level
+	// would leave it.
+	std::vector<char> &searched = searched_grids();
+	if (level_state().stair_steps > 400) std::fill(searched.begin(), searched.end(), 10);
+	char &here = searched[(size_t)py * MAX_WID + px];
+	if (dead_end(py, px) && here < 10) {
+		here++;
+		do_cmd_search();
+		if (energy_use) return;
 	}
-	// No way on from what can be reached (rubble needs a digger): the level
-	// is left as a scroll of teleport level would leave it.
+	d = step_towards([&searched](int y, int x) { return dead_end(y, x) && searched[(size_t)y * MAX_WID + x] < 10; });
+	if (d) {
+		walk(d);
+		if (energy_use) return;
+	}
 	energy_use = 100;
 	p_ptr->leaving = TRUE;
 }
@@ -382,6 +601,14 @@ inline result run(int c, u32b seed, int max_actions)
 		hdl_feed(key);
 		do_cmd_wield();
 		(void)hdl_pending();
+	}
+	// A weapon the class cannot use well is put away: bare hands do better.
+	p_ptr->update |= PU_BONUS;
+	handle_stuff();
+	if (p_ptr->icky_wield && inventory[INVEN_WIELD].k_idx) {
+		(void)inven_takeoff(INVEN_WIELD, 255, FALSE);
+		p_ptr->update |= PU_BONUS;
+		handle_stuff();
 	}
 	character_generated = TRUE;
 	character_dungeon = TRUE;
@@ -428,6 +655,7 @@ inline result run(int c, u32b seed, int max_actions)
 		if (p_ptr->lev >= 5) break;
 	}
 	r.level = p_ptr->lev;
+	r.depth = dun_level;
 	r.reached = p_ptr->lev >= 5;
 	r.died = death;
 	if (death) r.killer = died_from;
@@ -438,3 +666,4 @@ inline result run(int c, u32b seed, int max_actions)
 }
 
 } // namespace careful
+

@@ -2,8 +2,9 @@
 // prints, per class, how many reach character level 5, how many die and
 // what kills them most (the policy: tools/careful_play.h).
 //
-//   carefulplay [-s seed] [-n seeds] [-a actions] [-c class]
+//   carefulplay [-s seed] [-n seeds] [-a actions] [-c class] [-v messages]
 //
+// With -v every run is printed too, and a death with its last messages.
 // Run from the build directory (the library tree lib/ beside it). Each
 // character of class c with seed i plays at most -a actions (default 3000)
 // with the generator started from seed + 1000 * c + i.
@@ -28,16 +29,17 @@ extern "C" const char *__asan_default_options()
 int main(int argc, char **argv)
 {
 	unsigned seed = 1;
-	int seeds = 5, actions = 3000, only = -1;
+	int seeds = 5, actions = 3000, only = -1, verbose = -1;
 	int opt;
-	while ((opt = getopt(argc, argv, "s:n:a:c:")) != -1) {
+	while ((opt = getopt(argc, argv, "s:n:a:c:v:")) != -1) {
 		switch (opt) {
 		case 's': seed = (unsigned)std::strtoul(optarg, nullptr, 10); break;
 		case 'n': seeds = std::atoi(optarg); break;
 		case 'a': actions = std::atoi(optarg); break;
 		case 'c': only = std::atoi(optarg); break;
+		case 'v': verbose = std::atoi(optarg); break;
 		default:
-			std::fprintf(stderr, "usage: carefulplay [-s seed] [-n seeds] [-a actions] [-c class]\n");
+			std::fprintf(stderr, "usage: carefulplay [-s seed] [-n seeds] [-a actions] [-c class] [-v messages]\n");
 			return 2;
 		}
 	}
@@ -60,7 +62,14 @@ int main(int argc, char **argv)
 		std::map<std::string, int> killers;
 		for (int i = 0; i < seeds; i++) {
 			world_wipe();
-			careful::result r = careful::run(c, seed + 1000u * (unsigned)c + (unsigned)i, actions);
+			unsigned at = seed + 1000u * (unsigned)c + (unsigned)i;
+			careful::result r = careful::run(c, at, actions);
+			if (verbose >= 0) {
+				std::printf("  seed %u: level %d, depth %d, %d actions%s%s\n", at, r.level, r.depth, r.actions,
+				    r.died ? ", killed by " : "", r.died ? r.killer.c_str() : "");
+				for (int m = r.died ? MIN(verbose, message_num() - 1) : -1; m >= 0; m--)
+					std::printf("    %s\n", message_str(m));
+			}
 			reached += r.reached;
 			died += r.died;
 			if (r.died) killers[r.killer]++;

@@ -1,6 +1,8 @@
 // Tunnelling: one attempt a turn, the digging skill against a range that
 // depends on the feature; success turns the grid into floor (or a felled
 // tree, or the dungeon's own floor for rubble) and may uncover treasure.
+// Rubble needs no digger and falls within ten attempts, so that no part of a
+// level is cut off from its stairs for a character without one.
 #include "game/cmd2.h"
 
 #include "core/message.h"
@@ -61,6 +63,26 @@ int digging_needed(int feat)
 	case FEAT_RUBBLE: return Rand_div(200);
 	default: return 30 + Rand_div(1200);
 	}
+}
+
+// Rubble gives way to bare hands as well as to a digger, and each failed
+// attempt on the same heap loosens it: the roll shrinks by a tenth each time,
+// so that the tenth attempt clears it whatever the digging skill. The heap is
+// known by its grid and the turn its level was made.
+const int RUBBLE_TRIES = 10;
+struct rubble_work {
+	int y, x;
+	s32b level_turn;
+	int failed;
+};
+rubble_work rubble_dug = { -1, -1, 0, 0 };
+
+int rubble_needed(int y, int x)
+{
+	rubble_work &w = rubble_dug;
+	if (w.y != y || w.x != x || w.level_turn != old_turn) w = { y, x, old_turn, 0 };
+	int left = MAX(0, RUBBLE_TRIES - 1 - w.failed);
+	return digging_needed(FEAT_RUBBLE) * left / (RUBBLE_TRIES - 1);
 }
 
 bool is_tree(int feat)
@@ -143,7 +165,7 @@ bool do_cmd_tunnel_aux(int y, int x, int)
 {
 	cave_grid *c_ptr = &cave[y][x];
 	int feat = c_ptr->feat;
-	if (!sand_vein(feat) && inventory[INVEN_TOOL].tval != TV_DIGGING) {
+	if (!sand_vein(feat) && feat != FEAT_RUBBLE && inventory[INVEN_TOOL].tval != TV_DIGGING) {
 		msg_print("穴を掘る道具を装備していない。");
 		return FALSE;
 	}
@@ -156,9 +178,12 @@ bool do_cmd_tunnel_aux(int y, int x, int)
 		return FALSE;
 	}
 	bool more = FALSE;
-	if (p_ptr->skill_dig > digging_needed(feat)) {
+	int needed = feat == FEAT_RUBBLE ? rubble_needed(y, x) : digging_needed(feat);
+	if (p_ptr->skill_dig > needed) {
+		if (feat == FEAT_RUBBLE) rubble_dug = { -1, -1, 0, 0 };
 		tunnel_through(y, x, feat);
 	} else {
+		if (feat == FEAT_RUBBLE) rubble_dug.failed++;
 		bool hidden = feat > FEAT_DOOR_TAIL && !is_tree(feat) && !is_vein_or_granite(feat) && feat != FEAT_RUBBLE;
 		msg_print(tunnel_text(hidden && c_ptr->mimic ? c_ptr->mimic : feat));
 		more = TRUE;

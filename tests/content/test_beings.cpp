@@ -413,7 +413,9 @@ TEST_F(Beings, MonsterEgos)
 
 // What a new character meets on the first levels: a breeding swarm stays one
 // kind (vermin take no ego but the lesser one), and an ego that drains
-// experience is rare there.
+// experience, or that gives a shallow monster what kills a new character at
+// a distance or out of reach (a bolt, a ball, a breath, paralysis, a summons,
+// a wound spell, or a great burst of speed), is rare there.
 TEST_F(Beings, ShallowMonstersRarelyCarryEgos)
 {
 	int lesser = 0;
@@ -425,9 +427,17 @@ TEST_F(Beings, ShallowMonstersRarelyCarryEgos)
 			if (b.effect >= RBE_EXP_10 && b.effect <= RBE_EXP_80) return true;
 		return false;
 	};
+	auto deadly = [](int r, int e) {
+		const monster_race base = r_info[r];
+		const monster_race *eff = race_info_idx(r, e);
+		const u32b balls = 0x1FFu, wounds = 7u << 13, bolts = 0x3FFu << 16, hold = 1u << 31;
+		const u32b summons = (1u << 3) | (0x7FFFFu << 13);
+		return (eff->flags4 & ~base.flags4) || (eff->flags5 & ~base.flags5 & (balls | wounds | bolts | hold)) ||
+		       (eff->flags6 & ~base.flags6 & summons) || eff->speed >= base.speed + 10;
+	};
 	s16b kept = dun_level;
 	Rand_state_init(41);
-	int breeders = 0, picks = 0, drained = 0;
+	int breeders = 0, picks = 0, drained = 0, deadlier = 0;
 	for (int r = 1; r < max_r_idx; r++) {
 		const monster_race *r_ptr = &r_info[r];
 		if (!r_ptr->name || r_ptr->level < 1 || r_ptr->level > 3 || (r_ptr->flags1 & RF1_UNIQUE)) continue;
@@ -436,6 +446,7 @@ TEST_F(Beings, ShallowMonstersRarelyCarryEgos)
 			for (int i = 0; i < 300; i++, picks++) {
 				int e = pick_ego_monster(r);
 				if (e && drains(e)) drained++;
+				if (e && deadly(r, e)) deadlier++;
 				if (r_ptr->flags4 & RF4_MULTIPLY) {
 					EXPECT_TRUE(e == 0 || e == lesser) << r_name + r_ptr->name << " " << re_name + re_info[e].name;
 				}
@@ -446,6 +457,7 @@ TEST_F(Beings, ShallowMonstersRarelyCarryEgos)
 	dun_level = kept;
 	EXPECT_GT(breeders, 2);
 	EXPECT_LT(drained * 1000, picks * 2) << drained << " of " << picks; // under 2 in 1000
+	EXPECT_LT(deadlier * 100, picks) << deadlier << " of " << picks; // under 1 in 100
 }
 
 TEST_F(Beings, DungeonsTheCodeNamesByNumber)

@@ -61,12 +61,21 @@ TEST_F(GameTurns, AThousandTurnsKeepTheLevelConsistent)
 		// The most monsters near the player after any pass: a blow of nexus
 		// may throw the player far away, and the pack must come again.
 		int most_near = 0;
+		s16b level = dun_level;
 		for (int t = 0; t < 1000; t++) {
 			p_ptr->mhp = p_ptr->chp = 30000;
 			// A blast at the mind wears the sanity down as the blows wear the
 			// hit points: a level-1 mind would break at the first one.
 			p_ptr->msane = p_ptr->csane = 30000;
-			ASSERT_FALSE(dungeon_turn()) << "seed " << seed << " turn " << t;
+			bool left = dungeon_turn();
+			// A monster's magic may send the player through the floor: the
+			// player is kept on this level, which must still hold together.
+			if (left && p_ptr->leaving && !death) {
+				p_ptr->leaving = FALSE;
+				dun_level = level;
+				left = FALSE;
+			}
+			ASSERT_FALSE(left) << "seed " << seed << " turn " << t;
 			cptr fault = level_integrity_fault();
 			ASSERT_EQ(fault, nullptr) << "seed " << seed << " turn " << t << ": " << fault;
 			int near = 0;

@@ -4,6 +4,7 @@
 #include "support/world_fixture.h"
 
 #include "core/util.h"
+#include "core/z-rand.h"
 #include "data/init2.h"
 #include "data/limits.h"
 #include "game/cmd1.h"
@@ -16,6 +17,8 @@
 #include "object/object2.h"
 #include "player/player.h"
 #include "player/xtra1.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -241,6 +244,46 @@ TEST_F(Moving, DiggingNeedsATool)
 	command_dir = 6;
 	do_cmd_tunnel();
 	EXPECT_TRUE(cave_floor_grid(&cave[10][31]));
+}
+
+// Rubble needs no digger: the weakest bare hands clear a heap within ten
+// attempts, each a turn, and a heap half dug keeps its progress while another
+// is begun only from the start.
+TEST_F(Moving, RubbleFallsToBareHandsWithinTenAttempts)
+{
+	ASSERT_EQ(inventory[INVEN_TOOL].k_idx, 0);
+	p_ptr->skill_dig = 1;
+	int longest = 0;
+	for (int heap = 0; heap < 30; heap++) {
+		set_feat(10, 31, FEAT_RUBBLE);
+		int tries = 0;
+		while (cave[10][31].feat == FEAT_RUBBLE && tries < 20) {
+			energy_use = 0;
+			bool more = do_cmd_tunnel_aux(10, 31, 6);
+			EXPECT_EQ(energy_use, 100);
+			EXPECT_EQ(more, cave[10][31].feat == FEAT_RUBBLE);
+			tries++;
+		}
+		EXPECT_LE(tries, 10) << "heap " << heap;
+		longest = std::max(longest, tries);
+	}
+	EXPECT_EQ(longest, 10) << "skill 1 wins the roll only when the heap has loosened";
+	EXPECT_TRUE(said("岩石をくずした。"));
+
+	// Nine failed attempts loosen a heap for the tenth; an attempt on another
+	// heap between them starts the count again.
+	Rand_state_init(7);
+	set_feat(10, 31, FEAT_RUBBLE);
+	set_feat(10, 29, FEAT_RUBBLE);
+	for (int other = 0; other < 2; other++) {
+		p_ptr->skill_dig = 0; // below the floor of 1: no roll is won
+		for (int i = 0; i < 9; i++) (void)do_cmd_tunnel_aux(10, 31, 6);
+		if (other) (void)do_cmd_tunnel_aux(10, 29, 4);
+		p_ptr->skill_dig = 1;
+		(void)do_cmd_tunnel_aux(10, 31, 6);
+		EXPECT_EQ(cave[10][31].feat == FEAT_RUBBLE, other == 1) << (other ? "the count began again" : "the tenth clears it");
+		set_feat(10, 31, FEAT_RUBBLE);
+	}
 }
 
 TEST_F(Moving, AWeakDiggerNeverFellsATree)

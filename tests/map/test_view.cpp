@@ -111,6 +111,45 @@ TEST_F(ViewTest, LightRadius)
 	EXPECT_FALSE(lit(30, 100));
 }
 
+// What the map keeps of a floor once the light moves on: a floor lit by the
+// room is kept; one lit only by the character's own light is kept only with
+// view_torch_grids, and a wall beside the way is kept either way.
+TEST_F(ViewTest, AFloorIsKeptByTheLightThatShowedIt)
+{
+	bool kept_torch = view_torch_grids, kept_perma = view_perma_grids;
+	view_perma_grids = TRUE;
+	for (bool torch : { false, true }) {
+		// A fresh level, as a level change leaves it: both sets empty.
+		forget_lite();
+		forget_view();
+		make_level(MAX_HGT, MAX_WID);
+		view_torch_grids = torch;
+		cave[31][101].feat = TF_GRANITE;
+		cave[29][106].info |= CAVE_LIT; // a lit room's floor, in sight
+		place_player(30, 100);
+		p_ptr->cur_lite = 1;
+		update_view();
+		update_lite();
+		ASSERT_TRUE(lit(30, 101));
+		place_player(30, 110);
+		update_view();
+		update_lite();
+		SCOPED_TRACE(torch ? "view_torch_grids on" : "view_torch_grids off");
+		EXPECT_EQ((cave[30][101].info & CAVE_MEMORISED) != 0, torch);
+		EXPECT_EQ((cave[30][100].info & CAVE_MEMORISED) != 0, torch) << "the grid stood on";
+		EXPECT_TRUE(cave[31][101].info & CAVE_MEMORISED) << "the wall";
+		EXPECT_TRUE(cave[29][106].info & CAVE_MEMORISED) << "the lit floor";
+		byte a, ta, ea;
+		char c, tc, ec;
+		map_info(30, 101, &a, &c, &ta, &tc, &ea, &ec);
+		EXPECT_EQ(c, torch ? '.' : ' ');
+	}
+	view_torch_grids = kept_torch;
+	view_perma_grids = kept_perma;
+	p_ptr->cur_lite = 0;
+	update_lite();
+}
+
 TEST_F(ViewTest, WhatAGridLooksLike)
 {
 	place_player(30, 100);
