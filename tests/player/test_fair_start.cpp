@@ -83,7 +83,9 @@ TEST_F(FairStart, EveryKitFitsTheFirstHour)
 			if (k_ptr->tval == TV_SWORD || k_ptr->tval == TV_HAFTED || k_ptr->tval == TV_POLEARM || k_ptr->tval == TV_AXE) {
 				EXPECT_LE(k_ptr->cost, 400) << name;
 				// A class that fights badly with an edge starts with a blunt weapon.
-				if (cp->flags1 & PR1_BLESS_WEAPON) EXPECT_EQ(k_ptr->tval, TV_HAFTED) << name;
+				if (cp->flags1 & PR1_BLESS_WEAPON) {
+					EXPECT_EQ(k_ptr->tval, TV_HAFTED) << name;
+				}
 			}
 		}
 	}
