@@ -203,15 +203,28 @@ static bool race_available(int n)
 }
 
 // The weights cumulated in table order, so that a draw is a binary search;
-// made again whenever anything a weight depends on has changed.
-static std::vector<s32b> race_cum;
-static struct {
+// made again whenever anything a weight depends on has changed. The last
+// few states are kept, as the draws go back and forth between a few filters
+// (the level's, a summon's, the escorts').
+struct race_sum_key {
 	const alloc_row *table;
 	int size;
 	unsigned generation;
 	int dun_level, dungeon_type;
 	bool summon, wexmire, vosk, orlimar, mirthwyn;
-} race_key;
+
+	bool operator==(const race_sum_key &) const = default;
+};
+
+#define RACE_SUMS_KEPT 8
+
+static struct race_sum_state {
+	race_sum_key key;
+	std::vector<s32b> cum;
+	bool used;
+} race_sums_kept[RACE_SUMS_KEPT];
+static int race_sums_next;
+static const s32b *race_cum;
 
 // The rule shares by table row, for the dungeon they were worked out in.
 static std::vector<byte> race_share;
@@ -250,21 +263,27 @@ static void race_sums(void)
 {
 	// The dungeon's rules hold below the surface and not for summons.
 	bool rules = !summon_hack && dun_level && d_info;
-	bool shares_new = rules && race_shares();
-	bool same = !shares_new && race_key.table == alloc_race_table && race_key.size == alloc_race_size &&
-		race_key.generation == race_prep_generation && race_key.dun_level == dun_level &&
-		race_key.dungeon_type == dungeon_type && race_key.summon == summon_hack &&
-		race_key.wexmire == wexmire_monsters && race_key.vosk == vosk_monsters &&
-		race_key.orlimar == orlimar_monsters && race_key.mirthwyn == mirthwyn_monsters;
-	if (same) return;
-	race_key = { alloc_race_table, alloc_race_size, race_prep_generation, dun_level, dungeon_type, summon_hack,
-		wexmire_monsters, vosk_monsters, orlimar_monsters, mirthwyn_monsters };
-	race_cum.assign((size_t)MAX(alloc_race_size, 0), 0);
+	if (rules && race_shares())
+		for (race_sum_state &k : race_sums_kept) k.used = FALSE;
+	race_sum_key key = { alloc_race_table, alloc_race_size, race_prep_generation, dun_level, dungeon_type,
+		summon_hack, wexmire_monsters, vosk_monsters, orlimar_monsters, mirthwyn_monsters };
+	for (race_sum_state &k : race_sums_kept) {
+		if (k.used && k.key == key) {
+			race_cum = k.cum.data();
+			return;
+		}
+	}
+	race_sum_state *k = &race_sums_kept[race_sums_next];
+	race_sums_next = (race_sums_next + 1) % RACE_SUMS_KEPT;
+	k->key = key;
+	k->used = TRUE;
+	k->cum.assign((size_t)MAX(alloc_race_size, 0), 0);
 	s32b sum = 0;
 	for (int n = 0; n < alloc_race_size; n++) {
 		sum += race_weight(&alloc_race_table[n], rules ? race_share[(size_t)n] : 100);
-		race_cum[(size_t)n] = sum;
+		k->cum[(size_t)n] = sum;
 	}
+	race_cum = k->cum.data();
 }
 
 // A row by one weighted draw over the first n rows (whose weights sum to
@@ -274,7 +293,7 @@ static int pick_row(int n, s32b total)
 	// Drawing again on a used-up unique gives each other row its own share.
 	for (int tries = 0; tries < 100; tries++) {
 		s32b value = rand_int(total);
-		int i = (int)(std::upper_bound(race_cum.begin(), race_cum.begin() + n, value) - race_cum.begin());
+		int i = (int)(std::upper_bound(race_cum, race_cum + n, value) - race_cum);
 		if (i >= n) i = n - 1;
 		if (race_available(i)) return i;
 	}
