@@ -44,7 +44,8 @@ static void classify_feats(void)
 // Each grid's class, with the mark of the grids the flood has reached, and
 // the flood's work list.
 static byte grid_class[MAX_HGT][MAX_WID];
-static coord pending[MAX_HGT * MAX_WID];
+// One more than the grids: a neighbour not taken is still written at the end.
+static coord pending[MAX_HGT * MAX_WID + 1];
 
 static void flood_from_player(void)
 {
@@ -70,12 +71,15 @@ static void flood_from_player(void)
 		}
 		int y0 = MAX(c.y - 1, 0), y1 = MIN(c.y + 1, cur_hgt - 1);
 		int x0 = MAX(c.x - 1, 0), x1 = MIN(c.x + 1, cur_wid - 1);
+		// Without branches: whether a neighbour is taken is a coin toss to
+		// the processor.
 		for (int y = y0; y <= y1; y++) {
 			byte *row = grid_class[y];
 			for (int x = x0; x <= x1; x++) {
-				if ((row[x] & (GRID_WALK | GRID_REACHED)) != GRID_WALK) continue;
-				row[x] |= GRID_REACHED;
-				pending[n++] = { (byte)y, (byte)x };
+				int take = (row[x] & (GRID_WALK | GRID_REACHED)) == GRID_WALK;
+				row[x] |= (byte)(take << 7);
+				pending[n] = { (byte)y, (byte)x };
+				n += take;
 			}
 		}
 	}
@@ -114,7 +118,10 @@ void level_reach_of(level_reach *r)
 		const byte *row = grid_class[y];
 		for (int x = 0; x < cur_wid; x++) {
 			byte c = row[x];
-			if (!(c & (GRID_UP | GRID_DOWN | GRID_EXIT | GRID_OPEN))) continue;
+			// Open floor is most of a level: counted without a branch.
+			r->open += (c & GRID_OPEN) != 0;
+			r->open_reached += (c & (GRID_OPEN | GRID_REACHED)) == (GRID_OPEN | GRID_REACHED);
+			if (!(c & (GRID_UP | GRID_DOWN | GRID_EXIT))) continue;
 			bool reached = (c & GRID_REACHED) != 0;
 			if (c & GRID_UP) r->up++;
 			if (c & GRID_DOWN) r->down++;
@@ -126,10 +133,6 @@ void level_reach_of(level_reach *r)
 				if (cave[y][x].info & CAVE_VAULT) r->stairs_unreached_vault++;
 			}
 			if ((c & GRID_EXIT) && reached) r->exits_reached++;
-			if (c & GRID_OPEN) {
-				r->open++;
-				if (reached) r->open_reached++;
-			}
 		}
 	}
 	r->edge_reached = edge_reached();
