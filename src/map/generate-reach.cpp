@@ -44,9 +44,37 @@ static void classify_feats(void)
 // Each grid's class, with the mark of the grids the flood has reached, and
 // the flood's work list.
 static byte grid_class[MAX_HGT][MAX_WID];
-// One more than the grids: a neighbour not taken is still written at the end.
-static coord pending[MAX_HGT * MAX_WID + 1];
+static coord pending[MAX_HGT * MAX_WID];
+static int pending_n;
 
+static inline bool open_to_flood(byte c)
+{
+	return (c & (GRID_WALK | GRID_REACHED)) == GRID_WALK;
+}
+
+static inline void flood_push(int y, int x)
+{
+	grid_class[y][x] |= GRID_REACHED;
+	pending[pending_n++] = { (byte)y, (byte)x };
+}
+
+// Marks the first grid of every run of open grids in row y between x0 and
+// x1 as the start of a run still to be walked.
+static void flood_row(int y, int x0, int x1)
+{
+	const byte *row = grid_class[y];
+	bool in_run = FALSE;
+	for (int x = x0; x <= x1; x++) {
+		bool open = open_to_flood(row[x]);
+		if (open && !in_run) flood_push(y, x);
+		in_run = open;
+	}
+}
+
+// The flood goes along rows: from each grid taken, the run of open grids
+// it stands in, then the runs beside that run in the rows above and below,
+// whose first grids are taken in turn. The grids reached are those an
+// eight-way walk from the player reaches.
 static void flood_from_player(void)
 {
 	for (int y = 0; y < cur_hgt; y++) {
@@ -55,33 +83,24 @@ static void flood_from_player(void)
 	}
 	if (!in_bounds_full(py, px)) return;
 
-	int n = 0;
-	pending[n++] = { (byte)py, (byte)px };
-	grid_class[py][px] |= GRID_REACHED;
-	while (n > 0) {
-		coord c = pending[--n];
+	pending_n = 0;
+	flood_push(py, px);
+	while (pending_n > 0) {
+		coord c = pending[--pending_n];
+		byte *row = grid_class[c.y];
+		int xl = c.x, xr = c.x;
+		while (xl > 0 && open_to_flood(row[xl - 1])) row[--xl] |= GRID_REACHED;
+		while (xr < cur_wid - 1 && open_to_flood(row[xr + 1])) row[++xr] |= GRID_REACHED;
 		// A gate takes the player to its partner.
-		if (grid_class[c.y][c.x] & GRID_GATE) {
-			const cave_grid *g = &cave[c.y][c.x];
+		for (int x = xl; x <= xr; x++) {
+			if (!(row[x] & GRID_GATE)) continue;
+			const cave_grid *g = &cave[c.y][x];
 			int ty = (g->special >> 8) & 0xFF, tx = g->special & 0xFF;
-			if (in_bounds_full(ty, tx) && !(grid_class[ty][tx] & GRID_REACHED)) {
-				grid_class[ty][tx] |= GRID_REACHED;
-				pending[n++] = { (byte)ty, (byte)tx };
-			}
+			if (in_bounds_full(ty, tx) && !(grid_class[ty][tx] & GRID_REACHED)) flood_push(ty, tx);
 		}
-		int y0 = MAX(c.y - 1, 0), y1 = MIN(c.y + 1, cur_hgt - 1);
-		int x0 = MAX(c.x - 1, 0), x1 = MIN(c.x + 1, cur_wid - 1);
-		// Without branches: whether a neighbour is taken is a coin toss to
-		// the processor.
-		for (int y = y0; y <= y1; y++) {
-			byte *row = grid_class[y];
-			for (int x = x0; x <= x1; x++) {
-				int take = (row[x] & (GRID_WALK | GRID_REACHED)) == GRID_WALK;
-				row[x] |= (byte)(take << 7);
-				pending[n] = { (byte)y, (byte)x };
-				n += take;
-			}
-		}
+		int x0 = MAX(xl - 1, 0), x1 = MIN(xr + 1, cur_wid - 1);
+		if (c.y > 0) flood_row(c.y - 1, x0, x1);
+		if (c.y < cur_hgt - 1) flood_row(c.y + 1, x0, x1);
 	}
 }
 
@@ -114,13 +133,14 @@ void level_reach_of(level_reach *r)
 	classify_feats();
 	flood_from_player();
 
+	// Open floor is most of a level: counted without a branch, in locals.
+	int open = 0, open_reached = 0;
 	for (int y = 0; y < cur_hgt; y++) {
 		const byte *row = grid_class[y];
 		for (int x = 0; x < cur_wid; x++) {
 			byte c = row[x];
-			// Open floor is most of a level: counted without a branch.
-			r->open += (c & GRID_OPEN) != 0;
-			r->open_reached += (c & (GRID_OPEN | GRID_REACHED)) == (GRID_OPEN | GRID_REACHED);
+			open += (c & GRID_OPEN) != 0;
+			open_reached += (c & (GRID_OPEN | GRID_REACHED)) == (GRID_OPEN | GRID_REACHED);
 			if (!(c & (GRID_UP | GRID_DOWN | GRID_EXIT))) continue;
 			bool reached = (c & GRID_REACHED) != 0;
 			if (c & GRID_UP) r->up++;
@@ -135,6 +155,8 @@ void level_reach_of(level_reach *r)
 			if ((c & GRID_EXIT) && reached) r->exits_reached++;
 		}
 	}
+	r->open = open;
+	r->open_reached = open_reached;
 	r->edge_reached = edge_reached();
 }
 
