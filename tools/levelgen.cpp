@@ -2,7 +2,7 @@
 //
 //   levelgen [-L libdir] [-K kind] [-d dungeon] [-l level] [-y row] [-x column]
 //            [-t town] [-s seed] [-k kept_seed] [-n count] [-c 0|1] [-m races]
-//            [-p count]
+//            [-p count] [-C 0|1]
 //
 // Kinds: dungeon (the default: level -l of dungeon -d), town (town -t of the
 // surface), wild (the wilderness area at overland row -y, column -x),
@@ -25,7 +25,8 @@
 // seed, seed + 1, ...) at level -l of dungeon -d, where dungeon 0 stands
 // for every dungeon and level 0 for every depth of it, and prints the median
 // and 99th percentile time of each dungeon and depth, then the slowest
-// places.
+// places. -C 1 times with the processor time the tool was given instead of
+// the wall clock, which is steadier on a busy machine.
 #include "core/z-util.h"
 #include "data/init2.h"
 #include "data/levels.h"
@@ -47,10 +48,14 @@
 #include <string>
 #include <vector>
 
+// The times are of the wall clock, or with -C 1 of the processor time the
+// tool itself was given (steadier on a shared machine).
+static clockid_t timer_clock = CLOCK_MONOTONIC;
+
 static double now_ms()
 {
 	struct timespec ts;
-	clock_gettime(CLOCK_MONOTONIC, &ts);
+	clock_gettime(timer_clock, &ts);
 	return ts.tv_sec * 1000.0 + ts.tv_nsec / 1e6;
 }
 
@@ -103,7 +108,7 @@ static void print_census(const monster_census &c, int shown)
 {
 	fprintf(stderr, "usage: levelgen [-L libdir] [-K dungeon|town|wild|overland|special|arena|dungeon-town] "
 	                "[-d dungeon] [-l level] [-y row] [-x column] [-t town] [-s seed] [-k kept_seed] [-n count] "
-	                "[-c 0|1] [-m races] [-p count]\n");
+	                "[-c 0|1] [-m races] [-p count] [-C 0|1]\n");
 	exit(2);
 }
 
@@ -324,7 +329,7 @@ int main(int argc, char **argv)
 	one.dungeon = 1;
 	one.depth = 1;
 	one.town = 1;
-	int count = 0, connected = -1, shown_races = 10, per_place = 0;
+	int count = 0, connected = -1, shown_races = 10, per_place = 0, cpu_clock = 0;
 	unsigned long seed = 1, kept = 0;
 
 	const tool_option opts[] = {
@@ -341,6 +346,7 @@ int main(int argc, char **argv)
 		{ "-c", nullptr, &connected, nullptr },
 		{ "-m", nullptr, &shown_races, nullptr },
 		{ "-p", nullptr, &per_place, nullptr },
+		{ "-C", nullptr, &cpu_clock, nullptr },
 	};
 	if (!tool_read_args(argc, argv, opts, (int)(sizeof(opts) / sizeof(opts[0])))) usage();
 	one.kind = kind_of(kind_name);
@@ -348,6 +354,7 @@ int main(int argc, char **argv)
 	if (!lib.empty() && lib.back() != '/') lib += '/';
 	one.seed = (u32b)seed;
 	one.kept_seed = (u32b)kept;
+	if (cpu_clock) timer_clock = CLOCK_PROCESS_CPUTIME_ID;
 
 	init_hdl(80, 24);
 	auto_more = TRUE;
