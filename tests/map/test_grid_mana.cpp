@@ -11,7 +11,7 @@ namespace {
 // Drawn bonuses against the counted chances, at depths from the surface to
 // past the deepest the bonus tells apart: a wrong share of a step, a sign or
 // a bound shows as a chi-square far above its 255 degrees of freedom.
-TEST(GridMana, ChancesAreThoseOfTheBonus)
+TEST(LevelManaDraw, ChancesAreThoseOfTheBonus)
 {
 	const int draws = 400000;
 	for (int level : { 0, 1, 17, 64, 100, 127, 150 }) {
