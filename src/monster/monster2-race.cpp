@@ -47,6 +47,9 @@ static s32b filter_state(bool (*hook)(int))
 
 #define PREP_KEPT 8
 
+// Only while a level is made: the races do not change meanwhile.
+static bool prep_keeping;
+
 static struct prep_state {
 	bool (*hook)(int), (*hook2)(int);
 	s32b state;
@@ -84,7 +87,7 @@ static void prep_rows_keep(void)
 errr get_mon_num_prep(void)
 {
 	s32b state = filter_state(get_mon_num_hook), state2 = filter_state(get_mon_num2_hook);
-	bool kept = state >= 0 && state2 == 0;
+	bool kept = prep_keeping && state >= 0 && state2 == 0;
 	bool table_same = prep_table_same();
 	prep_state *k = nullptr;
 	if (kept) {
@@ -284,6 +287,13 @@ static void race_sums(void)
 		k->cum[(size_t)n] = sum;
 	}
 	race_cum = k->cum.data();
+}
+
+void get_mon_num_keep(bool keep)
+{
+	prep_keeping = keep;
+	for (prep_state &k : prep_kept) k.used = FALSE;
+	for (race_sum_state &k : race_sums_kept) k.used = FALSE;
 }
 
 // A row by one weighted draw over the first n rows (whose weights sum to
