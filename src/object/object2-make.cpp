@@ -728,11 +728,18 @@ static std::vector<byte> legal_allowed, good_allowed;
 static const alloc_row *kinds_table;
 static int kinds_size = -1;
 static bool good_allowed_valid;
+// The names the kind table gave the two (0 before the first copy).
+static u32b legal_name, good_name;
 
-static void copy_allowed(const std::vector<byte> &from)
+static void copy_allowed(const std::vector<byte> &from, u32b *name)
 {
 	for (int i = 0; i < alloc_kind_size; i++) alloc_kind_table[i].prob_allowed = from[(size_t)i];
+	if (*name) {
+		alloc_kind_back(*name);
+		return;
+	}
 	alloc_kind_changed();
+	*name = alloc_kind_serial;
 }
 
 static void save_allowed(std::vector<byte> &to)
@@ -754,6 +761,7 @@ static bool kinds_saved(void)
 static struct kept_theme {
 	obj_theme theme;
 	std::vector<byte> legal, good;
+	u32b legal_name, good_name;
 	bool good_valid, used;
 } themes_kept[THEMES_KEPT];
 static int themes_next;
@@ -780,6 +788,7 @@ static void build_legal_kinds(void)
 {
 	get_obj_num_hook = kind_is_legal;
 	get_obj_num_prep();
+	legal_name = alloc_kind_serial;
 	alloc_kind_table_valid = TRUE;
 	kinds_table = alloc_kind_table;
 	kinds_size = alloc_kind_size;
@@ -791,7 +800,7 @@ static void build_legal_kinds(void)
 static void use_legal_kinds(void)
 {
 	if (kinds_saved()) {
-		copy_allowed(legal_allowed);
+		copy_allowed(legal_allowed, &legal_name);
 		get_obj_num_hook = kind_is_legal;
 		return;
 	}
@@ -811,8 +820,9 @@ static void use_good_kinds(void)
 			good_allowed[(size_t)i] = (p && legal_kind_is_good(alloc_kind_table[i].index)) ? p : 0;
 		}
 		good_allowed_valid = TRUE;
+		good_name = 0;
 	}
-	copy_allowed(good_allowed);
+	copy_allowed(good_allowed, &good_name);
 	get_obj_num_hook = kind_is_good;
 }
 
@@ -833,6 +843,8 @@ static void switch_theme(obj_theme theme)
 	k->theme = match_theme;
 	k->legal = legal_allowed;
 	k->good = good_allowed;
+	k->legal_name = legal_name;
+	k->good_name = good_name;
 	k->good_valid = good_allowed_valid;
 	k->used = TRUE;
 
@@ -844,8 +856,10 @@ static void switch_theme(obj_theme theme)
 	}
 	legal_allowed = k->legal;
 	good_allowed = k->good;
+	legal_name = k->legal_name;
+	good_name = k->good_name;
 	good_allowed_valid = k->good_valid;
-	copy_allowed(legal_allowed);
+	copy_allowed(legal_allowed, &legal_name);
 	get_obj_num_hook = kind_is_legal;
 }
 
