@@ -2,6 +2,7 @@
 //
 //   levelgen [-L libdir] [-K kind] [-d dungeon] [-l level] [-y row] [-x column]
 //            [-t town] [-s seed] [-k kept_seed] [-n count] [-c 0|1] [-m races]
+//            [-p count] [-C 0|1]
 //
 // Kinds: dungeon (the default: level -l of dungeon -d), town (town -t of the
 // surface), wild (the wilderness area at overland row -y, column -x),
@@ -19,6 +20,13 @@
 // stairs option off (the player then arrives on no staircase of his own).
 // With a count the monsters are counted too: how many by depth band (and how
 // many of them out of depth or unique), and the -m races met most often.
+//
+// With -p, times the generator place by place instead: count levels (seeds
+// seed, seed + 1, ...) at level -l of dungeon -d, where dungeon 0 stands
+// for every dungeon and level 0 for every depth of it, and prints the median
+// and 99th percentile time of each dungeon and depth, then the slowest
+// places. -C 1 times with the processor time the tool was given instead of
+// the wall clock, which is steadier on a busy machine.
 #include "core/z-util.h"
 #include "data/init2.h"
 #include "data/levels.h"
@@ -40,10 +48,14 @@
 #include <string>
 #include <vector>
 
+// The times are of the wall clock, or with -C 1 of the processor time the
+// tool itself was given (steadier on a shared machine).
+static clockid_t timer_clock = CLOCK_MONOTONIC;
+
 static double now_ms()
 {
 	struct timespec ts;
-	clock_gettime(CLOCK_MONOTONIC, &ts);
+	clock_gettime(timer_clock, &ts);
 	return ts.tv_sec * 1000.0 + ts.tv_nsec / 1e6;
 }
 
@@ -96,7 +108,7 @@ static void print_census(const monster_census &c, int shown)
 {
 	fprintf(stderr, "usage: levelgen [-L libdir] [-K dungeon|town|wild|overland|special|arena|dungeon-town] "
 	                "[-d dungeon] [-l level] [-y row] [-x column] [-t town] [-s seed] [-k kept_seed] [-n count] "
-	                "[-c 0|1] [-m races]\n");
+	                "[-c 0|1] [-m races] [-p count] [-C 0|1]\n");
 	exit(2);
 }
 
@@ -185,6 +197,15 @@ static int sweep_kind(int i)
 	return k;
 }
 
+// The time below which the share q (of 1) of the sorted times fall: the
+// nearest rank.
+static double percentile(const std::vector<double> &sorted, double q)
+{
+	if (sorted.empty()) return 0;
+	size_t rank = (size_t)(q * sorted.size() + 0.999999);
+	return sorted[std::clamp<size_t>(rank, 1, sorted.size()) - 1];
+}
+
 // What a run counted, in all or for one kind.
 struct tally {
 	std::vector<double> times;
@@ -210,10 +231,10 @@ struct tally {
 		std::sort(sorted.begin(), sorted.end());
 		double sum = 0;
 		for (double t : times) sum += t;
-		printf("%s: levels %zu, time per level mean %.3f ms, median %.3f ms, max %.3f ms; rejected attempts %d; "
-		       "failed %d; with unreachable stairs %d; with no way on %d\n",
-		    what, times.size(), sum / times.size(), sorted[sorted.size() / 2], sorted.back(), retries, failed,
-		    unreached_levels, no_way);
+		printf("%s: levels %zu, time per level mean %.3f ms, median %.3f ms, 99th percentile %.3f ms, max %.3f ms; "
+		       "rejected attempts %d; failed %d; with unreachable stairs %d; with no way on %d\n",
+		    what, times.size(), sum / times.size(), percentile(sorted, 0.5), percentile(sorted, 0.99), sorted.back(),
+		    retries, failed, unreached_levels, no_way);
 	}
 };
 
@@ -252,6 +273,55 @@ static void print_rooms(void)
 		printf(" %s %d%s", shape_names[s], gen_count.rvaults[s], s + 1 < GEN_RVAULT_SHAPES ? "," : "\n");
 }
 
+// Times count levels at each depth of the dungeons asked for (every one for
+// dungeon 0, every depth for level 0); prints each place's median and 99th
+// percentile and the slowest places. FALSE when a level failed.
+static bool time_places(const levelgen_request &one, int count, unsigned long seed)
+{
+	struct place {
+		int dungeon, depth;
+		double median, p99;
+	};
+	std::vector<place> places;
+	int failed = 0;
+	for (int d = 1; d < max_d_idx; d++) {
+		if (!d_info[d].name || (one.dungeon && d != one.dungeon)) continue;
+		int lo = std::max<int>(1, d_info[d].mindepth), hi = std::max<int>(lo, d_info[d].maxdepth);
+		for (int l = lo; l <= hi; l++) {
+			if (one.depth && l != one.depth) continue;
+			std::vector<double> times;
+			for (int i = 0; i < count; i++) {
+				levelgen_request req = one;
+				req.kind = LEVELGEN_DUNGEON;
+				req.dungeon = d;
+				req.depth = l;
+				req.seed = (u32b)(seed + i);
+				levelgen_result res;
+				double t0 = now_ms();
+				if (!levelgen_make_kind(&req, &res)) failed++;
+				times.push_back(now_ms() - t0);
+			}
+			std::sort(times.begin(), times.end());
+			places.push_back({ d, l, percentile(times, 0.5), percentile(times, 0.99) });
+			printf("dungeon %2d level %3d: median %.3f ms, 99th percentile %.3f ms, max %.3f ms\n", d, l,
+			    places.back().median, places.back().p99, times.back());
+		}
+	}
+	if (places.empty()) return FALSE;
+	auto worst = [&](cptr what, double place::*field) {
+		std::vector<place> order = places;
+		std::sort(order.begin(), order.end(), [&](const place &a, const place &b) { return a.*field > b.*field; });
+		printf("slowest by %s:", what);
+		for (size_t i = 0; i < order.size() && i < 5; i++)
+			printf(" dungeon %d level %d %.3f ms%s", order[i].dungeon, order[i].depth, order[i].*field,
+			    i + 1 < std::min<size_t>(order.size(), 5) ? "," : "\n");
+	};
+	worst("median", &place::median);
+	worst("99th percentile", &place::p99);
+	printf("places %zu, failed levels %d\n", places.size(), failed);
+	return failed == 0;
+}
+
 int main(int argc, char **argv)
 {
 	std::string lib = tool_lib_dir(), kind_name = "dungeon";
@@ -259,7 +329,7 @@ int main(int argc, char **argv)
 	one.dungeon = 1;
 	one.depth = 1;
 	one.town = 1;
-	int count = 0, connected = -1, shown_races = 10;
+	int count = 0, connected = -1, shown_races = 10, per_place = 0, cpu_clock = 0;
 	unsigned long seed = 1, kept = 0;
 
 	const tool_option opts[] = {
@@ -275,13 +345,16 @@ int main(int argc, char **argv)
 		{ "-n", nullptr, &count, nullptr },
 		{ "-c", nullptr, &connected, nullptr },
 		{ "-m", nullptr, &shown_races, nullptr },
+		{ "-p", nullptr, &per_place, nullptr },
+		{ "-C", nullptr, &cpu_clock, nullptr },
 	};
 	if (!tool_read_args(argc, argv, opts, (int)(sizeof(opts) / sizeof(opts[0])))) usage();
 	one.kind = kind_of(kind_name);
-	if (one.kind < 0) usage();
+	if (one.kind < 0 || (per_place && (one.kind != LEVELGEN_DUNGEON || per_place < 0))) usage();
 	if (!lib.empty() && lib.back() != '/') lib += '/';
 	one.seed = (u32b)seed;
 	one.kept_seed = (u32b)kept;
+	if (cpu_clock) timer_clock = CLOCK_PROCESS_CPUTIME_ID;
 
 	init_hdl(80, 24);
 	auto_more = TRUE;
@@ -298,6 +371,7 @@ int main(int argc, char **argv)
 	auto_more = TRUE;
 	auto_scum = FALSE;
 	if (connected >= 0) dungeon_stair = connected != 0;
+	if (per_place) return time_places(one, per_place, seed) ? 0 : 1;
 	bool sweep = (count > 0 && one.kind == LEVELGEN_DUNGEON && one.dungeon == 0 && one.depth == 0);
 
 	if (!count) return levelgen_report_kind(stdout, &one) ? 0 : 1;

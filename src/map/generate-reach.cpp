@@ -5,59 +5,102 @@
 #include "map/generate.h"
 
 #include "data/init2.h"
+#include "data/limits.h"
 #include "map/cave.h"
 #include "player/player.h"
 
-// Doors open, rubble clears and secret doors are found; walls of any kind
+// What the reach looks at in a grid's feature, worked out once per feature:
+// doors open, rubble clears and secret doors are found, walls of any kind
 // stop the player.
-static bool walkable_feat(int feat)
+enum {
+	GRID_WALK = 0x01,
+	GRID_UP = 0x02,
+	GRID_DOWN = 0x04,
+	GRID_EXIT = 0x08,
+	GRID_OPEN = 0x10,
+	GRID_GATE = 0x20,
+	GRID_REACHED = 0x80,
+};
+
+static byte feat_class[256];
+
+static void classify_feats(void)
 {
-	if (feat == FEAT_SECRET) return TRUE;
-	return !(f_info[feat].flags1 & FF1_WALL);
+	for (int f = 0; f < 256; f++) {
+		byte c = 0;
+		if (f < max_f_idx) {
+			u32b f1 = f_info[f].flags1;
+			if (f == FEAT_SECRET || !(f1 & FF1_WALL)) c |= GRID_WALK;
+			if ((f1 & FF1_FLOOR) && f != FEAT_MON_TRAP) c |= GRID_OPEN;
+		}
+		if (f == FEAT_LESS || f == FEAT_SHAFT_UP || f == FEAT_WAY_LESS) c |= GRID_UP;
+		if (f == FEAT_MORE || f == FEAT_SHAFT_DOWN || f == FEAT_WAY_MORE) c |= GRID_DOWN;
+		if (f == FEAT_SHOP || f == FEAT_QUEST_EXIT) c |= GRID_EXIT;
+		if (f == FEAT_BETWEEN) c |= GRID_GATE;
+		feat_class[f] = c;
+	}
 }
 
-static bool is_way_up(int feat)
-{
-	return feat == FEAT_LESS || feat == FEAT_SHAFT_UP || feat == FEAT_WAY_LESS;
-}
-
-static bool is_way_down(int feat)
-{
-	return feat == FEAT_MORE || feat == FEAT_SHAFT_DOWN || feat == FEAT_WAY_MORE;
-}
-
-// The grids the flood has reached, and its work list.
-static bool reached[MAX_HGT][MAX_WID];
+// Each grid's class, with the mark of the grids the flood has reached, and
+// the flood's work list.
+static byte grid_class[MAX_HGT][MAX_WID];
 static coord pending[MAX_HGT * MAX_WID];
+static int pending_n;
 
+static inline bool open_to_flood(byte c)
+{
+	return (c & (GRID_WALK | GRID_REACHED)) == GRID_WALK;
+}
+
+static inline void flood_push(int y, int x)
+{
+	grid_class[y][x] |= GRID_REACHED;
+	pending[pending_n++] = { (byte)y, (byte)x };
+}
+
+// Marks the first grid of every run of open grids in row y between x0 and
+// x1 as the start of a run still to be walked.
+static void flood_row(int y, int x0, int x1)
+{
+	const byte *row = grid_class[y];
+	bool in_run = FALSE;
+	for (int x = x0; x <= x1; x++) {
+		bool open = open_to_flood(row[x]);
+		if (open && !in_run) flood_push(y, x);
+		in_run = open;
+	}
+}
+
+// The flood goes along rows: from each grid taken, the run of open grids
+// it stands in, then the runs beside that run in the rows above and below,
+// whose first grids are taken in turn. The grids reached are those an
+// eight-way walk from the player reaches.
 static void flood_from_player(void)
 {
-	for (auto &row : reached)
-		for (bool &b : row) b = FALSE;
+	for (int y = 0; y < cur_hgt; y++) {
+		const cave_grid *row = cave[y];
+		for (int x = 0; x < cur_wid; x++) grid_class[y][x] = feat_class[row[x].feat];
+	}
 	if (!in_bounds_full(py, px)) return;
 
-	int n = 0;
-	pending[n++] = { (byte)py, (byte)px };
-	reached[py][px] = TRUE;
-	while (n > 0) {
-		coord c = pending[--n];
+	pending_n = 0;
+	flood_push(py, px);
+	while (pending_n > 0) {
+		coord c = pending[--pending_n];
+		byte *row = grid_class[c.y];
+		int xl = c.x, xr = c.x;
+		while (xl > 0 && open_to_flood(row[xl - 1])) row[--xl] |= GRID_REACHED;
+		while (xr < cur_wid - 1 && open_to_flood(row[xr + 1])) row[++xr] |= GRID_REACHED;
 		// A gate takes the player to its partner.
-		const cave_grid *g = &cave[c.y][c.x];
-		if (g->feat == FEAT_BETWEEN) {
+		for (int x = xl; x <= xr; x++) {
+			if (!(row[x] & GRID_GATE)) continue;
+			const cave_grid *g = &cave[c.y][x];
 			int ty = (g->special >> 8) & 0xFF, tx = g->special & 0xFF;
-			if (in_bounds_full(ty, tx) && !reached[ty][tx]) {
-				reached[ty][tx] = TRUE;
-				pending[n++] = { (byte)ty, (byte)tx };
-			}
+			if (in_bounds_full(ty, tx) && !(grid_class[ty][tx] & GRID_REACHED)) flood_push(ty, tx);
 		}
-		for (int dy = -1; dy <= 1; dy++) {
-			for (int dx = -1; dx <= 1; dx++) {
-				int y = c.y + dy, x = c.x + dx;
-				if (!in_bounds_full(y, x) || reached[y][x] || !walkable_feat(cave[y][x].feat)) continue;
-				reached[y][x] = TRUE;
-				pending[n++] = { (byte)y, (byte)x };
-			}
-		}
+		int x0 = MAX(xl - 1, 0), x1 = MIN(xr + 1, cur_wid - 1);
+		if (c.y > 0) flood_row(c.y - 1, x0, x1);
+		if (c.y < cur_hgt - 1) flood_row(c.y + 1, x0, x1);
 	}
 }
 
@@ -66,14 +109,16 @@ static void flood_from_player(void)
 static bool edge_reached(void)
 {
 	for (int y = 1; y < cur_hgt - 1; y++) {
-		for (int x = 1; x < cur_wid - 1; x++) {
-			if (!reached[y][x] || (y > 1 && y < cur_hgt - 2 && x > 1 && x < cur_wid - 2)) continue;
+		bool whole_row = (y == 1 || y == cur_hgt - 2);
+		int step = whole_row ? 1 : MAX(cur_wid - 3, 1);
+		for (int x = 1; x < cur_wid - 1; x += step) {
+			if (!(grid_class[y][x] & GRID_REACHED)) continue;
 			for (int dy = -1; dy <= 1; dy++) {
 				for (int dx = -1; dx <= 1; dx++) {
 					int ry = y + dy, rx = x + dx;
 					if (in_bounds_inner(ry, rx) || !in_bounds_full(ry, rx)) continue;
 					const cave_grid *g = &cave[ry][rx];
-					if (walkable_feat(g->mimic ? g->mimic : g->feat)) return TRUE;
+					if (feat_class[g->mimic ? g->mimic : g->feat] & GRID_WALK) return TRUE;
 				}
 			}
 		}
@@ -85,28 +130,33 @@ void level_reach_of(level_reach *r)
 {
 	*r = level_reach{};
 	r->player_ok = in_bounds_inner(py, px);
+	classify_feats();
 	flood_from_player();
 
+	// Open floor is most of a level: counted without a branch, in locals.
+	int open = 0, open_reached = 0;
 	for (int y = 0; y < cur_hgt; y++) {
+		const byte *row = grid_class[y];
 		for (int x = 0; x < cur_wid; x++) {
-			const cave_grid *g = &cave[y][x];
-			bool up = is_way_up(g->feat), down = is_way_down(g->feat);
-			if (up) r->up++;
-			if (down) r->down++;
-			if (up && reached[y][x]) r->up_reached++;
-			if (down && reached[y][x]) r->down_reached++;
-			if ((up || down) && !reached[y][x]) {
+			byte c = row[x];
+			open += (c & GRID_OPEN) != 0;
+			open_reached += (c & (GRID_OPEN | GRID_REACHED)) == (GRID_OPEN | GRID_REACHED);
+			if (!(c & (GRID_UP | GRID_DOWN | GRID_EXIT))) continue;
+			bool reached = (c & GRID_REACHED) != 0;
+			if (c & GRID_UP) r->up++;
+			if (c & GRID_DOWN) r->down++;
+			if ((c & GRID_UP) && reached) r->up_reached++;
+			if ((c & GRID_DOWN) && reached) r->down_reached++;
+			if ((c & (GRID_UP | GRID_DOWN)) && !reached) {
 				if (r->stairs_unreached < LEVEL_REACH_SHOWN) r->unreached[r->stairs_unreached] = { (byte)y, (byte)x };
 				r->stairs_unreached++;
-				if (g->info & CAVE_VAULT) r->stairs_unreached_vault++;
+				if (cave[y][x].info & CAVE_VAULT) r->stairs_unreached_vault++;
 			}
-			if ((g->feat == FEAT_SHOP || g->feat == FEAT_QUEST_EXIT) && reached[y][x]) r->exits_reached++;
-			if (cave_floor_grid(g)) {
-				r->open++;
-				if (reached[y][x]) r->open_reached++;
-			}
+			if ((c & GRID_EXIT) && reached) r->exits_reached++;
 		}
 	}
+	r->open = open;
+	r->open_reached = open_reached;
 	r->edge_reached = edge_reached();
 }
 

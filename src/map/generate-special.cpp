@@ -18,6 +18,8 @@
 #include "player/player.h"
 #include "town/bldg.h"
 
+#include <algorithm>
+
 bool generate_special_feeling;
 
 // The pit: its walls and floor.
@@ -162,17 +164,68 @@ void finalise_special_level(void)
 	settle_special_level(HOOK_LEVEL_END_GEN, 1);
 }
 
+// The chances of each magic bonus m_bonus(255, level) gives, out of 2^25:
+// its draws are a level share of 128, a spread share of 4, a normal value
+// from randnor's table of 32768 and its sign, so each outcome of them has
+// one part in 2^25 and the bonuses can be counted whole.
+void grid_mana_weights(int level, u32b weights[GRID_MANA_BONUSES])
+{
+	const int max = GRID_MANA_BONUSES - 1;
+	level = std::clamp(level, 0, 127);
+	int bonus = (max * level) / 128;
+	int extra = (max * level) - bonus * 128;
+	int spread = max / 4;
+
+	// How many of randnor's 32768 draws give each step of the table.
+	u32b steps[RANDNOR_NUM + 1];
+	for (int i = 0; i < RANDNOR_NUM; i++)
+		steps[i] = (u32b)(randnor_table[i] - (i ? randnor_table[i - 1] : -1));
+	steps[RANDNOR_NUM] = (u32b)(32767 - randnor_table[RANDNOR_NUM - 1]);
+
+	for (int b = 0; b <= max; b++) weights[b] = 0;
+	for (int up = 0; up < 2; up++) {
+		u32b w_level = up ? (u32b)extra : (u32b)(128 - extra);
+		if (!w_level) continue;
+		for (int wide = 0; wide < 2; wide++) {
+			u32b w_spread = wide ? (u32b)(max % 4) : (u32b)(4 - max % 4);
+			if (!w_spread) continue;
+			int mean = bonus + up, stand = spread + wide;
+			for (int low = 0; low <= RANDNOR_NUM; low++) {
+				int offset = (int)(((s64b)stand * low) / RANDNOR_STD);
+				for (int sign = -1; sign <= 1; sign += 2) {
+					int value = std::clamp(mean + sign * offset, 0, max);
+					weights[value] += w_level * w_spread * steps[low];
+				}
+			}
+		}
+	}
+}
+
+// Each grid's mana is rand_int(10) + 3 / 2 of m_bonus(255, level) + 10: the
+// bonus is drawn once from its chances, which the level's grids share,
+// instead of with m_bonus's four draws for every grid.
 void generate_grid_mana(void)
 {
 	if (!rand_int(10) && (cheat_room || p_ptr->precognition)) msg_print("Magical level");
 
+	u32b cum[GRID_MANA_BONUSES];
+	grid_mana_weights(dun_level, cum);
+	for (int b = 1; b < GRID_MANA_BONUSES; b++) cum[b] += cum[b - 1];
+	// The first bonus of each of 4096 equal slices of the draws: a draw's
+	// bonus is seldom more than a step further.
+	static byte first[1 << 12];
+	for (int k = 0, b = 0; k < (1 << 12); k++) {
+		while (cum[b] <= ((u32b)k << 13)) b++;
+		first[k] = (byte)b;
+	}
+
 	for (int y = 0; y < cur_hgt; y++) {
 		for (int x = 0; x < cur_wid; x++) {
-			int b = m_bonus(255, dun_level);
+			u32b v = (u32b)Rand_div(1 << 25);
+			int b = first[v >> 13];
+			while (cum[b] <= v) b++;
 			int mana = rand_int(10) + (3 * b) / 2 + 10;
-			if (mana > 255) mana = 255;
-			if (mana < 0) mana = 0;
-			cave[y][x].mana = (byte)mana;
+			cave[y][x].mana = (byte)std::min(mana, 255);
 		}
 	}
 }

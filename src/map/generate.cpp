@@ -968,6 +968,7 @@ static void use_up_fates(void)
 
 int generate_cave(void)
 {
+	get_mon_num_keep(TRUE);
 	u32b old_seed = seed_dungeon;
 	character_dungeon = FALSE;
 	generate_special_feeling = FALSE;
@@ -1014,5 +1015,6 @@ int generate_cave(void)
 	}
 	if (p_ptr->astral && dun_level) wiz_lite_extra();
 	p_ptr->energy = 100;
+	get_mon_num_keep(FALSE);
 	return attempts;
 }

@@ -258,6 +258,9 @@ bool special_level_marked(void);
 void wipe_special_level(void);
 void finalise_special_level(void);
 void generate_grid_mana(void);
+// The chances, out of 2^25, of each magic bonus m_bonus(255, level) gives.
+#define GRID_MANA_BONUSES 256
+void grid_mana_weights(int level, u32b weights[GRID_MANA_BONUSES]);
 // For a druid whose Flood Level asked for it, the level about to be made gets
 // water floors, a third of them deep; the request is then used up.
 void druid_flood_floors(void);

@@ -19,14 +19,91 @@
 
 bool (*get_mon_num_hook)(int r_idx);
 bool (*get_mon_num2_hook)(int r_idx);
-// Counts the preparations of the table, so the draw knows its weights are old.
-static unsigned race_prep_generation = 1;
+// Names the chances the table's rows are allowed now: a new number for
+// every new state of them, an old one again when a kept state comes back,
+// so the draw knows when its weights are old.
+static unsigned race_prep_generation = 1, race_prep_numbers = 1;
 bool summon_hack;
 bool vosk_monsters;
 
+// The filters that look at the race alone, and those that look at one
+// more thing (the escorts' leader, the summon type and its kin): what they
+// allow over a table does not change while the table stands, so the last
+// few are kept and copied back instead of asking every race again. The
+// state a filter looks at, or -1 for a filter whose rows are not kept.
+static s32b filter_state(bool (*hook)(int))
+{
+	if (!hook || hook == monster_dungeon || hook == monster_town || hook == monster_ocean || hook == monster_shore ||
+	    hook == monster_waste || hook == monster_wood || hook == monster_volcano || hook == monster_mountain ||
+	    hook == monster_grass || hook == monster_deep_water || hook == monster_shallow_water || hook == monster_lava ||
+	    hook == monster_quest)
+		return 0;
+	if (hook == place_monster_okay) return (u16b)place_monster_idx;
+	// A script's summon asks the script, which may answer otherwise each time.
+	if (hook == summon_specific_okay && summon_specific_type != SUMMON_LUA)
+		return (s32b)((summon_specific_type & 0xFFFF) << 8 | (byte)summon_kin_type);
+	return -1;
+}
+
+#define PREP_KEPT 8
+
+// Only while a level is made: the races do not change meanwhile.
+static bool prep_keeping;
+
+static struct prep_state {
+	bool (*hook)(int), (*hook2)(int);
+	s32b state;
+	unsigned generation;
+	std::vector<byte> allowed;
+	bool used;
+} prep_kept[PREP_KEPT];
+static int prep_kept_next;
+
+// The table the kept states were made over: its place, its races and its
+// rows as the last preparation left them. A row changed by anything else
+// makes the table a new one.
+static const alloc_row *prep_table;
+static const monster_race *prep_races;
+static std::vector<alloc_row> prep_rows;
+
+// Whether the table is the one the kept states were made over; when it is
+// not, they are forgotten.
+static bool prep_table_same(void)
+{
+	if (prep_table == alloc_race_table && prep_races == r_info && (int)prep_rows.size() == alloc_race_size &&
+	    (!alloc_race_size || !memcmp(prep_rows.data(), alloc_race_table, prep_rows.size() * sizeof(alloc_row))))
+		return TRUE;
+	prep_table = alloc_race_table;
+	prep_races = r_info;
+	for (prep_state &k : prep_kept) k.used = FALSE;
+	return FALSE;
+}
+
+static void prep_rows_keep(void)
+{
+	prep_rows.assign(alloc_race_table, alloc_race_table + MAX(alloc_race_size, 0));
+}
+
 errr get_mon_num_prep(void)
 {
-	bool changed = false;
+	s32b state = filter_state(get_mon_num_hook), state2 = filter_state(get_mon_num2_hook);
+	bool kept = prep_keeping && state >= 0 && state2 == 0;
+	bool table_same = prep_table_same();
+	prep_state *k = nullptr;
+	if (kept) {
+		for (prep_state &c : prep_kept)
+			if (c.used && c.hook == get_mon_num_hook && c.hook2 == get_mon_num2_hook && c.state == state) k = &c;
+	}
+	if (k) {
+		// The table as it stands holds what that number names.
+		if (k->generation == race_prep_generation) return 0;
+		for (int i = 0; i < alloc_race_size; i++) alloc_race_table[i].prob_allowed = k->allowed[(size_t)i];
+		race_prep_generation = k->generation;
+		prep_rows_keep();
+		return 0;
+	}
+
+	bool changed = !table_same;
 	for (int i = 0; i < alloc_race_size; i++) {
 		alloc_row *entry = &alloc_race_table[i];
 		byte allowed = entry->prob_base;
@@ -36,7 +113,19 @@ errr get_mon_num_prep(void)
 		if (entry->prob_allowed != allowed) changed = true;
 		entry->prob_allowed = allowed;
 	}
-	if (changed) race_prep_generation++;
+	if (changed) race_prep_generation = ++race_prep_numbers;
+	prep_rows_keep();
+	if (kept) {
+		prep_state *c = &prep_kept[prep_kept_next];
+		prep_kept_next = (prep_kept_next + 1) % PREP_KEPT;
+		c->hook = get_mon_num_hook;
+		c->hook2 = get_mon_num2_hook;
+		c->state = state;
+		c->generation = race_prep_generation;
+		c->allowed.resize((size_t)MAX(alloc_race_size, 0));
+		for (int i = 0; i < alloc_race_size; i++) c->allowed[(size_t)i] = alloc_race_table[i].prob_allowed;
+		c->used = TRUE;
+	}
 	return 0;
 }
 
@@ -117,15 +206,28 @@ static bool race_available(int n)
 }
 
 // The weights cumulated in table order, so that a draw is a binary search;
-// made again whenever anything a weight depends on has changed.
-static std::vector<s32b> race_cum;
-static struct {
+// made again whenever anything a weight depends on has changed. The last
+// few states are kept, as the draws go back and forth between a few filters
+// (the level's, a summon's, the escorts').
+struct race_sum_key {
 	const alloc_row *table;
 	int size;
 	unsigned generation;
 	int dun_level, dungeon_type;
 	bool summon, wexmire, vosk, orlimar, mirthwyn;
-} race_key;
+
+	bool operator==(const race_sum_key &) const = default;
+};
+
+#define RACE_SUMS_KEPT 8
+
+static struct race_sum_state {
+	race_sum_key key;
+	std::vector<s32b> cum;
+	bool used;
+} race_sums_kept[RACE_SUMS_KEPT];
+static int race_sums_next;
+static const s32b *race_cum;
 
 // The rule shares by table row, for the dungeon they were worked out in.
 static std::vector<byte> race_share;
@@ -164,21 +266,34 @@ static void race_sums(void)
 {
 	// The dungeon's rules hold below the surface and not for summons.
 	bool rules = !summon_hack && dun_level && d_info;
-	bool shares_new = rules && race_shares();
-	bool same = !shares_new && race_key.table == alloc_race_table && race_key.size == alloc_race_size &&
-		race_key.generation == race_prep_generation && race_key.dun_level == dun_level &&
-		race_key.dungeon_type == dungeon_type && race_key.summon == summon_hack &&
-		race_key.wexmire == wexmire_monsters && race_key.vosk == vosk_monsters &&
-		race_key.orlimar == orlimar_monsters && race_key.mirthwyn == mirthwyn_monsters;
-	if (same) return;
-	race_key = { alloc_race_table, alloc_race_size, race_prep_generation, dun_level, dungeon_type, summon_hack,
-		wexmire_monsters, vosk_monsters, orlimar_monsters, mirthwyn_monsters };
-	race_cum.assign((size_t)MAX(alloc_race_size, 0), 0);
+	if (rules && race_shares())
+		for (race_sum_state &k : race_sums_kept) k.used = FALSE;
+	race_sum_key key = { alloc_race_table, alloc_race_size, race_prep_generation, dun_level, dungeon_type,
+		summon_hack, wexmire_monsters, vosk_monsters, orlimar_monsters, mirthwyn_monsters };
+	for (race_sum_state &k : race_sums_kept) {
+		if (k.used && k.key == key) {
+			race_cum = k.cum.data();
+			return;
+		}
+	}
+	race_sum_state *k = &race_sums_kept[race_sums_next];
+	race_sums_next = (race_sums_next + 1) % RACE_SUMS_KEPT;
+	k->key = key;
+	k->used = TRUE;
+	k->cum.assign((size_t)MAX(alloc_race_size, 0), 0);
 	s32b sum = 0;
 	for (int n = 0; n < alloc_race_size; n++) {
 		sum += race_weight(&alloc_race_table[n], rules ? race_share[(size_t)n] : 100);
-		race_cum[(size_t)n] = sum;
+		k->cum[(size_t)n] = sum;
 	}
+	race_cum = k->cum.data();
+}
+
+void get_mon_num_keep(bool keep)
+{
+	prep_keeping = keep;
+	for (prep_state &k : prep_kept) k.used = FALSE;
+	for (race_sum_state &k : race_sums_kept) k.used = FALSE;
 }
 
 // A row by one weighted draw over the first n rows (whose weights sum to
@@ -188,7 +303,7 @@ static int pick_row(int n, s32b total)
 	// Drawing again on a used-up unique gives each other row its own share.
 	for (int tries = 0; tries < 100; tries++) {
 		s32b value = rand_int(total);
-		int i = (int)(std::upper_bound(race_cum.begin(), race_cum.begin() + n, value) - race_cum.begin());
+		int i = (int)(std::upper_bound(race_cum, race_cum + n, value) - race_cum);
 		if (i >= n) i = n - 1;
 		if (race_available(i)) return i;
 	}

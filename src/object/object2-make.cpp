@@ -456,6 +456,8 @@ void apply_magic(object_type *o_ptr, int lev, bool okay, bool good, bool great)
 			if (wizard) msg_print("We've been tricked!");
 		}
 		announce(o_ptr);
+		// The kind is no longer legal: the kept tables are old.
+		if (!k_info[o_ptr->k_idx].artifact) alloc_kind_table_valid = FALSE;
 		k_info[o_ptr->k_idx].artifact = TRUE;
 		return;
 	}
@@ -682,9 +684,9 @@ bool kind_is_legal(int k_idx)
 	return TRUE;
 }
 
-bool kind_is_good(int k_idx)
+// What makes a legal kind a good one.
+static bool legal_kind_is_good(int k_idx)
 {
-	if (!kind_is_legal(k_idx)) return FALSE;
 	const object_kind *k_ptr = &k_info[k_idx];
 	int tv = k_ptr->tval;
 	if (tval_is_armour(tv)) return k_ptr->to_a >= 0 || k_ptr->sval > 112;
@@ -711,20 +713,33 @@ bool kind_is_good(int k_idx)
 	}
 }
 
+bool kind_is_good(int k_idx)
+{
+	return kind_is_legal(k_idx) && legal_kind_is_good(k_idx);
+}
+
 // ---- Random objects ----
 
 // The allowed chances of all legal kinds and of the good ones, kept while
-// the legal table stands, so that a good object swaps one for the other
-// instead of asking every kind again, twice.
+// the legal table stands: a good object swaps one for the other, and the
+// good ones are those of the legal table that are good, so that a good
+// object asks no kind again (nor rolls the theme for it a second time).
 static std::vector<byte> legal_allowed, good_allowed;
 static const alloc_row *kinds_table;
 static int kinds_size = -1;
 static bool good_allowed_valid;
+// The names the kind table gave the two (0 before the first copy).
+static u32b legal_name, good_name;
 
-static void copy_allowed(const std::vector<byte> &from)
+static void copy_allowed(const std::vector<byte> &from, u32b *name)
 {
 	for (int i = 0; i < alloc_kind_size; i++) alloc_kind_table[i].prob_allowed = from[(size_t)i];
+	if (*name) {
+		alloc_kind_back(*name);
+		return;
+	}
 	alloc_kind_changed();
+	*name = alloc_kind_serial;
 }
 
 static void save_allowed(std::vector<byte> &to)
@@ -738,16 +753,42 @@ static bool kinds_saved(void)
 	return alloc_kind_table_valid && kinds_table == alloc_kind_table && kinds_size == alloc_kind_size;
 }
 
-// The table of every legal kind, made anew when it is no longer valid.
-static void use_legal_kinds(void)
+// The legal and good tables of the last few themes, while the kind table
+// stands: the objects of monsters and those of the floor take turns with
+// their themes, and the rolls of a theme serve until the table is made anew.
+#define THEMES_KEPT 8
+
+static struct kept_theme {
+	obj_theme theme;
+	std::vector<byte> legal, good;
+	u32b legal_name, good_name;
+	bool good_valid, used;
+} themes_kept[THEMES_KEPT];
+static int themes_next;
+
+static bool same_theme(const obj_theme &a, const obj_theme &b)
 {
-	if (kinds_saved()) {
-		copy_allowed(legal_allowed);
-		get_obj_num_hook = kind_is_legal;
-		return;
-	}
+	return a.treasure == b.treasure && a.combat == b.combat && a.magic == b.magic && a.tools == b.tools;
+}
+
+static void forget_themes(void)
+{
+	for (kept_theme &k : themes_kept) k.used = FALSE;
+}
+
+static kept_theme *find_theme(const obj_theme &theme)
+{
+	for (kept_theme &k : themes_kept)
+		if (k.used && same_theme(k.theme, theme)) return &k;
+	return nullptr;
+}
+
+// Rolls the legal table of the current theme.
+static void build_legal_kinds(void)
+{
 	get_obj_num_hook = kind_is_legal;
 	get_obj_num_prep();
+	legal_name = alloc_kind_serial;
 	alloc_kind_table_valid = TRUE;
 	kinds_table = alloc_kind_table;
 	kinds_size = alloc_kind_size;
@@ -755,19 +796,71 @@ static void use_legal_kinds(void)
 	good_allowed_valid = FALSE;
 }
 
+// The table of every legal kind, made anew when it is no longer valid.
+static void use_legal_kinds(void)
+{
+	if (kinds_saved()) {
+		copy_allowed(legal_allowed, &legal_name);
+		get_obj_num_hook = kind_is_legal;
+		return;
+	}
+	// Made invalid from outside: the kept themes are as old.
+	forget_themes();
+	build_legal_kinds();
+}
+
 // The table of the good kinds; use_legal_kinds gives the legal one back.
 static void use_good_kinds(void)
 {
-	if (kinds_saved() && good_allowed_valid) {
-		copy_allowed(good_allowed);
-		get_obj_num_hook = kind_is_good;
+	if (!kinds_saved()) use_legal_kinds();
+	if (!good_allowed_valid) {
+		good_allowed.resize(legal_allowed.size());
+		for (int i = 0; i < alloc_kind_size; i++) {
+			byte p = legal_allowed[(size_t)i];
+			good_allowed[(size_t)i] = (p && legal_kind_is_good(alloc_kind_table[i].index)) ? p : 0;
+		}
+		good_allowed_valid = TRUE;
+		good_name = 0;
+	}
+	copy_allowed(good_allowed, &good_name);
+	get_obj_num_hook = kind_is_good;
+}
+
+// Another theme: its kept tables when the kind table still stands, else
+// its own rolls.
+static void switch_theme(obj_theme theme)
+{
+	if (!kinds_saved()) {
+		forget_themes();
+		init_match_theme(theme);
 		return;
 	}
-	if (!kinds_saved()) use_legal_kinds();
-	get_obj_num_hook = kind_is_good;
-	get_obj_num_prep();
-	save_allowed(good_allowed);
-	good_allowed_valid = TRUE;
+	kept_theme *k = find_theme(match_theme);
+	if (!k) {
+		k = &themes_kept[themes_next];
+		themes_next = (themes_next + 1) % THEMES_KEPT;
+	}
+	k->theme = match_theme;
+	k->legal = legal_allowed;
+	k->good = good_allowed;
+	k->legal_name = legal_name;
+	k->good_name = good_name;
+	k->good_valid = good_allowed_valid;
+	k->used = TRUE;
+
+	init_match_theme(theme);
+	k = find_theme(theme);
+	if (!k) {
+		build_legal_kinds();
+		return;
+	}
+	legal_allowed = k->legal;
+	good_allowed = k->good;
+	legal_name = k->legal_name;
+	good_name = k->good_name;
+	good_allowed_valid = k->good_valid;
+	copy_allowed(legal_allowed, &legal_name);
+	get_obj_num_hook = kind_is_legal;
 }
 
 bool make_object(object_type *j_ptr, bool good, bool great, obj_theme theme)
@@ -776,10 +869,7 @@ bool make_object(object_type *j_ptr, bool good, bool great, obj_theme theme)
 	int prob = good ? 10 + luck(-9, 9) : 1000;
 
 	if (rand_int(prob) != 0 || !make_artifact_special(j_ptr)) {
-		if (theme_changed(theme)) {
-			init_match_theme(theme);
-			alloc_kind_table_valid = FALSE;
-		}
+		if (theme_changed(theme)) switch_theme(theme);
 		if (good) use_good_kinds();
 		else if (!alloc_kind_table_valid) use_legal_kinds();
 

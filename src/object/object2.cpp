@@ -326,16 +326,23 @@ bool alloc_kind_table_valid;
 bool opening_chest;
 
 // Running sums of the rows' final chances, so that a draw is a binary search
-// instead of a walk over the table. They are made again whenever the table,
-// its allowed chances or the chest rule may have changed.
-static std::vector<s32b> alloc_kind_cum;
-static struct {
+// instead of a walk over the table. Each is made for one table, chest rule
+// and name of the allowed chances (alloc_kind_serial); the last few are
+// kept, as a good object and the themes put kept chances back in turn.
+#define KIND_SUMS_KEPT 4
+
+static struct kind_sums {
 	const alloc_row *table;
 	int size;
 	bool chest;
 	u32b serial;
+	std::vector<s32b> cum;
 	bool valid;
-} alloc_kind_cum_key;
+} kind_sums_kept[KIND_SUMS_KEPT];
+static int kind_sums_next;
+static const s32b *alloc_kind_cum;
+// The last name handed out.
+static u32b kind_names;
 
 errr get_obj_num_prep(void)
 {
@@ -343,22 +350,33 @@ errr get_obj_num_prep(void)
 		alloc_row *row = &alloc_kind_table[i];
 		row->prob_allowed = (!get_obj_num_hook || get_obj_num_hook(row->index)) ? row->prob_base : 0;
 	}
-	alloc_kind_serial++;
+	alloc_kind_changed();
 	return 0;
 }
 
 void alloc_kind_changed(void)
 {
-	alloc_kind_serial++;
+	kind_names = MAX(kind_names, alloc_kind_serial) + 1;
+	alloc_kind_serial = kind_names;
+}
+
+void alloc_kind_back(u32b serial)
+{
+	alloc_kind_serial = serial;
 }
 
 static void alloc_kind_sums(void)
 {
-	auto &key = alloc_kind_cum_key;
-	if (key.valid && key.table == alloc_kind_table && key.size == alloc_kind_size && key.chest == opening_chest &&
-	    key.serial == alloc_kind_serial)
-		return;
-	alloc_kind_cum.resize((size_t)MAX(alloc_kind_size, 0));
+	for (kind_sums &k : kind_sums_kept) {
+		if (k.valid && k.table == alloc_kind_table && k.size == alloc_kind_size && k.chest == opening_chest &&
+		    k.serial == alloc_kind_serial) {
+			alloc_kind_cum = k.cum.data();
+			return;
+		}
+	}
+	kind_sums *k = &kind_sums_kept[kind_sums_next];
+	kind_sums_next = (kind_sums_next + 1) % KIND_SUMS_KEPT;
+	k->cum.resize((size_t)MAX(alloc_kind_size, 0));
 	s32b total = 0;
 	for (int i = 0; i < alloc_kind_size; i++) {
 		alloc_row *row = &alloc_kind_table[i];
@@ -367,9 +385,14 @@ static void alloc_kind_sums(void)
 		    k_info[row->index].tval == TV_CHEST;
 		row->prob_final = chest ? 0 : row->prob_allowed;
 		total += row->prob_final;
-		alloc_kind_cum[(size_t)i] = total;
+		k->cum[(size_t)i] = total;
 	}
-	key = { alloc_kind_table, alloc_kind_size, opening_chest, alloc_kind_serial, true };
+	k->table = alloc_kind_table;
+	k->size = alloc_kind_size;
+	k->chest = opening_chest;
+	k->serial = alloc_kind_serial;
+	k->valid = true;
+	alloc_kind_cum = k->cum.data();
 }
 
 // One weighted pick among the rows [0, rows) by their prob_final: the first
@@ -377,8 +400,7 @@ static void alloc_kind_sums(void)
 static int pick_row(int rows, s32b total)
 {
 	s32b value = rand_int(total);
-	auto end = alloc_kind_cum.begin() + rows;
-	int i = (int)(std::upper_bound(alloc_kind_cum.begin(), end, value) - alloc_kind_cum.begin());
+	int i = (int)(std::upper_bound(alloc_kind_cum, alloc_kind_cum + rows, value) - alloc_kind_cum);
 	return MIN(i, rows - 1);
 }
 

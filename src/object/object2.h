@@ -108,6 +108,8 @@ extern bool (*get_obj_num_hook)(int k_idx);
 extern bool alloc_kind_table_valid;
 // Tells the draw that the allowed chances were changed by hand.
 void alloc_kind_changed(void);
+// Allowed chances kept under the name serial are back in the table.
+void alloc_kind_back(u32b serial);
 extern bool opening_chest;
 errr get_obj_num_prep(void);
 s16b get_obj_num(int level);

@@ -114,13 +114,18 @@ static bool quest_hobbit_town_gen_hook(cptr fmt)
 	return FALSE;
 }
 
+#define HOBBIT_GRID_TRIES 100
+
 static bool quest_hobbit_gen_hook(cptr)
 {
 	const quest_type *q_ptr = &quest[QUEST_HOBBIT];
 	if (q_ptr->status != QUEST_STATUS_TAKEN || dungeon_type != DUNGEON_HOBBIT || dun_level != q_ptr->data[0]) return FALSE;
-	int y, x;
-	(void)quest_find_grid(&y, &x, 3, cur_hgt - 4, 3, cur_wid - 4, FALSE);
-	(void)quest_place_named(y, x, "Merton Proudfoot, the lost hobbit", MSTATUS_FRIEND);
+	// Deep water and lava are floor but refuse him: another grid then.
+	for (int tries = 0; tries < HOBBIT_GRID_TRIES; tries++) {
+		int y, x;
+		if (!quest_find_grid(&y, &x, 3, cur_hgt - 4, 3, cur_wid - 4, FALSE)) break;
+		if (quest_place_named(y, x, "Merton Proudfoot, the lost hobbit", MSTATUS_FRIEND)) break;
+	}
 	return FALSE;
 }
 

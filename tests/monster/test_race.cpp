@@ -268,3 +268,64 @@ TEST_F(RaceChoice, EgosComeMoreOftenDeeperAndNeverToLevelZeroRaces)
 }
 
 } // namespace
+
+// The filter states kept while a level is made and copied back give what
+// asking every race gives, and the same draws as the first time; a row
+// changed from outside is seen.
+TEST_F(RaceChoice, KeptFilterStatesGiveWhatAskingEveryRaceGives)
+{
+	get_mon_num_keep(TRUE);
+	using hook = bool (*)(int);
+	auto asked = [](hook h1, hook h2) {
+		std::vector<int> v;
+		for (int i = 0; i < alloc_race_size; i++) {
+			const alloc_row &r = alloc_race_table[i];
+			v.push_back(((!h1 || h1(r.index)) && (!h2 || h2(r.index))) ? r.prob_base : 0);
+		}
+		return v;
+	};
+	auto allowed = [] {
+		std::vector<int> v;
+		for (int i = 0; i < alloc_race_size; i++) v.push_back(alloc_race_table[i].prob_allowed);
+		return v;
+	};
+	auto draws = [](u32b seed) {
+		Rand_quick = FALSE;
+		Rand_place = 0;
+		Rand_state_init(seed);
+		std::vector<int> v;
+		for (int i = 0; i < 60; i++) v.push_back(get_mon_num(20));
+		return v;
+	};
+	struct {
+		hook h1, h2;
+	} states[] = {
+		{ nullptr, nullptr },
+		{ monster_dungeon, nullptr },
+		{ monster_dungeon, monster_deep_water },
+		{ monster_town, nullptr },
+	};
+	std::vector<std::vector<int>> first;
+	for (int pass = 0; pass < 2; pass++) {
+		for (size_t s = 0; s < std::size(states); s++) {
+			get_mon_num_hook = states[s].h1;
+			get_mon_num2_hook = states[s].h2;
+			get_mon_num_prep();
+			EXPECT_EQ(allowed(), asked(states[s].h1, states[s].h2)) << "pass " << pass << " state " << s;
+			std::vector<int> d = draws(77 + (u32b)s);
+			if (!pass) first.push_back(d);
+			else EXPECT_EQ(d, first[s]) << "state " << s;
+		}
+	}
+
+	get_mon_num_hook = monster_dungeon;
+	get_mon_num2_hook = nullptr;
+	get_mon_num_prep();
+	for (int i = 0; i < alloc_race_size; i++)
+		if (alloc_race_table[i].index == TR_SHADE) alloc_race_table[i].prob_base = 0;
+	get_mon_num_prep();
+	EXPECT_EQ(allowed(), asked(monster_dungeon, nullptr));
+	EXPECT_FALSE(drawn(25, 2000).count(TR_SHADE));
+	get_mon_num_hook = nullptr;
+	get_mon_num_keep(FALSE);
+}

@@ -442,3 +442,54 @@ TEST_F(Make, ArrowsComeInStacks)
 }
 
 } // namespace
+
+// A theme's rolled kind table serves while the kind table stands: going back
+// to a theme gives its table again, a good object takes the good kinds of
+// it and leaves it in place, and a table made invalid from outside is
+// rolled anew rather than given back.
+TEST_F(Make, AThemesKindTableIsKeptWhileTheTableStands)
+{
+	allow({ K_POTION, K_WATER, K_DAGGER, K_ROBE, K_WAND, K_SCROLL, K_RATION, K_TORCH, K_ARROW, K_BOW, K_BOOK,
+	    K_SPIKE });
+	dun_level = object_level = 5;
+	obj_theme a{ 0, 50, 50, 0 }, b{ 50, 0, 0, 50 };
+	auto table = [] {
+		std::vector<int> v;
+		for (int i = 0; i < alloc_kind_size; i++) v.push_back(alloc_kind_table[i].prob_allowed);
+		return v;
+	};
+	auto make = [](obj_theme t, bool good) {
+		object_type o;
+		object_wipe(&o);
+		make_object(&o, good, FALSE, t);
+		return (int)o.k_idx;
+	};
+	Rand_quick = FALSE;
+	Rand_place = 0;
+	Rand_state_init(97);
+	make(a, FALSE);
+	std::vector<int> rolled_a = table();
+	make(b, FALSE);
+	std::vector<int> rolled_b = table();
+	make(a, FALSE);
+	EXPECT_EQ(table(), rolled_a) << "the theme's table is given back";
+	for (int i = 0; i < 40; i++) {
+		int k = make(a, TRUE);
+		if (!k) continue;
+		size_t row = 0;
+		while (row < rows.size() && rows[row].index != k) row++;
+		ASSERT_LT(row, rows.size());
+		EXPECT_GT(rolled_a[row], 0) << "a good object of a kind the theme left out";
+		// The good kinds here, and the amulet of the artifact.
+		EXPECT_TRUE(k == K_DAGGER || k == K_ROBE || k == K_ARROW || k == K_BOW || k == K_AMULET_ART) << "kind " << k;
+		EXPECT_EQ(table(), rolled_a) << "the legal table is back after a good object";
+	}
+
+	alloc_kind_table_valid = FALSE;
+	make(a, FALSE);
+	std::vector<int> again_a = table();
+	make(b, FALSE);
+	EXPECT_NE(table(), rolled_b) << "the other theme is rolled anew after the change";
+	make(a, FALSE);
+	EXPECT_EQ(table(), again_a) << "the table rolled after the change, not the one before it";
+}
