@@ -74,22 +74,56 @@ bool mon_will_run(int m_idx)
 	return p_val * m_mhp > m_val * p_mhp;
 }
 
-// The grids of the square ring at distance d around the monster that a
-// fleeing or hiding monster may make for: inside the border, open floor,
-// exactly d away.
+// The offsets at each distance from 1 to SAFETY_RADIUS, row by row from the
+// top and left to right in a row: the order the grids are judged in, which
+// breaks ties between equally good grids.
+struct ring_offset {
+	s8b dy, dx;
+};
+struct ring_table {
+	ring_offset at[(2 * SAFETY_RADIUS + 1) * (2 * SAFETY_RADIUS + 1)];
+	int start[SAFETY_RADIUS + 2]; // ring d is at[start[d]] to at[start[d + 1]]
+};
+
+static const ring_table &safety_rings(void)
+{
+	static const ring_table rings = [] {
+		ring_table t{};
+		int n = 0;
+		for (int d = 1; d <= SAFETY_RADIUS; d++) {
+			t.start[d] = n;
+			for (int dy = -d; dy <= d; dy++)
+				for (int dx = -d; dx <= d; dx++)
+					if (distance(0, 0, dy, dx) == d) t.at[n++] = ring_offset{ (s8b)dy, (s8b)dx };
+		}
+		t.start[SAFETY_RADIUS + 1] = n;
+		return t;
+	}();
+	return rings;
+}
+
+// The grids at distance d around the monster that a fleeing or hiding
+// monster may make for: inside the border and open floor.
 template <class Visit>
 static void for_ring_grids(const monster_type *m_ptr, int d, Visit visit)
 {
+	const ring_table &rings = safety_rings();
 	int fy = m_ptr->fy, fx = m_ptr->fx;
-	for (int y = fy - d; y <= fy + d; y++) {
-		for (int x = fx - d; x <= fx + d; x++) {
-			if (!in_bounds_inner(y, x)) continue;
-			if (!cave_floor_grid(&cave[y][x])) continue;
-			if (distance(y, x, fy, fx) != d) continue;
-			visit(y, x);
-		}
+	for (int i = rings.start[d]; i < rings.start[d + 1]; i++) {
+		int y = fy + rings.at[i].dy, x = fx + rings.at[i].dx;
+		if (!in_bounds_inner(y, x)) continue;
+		if (!cave_floor_grid(&cave[y][x])) continue;
+		visit(y, x);
 	}
 }
+
+// The safe grid of one ring: the farthest from the player (the first in
+// the ring's order among equals) that the player cannot project to. The
+// grids are judged farthest first, so the projection test, the dear one,
+// stops at the first grid out of the player's reach.
+struct ring_grid {
+	int y, x, dis;
+};
 
 bool find_safety(int m_idx, int *yp, int *xp)
 {
@@ -99,25 +133,25 @@ bool find_safety(int m_idx, int *yp, int *xp)
 	const cave_grid *player_grid = &cave[py][px];
 
 	for (int d = 1; d <= SAFETY_RADIUS; d++) {
-		int gy = 0, gx = 0, gdis = 0;
+		ring_grid grids[8 * SAFETY_RADIUS + 8]; // more than any ring holds
+		int n = 0;
 		for_ring_grids(m_ptr, d, [&](int y, int x) {
 			const cave_grid *c_ptr = &cave[y][x];
 			if (flow_by_sound) {
 				if (c_ptr->flow_stamp < player_grid->flow_stamp) return;
 				if (c_ptr->flow_cost > here->flow_cost + 2 * d) return;
 			}
-			// A grid no farther than the best cannot take its place: the
-			// dear projection test is asked of the others only.
 			int dis = distance(y, x, py, px);
-			if (dis <= gdis) return;
-			if (projectable(py, px, y, x)) return;
-			gy = y;
-			gx = x;
-			gdis = dis;
+			if (dis <= 0 || n >= (int)N_ELEMENTS(grids)) return;
+			// Farthest first; a grid goes after those as far as it.
+			int at = n++;
+			for (; at > 0 && grids[at - 1].dis < dis; at--) grids[at] = grids[at - 1];
+			grids[at] = ring_grid{ y, x, dis };
 		});
-		if (gdis > 0) {
-			*yp = fy - gy;
-			*xp = fx - gx;
+		for (int i = 0; i < n; i++) {
+			if (projectable(py, px, grids[i].y, grids[i].x)) continue;
+			*yp = fy - grids[i].y;
+			*xp = fx - grids[i].x;
 			return TRUE;
 		}
 	}
