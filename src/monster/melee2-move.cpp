@@ -34,6 +34,13 @@ void get_target(int m_idx)
 	monster_type *m_ptr = &m_list[m_idx];
 	int best = -1, best_dis = 9999;
 
+	// A hostile monster that sees the player hunts it unless an enemy
+	// stands no farther: only those can take its place.
+	if (is_friend(m_ptr) < 0 && los(m_ptr->fy, m_ptr->fx, py, px)) {
+		best = 0;
+		best_dis = distance(m_ptr->fy, m_ptr->fx, py, px) + 1;
+	}
+
 	for (int i = m_max - 1; i >= 1; i--) {
 		if (i == m_idx) continue;
 		monster_type *t_ptr = &m_list[i];
@@ -48,10 +55,6 @@ void get_target(int m_idx)
 		best_dis = d;
 		best = i;
 	}
-
-	if (is_friend(m_ptr) < 0 && los(m_ptr->fy, m_ptr->fx, py, px) &&
-	    distance(m_ptr->fy, m_ptr->fx, py, px) < best_dis)
-		best = 0;
 
 	m_ptr->target = (s16b)best;
 }
