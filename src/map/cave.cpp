@@ -368,21 +368,26 @@ bool projectable(int y1, int x1, int y2, int x2)
 	int major = rows ? ay : ax, minor = rows ? ax : ay;
 	if (major > MAX_RANGE) return FALSE;
 
-	int shift = 0, rem = (major - 1) / 2;
+	// Each step goes one along the longer side, and one along the shorter
+	// when the remainder runs over.
+	int long_y = rows ? sy : 0, long_x = rows ? 0 : sx;
+	int short_y = rows ? 0 : sy, short_x = rows ? sx : 0;
+	// Between two ends on the level the whole path is on it.
+	bool inside = in_bounds_full(y1, x1) && in_bounds_full(y2, x2);
+	int y = y1, x = x1, rem = (major - 1) / 2;
 	for (int k = 1; k < major; k++) {
+		y += long_y;
+		x += long_x;
 		rem += minor;
 		if (rem >= major) {
 			rem -= major;
-			shift++;
+			y += short_y;
+			x += short_x;
 		}
-		int y = rows ? y1 + sy * k : y1 + sy * shift;
-		int x = rows ? x1 + sx * shift : x1 + sx * k;
 		// The line may run past the level when the target sits at its
 		// edge; nothing beyond the live level is passable.
-		if (!in_bounds_full(y, x)) return FALSE;
-		const cave_grid *c_ptr = &cave[y][x];
-		bool pass = cave_floor_grid(c_ptr) || (c_ptr->feat >= 64 && c_ptr->feat <= 73);
-		if (!pass) return FALSE;
+		if (!inside && !in_bounds_full(y, x)) return FALSE;
+		if (!cave_project_grid(&cave[y][x])) return FALSE;
 	}
 	return TRUE;
 }

@@ -95,6 +95,11 @@ inline bool cave_floor_grid(const cave_grid *c_ptr)
 {
 	return (f_info[c_ptr->feat].flags1 & FF1_FLOOR) && c_ptr->feat != FEAT_MON_TRAP;
 }
+// A grid a projection passes: open floor, or the features numbered 64 to 73.
+inline bool cave_project_grid(const cave_grid *c_ptr)
+{
+	return cave_floor_grid(c_ptr) || (c_ptr->feat >= 64 && c_ptr->feat <= 73);
+}
 // Plain floor: FLOOR without REMEMBER.
 bool cave_plain_floor_grid(const cave_grid *c_ptr);
 

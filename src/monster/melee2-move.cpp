@@ -32,26 +32,26 @@ static bool live_monster(int i)
 void get_target(int m_idx)
 {
 	monster_type *m_ptr = &m_list[m_idx];
+	int fy = m_ptr->fy, fx = m_ptr->fx;
 	int best = -1, best_dis = 9999;
 
 	// A hostile monster that sees the player hunts it unless an enemy
 	// stands no farther: only those can take its place.
-	if (is_friend(m_ptr) < 0 && los(m_ptr->fy, m_ptr->fx, py, px)) {
+	if (is_friend(m_ptr) < 0 && los(fy, fx, py, px)) {
 		best = 0;
-		best_dis = distance(m_ptr->fy, m_ptr->fx, py, px) + 1;
+		best_dis = distance(fy, fx, py, px) + 1;
 	}
 
 	for (int i = m_max - 1; i >= 1; i--) {
-		if (i == m_idx) continue;
-		monster_type *t_ptr = &m_list[i];
-		if (!t_ptr->r_idx) continue;
+		const monster_type *t_ptr = &m_list[i];
+		if (!t_ptr->r_idx || i == m_idx) continue;
 		// Only a nearer enemy can take the place, so the line of sight, the
 		// dear test, is asked of it alone.
-		int d = distance(m_ptr->fy, m_ptr->fx, t_ptr->fy, t_ptr->fx);
+		int d = distance(fy, fx, t_ptr->fy, t_ptr->fx);
 		if (d >= best_dis) continue;
 		if (!is_enemy(m_ptr, t_ptr)) continue;
 		if (race_info_idx(t_ptr->r_idx, t_ptr->ego)->flags7 & RF7_NO_TARGET) continue;
-		if (!los(m_ptr->fy, m_ptr->fx, t_ptr->fy, t_ptr->fx)) continue;
+		if (!los(fy, fx, t_ptr->fy, t_ptr->fx)) continue;
 		best_dis = d;
 		best = i;
 	}
