@@ -29,34 +29,59 @@ static bool live_monster(int i)
 	return i > 0 && i < m_max && m_list[i].r_idx;
 }
 
+// The target found so far: i 0 while none was, d the distance to beat (a
+// monster as near as the one found wins when in a later slot).
+struct target_best {
+	int i, d;
+};
+
+// Monster i, d away, takes the place when it is nearer (or as near and
+// later), an enemy, not to be targeted and in sight; the nearness, the
+// cheap test, is asked first and the line of sight, the dear one, last.
+static inline void judge_target(const monster_type *m_ptr, int i, int d, target_best *best)
+{
+	if (d > best->d || (d == best->d && (!best->i || i < best->i))) return;
+	const monster_type *t_ptr = &m_list[i];
+	if (!is_enemy(m_ptr, t_ptr)) return;
+	if (race_info_idx(t_ptr->r_idx, t_ptr->ego)->flags7 & RF7_NO_TARGET) return;
+	if (!los(m_ptr->fy, m_ptr->fx, t_ptr->fy, t_ptr->fx)) return;
+	best->i = i;
+	best->d = d;
+}
+
 void get_target(int m_idx)
 {
 	monster_type *m_ptr = &m_list[m_idx];
 	int fy = m_ptr->fy, fx = m_ptr->fx;
-	int best = -1, best_dis = 9999;
-
 	// A hostile monster that sees the player hunts it unless an enemy
-	// stands no farther: only those can take its place.
-	if (is_friend(m_ptr) < 0 && los(fy, fx, py, px)) {
-		best = 0;
-		best_dis = distance(fy, fx, py, px) + 1;
+	// stands no farther.
+	bool player = is_friend(m_ptr) < 0 && los(fy, fx, py, px);
+	// Until a monster is found, one nearer than the distance to beat is
+	// taken: one past the player's, so that an enemy as near as the player
+	// wins.
+	target_best best{ 0, player ? distance(fy, fx, py, px) + 1 : 9999 };
+
+	// Every monster that near lies in the square reaching one short of that
+	// distance around the monster: when the square holds fewer grids than
+	// the list has slots, its grids are looked at instead of every slot.
+	// Which monster wins does not depend on the order they are judged in.
+	int r = best.d - 1;
+	if (player && (2 * r + 1) * (2 * r + 1) < m_max) {
+		for (int y = MAX(0, fy - r); y <= MIN(cur_hgt - 1, fy + r); y++)
+			for (int x = MAX(0, fx - r); x <= MIN(cur_wid - 1, fx + r); x++) {
+				int i = cave[y][x].m_idx;
+				if (i > 0 && i < m_max && i != m_idx && m_list[i].r_idx)
+					judge_target(m_ptr, i, distance(fy, fx, y, x), &best);
+			}
+	} else {
+		for (int i = m_max - 1; i >= 1; i--) {
+			const monster_type *t_ptr = &m_list[i];
+			if (!t_ptr->r_idx || i == m_idx) continue;
+			judge_target(m_ptr, i, distance(fy, fx, t_ptr->fy, t_ptr->fx), &best);
+		}
 	}
 
-	for (int i = m_max - 1; i >= 1; i--) {
-		const monster_type *t_ptr = &m_list[i];
-		if (!t_ptr->r_idx || i == m_idx) continue;
-		// Only a nearer enemy can take the place, so the line of sight, the
-		// dear test, is asked of it alone.
-		int d = distance(fy, fx, t_ptr->fy, t_ptr->fx);
-		if (d >= best_dis) continue;
-		if (!is_enemy(m_ptr, t_ptr)) continue;
-		if (race_info_idx(t_ptr->r_idx, t_ptr->ego)->flags7 & RF7_NO_TARGET) continue;
-		if (!los(fy, fx, t_ptr->fy, t_ptr->fx)) continue;
-		best_dis = d;
-		best = i;
-	}
-
-	m_ptr->target = (s16b)best;
+	m_ptr->target = (s16b)(best.i ? best.i : player ? 0 : -1);
 }
 
 bool mon_will_run(int m_idx)

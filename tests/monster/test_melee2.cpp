@@ -541,6 +541,63 @@ TEST_F(MonsterTurn, TargetsTheNearestEnemyItSees)
 	EXPECT_EQ(m_list[hostile].target, 0);
 }
 
+// The target by the plain scan of every slot from the last: the nearest
+// enemy in sight (the first met among the nearest), or the player when a
+// hostile monster sees it nearer.
+static int target_by_scan(int m)
+{
+	const monster_type *m_ptr = &m_list[m];
+	int best = -1, best_dis = 9999;
+	for (int i = m_max - 1; i >= 1; i--) {
+		const monster_type *t_ptr = &m_list[i];
+		if (i == m || !t_ptr->r_idx) continue;
+		int d = distance(m_ptr->fy, m_ptr->fx, t_ptr->fy, t_ptr->fx);
+		if (d >= best_dis || !is_enemy(m_ptr, t_ptr)) continue;
+		if (race_info_idx(t_ptr->r_idx, t_ptr->ego)->flags7 & RF7_NO_TARGET) continue;
+		if (!los(m_ptr->fy, m_ptr->fx, t_ptr->fy, t_ptr->fx)) continue;
+		best_dis = d;
+		best = i;
+	}
+	if (is_friend(m_ptr) < 0 && los(m_ptr->fy, m_ptr->fx, py, px) && distance(m_ptr->fy, m_ptr->fx, py, px) < best_dis)
+		best = 0;
+	return best;
+}
+
+TEST_F(MonsterTurn, TargetsAreThoseOfAScanOfEverySlot)
+{
+	Rand_state_init(5);
+	Rand_quick = FALSE;
+	race(3).flags7 = RF7_NO_TARGET;
+	static const int sides[] = { MSTATUS_ENEMY, MSTATUS_ENEMY, MSTATUS_PET, MSTATUS_NEUTRAL, MSTATUS_FRIEND };
+	int taken[3] = {}; // the player, a monster, none
+	for (int level = 0; level < 8; level++) {
+		open_level_make(22, 66, 10, 30);
+		for (int y = 1; y < 21; y++)
+			for (int x = 1; x < 65; x++)
+				if (Rand_div(100) < 8 && !(y == py && x == px)) set_feat(y, x, FEAT_WALL_EXTRA);
+		// Crowds of 5 to 150 around the player, so that both the near
+		// square and the whole list are searched.
+		int crowd = 5 + level * 20;
+		for (int k = 0; k < crowd; k++) {
+			int y = py - 6 + (int)Rand_div(13), x = px - 12 + (int)Rand_div(25);
+			if (!in_bounds_inner(y, x) || !cave_floor_grid(&cave[y][x]) || cave[y][x].m_idx || (y == py && x == px))
+				continue;
+			place_awake_monster(y, x, 1 + (int)Rand_div(3), sides[Rand_div(5)]);
+		}
+		for (int m = 1; m < m_max; m++) {
+			if (!m_list[m].r_idx) continue;
+			int want = target_by_scan(m);
+			get_target(m);
+			ASSERT_EQ(m_list[m].target, want) << "level " << level << " monster " << m;
+			taken[want > 0 ? 1 : want == 0 ? 0 : 2]++;
+		}
+		wipe_m_list();
+	}
+	EXPECT_GT(taken[0], 10) << "the player was taken";
+	EXPECT_GT(taken[1], 50) << "monsters were taken";
+	EXPECT_GT(taken[2], 10) << "and sometimes none: " << taken[0] << " " << taken[1] << " " << taken[2];
+}
+
 TEST_F(MonsterTurn, AnEnemyAsNearAsThePlayerIsTargetedFirst)
 {
 	// The player stands at (10, 30); the hostile one 4 grids left of it.
