@@ -153,6 +153,10 @@ struct ring_grid {
 	int y, x, dis;
 };
 
+// The distances from any grid to those of one ring differ by less than
+// this (at most 19 apart for rings up to 9 away).
+#define RING_SPAN (4 * SAFETY_RADIUS + 4)
+
 bool find_safety(int m_idx, int *yp, int *xp)
 {
 	monster_type *m_ptr = &m_list[m_idx];
@@ -162,7 +166,7 @@ bool find_safety(int m_idx, int *yp, int *xp)
 
 	for (int d = 1; d <= SAFETY_RADIUS; d++) {
 		ring_grid grids[8 * SAFETY_RADIUS + 8]; // more than any ring holds
-		int n = 0;
+		int n = 0, far = 0;
 		for_ring_grids(m_ptr, d, [&](int y, int x) {
 			const cave_grid *c_ptr = &cave[y][x];
 			if (flow_by_sound) {
@@ -171,15 +175,23 @@ bool find_safety(int m_idx, int *yp, int *xp)
 			}
 			int dis = distance(y, x, py, px);
 			if (dis <= 0 || n >= (int)N_ELEMENTS(grids)) return;
-			// Farthest first; a grid goes after those as far as it.
-			int at = n++;
-			for (; at > 0 && grids[at - 1].dis < dis; at--) grids[at] = grids[at - 1];
-			grids[at] = ring_grid{ y, x, dis };
+			grids[n++] = ring_grid{ y, x, dis };
+			far = MAX(far, dis);
 		});
+		if (!n) continue;
+
+		// Farthest first, in the ring's order among equals: counted by how
+		// much nearer than the farthest each grid is.
+		int start[RING_SPAN + 1] = {};
+		for (int i = 0; i < n; i++) start[MIN(far - grids[i].dis, RING_SPAN - 1) + 1]++;
+		for (int k = 1; k <= RING_SPAN; k++) start[k] += start[k - 1];
+		ring_grid order[N_ELEMENTS(grids)];
+		for (int i = 0; i < n; i++) order[start[MIN(far - grids[i].dis, RING_SPAN - 1)]++] = grids[i];
+
 		for (int i = 0; i < n; i++) {
-			if (projectable(py, px, grids[i].y, grids[i].x)) continue;
-			*yp = fy - grids[i].y;
-			*xp = fx - grids[i].x;
+			if (projectable(py, px, order[i].y, order[i].x)) continue;
+			*yp = fy - order[i].y;
+			*xp = fx - order[i].x;
 			return TRUE;
 		}
 	}
