@@ -72,9 +72,16 @@ static void BM_ThousandTurns(benchmark::State &state)
 	for (auto _ : state) {
 		state.PauseTiming();
 		placed = chase_level_make(66, 198, want, seed++);
-		// Each seed's player starts whole: no vision, blindness or other
-		// ailment of the seed before runs on into this one.
+		// Each seed's player starts as a new character of the first level
+		// who gains levels at the ordinary rate (with no rate at all every
+		// level is reached at once, and the monsters flee from a character
+		// of the fiftieth instead of hunting it): no vision, blindness or
+		// other ailment of the seed before runs on into this one, nor the
+		// experience its pets won.
 		cure_every_ailment();
+		p_ptr->expfact = 100;
+		p_ptr->exp = p_ptr->max_exp = 0;
+		p_ptr->exp_frac = 0;
 		p_ptr->lev = 1;
 		// Hit points the bonus recalculation keeps, at any level the pets'
 		// kills may bring.
