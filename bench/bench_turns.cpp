@@ -3,9 +3,10 @@
 // from the shipped tables beside the benchmark program, each repetition on
 // a level of its own seed. The turns are checked to be real: the game turn
 // advanced by a thousand, the player is still on the level and monsters
-// moved. The median of the repetitions is the figure to read (target for a
-// hundred monsters: under 10 ms median and 20 ms on every seed, in a
-// Release build; the cost grows linearly with the monsters).
+// moved. The median of the repetitions is the figure to read, and the
+// slowest seed's thousand turns (target for a hundred monsters: under 10 ms
+// median and 20 ms on every seed, in a Release build; the cost grows
+// linearly with the monsters).
 #include <benchmark/benchmark.h>
 
 #include "bench_levels.h"
@@ -14,7 +15,10 @@
 #include "platform/headless/main-hdl.h"
 #include "monster/monster2.h"
 #include "player/player.h"
+#include "player/xtra2.h"
 
+#include <algorithm>
+#include <ctime>
 #include <utility>
 #include <vector>
 
@@ -34,6 +38,13 @@ static bool turns_ready(void)
 	cp_ptr = &class_info[0];
 	state = 1;
 	return TRUE;
+}
+
+static double now_ms(void)
+{
+	timespec t;
+	clock_gettime(CLOCK_MONOTONIC, &t);
+	return t.tv_sec * 1000.0 + t.tv_nsec / 1e6;
 }
 
 // The monsters' places, to tell that they moved.
@@ -57,9 +68,20 @@ static void BM_ThousandTurns(benchmark::State &state)
 	u32b seed = 1;
 	int placed = 0;
 	long moved = 0, revived = 0;
+	double slowest = 0;
 	for (auto _ : state) {
 		state.PauseTiming();
 		placed = chase_level_make(66, 198, want, seed++);
+		// Each seed's player starts as a new character of the first level
+		// who gains levels at the ordinary rate (with no rate at all every
+		// level is reached at once, and the monsters flee from a character
+		// of the fiftieth instead of hunting it): no vision, blindness or
+		// other ailment of the seed before runs on into this one, nor the
+		// experience its pets won.
+		cure_every_ailment();
+		p_ptr->expfact = 100;
+		p_ptr->exp = p_ptr->max_exp = 0;
+		p_ptr->exp_frac = 0;
 		p_ptr->lev = 1;
 		// Hit points the bonus recalculation keeps, at any level the pets'
 		// kills may bring.
@@ -76,6 +98,7 @@ static void BM_ThousandTurns(benchmark::State &state)
 		s32b first_turn = turn;
 		std::vector<std::pair<int, int>> before = monster_places();
 		state.ResumeTiming();
+		double start = now_ms();
 		// A monster's teleport of the level ends the pass early, and a blow
 		// to the mind can still kill: the player stays and comes back whole,
 		// and the passes go on until a thousand turns were played.
@@ -89,7 +112,9 @@ static void BM_ThousandTurns(benchmark::State &state)
 				revived++;
 			}
 		}
+		double took = now_ms() - start;
 		state.PauseTiming();
+		if (took > slowest) slowest = took;
 		if (turn - first_turn != 1000) {
 			state.SkipWithError("the turns were not played");
 			break;
@@ -101,8 +126,17 @@ static void BM_ThousandTurns(benchmark::State &state)
 	}
 	if (!moved) state.SkipWithError("no monster moved");
 	state.counters["monsters"] = placed;
+	state.counters["slowest_ms"] = slowest;
 	state.counters["revived"] = benchmark::Counter((double)revived, benchmark::Counter::kAvgIterations);
 	state.counters["moved"] = benchmark::Counter((double)moved, benchmark::Counter::kAvgIterations);
 	nuke_hdl();
 }
-BENCHMARK(BM_ThousandTurns)->Arg(100)->Arg(300)->Arg(500)->Unit(benchmark::kMillisecond)->Repetitions(7)->ReportAggregatesOnly(true);
+// The max row's slowest_ms is the slowest seed of all the repetitions.
+BENCHMARK(BM_ThousandTurns)
+    ->Arg(100)
+    ->Arg(300)
+    ->Arg(500)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(7)
+    ->ComputeStatistics("max", [](const std::vector<double> &v) { return *std::max_element(v.begin(), v.end()); })
+    ->ReportAggregatesOnly(true);

@@ -58,11 +58,6 @@ bool cave_feat_flag(int y, int x, u32b flag)
 	return (feat_of(cave[y][x].feat).flags1 & flag) != 0;
 }
 
-bool cave_floor_grid(const cave_grid *c_ptr)
-{
-	return (feat_of(c_ptr->feat).flags1 & FF1_FLOOR) && c_ptr->feat != FEAT_MON_TRAP;
-}
-
 bool cave_plain_floor_grid(const cave_grid *c_ptr)
 {
 	u32b f = feat_of(c_ptr->feat).flags1;
@@ -74,13 +69,6 @@ void wipe_cave(void)
 	(void)cave_rows_ready;
 	for (int y = 0; y < MAX_HGT; y++)
 		for (int x = 0; x < MAX_WID; x++) cave[y][x] = cave_grid{};
-}
-
-int distance(int y1, int x1, int y2, int x2)
-{
-	int dy = (y1 > y2) ? (y1 - y2) : (y2 - y1);
-	int dx = (x1 > x2) ? (x1 - x2) : (x2 - x1);
-	return (dy > dx) ? (dy + (dx >> 1)) : (dx + (dy >> 1));
 }
 
 // A grid blocks sight by its own feature, never by what it mimics.
@@ -367,24 +355,41 @@ void mmove2(int *y, int *x, int y1, int x1, int y2, int x2)
 	}
 }
 
+// The grids of the path are mmove2's steps from the start: the k-th lies k
+// along the longer side and (k * shorter + (longer - 1) / 2) / longer
+// along the shorter, so the path reaches the target at its longer side's
+// length and is walked here with a running remainder instead of a division
+// per step.
 bool projectable(int y1, int x1, int y2, int x2)
 {
-	int y = y1, x = x1;
+	int ay = ABS(y2 - y1), ax = ABS(x2 - x1);
+	int sy = (y2 < y1) ? -1 : 1, sx = (x2 < x1) ? -1 : 1;
+	bool rows = ay > ax; // the longer side runs along the rows
+	int major = rows ? ay : ax, minor = rows ? ax : ay;
+	if (major > MAX_RANGE) return FALSE;
 
-	for (int dist = 0; dist <= MAX_RANGE; dist++) {
-		if (y == y2 && x == x2) return TRUE;
-
+	// Each step goes one along the longer side, and one along the shorter
+	// when the remainder runs over.
+	int long_y = rows ? sy : 0, long_x = rows ? 0 : sx;
+	int short_y = rows ? 0 : sy, short_x = rows ? sx : 0;
+	// Between two ends on the level the whole path is on it.
+	bool inside = in_bounds_full(y1, x1) && in_bounds_full(y2, x2);
+	int y = y1, x = x1, rem = (major - 1) / 2;
+	for (int k = 1; k < major; k++) {
+		y += long_y;
+		x += long_x;
+		rem += minor;
+		if (rem >= major) {
+			rem -= major;
+			y += short_y;
+			x += short_x;
+		}
 		// The line may run past the level when the target sits at its
 		// edge; nothing beyond the live level is passable.
-		if (dist) {
-			if (!in_bounds_full(y, x)) return FALSE;
-			const cave_grid *c_ptr = &cave[y][x];
-			bool pass = cave_floor_grid(c_ptr) || (c_ptr->feat >= 64 && c_ptr->feat <= 73);
-			if (!pass) return FALSE;
-		}
-		mmove2(&y, &x, y1, x1, y2, x2);
+		if (!inside && !in_bounds_full(y, x)) return FALSE;
+		if (!cave_project_grid(&cave[y][x])) return FALSE;
 	}
-	return FALSE;
+	return TRUE;
 }
 
 void scatter(int *yp, int *xp, int y, int x, int d, int)

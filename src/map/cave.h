@@ -85,16 +85,34 @@ inline bool in_bounds_inner(int y, int x)
 	return y > 0 && y < cur_hgt - 1 && x > 0 && x < cur_wid - 1;
 }
 
+extern feature_kind *f_info;
+
 // Feature flag tests on a grid's own feature.
 bool cave_feat_flag(int y, int x, u32b flag);
-// Open floor: FLOOR and not the monster-trap feature.
-bool cave_floor_grid(const cave_grid *c_ptr);
+// Open floor: FLOOR and not the monster-trap feature. Asked for many grids
+// of every monster's turn, so it is inline.
+inline bool cave_floor_grid(const cave_grid *c_ptr)
+{
+	return (f_info[c_ptr->feat].flags1 & FF1_FLOOR) && c_ptr->feat != FEAT_MON_TRAP;
+}
+// A grid a projection passes: open floor, or the features numbered 64 to 73.
+inline bool cave_project_grid(const cave_grid *c_ptr)
+{
+	return cave_floor_grid(c_ptr) || (c_ptr->feat >= 64 && c_ptr->feat <= 73);
+}
 // Plain floor: FLOOR without REMEMBER.
 bool cave_plain_floor_grid(const cave_grid *c_ptr);
 
 // The level grid.
 void wipe_cave(void);
-int distance(int y1, int x1, int y2, int x2);
+// The game's distance: the longer side plus half the shorter. Inline, as
+// the monsters' turns ask it for every monster and many grids.
+inline int distance(int y1, int x1, int y2, int x2)
+{
+	int dy = (y1 > y2) ? (y1 - y2) : (y2 - y1);
+	int dx = (x1 > x2) ? (x1 - x2) : (x2 - x1);
+	return (dy > dx) ? (dy + (dx >> 1)) : (dx + (dy >> 1));
+}
 bool los(int y1, int x1, int y2, int x2);
 bool player_can_see_bold(int y, int x);
 bool no_lite(void);

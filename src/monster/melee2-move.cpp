@@ -29,31 +29,59 @@ static bool live_monster(int i)
 	return i > 0 && i < m_max && m_list[i].r_idx;
 }
 
+// The target found so far: i 0 while none was, d the distance to beat (a
+// monster as near as the one found wins when in a later slot).
+struct target_best {
+	int i, d;
+};
+
+// Monster i, d away, takes the place when it is nearer (or as near and
+// later), an enemy, not to be targeted and in sight; the nearness, the
+// cheap test, is asked first and the line of sight, the dear one, last.
+static inline void judge_target(const monster_type *m_ptr, int i, int d, target_best *best)
+{
+	if (d > best->d || (d == best->d && (!best->i || i < best->i))) return;
+	const monster_type *t_ptr = &m_list[i];
+	if (!is_enemy(m_ptr, t_ptr)) return;
+	if (race_info_idx(t_ptr->r_idx, t_ptr->ego)->flags7 & RF7_NO_TARGET) return;
+	if (!los(m_ptr->fy, m_ptr->fx, t_ptr->fy, t_ptr->fx)) return;
+	best->i = i;
+	best->d = d;
+}
+
 void get_target(int m_idx)
 {
 	monster_type *m_ptr = &m_list[m_idx];
-	int best = -1, best_dis = 9999;
+	int fy = m_ptr->fy, fx = m_ptr->fx;
+	// A hostile monster that sees the player hunts it unless an enemy
+	// stands no farther.
+	bool player = is_friend(m_ptr) < 0 && los(fy, fx, py, px);
+	// Until a monster is found, one nearer than the distance to beat is
+	// taken: one past the player's, so that an enemy as near as the player
+	// wins.
+	target_best best{ 0, player ? distance(fy, fx, py, px) + 1 : 9999 };
 
-	for (int i = m_max - 1; i >= 1; i--) {
-		if (i == m_idx) continue;
-		monster_type *t_ptr = &m_list[i];
-		if (!t_ptr->r_idx) continue;
-		// Only a nearer enemy can take the place, so the line of sight, the
-		// dear test, is asked of it alone.
-		int d = distance(m_ptr->fy, m_ptr->fx, t_ptr->fy, t_ptr->fx);
-		if (d >= best_dis) continue;
-		if (!is_enemy(m_ptr, t_ptr)) continue;
-		if (race_info_idx(t_ptr->r_idx, t_ptr->ego)->flags7 & RF7_NO_TARGET) continue;
-		if (!los(m_ptr->fy, m_ptr->fx, t_ptr->fy, t_ptr->fx)) continue;
-		best_dis = d;
-		best = i;
+	// Every monster that near lies in the square reaching one short of that
+	// distance around the monster: when the square holds fewer grids than
+	// the list has slots, its grids are looked at instead of every slot.
+	// Which monster wins does not depend on the order they are judged in.
+	int r = best.d - 1;
+	if (player && (2 * r + 1) * (2 * r + 1) < m_max) {
+		for (int y = MAX(0, fy - r); y <= MIN(cur_hgt - 1, fy + r); y++)
+			for (int x = MAX(0, fx - r); x <= MIN(cur_wid - 1, fx + r); x++) {
+				int i = cave[y][x].m_idx;
+				if (i > 0 && i < m_max && i != m_idx && m_list[i].r_idx)
+					judge_target(m_ptr, i, distance(fy, fx, y, x), &best);
+			}
+	} else {
+		for (int i = m_max - 1; i >= 1; i--) {
+			const monster_type *t_ptr = &m_list[i];
+			if (!t_ptr->r_idx || i == m_idx) continue;
+			judge_target(m_ptr, i, distance(fy, fx, t_ptr->fy, t_ptr->fx), &best);
+		}
 	}
 
-	if (is_friend(m_ptr) < 0 && los(m_ptr->fy, m_ptr->fx, py, px) &&
-	    distance(m_ptr->fy, m_ptr->fx, py, px) < best_dis)
-		best = 0;
-
-	m_ptr->target = (s16b)best;
+	m_ptr->target = (s16b)(best.i ? best.i : player ? 0 : -1);
 }
 
 bool mon_will_run(int m_idx)
@@ -74,22 +102,60 @@ bool mon_will_run(int m_idx)
 	return p_val * m_mhp > m_val * p_mhp;
 }
 
-// The grids of the square ring at distance d around the monster that a
-// fleeing or hiding monster may make for: inside the border, open floor,
-// exactly d away.
+// The offsets at each distance from 1 to SAFETY_RADIUS, row by row from the
+// top and left to right in a row: the order the grids are judged in, which
+// breaks ties between equally good grids.
+struct ring_offset {
+	s8b dy, dx;
+};
+struct ring_table {
+	ring_offset at[(2 * SAFETY_RADIUS + 1) * (2 * SAFETY_RADIUS + 1)];
+	int start[SAFETY_RADIUS + 2]; // ring d is at[start[d]] to at[start[d + 1]]
+};
+
+static const ring_table &safety_rings(void)
+{
+	static const ring_table rings = [] {
+		ring_table t{};
+		int n = 0;
+		for (int d = 1; d <= SAFETY_RADIUS; d++) {
+			t.start[d] = n;
+			for (int dy = -d; dy <= d; dy++)
+				for (int dx = -d; dx <= d; dx++)
+					if (distance(0, 0, dy, dx) == d) t.at[n++] = ring_offset{ (s8b)dy, (s8b)dx };
+		}
+		t.start[SAFETY_RADIUS + 1] = n;
+		return t;
+	}();
+	return rings;
+}
+
+// The grids at distance d around the monster that a fleeing or hiding
+// monster may make for: inside the border and open floor.
 template <class Visit>
 static void for_ring_grids(const monster_type *m_ptr, int d, Visit visit)
 {
+	const ring_table &rings = safety_rings();
 	int fy = m_ptr->fy, fx = m_ptr->fx;
-	for (int y = fy - d; y <= fy + d; y++) {
-		for (int x = fx - d; x <= fx + d; x++) {
-			if (!in_bounds_inner(y, x)) continue;
-			if (!cave_floor_grid(&cave[y][x])) continue;
-			if (distance(y, x, fy, fx) != d) continue;
-			visit(y, x);
-		}
+	for (int i = rings.start[d]; i < rings.start[d + 1]; i++) {
+		int y = fy + rings.at[i].dy, x = fx + rings.at[i].dx;
+		if (!in_bounds_inner(y, x)) continue;
+		if (!cave_floor_grid(&cave[y][x])) continue;
+		visit(y, x);
 	}
 }
+
+// The safe grid of one ring: the farthest from the player (the first in
+// the ring's order among equals) that the player cannot project to. The
+// grids are judged farthest first, so the projection test, the dear one,
+// stops at the first grid out of the player's reach.
+struct ring_grid {
+	int y, x, dis;
+};
+
+// The distances from any grid to those of one ring differ by less than
+// this (at most 19 apart for rings up to 9 away).
+#define RING_SPAN (4 * SAFETY_RADIUS + 4)
 
 bool find_safety(int m_idx, int *yp, int *xp)
 {
@@ -99,25 +165,33 @@ bool find_safety(int m_idx, int *yp, int *xp)
 	const cave_grid *player_grid = &cave[py][px];
 
 	for (int d = 1; d <= SAFETY_RADIUS; d++) {
-		int gy = 0, gx = 0, gdis = 0;
+		ring_grid grids[8 * SAFETY_RADIUS + 8]; // more than any ring holds
+		int n = 0, far = 0;
 		for_ring_grids(m_ptr, d, [&](int y, int x) {
 			const cave_grid *c_ptr = &cave[y][x];
 			if (flow_by_sound) {
 				if (c_ptr->flow_stamp < player_grid->flow_stamp) return;
 				if (c_ptr->flow_cost > here->flow_cost + 2 * d) return;
 			}
-			// A grid no farther than the best cannot take its place: the
-			// dear projection test is asked of the others only.
 			int dis = distance(y, x, py, px);
-			if (dis <= gdis) return;
-			if (projectable(py, px, y, x)) return;
-			gy = y;
-			gx = x;
-			gdis = dis;
+			if (dis <= 0 || n >= (int)N_ELEMENTS(grids)) return;
+			grids[n++] = ring_grid{ y, x, dis };
+			far = MAX(far, dis);
 		});
-		if (gdis > 0) {
-			*yp = fy - gy;
-			*xp = fx - gx;
+		if (!n) continue;
+
+		// Farthest first, in the ring's order among equals: counted by how
+		// much nearer than the farthest each grid is.
+		int start[RING_SPAN + 1] = {};
+		for (int i = 0; i < n; i++) start[MIN(far - grids[i].dis, RING_SPAN - 1) + 1]++;
+		for (int k = 1; k <= RING_SPAN; k++) start[k] += start[k - 1];
+		ring_grid order[N_ELEMENTS(grids)];
+		for (int i = 0; i < n; i++) order[start[MIN(far - grids[i].dis, RING_SPAN - 1)]++] = grids[i];
+
+		for (int i = 0; i < n; i++) {
+			if (projectable(py, px, order[i].y, order[i].x)) continue;
+			*yp = fy - order[i].y;
+			*xp = fx - order[i].x;
 			return TRUE;
 		}
 	}

@@ -3,7 +3,7 @@
 // that name a monster or a race in messages.
 #include "monster/monster2.h"
 
-#include "core/z-form.h"
+#include "core/japanese.h"
 #include "core/z-rand.h"
 #include "data/init2.h"
 #include "data/randline.h"
@@ -187,6 +187,28 @@ static cptr ego_name(const monster_ego_kind *re_ptr)
 	return re_name + (english_monster ? re_ptr->name : re_ptr->jname);
 }
 
+// A description made of up to three pieces, as the formatter would write
+// "%s%s%s" into MONSTER_DESC_MAX bytes: whole characters while they fit (a
+// lead byte its piece's end cut off is left out, and the next piece goes
+// on), nothing more once one does not. A monster is named for nearly every
+// message of every turn, so the names are joined here without the
+// formatter's pass over a format.
+static void desc_join(char *out, cptr a, cptr b = "", cptr c = "")
+{
+	size_t n = 0;
+	for (cptr piece : { a, b, c }) {
+		bool full = FALSE;
+		for (cptr s = piece; *s && !full;) {
+			if (iskanji(*s) && !s[1]) break;
+			size_t w = iskanji(*s) ? 2 : 1;
+			if (n + w > MONSTER_DESC_MAX - 1) full = TRUE;
+			else for (size_t i = 0; i < w; i++) out[n++] = *s++;
+		}
+		if (full) break;
+	}
+	out[n] = '\0';
+}
+
 // Enough tries to meet a race that is not unique in any sane table.
 #define SILLY_NAME_TRIES 1000
 
@@ -197,13 +219,12 @@ static void silly_name(char *name)
 		for (int i = 0; i < SILLY_NAME_TRIES; i++) {
 			const monster_race *r_ptr = &r_info[1 + rand_int(max_r_idx - 2)];
 			if ((r_ptr->flags1 & RF1_UNIQUE) || !r_ptr->name) continue;
-			strnfmt(name, MONSTER_DESC_MAX, "%s", race_name(r_ptr));
+			desc_join(name, race_name(r_ptr));
 			return;
 		}
 	}
 	char buf[1024];
-	if (get_rnd_line("silly.txt", buf) == 0) strnfmt(name, MONSTER_DESC_MAX, "%s", buf);
-	else strnfmt(name, MONSTER_DESC_MAX, "何か");
+	desc_join(name, get_rnd_line("silly.txt", buf) == 0 ? buf : "何か");
 }
 
 // The pronoun or hidden word for (mode & 7) plus 0x10 for a male, 0x20 for
@@ -243,9 +264,8 @@ void monster_desc(char *desc, const monster_type *m_ptr, int mode)
 	bool unique = (r_ptr->flags1 & RF1_UNIQUE) != 0;
 
 	char name[MONSTER_DESC_MAX];
-	if (m_ptr->ego && m_ptr->ego < max_re_idx)
-		strnfmt(name, sizeof(name), "%sの%s", race_name(r_ptr), ego_name(&re_info[m_ptr->ego]));
-	else strnfmt(name, sizeof(name), "%s", race_name(r_ptr));
+	if (m_ptr->ego && m_ptr->ego < max_re_idx) desc_join(name, race_name(r_ptr), "の", ego_name(&re_info[m_ptr->ego]));
+	else desc_join(name, race_name(r_ptr));
 	if (p_ptr->image) silly_name(name);
 
 	bool seen = (mode & MD_ASSUME_VISIBLE) || (!(mode & MD_ASSUME_HIDDEN) && m_ptr->ml);
@@ -255,18 +275,17 @@ void monster_desc(char *desc, const monster_type *m_ptr, int mode)
 		int gender = !pron ? 0 : female ? 0x20
 		    : male                      ? 0x10
 		                                : 0;
-		strnfmt(desc, MONSTER_DESC_MAX, "%s", hidden_word((mode & 0x07) + gender));
+		desc_join(desc, hidden_word((mode & 0x07) + gender));
 		return;
 	}
 	if ((mode & (MD_OBJECTIVE | MD_POSSESSIVE)) == (MD_OBJECTIVE | MD_POSSESSIVE)) {
-		strnfmt(desc, MONSTER_DESC_MAX, "%s", female ? "彼女自身" : male ? "彼自身"
-		                                                                 : "それ自身");
+		desc_join(desc, female ? "彼女自身" : male ? "彼自身" : "それ自身");
 		return;
 	}
 
 	bool owned = !(unique && !p_ptr->image) && !(mode & MD_NO_OWNER) &&
 	    (m_ptr->status == MSTATUS_PET || m_ptr->status == MSTATUS_COMPANION);
-	strnfmt(desc, MONSTER_DESC_MAX, "%s%s%s", owned ? "あなたの" : "", name, (mode & MD_POSSESSIVE) ? "の" : "");
+	desc_join(desc, owned ? "あなたの" : "", name, (mode & MD_POSSESSIVE) ? "の" : "");
 }
 
 void monster_race_desc(char *desc, int r_idx, int ego)
@@ -275,15 +294,15 @@ void monster_race_desc(char *desc, int r_idx, int ego)
 	if (!r_info || r_idx <= 0 || r_idx >= max_r_idx) return;
 	const monster_race *r_ptr = &r_info[r_idx];
 	if (ego <= 0 || ego >= max_re_idx) {
-		strnfmt(desc, MONSTER_DESC_MAX, "%s", race_name(r_ptr));
+		desc_join(desc, race_name(r_ptr));
 		return;
 	}
 	const monster_ego_kind *re_ptr = &re_info[ego];
 	if (!english_monster) {
-		strnfmt(desc, MONSTER_DESC_MAX, "%sの%s", r_name + r_ptr->jname, re_name + re_ptr->jname);
+		desc_join(desc, r_name + r_ptr->jname, "の", re_name + re_ptr->jname);
 	} else if (re_ptr->before) {
-		strnfmt(desc, MONSTER_DESC_MAX, "%s %s", re_name + re_ptr->name, r_name + r_ptr->name);
+		desc_join(desc, re_name + re_ptr->name, " ", r_name + r_ptr->name);
 	} else {
-		strnfmt(desc, MONSTER_DESC_MAX, "%s %s", r_name + r_ptr->name, re_name + re_ptr->name);
+		desc_join(desc, r_name + r_ptr->name, " ", re_name + re_ptr->name);
 	}
 }

@@ -32,17 +32,19 @@ s32b is_friend(const monster_type *m_ptr)
 	}
 }
 
-// a is not neutral and b is an overgrown breeder of another kind.
+// a is not neutral and b is an overgrown breeder of another kind (the
+// caller has seen that the breeders are overgrown).
 static bool hunts_breeder(const monster_type *a, const monster_type *b)
 {
 	const monster_race *ra = &r_info[a->r_idx], *rb = &r_info[b->r_idx];
-	return a->status != MSTATUS_NEUTRAL && (rb->flags4 & RF4_MULTIPLY) && num_repro >= OVERGROWN_BREEDERS &&
-	    ra->d_char != rb->d_char;
+	return a->status != MSTATUS_NEUTRAL && (rb->flags4 & RF4_MULTIPLY) && ra->d_char != rb->d_char;
 }
 
 bool is_enemy(const monster_type *m_ptr, const monster_type *t_ptr)
 {
-	if (hunts_breeder(m_ptr, t_ptr) || hunts_breeder(t_ptr, m_ptr)) return TRUE;
+	// Asked of every pair a target is sought among: the count first, the
+	// races only when it is reached.
+	if (num_repro >= OVERGROWN_BREEDERS && (hunts_breeder(m_ptr, t_ptr) || hunts_breeder(t_ptr, m_ptr))) return TRUE;
 	s32b a = is_friend(m_ptr), b = is_friend(t_ptr);
 	return a && b && a != b;
 }

@@ -170,6 +170,47 @@ TEST_F(CaveTest, Projectable)
 	EXPECT_TRUE(projectable(10, 10, 10, 22));
 }
 
+// The path walked by mmove2, one step at a time: what projectable must
+// agree with wherever the ends lie, on the level, at its edge or off it.
+static bool projectable_by_steps(int y1, int x1, int y2, int x2)
+{
+	int y = y1, x = x1;
+	for (int dist = 0; dist <= MAX_RANGE; dist++) {
+		if (y == y2 && x == x2) return TRUE;
+		if (dist) {
+			if (!in_bounds_full(y, x)) return FALSE;
+			const cave_grid *c_ptr = &cave[y][x];
+			if (!cave_floor_grid(c_ptr) && !(c_ptr->feat >= 64 && c_ptr->feat <= 73)) return FALSE;
+		}
+		mmove2(&y, &x, y1, x1, y2, x2);
+	}
+	return FALSE;
+}
+
+TEST_F(CaveTest, ProjectableFollowsTheSteppingPath)
+{
+	Rand_state_init(77);
+	Rand_quick = FALSE;
+	for (int y = 1; y < cur_hgt - 1; y++)
+		for (int x = 1; x < cur_wid - 1; x++) {
+			int roll = (int)Rand_div(100);
+			cave[y][x].feat = roll < 15 ? TF_GRANITE : roll < 18 ? 175 : roll < 21 ? 64 + Rand_div(10) : TF_FLOOR;
+		}
+	int clear = 0;
+	for (int i = 0; i < 20000; i++) {
+		// Ends anywhere from just off the level to well inside, up to a
+		// little past the range apart.
+		int y1 = (int)Rand_div(cur_hgt + 2) - 1, x1 = (int)Rand_div(cur_wid + 2) - 1;
+		int y2 = y1 + (int)Rand_div(2 * MAX_RANGE + 5) - MAX_RANGE - 2;
+		int x2 = x1 + (int)Rand_div(2 * MAX_RANGE + 5) - MAX_RANGE - 2;
+		bool want = projectable_by_steps(y1, x1, y2, x2);
+		ASSERT_EQ(projectable(y1, x1, y2, x2), want) << "(" << y1 << "," << x1 << ") to (" << y2 << "," << x2 << ")";
+		if (want) clear++;
+	}
+	EXPECT_GT(clear, 2000) << "enough clear paths to compare";
+	EXPECT_LT(clear, 18000) << "and enough blocked ones";
+}
+
 TEST_F(CaveTest, Scatter)
 {
 	int y = -1, x = -1;

@@ -4,6 +4,8 @@
 // character, and the race lore counters.
 #include "monster_fixture.h"
 
+#include "core/japanese.h"
+#include "core/z-form.h"
 #include "game/dungeon.h"
 
 namespace {
@@ -248,6 +250,45 @@ TEST_F(Naming, EnglishNamesAndEgosInBothLanguages)
 	char buf[MONSTER_DESC_MAX] = "x";
 	monster_race_desc(buf, TR_COUNT + 5, 0);
 	EXPECT_EQ(std::string(buf), "") << "a race past the table has no name";
+}
+
+// Names too long for the buffer end at a whole character, as the formatter
+// would end them: an odd or even count of single bytes before the
+// double-byte ones puts the last character across the end or just inside.
+TEST_F(Naming, LongNamesEndAtAWholeCharacter)
+{
+	ego(3, "Ancient", "古の", TRUE);
+	std::string kanji;
+	for (int i = 0; i < 50; i++) kanji += "竜";
+	struct Case {
+		cptr lead; // single bytes before the double-byte run
+		int ego, mode, status;
+	} cases[] = {
+		{ "", 0, 0x00, MSTATUS_ENEMY },
+		{ "a", 0, 0x00, MSTATUS_ENEMY },
+		{ "ab", 3, 0x00, MSTATUS_ENEMY },
+		{ "abc", 3, 0x02, MSTATUS_PET },
+		{ "", 0, 0x02, MSTATUS_PET },
+	};
+	for (const Case &c : cases) {
+		std::string jp = std::string(c.lead) + kanji;
+		name_race(TR_LADY, "lady", jp.c_str());
+		r_name = rnames.data();
+		monster_type m = {};
+		m.r_idx = TR_LADY;
+		m.ml = TRUE;
+		m.ego = (s16b)c.ego;
+		m.status = (s16b)c.status;
+
+		char name[MONSTER_DESC_MAX], want[MONSTER_DESC_MAX];
+		if (c.ego) strnfmt(name, sizeof(name), "%sの%s", jp.c_str(), re_name + egos[c.ego].jname);
+		else strnfmt(name, sizeof(name), "%s", jp.c_str());
+		strnfmt(want, sizeof(want), "%s%s%s", c.status == MSTATUS_PET ? "あなたの" : "", name, (c.mode & 0x02) ? "の" : "");
+		std::string got = desc(&m, c.mode);
+		EXPECT_EQ(got, want) << "lead \"" << c.lead << "\" ego " << c.ego << " mode " << c.mode;
+		EXPECT_LE(got.size(), (size_t)MONSTER_DESC_MAX - 1);
+		EXPECT_TRUE(sjis_pairs_ok(got.c_str())) << "no character is split: " << got;
+	}
 }
 
 TEST_F(Naming, AHallucinatingCharacterSeesOtherNames)

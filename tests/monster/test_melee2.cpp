@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/defines.h"
+#include "core/z-rand.h"
 #include "data/init2.h"
 #include "data/limits.h"
 #include "game/dungeon.h"
@@ -174,6 +175,80 @@ TEST_F(MonsterTurn, AfraidFindsTheShadowOfAPillar)
 	int gy = 10 - dy, gx = 13 - dx;
 	EXPECT_FALSE(projectable(py, px, gy, gx)) << gy << "," << gx;
 	EXPECT_GT(gx, 14); // behind the pillar
+}
+
+// The grid a fleeing or hiding monster makes for, judged grid by grid over
+// the square around it in row order: what the ring tables and the
+// farthest-first order must give, ties and all.
+static bool safety_by_square(int m, bool hiding, int *yp, int *xp)
+{
+	const monster_type *m_ptr = &m_list[m];
+	int fy = m_ptr->fy, fx = m_ptr->fx;
+	int min = 3 * distance(py, px, fy, fx) / 4 + 2;
+	for (int d = 1; d <= 9; d++) {
+		int gy = 0, gx = 0, gdis = hiding ? 999 : 0;
+		for (int y = fy - d; y <= fy + d; y++)
+			for (int x = fx - d; x <= fx + d; x++) {
+				if (!in_bounds_inner(y, x) || !cave_floor_grid(&cave[y][x]) || distance(y, x, fy, fx) != d) continue;
+				int dis = distance(y, x, py, px);
+				if (hiding) {
+					if (dis >= gdis || dis < min) continue;
+					if (player_can_see_bold(y, x) || !clean_shot(fy, fx, y, x)) continue;
+				} else {
+					const cave_grid *c_ptr = &cave[y][x];
+					if (flow_by_sound && (c_ptr->flow_stamp < cave[py][px].flow_stamp ||
+					                         c_ptr->flow_cost > cave[fy][fx].flow_cost + 2 * d))
+						continue;
+					if (dis <= gdis || projectable(py, px, y, x)) continue;
+				}
+				gy = y;
+				gx = x;
+				gdis = dis;
+			}
+		if (gdis > 0 && gdis < 999) {
+			*yp = fy - gy;
+			*xp = fx - gx;
+			return TRUE;
+		}
+	}
+	return FALSE;
+}
+
+TEST_F(MonsterTurn, SafetyAndHidingPickTheGridsOfASquareScan)
+{
+	Rand_state_init(99);
+	Rand_quick = FALSE;
+	int found[2] = {};
+	for (int level = 0; level < 12; level++) {
+		flow_by_sound = level % 2;
+		open_level_make(22, 66, 10, 30);
+		for (int y = 1; y < 21; y++)
+			for (int x = 1; x < 65; x++)
+				if (Rand_div(100) < 12 && !(y == py && x == px)) set_feat(y, x, FEAT_WALL_EXTRA);
+		p_ptr->update |= PU_VIEW | PU_FLOW;
+		update_stuff();
+		for (int k = 0; k < 40; k++) {
+			int y = 1 + (int)Rand_div(20), x = 1 + (int)Rand_div(64);
+			if (!cave_floor_grid(&cave[y][x]) || cave[y][x].m_idx || (y == py && x == px)) continue;
+			int m = place_awake_monster(y, x, 1, MSTATUS_ENEMY);
+			ASSERT_NE(m, 0);
+			for (bool hiding : { FALSE, TRUE }) {
+				int wy = 0, wx = 0, gy = 0, gx = 0;
+				bool want = safety_by_square(m, hiding, &wy, &wx);
+				bool got = hiding ? find_hiding(m, &gy, &gx) : find_safety(m, &gy, &gx);
+				ASSERT_EQ(got, want) << "level " << level << " at " << y << "," << x << (hiding ? " hiding" : " fleeing");
+				if (want) {
+					EXPECT_EQ(gy, wy);
+					EXPECT_EQ(gx, wx);
+					found[hiding]++;
+				}
+			}
+			delete_monster_idx(m);
+		}
+	}
+	flow_by_sound = FALSE;
+	EXPECT_GT(found[0], 20) << "safe grids were found and compared";
+	EXPECT_GT(found[1], 20) << "hiding grids too";
 }
 
 TEST_F(MonsterTurn, FriendsComeBackFromBeyondTheirRange)
@@ -464,6 +539,86 @@ TEST_F(MonsterTurn, TargetsTheNearestEnemyItSees)
 	EXPECT_EQ(m_list[hostile].target, -1);
 	get_target(hostile);
 	EXPECT_EQ(m_list[hostile].target, 0);
+}
+
+// The target by the plain scan of every slot from the last: the nearest
+// enemy in sight (the first met among the nearest), or the player when a
+// hostile monster sees it nearer.
+static int target_by_scan(int m)
+{
+	const monster_type *m_ptr = &m_list[m];
+	int best = -1, best_dis = 9999;
+	for (int i = m_max - 1; i >= 1; i--) {
+		const monster_type *t_ptr = &m_list[i];
+		if (i == m || !t_ptr->r_idx) continue;
+		int d = distance(m_ptr->fy, m_ptr->fx, t_ptr->fy, t_ptr->fx);
+		if (d >= best_dis || !is_enemy(m_ptr, t_ptr)) continue;
+		if (race_info_idx(t_ptr->r_idx, t_ptr->ego)->flags7 & RF7_NO_TARGET) continue;
+		if (!los(m_ptr->fy, m_ptr->fx, t_ptr->fy, t_ptr->fx)) continue;
+		best_dis = d;
+		best = i;
+	}
+	if (is_friend(m_ptr) < 0 && los(m_ptr->fy, m_ptr->fx, py, px) && distance(m_ptr->fy, m_ptr->fx, py, px) < best_dis)
+		best = 0;
+	return best;
+}
+
+TEST_F(MonsterTurn, TargetsAreThoseOfAScanOfEverySlot)
+{
+	Rand_state_init(5);
+	Rand_quick = FALSE;
+	race(3).flags7 = RF7_NO_TARGET;
+	static const int sides[] = { MSTATUS_ENEMY, MSTATUS_ENEMY, MSTATUS_PET, MSTATUS_NEUTRAL, MSTATUS_FRIEND };
+	int taken[3] = {}; // the player, a monster, none
+	for (int level = 0; level < 8; level++) {
+		open_level_make(22, 66, 10, 30);
+		for (int y = 1; y < 21; y++)
+			for (int x = 1; x < 65; x++)
+				if (Rand_div(100) < 8 && !(y == py && x == px)) set_feat(y, x, FEAT_WALL_EXTRA);
+		// Crowds of 5 to 150 around the player, so that both the near
+		// square and the whole list are searched.
+		int crowd = 5 + level * 20;
+		for (int k = 0; k < crowd; k++) {
+			int y = py - 6 + (int)Rand_div(13), x = px - 12 + (int)Rand_div(25);
+			if (!in_bounds_inner(y, x) || !cave_floor_grid(&cave[y][x]) || cave[y][x].m_idx || (y == py && x == px))
+				continue;
+			place_awake_monster(y, x, 1 + (int)Rand_div(3), sides[Rand_div(5)]);
+		}
+		for (int m = 1; m < m_max; m++) {
+			if (!m_list[m].r_idx) continue;
+			int want = target_by_scan(m);
+			get_target(m);
+			ASSERT_EQ(m_list[m].target, want) << "level " << level << " monster " << m;
+			taken[want > 0 ? 1 : want == 0 ? 0 : 2]++;
+		}
+		wipe_m_list();
+	}
+	EXPECT_GT(taken[0], 10) << "the player was taken";
+	EXPECT_GT(taken[1], 50) << "monsters were taken";
+	EXPECT_GT(taken[2], 10) << "and sometimes none: " << taken[0] << " " << taken[1] << " " << taken[2];
+}
+
+TEST_F(MonsterTurn, AnEnemyAsNearAsThePlayerIsTargetedFirst)
+{
+	// The player stands at (10, 30); the hostile one 4 grids left of it.
+	struct Case {
+		int pet_x; // the pet's column on the hostile one's row
+		bool pet; // the pet is the target, else the player
+	} cases[] = { { 23, TRUE }, { 22, TRUE }, { 21, FALSE }, { 29, TRUE } };
+	for (const Case &c : cases) {
+		int hostile = place_awake_monster(10, 26, 1, MSTATUS_ENEMY);
+		int pet = place_awake_monster(10, c.pet_x, 2, MSTATUS_PET);
+		ASSERT_NE(pet, 0);
+		get_target(hostile);
+		EXPECT_EQ(m_list[hostile].target, c.pet ? pet : 0) << "pet at column " << c.pet_x;
+		wipe_m_list();
+	}
+	// Of two enemies equally near, the later slot is taken.
+	int hostile = place_awake_monster(10, 26, 1, MSTATUS_ENEMY);
+	int left = place_awake_monster(10, 24, 2, MSTATUS_PET);
+	int right = place_awake_monster(10, 28, 2, MSTATUS_PET);
+	get_target(hostile);
+	EXPECT_EQ(m_list[hostile].target, MAX(left, right));
 }
 
 } // namespace
