@@ -17,7 +17,8 @@
 //     unseen: towards the stairs and off the level, else the step that leaves
 //     the nearest farthest; one much faster, or one it is cornered by, is
 //     fought where it stands;
-//   - drink a potion that cures wounds when close to death;
+//   - drink a potion that cures wounds when close to death, and eat when
+//     hungry;
 //   - rest to full health while nothing awake is close;
 //   - explore towards the nearest unknown grid, digging rubble on the way;
 //     when nothing is left to explore, the level has lasted long enough or a
@@ -421,6 +422,21 @@ inline bool cure_wounds(bool pressed)
 	return FALSE;
 }
 
+// Food is eaten once the character is hungry. TRUE when that took the turn.
+inline bool eat_when_hungry(void)
+{
+	if (p_ptr->food >= 2000) return FALSE;
+	for (int i = 0; i < INVEN_PACK; i++) {
+		if (!inventory[i].k_idx || inventory[i].tval != TV_FOOD) continue;
+		char key[2] = { (char)('a' + i), 0 };
+		hdl_feed(key);
+		do_cmd_eat_food();
+		(void)hdl_pending();
+		return energy_use != 0;
+	}
+	return FALSE;
+}
+
 // One action of the policy; sets energy_use.
 inline void act(int &level_actions)
 {
@@ -431,7 +447,7 @@ inline void act(int &level_actions)
 	s16b &last_hp = level_state().last_hp;
 	bool unseen_harm = p_ptr->chp < last_hp && !p_ptr->poisoned && !p_ptr->cut;
 	last_hp = p_ptr->chp;
-	if (fresh_light()) return;
+	if (fresh_light() || eat_when_hungry()) return;
 	// Going back and forth between two grids for long is given up: the
 	// level is left.
 	level_memory &mem = level_state();

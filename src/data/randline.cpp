@@ -3,7 +3,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
-#include <sys/stat.h>
 #include <vector>
 
 #include "core/z-file.h"
@@ -60,12 +59,10 @@ static void randline_cheat(cptr file_name)
 
 // The entries of a file of random lines, read once: files such as the
 // hallucination names are drawn from for every monster described, and the
-// speech file for every monster that speaks. An entry is made again when its
-// file's time or size changes.
+// speech file for every monster that speaks. The library's files do not
+// change while the game runs, so an entry stands until randline_forget.
 struct randline_lines {
-	std::string path;
-	time_t mtime;
-	off_t size;
+	std::string dir, name;
 	std::vector<std::string> lines; // every line that is not a comment, up to the end or a damaged line
 };
 static std::vector<randline_lines> randline_cache;
@@ -73,30 +70,25 @@ static std::vector<randline_lines> randline_cache;
 // More lines than any file of the library holds: a bound on what is kept.
 constexpr size_t RANDLINE_MAX_LINES = 1000000;
 
+void randline_forget(void)
+{
+	randline_cache.clear();
+}
+
 static const randline_lines *randline_read(cptr file_name)
 {
-	char path[1024];
-	if (path_build_lib(path, sizeof(path), DURNVEL_DIR_FILE, file_name)) return nullptr;
-	struct stat st;
-	if (stat(path, &st)) return nullptr;
-	randline_lines *e = nullptr;
-	for (randline_lines &c : randline_cache)
-		if (c.path == path) e = &c;
-	if (e && e->mtime == st.st_mtime && e->size == st.st_size) return e;
+	cptr dir = DURNVEL_DIR_FILE ? DURNVEL_DIR_FILE : "";
+	for (const randline_lines &c : randline_cache)
+		if (c.name == file_name && c.dir == dir) return &c;
 
 	randline_file f(DURNVEL_DIR_FILE, file_name);
 	if (!f.fff) return nullptr;
-	if (!e) {
-		randline_cache.emplace_back();
-		e = &randline_cache.back();
-		e->path = path;
-	}
-	e->mtime = st.st_mtime;
-	e->size = st.st_size;
-	e->lines.clear();
+	randline_lines &e = randline_cache.emplace_back();
+	e.dir = dir;
+	e.name = file_name;
 	char buf[1024];
-	while (e->lines.size() < RANDLINE_MAX_LINES && !read_entry(f.fff, buf, sizeof(buf))) e->lines.emplace_back(buf);
-	return e;
+	while (e.lines.size() < RANDLINE_MAX_LINES && !read_entry(f.fff, buf, sizeof(buf))) e.lines.emplace_back(buf);
+	return &e;
 }
 
 errr get_rnd_line(cptr file_name, char *output)

@@ -19,6 +19,9 @@ errr get_xtra_line(cptr file_name, monster_type *m_ptr, char *output);
 // The same for a race index and whether the speaker is afraid.
 errr get_xtra_line_race(cptr file_name, s32b r_idx, bool afraid, char *output);
 
+// Forgets the lines read so far: the files are read again at their next use.
+void randline_forget(void);
+
 // Entry n of a numbered file in dir (-1 the header line), in a static buffer the next
 // call overwrites; none when the file is missing or ends too early.
 cptr get_line(cptr fname, cptr fdir, int line);

@@ -159,15 +159,18 @@ TEST_F(RandTree, NumberedLines)
 
 namespace {
 
-// Lines are read once and drawn from memory, but a file written anew is
-// read anew: the draws follow what the file holds now.
-TEST_F(RandTree, AFileWrittenAnewIsReadAnew)
+// Lines are read once and drawn from memory: a file written anew is read
+// anew once the lines are forgotten, and a file gone then draws nothing.
+TEST_F(RandTree, LinesAreReadOnceUntilForgotten)
 {
 	write("kept.txt", "2\nfirst\nsecond\n");
 	EXPECT_EQ(draws("kept.txt").first, (std::set<std::string>{ "first", "second" }));
 	write("kept.txt", "1\nthird and only\n");
+	EXPECT_EQ(draws("kept.txt").first, (std::set<std::string>{ "first", "second" }));
+	randline_forget();
 	EXPECT_EQ(draws("kept.txt").first, (std::set<std::string>{ "third and only" }));
 	std::remove((root + "file/jp/kept.txt").c_str());
+	randline_forget();
 	EXPECT_EQ(draws("kept.txt").second, 300);
 }
 
