@@ -385,6 +385,17 @@ inline int nearest_of(const std::vector<int> &v, int y, int x)
 	return best;
 }
 
+// Pack slot i given to an item command (wield, quaff, eat) as its answer.
+// TRUE when that took the turn.
+inline bool use_pack_item(int i, void (*command)(void))
+{
+	char key[2] = { (char)('a' + i), 0 };
+	hdl_feed(key);
+	command();
+	(void)hdl_pending();
+	return energy_use != 0;
+}
+
 // A light about to go out is changed for a fresh one of the same kind
 // from the pack. TRUE when that took the turn.
 inline bool fresh_light(void)
@@ -394,11 +405,7 @@ inline bool fresh_light(void)
 	for (int i = 0; i < INVEN_PACK; i++) {
 		const object_type *o = &inventory[i];
 		if (o->k_idx != lit->k_idx || o->timeout < 100) continue;
-		char key[2] = { (char)('a' + i), 0 };
-		hdl_feed(key);
-		do_cmd_wield();
-		(void)hdl_pending();
-		return energy_use != 0;
+		return use_pack_item(i, do_cmd_wield);
 	}
 	return FALSE;
 }
@@ -413,11 +420,7 @@ inline bool cure_wounds(bool pressed)
 		if (!o->k_idx || o->tval != TV_POTION || !k_info[o->k_idx].name) continue;
 		std::string name = k_name + k_info[o->k_idx].name;
 		if (name.rfind("Cure", 0) != 0 || name.find("Wounds") == std::string::npos) continue;
-		char key[2] = { (char)('a' + i), 0 };
-		hdl_feed(key);
-		do_cmd_quaff_potion();
-		(void)hdl_pending();
-		return energy_use != 0;
+		return use_pack_item(i, do_cmd_quaff_potion);
 	}
 	return FALSE;
 }
@@ -428,11 +431,7 @@ inline bool eat_when_hungry(void)
 	if (p_ptr->food >= 2000) return FALSE;
 	for (int i = 0; i < INVEN_PACK; i++) {
 		if (!inventory[i].k_idx || inventory[i].tval != TV_FOOD) continue;
-		char key[2] = { (char)('a' + i), 0 };
-		hdl_feed(key);
-		do_cmd_eat_food();
-		(void)hdl_pending();
-		return energy_use != 0;
+		return use_pack_item(i, do_cmd_eat_food);
 	}
 	return FALSE;
 }
@@ -613,10 +612,7 @@ inline result run(int c, u32b seed, int max_actions)
 			if (slot >= INVEN_WIELD && slot < INVEN_TOTAL && !inventory[slot].k_idx) pick = i;
 		}
 		if (pick < 0) break;
-		char key[2] = { (char)('a' + pick), 0 };
-		hdl_feed(key);
-		do_cmd_wield();
-		(void)hdl_pending();
+		(void)use_pack_item(pick, do_cmd_wield);
 	}
 	// A weapon the class cannot use well is put away: bare hands do better.
 	p_ptr->update |= PU_BONUS;

@@ -5,7 +5,9 @@
 #include "../data/data_fixture.h"
 
 #include <cstdlib>
+#include <fstream>
 #include <string>
+#include <vector>
 
 // Suite is the deriving suite, so that every suite keeps its own state.
 template <class Suite>
@@ -26,6 +28,15 @@ class ShippedTables : public ::testing::Test {
 		DURNVEL_DIR_DATA = scratch.c_str();
 		init_misc();
 		return true;
+	}
+
+	// The lines of a file of the built tree (as the game reads them), without line ends.
+	static std::vector<std::string> lines(const std::string &path)
+	{
+		std::vector<std::string> out;
+		std::ifstream in(path);
+		for (std::string l; std::getline(in, l);) out.push_back(l);
+		return out;
 	}
 
 	static void load(const info_table &t)

@@ -55,14 +55,6 @@ class Beings : public ShippedTables<Beings> {
 		return found;
 	}
 
-	static std::vector<std::string> lines(const std::string &path)
-	{
-		std::vector<std::string> out;
-		std::ifstream in(path);
-		for (std::string l; std::getline(in, l);) out.push_back(l);
-		return out;
-	}
-
 	static std::vector<std::string> split(const std::string &s, char d)
 	{
 		std::vector<std::string> out;

@@ -141,14 +141,6 @@ class QuestWorld : public ShippedTables<QuestWorld> {
 		return d;
 	}
 
-	static std::vector<std::string> lines(const std::string &path)
-	{
-		std::vector<std::string> out;
-		std::ifstream in(path);
-		for (std::string l; std::getline(in, l);) out.push_back(l);
-		return out;
-	}
-
 	// The races a quest map places (the monster column of the letters it draws).
 	static std::set<int> map_races(const std::string &file)
 	{
