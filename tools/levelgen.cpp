@@ -307,7 +307,10 @@ static bool time_places(const levelgen_request &one, int count, unsigned long se
 			    places.back().median, places.back().p99, times.back());
 		}
 	}
-	if (places.empty()) return FALSE;
+	if (places.empty()) {
+		fprintf(stderr, "levelgen: no dungeon has level %d%s\n", one.depth, one.dungeon ? " among its depths" : "");
+		return FALSE;
+	}
 	auto worst = [&](cptr what, double place::*field) {
 		std::vector<place> order = places;
 		std::sort(order.begin(), order.end(), [&](const place &a, const place &b) { return a.*field > b.*field; });

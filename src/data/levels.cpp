@@ -10,8 +10,11 @@
 #include "data/paths.h"
 #include "map/cave.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <string>
+#include <vector>
 
 cptr const level_flags1[32] = {
 	"NO_TELEPORT", "ASK_LEAVE", "NO_STAIR", "SPECIAL",
@@ -38,14 +41,31 @@ static void level_copy(char *dst, cptr src)
 	dst[n] = '\0';
 }
 
+// While a level is made its file is asked for again and again, and most
+// levels have none: the files found absent meanwhile are not looked for
+// again. The library does not change while a level is made.
+static bool files_keeping = FALSE;
+static std::vector<std::string> files_absent;
+constexpr size_t FILES_ABSENT_MAX = 64;
+
+void level_files_keep(bool keep)
+{
+	files_keeping = keep;
+	files_absent.clear();
+}
+
 bool get_command(cptr file, char comm, char *param)
 {
 	char path[1024];
 	char buf[1024];
 
 	if (path_build_lib(path, sizeof(path), DURNVEL_DIR_DNGN, file) || !path[0]) return FALSE;
+	if (files_keeping && std::find(files_absent.begin(), files_absent.end(), path) != files_absent.end()) return FALSE;
 	FILE *fp = my_fopen(path, "r");
-	if (!fp) return FALSE;
+	if (!fp) {
+		if (files_keeping && files_absent.size() < FILES_ABSENT_MAX) files_absent.emplace_back(path);
+		return FALSE;
+	}
 
 	s32b num = -1;
 	bool found = FALSE;

@@ -30,6 +30,10 @@ extern s32b start_line;
 // the file does not open or holds no such line.
 bool get_command(cptr file, char comm, char *param);
 
+// While keep is TRUE (the making of a level), a file found absent is not
+// looked for again; FALSE forgets them.
+void level_files_keep(bool keep);
+
 // The current level's file name ("dun4.3").
 void get_level_file_name(char *buf, size_t max);
 

@@ -969,6 +969,7 @@ static void use_up_fates(void)
 int generate_cave(void)
 {
 	get_mon_num_keep(TRUE);
+	level_files_keep(TRUE);
 	u32b old_seed = seed_dungeon;
 	character_dungeon = FALSE;
 	generate_special_feeling = FALSE;
@@ -1016,5 +1017,6 @@ int generate_cave(void)
 	if (p_ptr->astral && dun_level) wiz_lite_extra();
 	p_ptr->energy = 100;
 	get_mon_num_keep(FALSE);
+	level_files_keep(FALSE);
 	return attempts;
 }

@@ -93,6 +93,20 @@ TEST_F(LevelFiles, Properties)
 	EXPECT_EQ(dungeon_flags1, 0);
 }
 
+// While a level is made, a file found absent is not looked for again; the
+// making over, it is.
+TEST_F(LevelFiles, AnAbsentFileIsKeptAbsentWhileALevelIsMade)
+{
+	char buf[LEVEL_TEXT_LEN];
+	level_files_keep(TRUE);
+	EXPECT_FALSE(get_dungeon_name(buf));
+	level("dun4.0", "N:The Late Hall\n");
+	EXPECT_FALSE(get_dungeon_name(buf));
+	level_files_keep(FALSE);
+	ASSERT_TRUE(get_dungeon_name(buf));
+	EXPECT_STREQ(buf, "The Late Hall");
+}
+
 TEST_F(LevelFiles, SearchesGoOnAfterTheLastLineFound)
 {
 	level("dun4.0", "F:A\nN:x\nF:B\n");
