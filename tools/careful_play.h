@@ -264,7 +264,7 @@ inline void new_level(int d)
 	seen_grids().assign((size_t)MAX_HGT * MAX_WID, 0);
 	searched_grids().assign((size_t)MAX_HGT * MAX_WID, 0);
 	level_state() = { p_ptr->chp, 0, { -1, -1 }, 0 };
-	p_ptr->update |= PU_VIEW | PU_LITE | PU_MONSTERS | PU_DISTANCE | PU_BONUS | PU_HP | PU_MANA;
+	p_ptr->update |= PU_VIEW | PU_LITE | PU_MONSTERS | PU_DISTANCE | PU_BONUS | PU_HP | PU_MANA | PU_SPELLS;
 	handle_stuff();
 }
 
@@ -775,6 +775,30 @@ inline void act(int &level_actions)
 	p_ptr->leaving = TRUE;
 }
 
+// A careful player wields its kit and lights a torch first; a weapon the
+// class cannot use well is put away: bare hands do better.
+inline void wield_kit(void)
+{
+	for (int tries = 0; tries < INVEN_PACK; tries++) {
+		int pick = -1;
+		for (int i = 0; i < INVEN_PACK && pick < 0; i++) {
+			const object_type *o = &inventory[i];
+			if (!o->k_idx || o->tval == TV_SHOT || o->tval == TV_ARROW || o->tval == TV_BOLT) continue;
+			int slot = wield_slot(o);
+			if (slot >= INVEN_WIELD && slot < INVEN_TOTAL && !inventory[slot].k_idx) pick = i;
+		}
+		if (pick < 0) break;
+		(void)use_pack_item(pick, do_cmd_wield);
+	}
+	p_ptr->update |= PU_BONUS;
+	handle_stuff();
+	if (p_ptr->icky_wield && inventory[INVEN_WIELD].k_idx) {
+		(void)inven_takeoff(INVEN_WIELD, 255, FALSE);
+		p_ptr->update |= PU_BONUS;
+		handle_stuff();
+	}
+}
+
 // Plays one character of class c at seed until level 5, death or the
 // actions are spent.
 inline result run(int c, u32b seed, int max_actions)
@@ -787,26 +811,7 @@ inline result run(int c, u32b seed, int max_actions)
 		r.killer = "(no character)";
 		return r;
 	}
-	// A careful player wields its kit and lights a torch first.
-	for (int tries = 0; tries < INVEN_PACK; tries++) {
-		int pick = -1;
-		for (int i = 0; i < INVEN_PACK && pick < 0; i++) {
-			const object_type *o = &inventory[i];
-			if (!o->k_idx || o->tval == TV_SHOT || o->tval == TV_ARROW || o->tval == TV_BOLT) continue;
-			int slot = wield_slot(o);
-			if (slot >= INVEN_WIELD && slot < INVEN_TOTAL && !inventory[slot].k_idx) pick = i;
-		}
-		if (pick < 0) break;
-		(void)use_pack_item(pick, do_cmd_wield);
-	}
-	// A weapon the class cannot use well is put away: bare hands do better.
-	p_ptr->update |= PU_BONUS;
-	handle_stuff();
-	if (p_ptr->icky_wield && inventory[INVEN_WIELD].k_idx) {
-		(void)inven_takeoff(INVEN_WIELD, 255, FALSE);
-		p_ptr->update |= PU_BONUS;
-		handle_stuff();
-	}
+	wield_kit();
 	character_generated = TRUE;
 	character_dungeon = TRUE;
 	alive = TRUE;
