@@ -8,10 +8,18 @@
 // action each time the character may act:
 //   - it wields its kit and lights a torch (a weapon its class cannot use
 //     well is put away), and changes a torch about to go out for a new one;
+//   - learn the spells it may from its books, while nothing awake is close;
 //   - fight what it can: a seen monster it kills, by the odds of its blows
-//     against the monster's health and armour and of the monster's blows
-//     against it, with half its health left is walked up to and struck (one
-//     that never moves is walked round instead);
+//     (or of its cheapest attack spell while the mana lasts, when that does
+//     more) against the monster's health and armour and of the monster's
+//     blows against it, with half its health left is walked up to and
+//     struck (one that never moves is walked round instead);
+//   - the nearest such monster (or one it cannot get away from) in line of
+//     fire is shot at with the launcher and ammunition it has when not
+//     adjacent, else has the cheapest known spell that does damage, fails
+//     at most two times in five and the mana covers cast at it, when that
+//     does more than its blows; the game's own commands are given their
+//     answers as keys, the target picked at the aim prompt;
 //   - walk away from what it cannot, from three awake at once, from
 //     whatever is awake while it is hurt or afraid, and from what strikes it
 //     unseen: towards the stairs and off the level, else the step that leaves
@@ -19,7 +27,8 @@
 //     fought where it stands;
 //   - drink a potion that cures wounds when close to death, and eat when
 //     hungry;
-//   - rest to full health while nothing awake is close;
+//   - rest to full health, and to full mana when it knows an attack spell,
+//     while nothing awake is close;
 //   - explore towards the nearest unknown grid, digging rubble on the way;
 //     when nothing is left to explore, the level has lasted long enough or a
 //     swarm (five or more) is in sight, take the stairs: down while the
@@ -50,6 +59,8 @@
 #include "object/object2.h"
 #include "object/pack.h"
 #include "platform/headless/main-hdl.h"
+#include "magic/cmd5.h"
+#include "magic/cmd5-spell.h"
 #include "player/birth.h"
 #include "player/player.h"
 #include "player/panel.h"
@@ -253,13 +264,161 @@ inline void new_level(int d)
 	seen_grids().assign((size_t)MAX_HGT * MAX_WID, 0);
 	searched_grids().assign((size_t)MAX_HGT * MAX_WID, 0);
 	level_state() = { p_ptr->chp, 0, { -1, -1 }, 0 };
-	p_ptr->update |= PU_VIEW | PU_LITE | PU_MONSTERS | PU_DISTANCE | PU_BONUS | PU_HP | PU_MANA;
+	p_ptr->update |= PU_VIEW | PU_LITE | PU_MONSTERS | PU_DISTANCE | PU_BONUS | PU_HP | PU_MANA | PU_SPELLS;
 	handle_stuff();
+}
+
+// Keys given to a command as its answers; what the command left unread is
+// dropped. TRUE when that took the turn.
+inline bool keyed(const char *keys, void (*command)(void))
+{
+	hdl_feed(keys);
+	command();
+	if (hdl_pending()) {
+		bool kept = hdl_flush_drops;
+		hdl_flush_drops = TRUE;
+		flush();
+		hdl_flush_drops = kept;
+	}
+	return energy_use != 0;
+}
+
+// A known spell that does damage, by the text the spell lists show with it
+// (" 損傷:XdY" or " 損傷:N"): the book's pack slot, its letter in the book,
+// its mana and the damage it does on average.
+struct attack_spell {
+	int slot; // -1 for none
+	int letter;
+	int mana;
+	double damage;
+};
+
+// The average of a spell's damage text; 0 for a spell that does none.
+inline double spell_damage(int realm, int spell)
+{
+	char info[SPELL_TXT_LEN];
+	spell_info(info, spell, realm, 0);
+	const char *d = std::strstr(info, "損傷:");
+	if (!d) return 0.0;
+	d += std::strlen("損傷:");
+	if (*d < '0' || *d > '9') return 0.0;
+	char *end = nullptr;
+	long n = std::strtol(d, &end, 10);
+	if (*end == 'd') return n * (std::strtol(end + 1, nullptr, 10) + 1) / 2.0;
+	return (double)n;
+}
+
+// The character's book of a realm it has, in pack slot i.
+inline int own_book_realm(int i)
+{
+	const object_type *o = &inventory[i];
+	if (!o->k_idx || !cp_ptr->spell_book || o->tval != cp_ptr->spell_book) return 0;
+	int realm = book_realm(o);
+	return realm && (realm == p_ptr->realm1 || realm == p_ptr->realm2) ? realm : 0;
+}
+
+// The cheapest known attack spell the mana covers (any mana: whatever the
+// mana) and that fails at most two times in five.
+inline attack_spell cheapest_attack(bool any_mana = false)
+{
+	attack_spell best{ -1, 0, 0, 0.0 };
+	if (!p_ptr->realm1) return best;
+	for (int i = 0; i < INVEN_PACK; i++) {
+		int realm = own_book_realm(i);
+		if (!realm) continue;
+		byte spells[MAX_REALM_SPELLS];
+		int n = book_spells(realm, inventory[i].sval, spells);
+		for (int j = 0; j < n && j < 26; j++) {
+			int s = spells[j];
+			if (!spell_okay(s, TRUE, realm) || spell_chance(s, realm) > 40) continue;
+			int mana = realm_info[realm][s].mana;
+			if ((mana > p_ptr->csp && !any_mana) || (best.slot >= 0 && mana >= best.mana)) continue;
+			double dam = spell_damage(realm, s);
+			if (dam <= 0.0) continue;
+			best = { i, j, mana, dam * (100 - spell_chance(s, realm)) / 100.0 };
+		}
+	}
+	return best;
+}
+
+// The attack spell of this action (worked out once an action).
+inline attack_spell &spell_now(void)
+{
+	static attack_spell a{ -1, 0, 0, 0.0 };
+	return a;
+}
+
+// While the character may learn spells, the first it may learn from its
+// books (a new one before raising a known one) is studied. TRUE when that
+// took the turn.
+inline bool study_spells(void)
+{
+	if (!p_ptr->realm1 || p_ptr->new_spells <= 0) return FALSE;
+	for (int pass = 0; pass < 2; pass++)
+		for (int i = 0; i < INVEN_PACK; i++) {
+			int realm = own_book_realm(i);
+			if (!realm) continue;
+			byte spells[MAX_REALM_SPELLS];
+			int n = book_spells(realm, inventory[i].sval, spells);
+			for (int j = 0; j < n && j < 26; j++) {
+				int s = spells[j];
+				if (!spell_okay(s, FALSE, realm)) continue;
+				if (pass == 0 && spell_set_has(spell_learned[realm], s)) continue;
+				char keys[3] = { (char)('a' + i), (char)('a' + j), 0 };
+				return keyed(keys, do_cmd_study);
+			}
+		}
+	return FALSE;
+}
+
+// The nearest seen enemy in line of fire, 0 for none.
+inline int in_line_of_fire(const std::vector<int> &enemies)
+{
+	int best = 0, best_d = MAX_RANGE + 1;
+	for (int i : enemies) {
+		const monster_type *m = &m_list[i];
+		int d = distance(py, px, m->fy, m->fx);
+		if (d < best_d && projectable(py, px, m->fy, m->fx)) best = i, best_d = d;
+	}
+	return best;
+}
+
+// Ammunition for the wielded launcher: INVEN_AMMO, a pack slot, or -1.
+inline int ammunition(void)
+{
+	if (!inventory[INVEN_BOW].k_idx || !p_ptr->tval_ammo) return -1;
+	if (inventory[INVEN_AMMO].k_idx && inventory[INVEN_AMMO].tval == p_ptr->tval_ammo) return INVEN_AMMO;
+	for (int i = 0; i < INVEN_PACK; i++)
+		if (inventory[i].k_idx && inventory[i].tval == p_ptr->tval_ammo) return i;
+	return -1;
+}
+
+// The enemy nearest in line of fire is shot at with the launcher when it is
+// not adjacent, else a spell is cast at it when it does more than the
+// character's blows: the nearest target is picked at the aim prompt ("*",
+// then "t"). TRUE when that took the turn.
+inline bool strike_from_afar(const std::vector<int> &enemies, double blows)
+{
+	int m = in_line_of_fire(enemies);
+	if (!m) return FALSE;
+	int dist = distance(py, px, m_list[m].fy, m_list[m].fx);
+	command_dir = 0;
+	int ammo = ammunition();
+	if (ammo >= 0 && dist > 1) {
+		char keys[4] = { 0 };
+		if (ammo == INVEN_AMMO) std::strcpy(keys, "*t");
+		else keys[0] = (char)('a' + ammo), keys[1] = '*', keys[2] = 't';
+		if (keyed(keys, do_cmd_fire)) return TRUE;
+	}
+	const attack_spell &a = spell_now();
+	if (a.slot < 0 || (dist <= 1 && a.damage <= blows)) return FALSE;
+	char keys[5] = { (char)('a' + a.slot), (char)('a' + a.letter), '*', 't', 0 };
+	return keyed(keys, do_cmd_cast);
 }
 
 // The character's blows a turn against a monster: the chance to hit its
 // armour times the weapon's average (bare hands count as 1d4).
-inline double damage_given(const monster_type *m)
+inline double blow_damage(const monster_type *m)
 {
 	const object_type *w = &inventory[INVEN_WIELD];
 	const monster_race *r = race_info_idx(m->r_idx, m->ego);
@@ -268,6 +427,13 @@ inline double damage_given(const monster_type *m)
 	double hit = chance > 0 ? 1.0 - (r->ac * 3 / 4.0) / chance : 0.0;
 	hit = std::max(0.12, std::min(0.95, hit));
 	return std::max(1, (int)p_ptr->num_blow) * hit * std::max(1.0, dice + p_ptr->to_d);
+}
+
+// What the character deals a monster a turn: its blows, or its attack spell
+// when that does more.
+inline double damage_given(const monster_type *m)
+{
+	return std::max(blow_damage(m), spell_now().damage);
 }
 
 // A monster's blows against the character for each of the character's turns.
@@ -294,7 +460,13 @@ inline bool beatable(const monster_type *m)
 {
 	const monster_race *r = race_info_idx(m->r_idx, m->ego);
 	if (r->level > p_ptr->lev + 2) return false;
-	double turns = m->hp / damage_given(m);
+	// The spell is cast while the mana lasts, and blows follow.
+	const attack_spell &a = spell_now();
+	double blows = blow_damage(m), turns = m->hp / damage_given(m);
+	if (a.slot >= 0 && a.damage > blows) {
+		int casts = p_ptr->csp / MAX(1, a.mana);
+		turns = m->hp <= casts * a.damage ? m->hp / a.damage : casts + (m->hp - casts * a.damage) / blows;
+	}
 	return turns * damage_taken(m) < p_ptr->chp * 0.5;
 }
 
@@ -446,6 +618,7 @@ inline void act(int &level_actions)
 	s16b &last_hp = level_state().last_hp;
 	bool unseen_harm = p_ptr->chp < last_hp && !p_ptr->poisoned && !p_ptr->cut;
 	last_hp = p_ptr->chp;
+	spell_now() = cheapest_attack();
 	if (fresh_light() || eat_when_hungry()) return;
 	// Going back and forth between two grids for long is given up: the
 	// level is left.
@@ -489,6 +662,8 @@ inline void act(int &level_actions)
 	for (int i : enemies)
 		if (!rooted(&m_list[i]) && distance(py, px, m_list[i].fy, m_list[i].fx) <= 1) pressed = true;
 	if (cure_wounds(pressed)) return;
+	// Spells are learned while nothing awake is close.
+	if (!awake_near && study_spells()) return;
 	if (!threats.empty()) {
 		// The stairs are the way out; one faster than the character, or one
 		// it is cornered by, is fought where it stands.
@@ -507,7 +682,15 @@ inline void act(int &level_actions)
 			if (energy_use) return;
 		}
 	}
-	// An adjacent monster is struck, unless fear forbids it.
+	// What is in line of fire is shot or cast at; an adjacent monster is
+	// struck, unless fear forbids it.
+	std::vector<int> targets;
+	for (int i : enemies)
+		if (!rooted(&m_list[i]) && (!m_list[i].csleep || std::find(prey.begin(), prey.end(), i) != prey.end()))
+			targets.push_back(i);
+	if (int m = in_line_of_fire(targets)) {
+		if (strike_from_afar(targets, blow_damage(&m_list[m]))) return;
+	}
 	for (int i : enemies) {
 		if (p_ptr->afraid) break;
 		const monster_type *m = &m_list[i];
@@ -529,8 +712,10 @@ inline void act(int &level_actions)
 			if (energy_use) return;
 		}
 	}
-	// Rest to full health before going on, while nothing awake is close.
-	if (p_ptr->chp < p_ptr->mhp && !awake_near) {
+	// Rest to full health and mana before going on, while nothing awake is
+	// close.
+	bool casts = p_ptr->csp < p_ptr->msp && cheapest_attack(true).slot >= 0;
+	if ((p_ptr->chp < p_ptr->mhp || casts) && !awake_near) {
 		resting = 1;
 		energy_use = 100;
 		return;
@@ -590,6 +775,30 @@ inline void act(int &level_actions)
 	p_ptr->leaving = TRUE;
 }
 
+// A careful player wields its kit and lights a torch first; a weapon the
+// class cannot use well is put away: bare hands do better.
+inline void wield_kit(void)
+{
+	for (int tries = 0; tries < INVEN_PACK; tries++) {
+		int pick = -1;
+		for (int i = 0; i < INVEN_PACK && pick < 0; i++) {
+			const object_type *o = &inventory[i];
+			if (!o->k_idx || o->tval == TV_SHOT || o->tval == TV_ARROW || o->tval == TV_BOLT) continue;
+			int slot = wield_slot(o);
+			if (slot >= INVEN_WIELD && slot < INVEN_TOTAL && !inventory[slot].k_idx) pick = i;
+		}
+		if (pick < 0) break;
+		(void)use_pack_item(pick, do_cmd_wield);
+	}
+	p_ptr->update |= PU_BONUS;
+	handle_stuff();
+	if (p_ptr->icky_wield && inventory[INVEN_WIELD].k_idx) {
+		(void)inven_takeoff(INVEN_WIELD, 255, FALSE);
+		p_ptr->update |= PU_BONUS;
+		handle_stuff();
+	}
+}
+
 // Plays one character of class c at seed until level 5, death or the
 // actions are spent.
 inline result run(int c, u32b seed, int max_actions)
@@ -602,26 +811,7 @@ inline result run(int c, u32b seed, int max_actions)
 		r.killer = "(no character)";
 		return r;
 	}
-	// A careful player wields its kit and lights a torch first.
-	for (int tries = 0; tries < INVEN_PACK; tries++) {
-		int pick = -1;
-		for (int i = 0; i < INVEN_PACK && pick < 0; i++) {
-			const object_type *o = &inventory[i];
-			if (!o->k_idx || o->tval == TV_SHOT || o->tval == TV_ARROW || o->tval == TV_BOLT) continue;
-			int slot = wield_slot(o);
-			if (slot >= INVEN_WIELD && slot < INVEN_TOTAL && !inventory[slot].k_idx) pick = i;
-		}
-		if (pick < 0) break;
-		(void)use_pack_item(pick, do_cmd_wield);
-	}
-	// A weapon the class cannot use well is put away: bare hands do better.
-	p_ptr->update |= PU_BONUS;
-	handle_stuff();
-	if (p_ptr->icky_wield && inventory[INVEN_WIELD].k_idx) {
-		(void)inven_takeoff(INVEN_WIELD, 255, FALSE);
-		p_ptr->update |= PU_BONUS;
-		handle_stuff();
-	}
+	wield_kit();
 	character_generated = TRUE;
 	character_dungeon = TRUE;
 	alive = TRUE;
