@@ -317,6 +317,15 @@ inline int own_book_realm(int i)
 	return realm && (realm == p_ptr->realm1 || realm == p_ptr->realm2) ? realm : 0;
 }
 
+// The spells of pack slot i when it is a book of one of the character's
+// realms (as many as a menu letter can name), its realm in *realm; 0 else.
+inline int own_book_spells(int i, byte *spells, int *realm)
+{
+	*realm = own_book_realm(i);
+	if (!*realm) return 0;
+	return std::min(book_spells(*realm, inventory[i].sval, spells), 26);
+}
+
 // The cheapest known attack spell the mana covers (any mana: whatever the
 // mana) and that fails at most two times in five.
 inline attack_spell cheapest_attack(bool any_mana = false)
@@ -324,11 +333,9 @@ inline attack_spell cheapest_attack(bool any_mana = false)
 	attack_spell best{ -1, 0, 0, 0.0 };
 	if (!p_ptr->realm1) return best;
 	for (int i = 0; i < INVEN_PACK; i++) {
-		int realm = own_book_realm(i);
-		if (!realm) continue;
 		byte spells[MAX_REALM_SPELLS];
-		int n = book_spells(realm, inventory[i].sval, spells);
-		for (int j = 0; j < n && j < 26; j++) {
+		int realm, n = own_book_spells(i, spells, &realm);
+		for (int j = 0; j < n; j++) {
 			int s = spells[j];
 			if (!spell_okay(s, TRUE, realm) || spell_chance(s, realm) > 40) continue;
 			int mana = realm_info[realm][s].mana;
@@ -356,11 +363,9 @@ inline bool study_spells(void)
 	if (!p_ptr->realm1 || p_ptr->new_spells <= 0) return FALSE;
 	for (int pass = 0; pass < 2; pass++)
 		for (int i = 0; i < INVEN_PACK; i++) {
-			int realm = own_book_realm(i);
-			if (!realm) continue;
 			byte spells[MAX_REALM_SPELLS];
-			int n = book_spells(realm, inventory[i].sval, spells);
-			for (int j = 0; j < n && j < 26; j++) {
+			int realm, n = own_book_spells(i, spells, &realm);
+			for (int j = 0; j < n; j++) {
 				int s = spells[j];
 				if (!spell_okay(s, FALSE, realm)) continue;
 				if (pass == 0 && spell_set_has(spell_learned[realm], s)) continue;
