@@ -19,6 +19,7 @@
 #include "object/object1.h"
 #include "object/object2.h"
 #include "object/randart.h"
+#include "object/squeltch.h"
 #include "player/birth.h"
 #include "player/player.h"
 
@@ -116,24 +117,7 @@ static int wci_choice(int key)
 
 void strip_name(char *buf, int k_idx)
 {
-	buf[0] = '\0';
-	if (k_idx <= 0 || k_idx >= max_k_idx) return;
-	const object_kind *k_ptr = &k_info[k_idx];
-	cptr s = k_name + (english_object ? k_ptr->name : k_ptr->jname);
-	while (*s == ' ' || *s == '&') s++;
-	int n = 0;
-	const int cap = 79;
-	while (*s && n < cap) {
-		if (iskanji((byte)*s) && s[1]) {
-			if (n + 2 > cap) break;
-			buf[n++] = *s++;
-			buf[n++] = *s++;
-			continue;
-		}
-		if (*s != '~') buf[n++] = *s;
-		s++;
-	}
-	buf[n] = '\0';
+	kind_plain_name(buf, k_idx, FALSE);
 }
 
 // A kind chosen from the class menu and then the kind menu, or 0.

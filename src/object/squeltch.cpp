@@ -286,7 +286,7 @@ void squeltch_inventory(void)
 	}
 }
 
-void get_plural_name(char *buf, int k_idx)
+void kind_plain_name(char *buf, int k_idx, bool plural)
 {
 	buf[0] = '\0';
 	if (k_idx <= 0 || k_idx >= max_k_idx) return;
@@ -304,7 +304,7 @@ void get_plural_name(char *buf, int k_idx)
 		}
 		if (*s == '~') {
 			s++;
-			if (!english_object) continue;
+			if (!plural || !english_object) continue;
 			char prev = n ? buf[n - 1] : '\0';
 			if (prev == 's' || prev == 'h') {
 				if (n + 2 > cap) break;
@@ -318,6 +318,11 @@ void get_plural_name(char *buf, int k_idx)
 		buf[n++] = *s++;
 	}
 	buf[n] = '\0';
+}
+
+void get_plural_name(char *buf, int k_idx)
+{
+	kind_plain_name(buf, k_idx, TRUE);
 }
 
 // A kind the player may set: known to the player and not an artifact base.

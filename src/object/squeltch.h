@@ -30,6 +30,9 @@ void do_cmd_squeltch_options(void);
 // The kind's name as the options screen lists it (plural, no article);
 // buf holds at least 80 bytes.
 void get_plural_name(char *buf, int k_idx);
+// The kind's name without its article and its '~' marks, the English plural
+// ending put in when plural is TRUE; buf holds at least 80 bytes.
+void kind_plain_name(char *buf, int k_idx, bool plural);
 
 // A rotted corpse in pack slot item, or o_list entry o_idx, falls apart;
 // some leave lesser remains of the same race.
