@@ -45,6 +45,45 @@ int menu_key_entry(char c)
 	return -1;
 }
 
+// Keys read before a lettered menu gives up: only a stuck key source gets there.
+constexpr int MENU_KEYS_MAX = 1000;
+
+int menu_key_choose(cptr prompt, int num, const menu_key_shape *shape, void *ctx)
+{
+	if (num <= 0) return -1;
+	bool shown = FALSE;
+	if (always_show_list) {
+		shape->show(ctx);
+		shown = TRUE;
+	}
+	int choice = -1;
+	for (int keys = 0; keys < MENU_KEYS_MAX; keys++) {
+		char c;
+		if (!get_com(prompt, &c)) break;
+		if (c == ' ' || c == '*' || c == '?') {
+			if (shown) shape->hide();
+			else shape->show(ctx);
+			shown = !shown;
+			continue;
+		}
+		if ((c == '\r' || c == '\n') && num == 1) {
+			choice = 0;
+			break;
+		}
+		bool ask = c >= 'A' && c <= 'Z';
+		int i = menu_key_entry(ask ? (char)(c - 'A' + 'a') : c);
+		if (i < 0 || i >= num) {
+			bell();
+			continue;
+		}
+		if (ask && !get_check(format(shape->confirm, shape->name(i, ctx)))) continue;
+		choice = i;
+		break;
+	}
+	if (shown) shape->hide();
+	return choice;
+}
+
 void menu_wipe(void)
 {
 	for (auto &menu : menu_info)

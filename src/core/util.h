@@ -150,6 +150,21 @@ void menu_wipe(void);
 char menu_entry_key(int i);
 // The entry a key names (a..z, then 0..9), -1 for none.
 int menu_key_entry(char c);
+
+// What a lettered menu shows: show saves the screen and lists the entries,
+// hide puts the screen back, name is entry i's name for the question
+// confirm (a format with one %s) that an upper-case key asks first.
+struct menu_key_shape {
+	void (*show)(void *ctx);
+	void (*hide)(void);
+	cptr (*name)(int i, void *ctx);
+	cptr confirm;
+};
+
+// Asks prompt until a key names one of num entries (Return takes a lone
+// one; space, '*' and '?' show or hide the list, shown at once with the
+// option always_show_list): the entry, or -1 when the player left.
+int menu_key_choose(cptr prompt, int num, const menu_key_shape *shape, void *ctx);
 void request_command(int in_store);
 char inkey_from_menu();
 cptr menu_name(int menu, int entry);

@@ -44,8 +44,6 @@ namespace {
 
 // ---- The lettered menu ----
 
-// Keys read before the menu gives up: only a stuck key source gets there.
-#define MENU_KEYS_MAX 1000
 // The last row the list may use.
 #define MENU_LAST_ROW 19
 
@@ -58,6 +56,11 @@ void menu_show(cptr const *entries, int num)
 	prt("", row, 0);
 }
 
+struct menu_list {
+	cptr const *entries;
+	int num;
+};
+
 // The entry chosen, -1 when the player left the menu.
 int menu_choose(cptr const *entries, int num)
 {
@@ -65,38 +68,14 @@ int menu_choose(cptr const *entries, int num)
 	char prompt[160];
 	strnfmt(prompt, sizeof(prompt), "(コマンド %c-%c、'*'=一覧、ESC=終了) コマンドを選んでください: ", menu_entry_key(0),
 	    menu_entry_key(num - 1));
-	bool shown = FALSE;
-	if (always_show_list) {
-		menu_show(entries, num);
-		shown = TRUE;
-	}
-
-	int choice = -1;
-	for (int keys = 0; keys < MENU_KEYS_MAX; keys++) {
-		char c;
-		if (!get_com(prompt, &c)) break;
-		if (c == ' ' || c == '*' || c == '?') {
-			if (shown) Term_load();
-			else menu_show(entries, num);
-			shown = !shown;
-			continue;
-		}
-		if ((c == '\r' || c == '\n') && num == 1) {
-			choice = 0;
-			break;
-		}
-		bool ask = isupper((unsigned char)c) != 0;
-		int i = menu_key_entry(ask ? (char)tolower((unsigned char)c) : c);
-		if (i < 0 || i >= num) {
-			bell();
-			continue;
-		}
-		if (ask && !get_check(format("%sを使いますか？ ", entries[i]))) continue;
-		choice = i;
-		break;
-	}
-	if (shown) Term_load();
-	return choice;
+	static const menu_key_shape shape = {
+		[](void *ctx) { menu_show(((menu_list *)ctx)->entries, ((menu_list *)ctx)->num); },
+		[] { Term_load(); },
+		[](int i, void *ctx) { return ((menu_list *)ctx)->entries[i]; },
+		"%sを使いますか？ ",
+	};
+	menu_list list = { entries, num };
+	return menu_key_choose(prompt, num, &shape, &list);
 }
 
 // ---- The orders ----

@@ -329,8 +329,6 @@ void run_power(const monster_power_row &row, const monster_power_ctx &c)
 
 // ---- The menu ----
 
-// Keys read before the menu gives up: only a stuck key source gets there.
-#define MENU_KEYS_MAX 1000
 // The list's columns: the first holds this many entries.
 #define MENU_COLUMN_ROWS 17
 
@@ -351,43 +349,29 @@ void show_powers(const int *rows, int num, bool no_cost)
 	prt("", MAX(MIN(num, MENU_COLUMN_ROWS) + 2, num - 15), 0);
 }
 
+struct power_menu {
+	const int *rows;
+	int num;
+	bool no_cost;
+};
+
 // The entry chosen, -1 when the player left the menu.
 int choose_power(const int *rows, int num, bool no_cost)
 {
 	char prompt[160];
 	strnfmt(prompt, sizeof(prompt), "(能力 %c-%c, '*'=一覧, ESC=終了) モンスターのどの能力を使いますか? ", menu_entry_key(0),
 	    menu_entry_key(num - 1));
-	bool shown = FALSE;
-	if (always_show_list) {
-		show_powers(rows, num, no_cost);
-		shown = TRUE;
-	}
-	int choice = -1;
-	for (int keys = 0; keys < MENU_KEYS_MAX; keys++) {
-		char c;
-		if (!get_com(prompt, &c)) break;
-		if (c == ' ' || c == '*' || c == '?') {
-			if (shown) screen_load();
-			else show_powers(rows, num, no_cost);
-			shown = !shown;
-			continue;
-		}
-		if ((c == '\r' || c == '\n') && num == 1) {
-			choice = 0;
-			break;
-		}
-		bool ask = c >= 'A' && c <= 'Z';
-		int i = menu_key_entry(ask ? (char)(c - 'A' + 'a') : c);
-		if (i < 0 || i >= num) {
-			bell();
-			continue;
-		}
-		if (ask && !get_check(format("%sを使いますか? ", monster_powers[rows[i]].name))) continue;
-		choice = i;
-		break;
-	}
-	if (shown) screen_load();
-	return choice;
+	static const menu_key_shape shape = {
+		[](void *ctx) {
+			const power_menu *m = (const power_menu *)ctx;
+			show_powers(m->rows, m->num, m->no_cost);
+		},
+		[] { screen_load(); },
+		[](int i, void *ctx) { return monster_powers[((const power_menu *)ctx)->rows[i]].name; },
+		"%sを使いますか? ",
+	};
+	power_menu menu = { rows, num, no_cost };
+	return menu_key_choose(prompt, num, &shape, &menu);
 }
 
 // The cost rule: a draw below the level and the spell stat's share lets
