@@ -116,9 +116,20 @@ char explore_key(const std::vector<screen_row> &rows, spot a)
 }
 
 
+// A death: its message (unless last words took its place), the tomb or
+// the offer of a character record that follows it.
+bool dead(const std::string &s)
+{
+	for (const std::string &text : { UTF8("あなたは死にました"), UTF8("階で殺された"), UTF8("町で殺された"), UTF8("キャラクターの記録をファイルに") })
+		if (s.find(text) != std::string::npos) return true;
+	return false;
+}
+
 class PlayTmux : public TmuxGame {
   protected:
 	PlayTmux() : TmuxGame("play") {}
+
+	void warrior_hunts(const std::string &name, bool *killed, bool *died);
 
 	// Walks to the nearest up staircase in sight and takes it: TRUE once the
 	// character has left the level.
@@ -156,6 +167,7 @@ class PlayTmux : public TmuxGame {
 		for (int i = 0; i < tries; i++) {
 			std::string s = screen();
 			if (done(s)) return true;
+			if (dead(s)) return false;
 			if (s.find(UTF8("-続く-")) != std::string::npos) {
 				keys("Escape");
 				continue;
@@ -243,10 +255,6 @@ bool a_kill(const std::string &s)
 	    s.find(UTF8("を殺した。")) != std::string::npos;
 }
 
-bool dead(const std::string &s)
-{
-	return s.find(UTF8("あなたは死にました")) != std::string::npos;
-}
 
 // The pack letter of the first item drawn with the glyph in the item
 // prompt on the screen, or 0.
@@ -258,9 +266,13 @@ char item_letter(const std::string &screen, const std::string &glyph)
 	return screen[at - 1];
 }
 
-TEST_F(PlayTmux, AWarriorGoesDownFightsAndRests)
+// A new warrior is made, takes up its kit, walks out to the dungeon and
+// hunts until a monster falls: *killed says whether one did, *died whether
+// the warrior fell instead (a new character's bad luck, not the game's fault).
+void PlayTmux::warrior_hunts(const std::string &name, bool *killed, bool *died)
 {
-	ASSERT_NO_FATAL_FAILURE(new_character("Fighter", false));
+	*killed = *died = false;
+	ASSERT_NO_FATAL_FAILURE(new_character(name, false));
 
 	// The starting kit: the weapon in hand and the torch lit.
 	for (const char *glyph : { "|", "~" }) {
@@ -292,13 +304,16 @@ TEST_F(PlayTmux, AWarriorGoesDownFightsAndRests)
 
 	// The hunt: a first level with a monster in sight on arrival is hunted
 	// down; one without, or whose monster got away, is left by its up
-	// staircase and entered again, anew.
-	bool killed = false;
-	for (int visit = 0; visit < 25 && !killed && !dead(screen()); visit++) {
+	// staircase and entered again, anew. A death is looked for after every
+	// step, before any key could take the game past its death screens.
+	for (int visit = 0; visit < 25 && !*killed; visit++) {
 		settle();
+		if ((*died = dead(screen()))) return;
 		if (find_on_map(rows_of(screen()), monster_glyph).found()) {
-			killed = hunt(monster_glyph, a_kill, 150);
-			if (killed || dead(screen()) || !up_the_nearest_stairs()) break;
+			*killed = hunt(monster_glyph, a_kill, 150);
+			if ((*died = dead(screen()))) return;
+			if (*killed || !up_the_nearest_stairs()) break;
+			if ((*died = dead(screen()))) return;
 		} else {
 			// Still on the staircase it came down by.
 			type('<');
@@ -308,13 +323,32 @@ TEST_F(PlayTmux, AWarriorGoesDownFightsAndRests)
 		for (char k : { '<', '>' }) {
 			type(k);
 			settle();
+			if ((*died = dead(screen()))) return;
 		}
 		ASSERT_TRUE(until(UTF8("1 階"), "Escape", 30)) << screen();
 	}
 	// Running about until one falls, when none was seen at once.
-	if (!killed) killed = hunt(monster_glyph, a_kill, 500);
+	if (!*killed) *killed = hunt(monster_glyph, a_kill, 500);
+	*died = dead(screen());
+}
+
+TEST_F(PlayTmux, AWarriorGoesDownFightsAndRests)
+{
+	// A warrior that dies on its first level is followed by another, as a
+	// player would make one; three in a row is no longer luck.
+	bool killed = false, died = false;
+	for (int life = 0; life < 3; life++) {
+		if (life) {
+			// A fresh start: the game gone and no savefile left behind.
+			tmux("kill-server");
+			(void)!system(("rm -rf '" + dir + "/data'").c_str());
+			not_monsters.clear();
+		}
+		ASSERT_NO_FATAL_FAILURE(warrior_hunts("Fighter" + std::to_string(life + 1), &killed, &died));
+		if (!died) break;
+	}
+	ASSERT_FALSE(died) << screen();
 	ASSERT_TRUE(killed) << screen();
-	ASSERT_FALSE(dead(screen())) << screen();
 
 	// A rest as long as needed: the prompt's default.
 	std::string s;
