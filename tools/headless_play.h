@@ -53,6 +53,11 @@ static errr (*hdl_xtra_hook[DURNVEL_TERM_MAX])(int n, int v);
 static long keys_given = 0; // keys handed to the game so far
 static long passes = 0; // game turns (passes of the game-turn loop) so far
 static FILE *check_out = nullptr; // where the check lines go, when anywhere
+// While the tables load: a cache found stale or damaged is rebuilt with a
+// message that waits for a key, which only a first run after the library
+// changed sees. That wait is answered here, so a recorded game's keys start
+// at the start screen however the caches stood.
+static bool loading = false;
 
 // The main generator's whole state in one number.
 inline u32b rand_digest(void)
@@ -108,6 +113,10 @@ inline errr play_xtra(int n, int v)
 		// The front end's record of drawing calls would grow for ever.
 		hdl_clear_calls();
 		if (!v) return 0;
+		if (loading) {
+			Term_keypress(27); // Escape
+			return 0;
+		}
 		keep_turn_hook();
 		int k = source();
 		keys_given++;
@@ -150,7 +159,9 @@ inline void start(cptr argv0, const std::string &data_home, key_source next, u32
 	DURNVEL_GRAF = "old";
 	use_graphics = FALSE;
 	init_stuff(argv0);
+	loading = true;
 	init_durnvel();
+	loading = false;
 	// Lists are checked by the caller as often as it likes, in every build.
 	debug_integrity = FALSE;
 	keep_turn_hook();
