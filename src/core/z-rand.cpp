@@ -363,7 +363,25 @@ s16b randnor(s32b mean, s32b stand)
 s16b damroll(s32b num, s32b sides)
 {
 	s64b sum = 0;
-	for (s32b i = 0; i < num; i++) sum += 1 + Rand_div(sides);
+	u32b um = static_cast<u32b>(sides);
+	if (num < 2 || sides <= 1 || um > RAND_DRAW_RANGE) {
+		for (s32b i = 0; i < num; i++) sum += 1 + Rand_div(sides);
+		return static_cast<s16b>(sum);
+	}
+
+	// Rand_div divides each draw by n: here a multiplication by n's
+	// reciprocal, rounded up to 28 + l bits (2^l >= n), found once for all the
+	// dice and exact for every 28-bit draw.
+	u32b n = RAND_DRAW_RANGE / um;
+	int l = 0;
+	while ((1UL << l) < n) l++;
+	int shift = 28 + l;
+	u64b mul = ((static_cast<u64b>(1) << shift) + n - 1) / n;
+	for (s32b i = 0; i < num; i++) {
+		u32b r = static_cast<u32b>((rand_draw() * mul) >> shift);
+		if (r >= um) r = static_cast<u32b>(Rand_div_again(sides));
+		sum += 1 + r;
+	}
 	return static_cast<s16b>(sum);
 }
 
