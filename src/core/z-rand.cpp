@@ -9,22 +9,6 @@ u32b Rand_value = 0;
 // keeps a broken state from hanging the game.
 #define RAND_MAX_TRIES 1000
 
-static u32b rand_lcg(u32b x)
-{
-	return x * RAND_LCG_MUL + RAND_LCG_ADD;
-}
-
-// One step of the complex generator: the next word of the table.
-static u32b rand_step()
-{
-	int j = Rand_place;
-	int k = j + 1;
-	if (k >= RAND_DEG) k = 0;
-	Rand_state[k] += Rand_state[j];
-	Rand_place = static_cast<u16b>(k);
-	return Rand_state[k];
-}
-
 void Rand_state_init(u32b seed)
 {
 	Rand_state[0] = seed;

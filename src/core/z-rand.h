@@ -28,21 +28,32 @@ void Rand_state_init(u32b seed);
 #define RAND_LCG_MUL 1103515245UL
 #define RAND_LCG_ADD 12345UL
 
+inline u32b rand_lcg(u32b x)
+{
+	return x * RAND_LCG_MUL + RAND_LCG_ADD;
+}
+
+// One step of the complex generator: the next word of the table.
+inline u32b rand_step()
+{
+	int j = Rand_place;
+	int k = j + 1;
+	if (k >= RAND_DEG) k = 0;
+	Rand_state[k] += Rand_state[j];
+	Rand_place = static_cast<u16b>(k);
+	return Rand_state[k];
+}
+
 // The next 28-bit draw of whichever generator is in use. Inline with the
 // shorthands below: level generation draws hundreds of thousands of times, most
 // of them over a constant range the compiler then divides by a multiplication.
 inline u32b rand_draw()
 {
 	if (Rand_quick) {
-		Rand_value = Rand_value * RAND_LCG_MUL + RAND_LCG_ADD;
+		Rand_value = rand_lcg(Rand_value);
 		return Rand_value >> 4;
 	}
-	int j = Rand_place;
-	int k = j + 1;
-	if (k >= RAND_DEG) k = 0;
-	Rand_state[k] += Rand_state[j];
-	Rand_place = static_cast<u16b>(k);
-	return Rand_state[k] >> 4;
+	return rand_step() >> 4;
 }
 
 // Rand_div once its first draw was refused (or for a range over one draw).
