@@ -25,7 +25,8 @@
 // seed, seed + 1, ...) at level -l of dungeon -d, where dungeon 0 stands
 // for every dungeon and level 0 for every depth of it, and prints the median
 // and 99th percentile time of each dungeon and depth, then the slowest
-// places. -C 1 times with the processor time the tool was given instead of
+// places; the time is the generator's, without the tool's own look at the
+// level. -C 1 times with the processor time the tool was given instead of
 // the wall clock, which is steadier on a busy machine.
 #include "core/z-util.h"
 #include "data/init2.h"
@@ -296,6 +297,9 @@ static bool time_places(const levelgen_request &one, int count, unsigned long se
 				req.dungeon = d;
 				req.depth = l;
 				req.seed = (u32b)(seed + i);
+				// The time is the generator's: the tool's own look at the level
+				// (the reach again, the boundary) is left out.
+				req.no_census = TRUE;
 				levelgen_result res;
 				double t0 = now_ms();
 				if (!levelgen_make_kind(&req, &res)) failed++;

@@ -5,41 +5,9 @@ u32b Rand_state[RAND_DEG];
 bool Rand_quick = true;
 u32b Rand_value = 0;
 
-// Each draw gives 28 bits.
-#define RAND_DRAW_RANGE 0x10000000UL
-
 // A rejection loop ends with overwhelming likelihood within a few draws; the bound only
 // keeps a broken state from hanging the game.
 #define RAND_MAX_TRIES 1000
-
-// The linear congruential step both generators' seeding and the quick mode use.
-#define RAND_LCG_MUL 1103515245UL
-#define RAND_LCG_ADD 12345UL
-
-static u32b rand_lcg(u32b x)
-{
-	return x * RAND_LCG_MUL + RAND_LCG_ADD;
-}
-
-// One step of the complex generator: the next word of the table.
-static u32b rand_step()
-{
-	int j = Rand_place;
-	int k = j + 1;
-	if (k >= RAND_DEG) k = 0;
-	Rand_state[k] += Rand_state[j];
-	Rand_place = static_cast<u16b>(k);
-	return Rand_state[k];
-}
-
-static u32b rand_draw()
-{
-	if (Rand_quick) {
-		Rand_value = rand_lcg(Rand_value);
-		return Rand_value >> 4;
-	}
-	return rand_step() >> 4;
-}
 
 void Rand_state_init(u32b seed)
 {
@@ -50,16 +18,17 @@ void Rand_state_init(u32b seed)
 	for (int i = 0; i < RAND_DEG * 10; i++) (void)rand_step();
 }
 
-s32b Rand_div(s32b m)
+s32b Rand_div_again(s32b m)
 {
 	if (m <= 1) return 0;
 
 	u32b um = static_cast<u32b>(m);
 
 	if (um <= RAND_DRAW_RANGE) {
+		// Rand_div made the first try.
 		u32b n = RAND_DRAW_RANGE / um;
 		u32b r = 0;
-		for (int tries = 0; tries < RAND_MAX_TRIES; tries++) {
+		for (int tries = 1; tries < RAND_MAX_TRIES; tries++) {
 			r = rand_draw() / n;
 			if (r < um) return static_cast<s32b>(r);
 		}
@@ -378,38 +347,31 @@ s16b randnor(s32b mean, s32b stand)
 s16b damroll(s32b num, s32b sides)
 {
 	s64b sum = 0;
-	for (s32b i = 0; i < num; i++) sum += 1 + Rand_div(sides);
+	u32b um = static_cast<u32b>(sides);
+	if (num < 2 || sides <= 1 || um > RAND_DRAW_RANGE) {
+		for (s32b i = 0; i < num; i++) sum += 1 + Rand_div(sides);
+		return static_cast<s16b>(sum);
+	}
+
+	// Rand_div divides each draw by n: here a multiplication by n's
+	// reciprocal, rounded up to 28 + l bits (2^l >= n), found once for all the
+	// dice and exact for every 28-bit draw.
+	u32b n = RAND_DRAW_RANGE / um;
+	int l = 0;
+	while ((1UL << l) < n) l++;
+	int shift = 28 + l;
+	u64b mul = ((static_cast<u64b>(1) << shift) + n - 1) / n;
+	for (s32b i = 0; i < num; i++) {
+		u32b r = static_cast<u32b>((rand_draw() * mul) >> shift);
+		if (r >= um) r = static_cast<u32b>(Rand_div_again(sides));
+		sum += 1 + r;
+	}
 	return static_cast<s16b>(sum);
 }
 
 s16b maxroll(s32b num, s32b sides)
 {
 	return static_cast<s16b>(static_cast<s64b>(num) * sides);
-}
-
-s32b rand_int(s32b m)
-{
-	return Rand_div(m);
-}
-
-s32b randint(s32b m)
-{
-	return Rand_div(m) + 1;
-}
-
-s32b rand_range(s32b a, s32b b)
-{
-	return a + Rand_div(static_cast<s32b>(static_cast<s64b>(b) - a + 1));
-}
-
-s32b rand_spread(s32b a, s32b d)
-{
-	return static_cast<s32b>(a + static_cast<s64b>(Rand_div(static_cast<s32b>(2 * static_cast<s64b>(d) + 1))) - d);
-}
-
-bool magik(s32b p)
-{
-	return Rand_div(100) < p;
 }
 
 void Rand_quick_jump(u32b n, u32b *mul, u32b *add)

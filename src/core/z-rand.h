@@ -21,8 +21,55 @@ extern const s16b randnor_table[RANDNOR_NUM];
 
 void Rand_state_init(u32b seed);
 
+// Each draw gives 28 bits.
+#define RAND_DRAW_RANGE 0x10000000UL
+
+// The linear congruential step both generators' seeding and the quick mode use.
+#define RAND_LCG_MUL 1103515245UL
+#define RAND_LCG_ADD 12345UL
+
+inline u32b rand_lcg(u32b x)
+{
+	return x * RAND_LCG_MUL + RAND_LCG_ADD;
+}
+
+// One step of the complex generator: the next word of the table.
+inline u32b rand_step()
+{
+	int j = Rand_place;
+	int k = j + 1;
+	if (k >= RAND_DEG) k = 0;
+	Rand_state[k] += Rand_state[j];
+	Rand_place = static_cast<u16b>(k);
+	return Rand_state[k];
+}
+
+// The next 28-bit draw of whichever generator is in use. Inline with the
+// shorthands below: level generation draws hundreds of thousands of times, most
+// of them over a constant range the compiler then divides by a multiplication.
+inline u32b rand_draw()
+{
+	if (Rand_quick) {
+		Rand_value = rand_lcg(Rand_value);
+		return Rand_value >> 4;
+	}
+	return rand_step() >> 4;
+}
+
+// Rand_div once its first draw was refused (or for a range over one draw).
+s32b Rand_div_again(s32b m);
+
 // 0..m-1 uniformly (0 for m <= 1), by rejection.
-s32b Rand_div(s32b m);
+inline s32b Rand_div(s32b m)
+{
+	if (m <= 1) return 0;
+	u32b um = static_cast<u32b>(m);
+	if (um <= RAND_DRAW_RANGE) {
+		u32b r = rand_draw() / (RAND_DRAW_RANGE / um);
+		if (r < um) return static_cast<s32b>(r);
+	}
+	return Rand_div_again(m);
+}
 
 // 0..m-1 by plain remainder (0 for m <= 1).
 s32b Rand_mod(s32b m);
@@ -34,11 +81,35 @@ s16b randnor(s32b mean, s32b stand);
 s16b damroll(s32b num, s32b sides);
 s16b maxroll(s32b num, s32b sides);
 
-s32b rand_int(s32b m); // 0..m-1
-s32b randint(s32b m); // 1..m
-s32b rand_range(s32b a, s32b b); // a..b
-s32b rand_spread(s32b a, s32b d); // a-d..a+d
-bool magik(s32b p); // true p per cent of the time
+// 0..m-1
+inline s32b rand_int(s32b m)
+{
+	return Rand_div(m);
+}
+
+// 1..m
+inline s32b randint(s32b m)
+{
+	return Rand_div(m) + 1;
+}
+
+// a..b
+inline s32b rand_range(s32b a, s32b b)
+{
+	return a + Rand_div(static_cast<s32b>(static_cast<s64b>(b) - a + 1));
+}
+
+// a-d..a+d
+inline s32b rand_spread(s32b a, s32b d)
+{
+	return static_cast<s32b>(a + static_cast<s64b>(Rand_div(static_cast<s32b>(2 * static_cast<s64b>(d) + 1))) - d);
+}
+
+// true p per cent of the time
+inline bool magik(s32b p)
+{
+	return Rand_div(100) < p;
+}
 
 // Jumping the quick generator without drawing: after n steps from a state s
 // it stands at mul * s + add.

@@ -370,14 +370,19 @@ void wiz_lite(void)
 				    m_ptr->hold_o_idx < o_max)
 					o_list[m_ptr->hold_o_idx].marked = TRUE;
 			}
+		}
+	}
 
-			for (int yy = y - 1; yy <= y + 1; yy++) {
-				for (int xx = x - 1; xx <= x + 1; xx++) {
-					cave_grid *n_ptr = &cave[yy][xx];
-					n_ptr->info |= CAVE_LIT;
-					if (!cave_plain_floor_grid(n_ptr)) n_ptr->info |= CAVE_MEMORISED;
-					if (view_perma_grids && !view_torch_grids) n_ptr->info |= CAVE_MEMORISED;
-				}
+	// Every grid next to an inner grid, which is every grid of a level of
+	// three rows and columns or more, is lit and, unless plain floor,
+	// remembered: once each.
+	if (cur_hgt >= 3 && cur_wid >= 3) {
+		bool remember_all = view_perma_grids && !view_torch_grids;
+		for (int y = 0; y < cur_hgt; y++) {
+			for (int x = 0; x < cur_wid; x++) {
+				cave_grid *n_ptr = &cave[y][x];
+				n_ptr->info |= CAVE_LIT;
+				if (remember_all || !cave_plain_floor_grid(n_ptr)) n_ptr->info |= CAVE_MEMORISED;
 			}
 		}
 	}

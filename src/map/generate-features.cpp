@@ -233,29 +233,50 @@ void alloc_stairs(int feat, int num, int walls, int branch)
 	}
 }
 
+// A grid alloc_object may use: empty, and in a room or a corridor as asked.
+static bool alloc_grid_fits(int set, int y, int x)
+{
+	if (!empty_grid(y, x)) return FALSE;
+	bool room = (cave[y][x].info & CAVE_IN_ROOM) != 0;
+	if (set == ALLOC_SET_CORR && room) return FALSE;
+	if (set == ALLOC_SET_ROOM && !room) return FALSE;
+	return TRUE;
+}
+
+// Random grids tried for each thing before choosing among the fitting grids:
+// on most levels most grids fit, but a maze has no corridor grid and a cave
+// may have no room grid.
+#define ALLOC_OBJECT_DRAWS 100
+
+// One of the fitting grids, each as likely (FALSE when none fits).
+static bool alloc_grid_choose(int set, int *y, int *x)
+{
+	static coord fits[MAX_HGT * MAX_WID];
+	int n = 0;
+	for (int gy = 0; gy < cur_hgt; gy++)
+		for (int gx = 0; gx < cur_wid; gx++)
+			if (alloc_grid_fits(set, gy, gx)) fits[n++] = { (byte)gy, (byte)gx };
+	if (!n) return FALSE;
+	coord c = fits[rand_int(n)];
+	*y = c.y;
+	*x = c.x;
+	return TRUE;
+}
+
 void alloc_object(int set, int typ, int num)
 {
-	int dummy = 0;
 	for (int k = 0; k < num; k++) {
 		int y = 0, x = 0;
 		bool found = FALSE;
-		while (dummy < 5000) {
-			dummy++;
+		for (int tries = 0; !found && tries < ALLOC_OBJECT_DRAWS; tries++) {
 			y = rand_int(cur_hgt);
 			x = rand_int(cur_wid);
-			if (!empty_grid(y, x)) continue;
-			bool room = (cave[y][x].info & CAVE_IN_ROOM) != 0;
-			if (set == ALLOC_SET_CORR && room) continue;
-			if (set == ALLOC_SET_ROOM && !room) continue;
-			found = TRUE;
-			break;
+			found = alloc_grid_fits(set, y, x);
 		}
-		// The last draw of the budget gives up, even when it found a grid.
-		if (dummy >= 5000) {
+		if (!found && !alloc_grid_choose(set, &y, &x)) {
 			if (cheat_room) msg_format("警告！アイテム(タイプ:%d)を配置できません！", typ);
 			return;
 		}
-		if (!found) return;
 
 		switch (typ) {
 		case ALLOC_TYP_RUBBLE: place_rubble(y, x); break;

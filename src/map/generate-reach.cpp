@@ -42,19 +42,29 @@ static void classify_feats(void)
 }
 
 // Each grid's class, with the mark of the grids the flood has reached, and
-// the flood's work list.
+// the flood's work list; the open grids it reached, counted as it marks them;
+// the grids of staircases and exits, row by row, looked at once it is over.
 static byte grid_class[MAX_HGT][MAX_WID];
 static coord pending[MAX_HGT * MAX_WID];
 static int pending_n;
+static int open_marked;
+static coord ways[MAX_HGT * MAX_WID];
+static int ways_n;
 
 static inline bool open_to_flood(byte c)
 {
 	return (c & (GRID_WALK | GRID_REACHED)) == GRID_WALK;
 }
 
+static inline void flood_mark(byte *c)
+{
+	open_marked += (*c & GRID_OPEN) != 0;
+	*c |= GRID_REACHED;
+}
+
 static inline void flood_push(int y, int x)
 {
-	grid_class[y][x] |= GRID_REACHED;
+	flood_mark(&grid_class[y][x]);
 	pending[pending_n++] = { (byte)y, (byte)x };
 }
 
@@ -75,12 +85,22 @@ static void flood_row(int y, int x0, int x1)
 // it stands in, then the runs beside that run in the rows above and below,
 // whose first grids are taken in turn. The grids reached are those an
 // eight-way walk from the player reaches.
-static void flood_from_player(void)
+static void flood_from_player(level_reach *r)
 {
+	int open = 0;
+	ways_n = 0;
 	for (int y = 0; y < cur_hgt; y++) {
 		const cave_grid *row = cave[y];
-		for (int x = 0; x < cur_wid; x++) grid_class[y][x] = feat_class[row[x].feat];
+		byte *out = grid_class[y];
+		for (int x = 0; x < cur_wid; x++) {
+			byte c = feat_class[row[x].feat];
+			out[x] = c;
+			open += (c & GRID_OPEN) != 0;
+			if (c & (GRID_UP | GRID_DOWN | GRID_EXIT)) ways[ways_n++] = { (byte)y, (byte)x };
+		}
 	}
+	r->open = open;
+	open_marked = 0;
 	if (!in_bounds_full(py, px)) return;
 
 	pending_n = 0;
@@ -89,8 +109,8 @@ static void flood_from_player(void)
 		coord c = pending[--pending_n];
 		byte *row = grid_class[c.y];
 		int xl = c.x, xr = c.x;
-		while (xl > 0 && open_to_flood(row[xl - 1])) row[--xl] |= GRID_REACHED;
-		while (xr < cur_wid - 1 && open_to_flood(row[xr + 1])) row[++xr] |= GRID_REACHED;
+		while (xl > 0 && open_to_flood(row[xl - 1])) flood_mark(&row[--xl]);
+		while (xr < cur_wid - 1 && open_to_flood(row[xr + 1])) flood_mark(&row[++xr]);
 		// A gate takes the player to its partner.
 		for (int x = xl; x <= xr; x++) {
 			if (!(row[x] & GRID_GATE)) continue;
@@ -131,32 +151,24 @@ void level_reach_of(level_reach *r)
 	*r = level_reach{};
 	r->player_ok = in_bounds_inner(py, px);
 	classify_feats();
-	flood_from_player();
+	flood_from_player(r);
+	r->open_reached = open_marked;
 
-	// Open floor is most of a level: counted without a branch, in locals.
-	int open = 0, open_reached = 0;
-	for (int y = 0; y < cur_hgt; y++) {
-		const byte *row = grid_class[y];
-		for (int x = 0; x < cur_wid; x++) {
-			byte c = row[x];
-			open += (c & GRID_OPEN) != 0;
-			open_reached += (c & (GRID_OPEN | GRID_REACHED)) == (GRID_OPEN | GRID_REACHED);
-			if (!(c & (GRID_UP | GRID_DOWN | GRID_EXIT))) continue;
-			bool reached = (c & GRID_REACHED) != 0;
-			if (c & GRID_UP) r->up++;
-			if (c & GRID_DOWN) r->down++;
-			if ((c & GRID_UP) && reached) r->up_reached++;
-			if ((c & GRID_DOWN) && reached) r->down_reached++;
-			if ((c & (GRID_UP | GRID_DOWN)) && !reached) {
-				if (r->stairs_unreached < LEVEL_REACH_SHOWN) r->unreached[r->stairs_unreached] = { (byte)y, (byte)x };
-				r->stairs_unreached++;
-				if (cave[y][x].info & CAVE_VAULT) r->stairs_unreached_vault++;
-			}
-			if ((c & GRID_EXIT) && reached) r->exits_reached++;
+	for (int i = 0; i < ways_n; i++) {
+		int y = ways[i].y, x = ways[i].x;
+		byte c = grid_class[y][x];
+		bool reached = (c & GRID_REACHED) != 0;
+		if (c & GRID_UP) r->up++;
+		if (c & GRID_DOWN) r->down++;
+		if ((c & GRID_UP) && reached) r->up_reached++;
+		if ((c & GRID_DOWN) && reached) r->down_reached++;
+		if ((c & (GRID_UP | GRID_DOWN)) && !reached) {
+			if (r->stairs_unreached < LEVEL_REACH_SHOWN) r->unreached[r->stairs_unreached] = { (byte)y, (byte)x };
+			r->stairs_unreached++;
+			if (cave[y][x].info & CAVE_VAULT) r->stairs_unreached_vault++;
 		}
+		if ((c & GRID_EXIT) && reached) r->exits_reached++;
 	}
-	r->open = open;
-	r->open_reached = open_reached;
 	r->edge_reached = edge_reached();
 }
 

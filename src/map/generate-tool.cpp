@@ -180,6 +180,7 @@ bool levelgen_make_kind(const levelgen_request *req, levelgen_result *res)
 	res->made = attempts >= 0;
 	res->attempts = res->made ? attempts : gen_max_attempts;
 	res->kind = level_kind;
+	if (req->no_census) return res->made;
 	level_reach_of(&res->reach);
 	res->way_on = level_way_on(&res->reach, level_kind);
 	res->boundary_ok = (level_kind == LEVEL_KIND_OVERLAND) || boundary_permanent();

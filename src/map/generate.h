@@ -335,6 +335,7 @@ struct levelgen_request {
 	int town; // towns of the surface: the town's number
 	u32b seed; // the main generator's seed, which also seeds the world's areas and towns
 	u32b kept_seed; // when not 0, the stored seed of a kept level
+	bool no_census; // timing only: the result's reach and soundness are not looked at
 };
 
 // What one generated level holds, and whether it is sound.

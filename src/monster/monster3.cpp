@@ -14,6 +14,7 @@
 #include "player/player.h"
 
 #include <algorithm>
+#include <array>
 #include <limits>
 
 // A breeder of this many on the level is everybody's enemy.
@@ -166,13 +167,69 @@ void monster_gain_exp(int m_idx, u32b exp, bool silent)
 	monster_check_experience(m_idx, silent);
 }
 
-// One of the first three blows gains a damage die; a blow without dice is
-// passed over when another pick finds one.
-static void improve_blow(monster_type *m_ptr)
+// One of the first three blows gains a damage die, the first pick given; a
+// blow without dice is passed over when another pick finds one.
+static void improve_blow(monster_type *m_ptr, int i)
 {
-	int i = rand_int(3);
 	for (int tries = 0; tries < 20 && !m_ptr->blow[i].d_dice; tries++) i = rand_int(3);
 	if (m_ptr->blow[i].d_dice < 255) m_ptr->blow[i].d_dice++;
+}
+
+// What each level roll gives. Its digits stand for the separate chances:
+// hit points four in five, speed two in five (then one or two points),
+// armour one in two, a blow's die three in ten (with the first of the three
+// blows to try). The hit points, the speed and the armour are counts in
+// fields of one word, so that the gains of many levels are one sum.
+#define LEVEL_GAIN_HP_SHIFT 0
+#define LEVEL_GAIN_SPEED_SHIFT 10
+#define LEVEL_GAIN_AC_SHIFT 20
+#define LEVEL_GAIN_FIELD 0x3FF
+#define LEVEL_GAIN_BLOW_SHIFT 30 // 0 for no blow, else 1 + the first blow to try
+static_assert(2 * MONSTER_LEVEL_MAX <= LEVEL_GAIN_FIELD, "a climb's gains fit their fields");
+static constexpr std::array<u32b, MONSTER_LEVEL_ROLL> level_gains = [] {
+	std::array<u32b, MONSTER_LEVEL_ROLL> t{};
+	for (u32b roll = 0; roll < MONSTER_LEVEL_ROLL; roll++) {
+		u32b r = roll;
+		u32b g = 0;
+		if (r % 5 < 4) g |= 1 << LEVEL_GAIN_HP_SHIFT;
+		r /= 5;
+		if (r % 5 < 2) g |= (1 + r / 5 % 2) << LEVEL_GAIN_SPEED_SHIFT;
+		r /= 10;
+		if (r % 2 == 0) g |= 1 << LEVEL_GAIN_AC_SHIFT;
+		r /= 2;
+		if (r % 10 < 3) g |= (1 + r / 10) << LEVEL_GAIN_BLOW_SHIFT;
+		t[roll] = g;
+	}
+	return t;
+}();
+
+// Adds one level's hit points, speed and armour to the sum; a blow's die is
+// given at once.
+static void add_level_gain(monster_type *m_ptr, u32b *sum, u32b roll)
+{
+	u32b g = level_gains[roll];
+	*sum += g & ~(3UL << LEVEL_GAIN_BLOW_SHIFT);
+	if (g >> LEVEL_GAIN_BLOW_SHIFT) improve_blow(m_ptr, (int)(g >> LEVEL_GAIN_BLOW_SHIFT) - 1);
+}
+
+// The summed gains, each capped as it was level by level.
+static void apply_level_gain(monster_type *m_ptr, const monster_race *r_ptr, u32b sum)
+{
+	s32b hp = (s32b)((sum >> LEVEL_GAIN_HP_SHIFT) & LEVEL_GAIN_FIELD) * r_ptr->hside;
+	s32b speed = (s32b)((sum >> LEVEL_GAIN_SPEED_SHIFT) & LEVEL_GAIN_FIELD);
+	s32b ac = (s32b)((sum >> LEVEL_GAIN_AC_SHIFT) & LEVEL_GAIN_FIELD) * std::max(r_ptr->ac / 10, 1);
+	m_ptr->maxhp = (s16b)std::min(m_ptr->maxhp + hp, 32767);
+	m_ptr->hp = (s16b)std::min(m_ptr->hp + hp, 32767);
+	m_ptr->speed = (byte)std::min(m_ptr->speed + speed, MONSTER_SPEED_MAX);
+	m_ptr->mspeed = (byte)std::min(m_ptr->mspeed + speed, MONSTER_SPEED_MAX);
+	m_ptr->ac = (s16b)std::min(m_ptr->ac + ac, 32767);
+}
+
+void monster_level_gain(monster_type *m_ptr, const monster_race *r_ptr, u32b roll)
+{
+	u32b sum = 0;
+	add_level_gain(m_ptr, &sum, roll % MONSTER_LEVEL_ROLL);
+	apply_level_gain(m_ptr, r_ptr, sum);
 }
 
 void monster_check_experience(int m_idx, bool silent)
@@ -180,6 +237,7 @@ void monster_check_experience(int m_idx, bool silent)
 	monster_type *m_ptr = &m_list[m_idx];
 	const monster_race *r_ptr = &r_info[m_ptr->r_idx];
 
+	int from = m_ptr->level;
 	while (m_ptr->level < MONSTER_LEVEL_MAX && m_ptr->exp >= monster_exp_of_level(m_ptr->level + 1)) {
 		m_ptr->level++;
 		if (m_ptr->ml && !silent) {
@@ -187,19 +245,17 @@ void monster_check_experience(int m_idx, bool silent)
 			monster_desc(m_name, m_ptr, 0);
 			cmsg_format(TERM_L_BLUE, "%^sはレベルがあがった。", m_name);
 		}
-		if (rand_int(100) < 80) {
-			m_ptr->maxhp = (s16b)std::min(m_ptr->maxhp + r_ptr->hside, 32767);
-			m_ptr->hp = (s16b)std::min(m_ptr->hp + r_ptr->hside, 32767);
-		}
-		if (rand_int(100) < 40) {
-			int gain = 1 + rand_int(2);
-			m_ptr->speed = (byte)std::min(m_ptr->speed + gain, MONSTER_SPEED_MAX);
-			m_ptr->mspeed = (byte)std::min(m_ptr->mspeed + gain, MONSTER_SPEED_MAX);
-		}
-		if (rand_int(100) < 50) {
-			int gain = std::max(r_ptr->ac / 10, 1);
-			m_ptr->ac = (s16b)std::min(m_ptr->ac + gain, 32767);
-		}
-		if (rand_int(100) < 30) improve_blow(m_ptr);
 	}
+
+	// A monster made deep climbs a hundred levels at once: one draw gives
+	// the gains of two levels.
+	u32b sum = 0;
+	int levels = m_ptr->level - from;
+	for (; levels >= 2; levels -= 2) {
+		u32b two = (u32b)rand_int(MONSTER_LEVEL_ROLL * MONSTER_LEVEL_ROLL);
+		add_level_gain(m_ptr, &sum, two % MONSTER_LEVEL_ROLL);
+		add_level_gain(m_ptr, &sum, two / MONSTER_LEVEL_ROLL);
+	}
+	if (levels > 0) add_level_gain(m_ptr, &sum, (u32b)rand_int(MONSTER_LEVEL_ROLL));
+	apply_level_gain(m_ptr, r_ptr, sum);
 }

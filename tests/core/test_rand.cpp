@@ -215,6 +215,29 @@ TEST(Rand, Dice)
 	}
 }
 
+// Many dice over one range divide by a reciprocal: the same sums and the same
+// sequence as die by die, for ranges near powers of two and the largest.
+TEST(Rand, DiceFollowTheSequenceDieByDie)
+{
+	SavedRand keep;
+	RandModel model{};
+	model.place = Rand_place = 5;
+	model.quick = Rand_quick = false;
+	model.seed(2024);
+	Rand_state_init(2024);
+	const s32b sides[] = { 2, 3, 4, 5, 7, 8, 9, 100, 255, 256, 257, 1000, 32767, 32768, (1 << 20) + 1, (1 << 27) + 1, 0x0FFFFFFF, 0x10000000 };
+	for (int round = 0; round < 40; round++) {
+		for (s32b s : sides) {
+			s32b num = 2 + round % 7;
+			s64b want = 0;
+			for (s32b i = 0; i < num; i++) want += 1 + model.div(s);
+			ASSERT_EQ(damroll(num, s), static_cast<s16b>(want)) << num << "d" << s;
+		}
+	}
+	EXPECT_EQ(Rand_place, model.place);
+	for (int i = 0; i < 63; i++) EXPECT_EQ(Rand_state[i], model.state[i]) << i;
+}
+
 TEST(Rand, Shorthands)
 {
 	SavedRand keep;

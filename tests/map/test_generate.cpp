@@ -363,6 +363,48 @@ TEST_F(Generate, AllocatingNothingDrawsNothing)
 	for (int i = 0; i < RAND_DEG; i++) EXPECT_EQ(state[i], Rand_state[i]);
 }
 
+// A room object on a level whose only room grid is one: found among the
+// fitting grids after the random tries miss; with none left, given up after
+// the tries and one look, instead of drawing thousands of grids.
+TEST_F(Generate, RoomObjectsFindTheOneRoomGridOrGiveUpSoon)
+{
+	levelgen_result r;
+	ASSERT_TRUE(levelgen_make(1, 5, 3, 0, &r));
+	int ry = -1, rx = -1;
+	for (int y = 0; y < cur_hgt; y++)
+		for (int x = 0; x < cur_wid; x++) {
+			cave_grid *c = &cave[y][x];
+			bool empty = cave_floor_grid(c) && !(f_info[c->feat].flags1 & FF1_PERMANENT) && !c->o_idx && !c->m_idx;
+			if (empty && ry < 0 && y > cur_hgt / 2) {
+				ry = y;
+				rx = x;
+			} else {
+				c->info &= ~CAVE_IN_ROOM;
+			}
+		}
+	ASSERT_GE(ry, 0);
+	cave[ry][rx].info |= CAVE_IN_ROOM;
+	std::vector<cave_grid> before = grids();
+
+	Rand_quick = TRUE;
+	Rand_value = 777;
+	alloc_object(ALLOC_SET_ROOM, ALLOC_TYP_RUBBLE, 1);
+	EXPECT_NE(cave[ry][rx].feat, before[ry * MAX_WID + rx].feat) << "the one room grid";
+	std::vector<cave_grid> after = grids();
+	int changed = 0;
+	for (size_t i = 0; i < after.size(); i++) changed += after[i].feat != before[i].feat;
+	EXPECT_EQ(changed, 1);
+
+	u32b from = Rand_value;
+	alloc_object(ALLOC_SET_ROOM, ALLOC_TYP_RUBBLE, 5);
+	EXPECT_LT(Rand_quick_distance(from, Rand_value), 1000u) << "no room grid left";
+	after = grids();
+	changed = 0;
+	for (size_t i = 0; i < after.size(); i++) changed += after[i].feat != before[i].feat;
+	EXPECT_EQ(changed, 1) << "nothing more placed";
+	Rand_quick = FALSE;
+}
+
 } // namespace
 
 namespace {
