@@ -44,6 +44,7 @@
 #include "core/option.h"
 #include "core/util.h"
 #include "core/z-rand.h"
+#include "core/z-term.h"
 #include "data/init2.h"
 #include "data/limits.h"
 #include "game/cmd1.h"
@@ -61,6 +62,8 @@
 #include "platform/headless/main-hdl.h"
 #include "magic/cmd5.h"
 #include "magic/cmd5-spell.h"
+#include "magic/cmd7.h"
+#include "magic/powers.h"
 #include "player/birth.h"
 #include "player/player.h"
 #include "player/panel.h"
@@ -121,6 +124,11 @@ inline bool make_character(int c, u32b seed)
 	previous_char.realm2 = 0;
 	hdl_feed("y\r\r\x1b");
 	player_birth();
+	// The creation sets the options anew: the messages go by without a
+	// key, or a "-more-" would take the first key given to a command, and
+	// the stairs are taken without a question.
+	auto_more = TRUE;
+	confirm_stairs = FALSE;
 	return p_ptr->pclass == c && p_ptr->lev == 1;
 }
 
@@ -159,6 +167,7 @@ struct level_memory {
 	int stair_steps; // steps taken towards stairs
 	int at[2]; // the grids of the last two actions
 	int back_and_forth; // actions that went back to the grid before last
+	int pickups; // tries to pick up ammunition
 };
 
 inline level_memory &level_state(void)
@@ -263,49 +272,69 @@ inline void new_level(int d)
 	verify_panel();
 	seen_grids().assign((size_t)MAX_HGT * MAX_WID, 0);
 	searched_grids().assign((size_t)MAX_HGT * MAX_WID, 0);
-	level_state() = { p_ptr->chp, 0, { -1, -1 }, 0 };
+	level_state() = { p_ptr->chp, 0, { -1, -1 }, 0, 0 };
 	p_ptr->update |= PU_VIEW | PU_LITE | PU_MONSTERS | PU_DISTANCE | PU_BONUS | PU_HP | PU_MANA | PU_SPELLS;
 	handle_stuff();
 }
 
-// Keys given to a command as its answers; what the command left unread is
-// dropped. TRUE when that took the turn.
+// Keys given to a command as its answers; what the command left unread
+// (fed, or already in the terminal's queue) is dropped at once, before and
+// after it: a flush a command asked for (a failed cast, a bell) drops keys
+// at the next key read, which would be the next command's. TRUE when that
+// took the turn.
+inline void drop_keys(void)
+{
+	bool kept = hdl_flush_drops;
+	hdl_flush_drops = TRUE;
+	Term_flush();
+	hdl_flush_drops = kept;
+	inkey_xtra = false;
+}
+
 inline bool keyed(const char *keys, void (*command)(void))
 {
+	drop_keys();
 	hdl_feed(keys);
 	command();
-	if (hdl_pending()) {
-		bool kept = hdl_flush_drops;
-		hdl_flush_drops = TRUE;
-		flush();
-		hdl_flush_drops = kept;
-	}
+	drop_keys();
 	return energy_use != 0;
 }
 
-// A known spell that does damage, by the text the spell lists show with it
-// (" 損傷:XdY" or " 損傷:N"): the book's pack slot, its letter in the book,
-// its mana and the damage it does on average.
+// A known attack: a spell of a book, a class power or a power mage's
+// spell, by the damage its row shows: the keys that reach its aim prompt
+// through the command, its mana and the damage it does on average once its
+// failures are counted.
 struct attack_spell {
-	int slot; // -1 for none
-	int letter;
+	int slot; // the book's pack slot, 0 for a class power; -1 for none
+	int letter; // the spell's letter in its book
 	int mana;
 	double damage;
+	char keys[8]; // up to the aim prompt
+	void (*command)(void);
 };
 
-// The average of a spell's damage text; 0 for a spell that does none.
-inline double spell_damage(int realm, int spell)
+// The average of a damage text ("XdY" or "N") after the label in text; 0
+// when there is none.
+inline double damage_text(const char *text, const char *label)
 {
-	char info[SPELL_TXT_LEN];
-	spell_info(info, spell, realm, 0);
-	const char *d = std::strstr(info, "損傷:");
+	const char *d = std::strstr(text, label);
 	if (!d) return 0.0;
-	d += std::strlen("損傷:");
+	d += std::strlen(label);
+	while (*d == ' ') d++;
 	if (*d < '0' || *d > '9') return 0.0;
 	char *end = nullptr;
 	long n = std::strtol(d, &end, 10);
 	if (*end == 'd') return n * (std::strtol(end + 1, nullptr, 10) + 1) / 2.0;
 	return (double)n;
+}
+
+// The average of a spell's damage text (" 損傷:XdY" or " 損傷:N"); 0 for a
+// spell that does none.
+inline double spell_damage(int realm, int spell)
+{
+	char info[SPELL_TXT_LEN];
+	spell_info(info, spell, realm, 0);
+	return damage_text(info, "損傷:");
 }
 
 // The character's book of a realm it has, in pack slot i.
@@ -326,32 +355,148 @@ inline int own_book_spells(int i, byte *spells, int *realm)
 	return std::min(book_spells(*realm, inventory[i].sval, spells), 26);
 }
 
-// The cheapest known attack spell the mana covers (any mana: whatever the
-// mana) and that fails at most two times in five.
+// The class power menus whose rows show what they do (the damage in the
+// information text, as the menu's list shows it): the class's magic key or
+// the power of the power menu that opens it, the command, and the rows.
+// Which command opens which rows no row says: that is this table.
+struct power_menu {
+	int magic_key; // 0: opened from the power menu
+	int power; // the power that opens it there, -1 for none
+	void (*command)(void);
+	const magic_power *table;
+	int count;
+	magic_power_info info;
+};
+inline const power_menu power_menus[] = {
+	{ 2, -1, do_cmd_mindcraft, mindcraft_powers, MINDCRAFT_POWERS, mindcraft_info },
+	{ 6, -1, do_cmd_mimic, mimic_powers, MIMIC_POWERS, mimic_info },
+	{ 0, 48, do_cmd_power, necro_powers, NECRO_POWERS, necro_info },
+};
+
+// The letter of a power in the power menu (the powers held, in order), 0
+// when it is not held or not on its first page.
+inline char power_letter(int power)
+{
+	if (!p_ptr->powers || power < 0 || power >= power_max || !p_ptr->powers[power]) return 0;
+	int n = 0;
+	for (int j = 0; j < power; j++)
+		if (p_ptr->powers[j]) n++;
+	return n < POWER_BATCH ? (char)('a' + n) : 0;
+}
+
+// The random spell of the power mage numbered i aims at a monster: a bolt,
+// a beam or a ball, as its name's shape word says.
+inline bool random_spell_aimed(const random_spell_entry *s)
+{
+	static const char *const aimed[] = { "ボルト", "光線", "ボール" };
+	for (const char *w : aimed)
+		if (std::strncmp(s->name, w, std::strlen(w)) == 0) return TRUE;
+	return FALSE;
+}
+
+// An attack is kept when the mana covers it (any mana: whatever the mana),
+// it fails at most two times in five and it costs less than the best so far.
+inline bool attack_better(const attack_spell &best, int mana, int fail, double dam, bool any_mana)
+{
+	if (dam <= 0.0 || fail > 40) return FALSE;
+	if (mana > p_ptr->csp && !any_mana) return FALSE;
+	return best.slot < 0 || mana < best.mana;
+}
+
+// The cheapest known attack spell or class power the mana covers (any
+// mana: whatever the mana) and that fails at most two times in five.
 inline attack_spell cheapest_attack(bool any_mana = false)
 {
-	attack_spell best{ -1, 0, 0, 0.0 };
+	attack_spell best{ -1, 0, 0, 0.0, { 0 }, nullptr };
+	if (p_ptr->realm1)
+		for (int i = 0; i < INVEN_PACK; i++) {
+			byte spells[MAX_REALM_SPELLS];
+			int realm, n = own_book_spells(i, spells, &realm);
+			for (int j = 0; j < n; j++) {
+				int s = spells[j];
+				if (!spell_okay(s, TRUE, realm)) continue;
+				int mana = realm_info[realm][s].mana, fail = spell_chance(s, realm);
+				if (!attack_better(best, mana, fail, 1.0, any_mana)) continue;
+				double dam = spell_damage(realm, s);
+				if (!attack_better(best, mana, fail, dam, any_mana)) continue;
+				best = { i, j, mana, dam * (100 - fail) / 100.0, { (char)('a' + i), (char)('a' + j), 0 }, do_cmd_cast };
+			}
+		}
+	// The class power menus' rows open at the character's level.
+	for (const power_menu &k : power_menus) {
+		char opener = 0;
+		if (k.magic_key ? cp_ptr->magic_key != k.magic_key : !(opener = power_letter(k.power))) continue;
+		for (int i = 0; i < k.count && i < 26 && k.table[i].min_lev <= p_ptr->lev; i++) {
+			char info[MAGIC_POWER_INFO_LEN] = "";
+			k.info(info, i);
+			int mana = k.table[i].mana_cost, fail = magic_power_chance(&k.table[i]);
+			double dam = damage_text(info, "損傷:");
+			if (!attack_better(best, mana, fail, dam, any_mana)) continue;
+			best = { 0, i, mana, dam * (100 - fail) / 100.0, { 0 }, k.command };
+			int n = 0;
+			if (opener) best.keys[n++] = opener;
+			best.keys[n++] = (char)('a' + i);
+		}
+	}
+	// The power mage's spells, by the damage their descriptions give.
+	if (cp_ptr->magic_key == 8)
+		for (int i = 0; i < spell_num && i < MAX_RANDOM_SPELLS; i++) {
+			const random_spell_entry *s = &random_spells[i];
+			if (!random_spell_aimed(s)) continue;
+			int fail = spell_chance_random(s);
+			double dam = damage_text(s->desc, "ダメージ:");
+			if (!attack_better(best, s->mana, fail, dam, any_mana)) continue;
+			best = { 0, i, s->mana, dam * (100 - fail) / 100.0, { (char)('a' + i / 10), (char)('a' + i % 10), 0 },
+				do_cmd_powermage };
+		}
+	return best;
+}
+
+// A known spell whose description (as browsing the book shows it) says it
+// slows the monsters, that the mana covers and that fails at most two times
+// in five: its keys through the cast command; slot -1 for none.
+inline attack_spell slowing_spell(void)
+{
+	attack_spell best{ -1, 0, 0, 0.0, { 0 }, nullptr };
 	if (!p_ptr->realm1) return best;
 	for (int i = 0; i < INVEN_PACK; i++) {
 		byte spells[MAX_REALM_SPELLS];
 		int realm, n = own_book_spells(i, spells, &realm);
 		for (int j = 0; j < n; j++) {
 			int s = spells[j];
-			if (!spell_okay(s, TRUE, realm) || spell_chance(s, realm) > 40) continue;
-			int mana = realm_info[realm][s].mana;
-			if ((mana > p_ptr->csp && !any_mana) || (best.slot >= 0 && mana >= best.mana)) continue;
-			double dam = spell_damage(realm, s);
-			if (dam <= 0.0) continue;
-			best = { i, j, mana, dam * (100 - spell_chance(s, realm)) / 100.0 };
+			const spell_row *row = spell_row_find(realm, s);
+			if (!row || !row->jdesc || !std::strstr(row->jdesc, "動きを遅く")) continue;
+			if (!spell_okay(s, TRUE, realm) || spell_chance(s, realm) > 40 || realm_info[realm][s].mana > p_ptr->csp)
+				continue;
+			best = { i, j, realm_info[realm][s].mana, 0.0, { (char)('a' + i), (char)('a' + j), 0 }, do_cmd_cast };
+			return best;
 		}
 	}
 	return best;
 }
 
+// The base race of what killed a character: the monster's name without
+// its ego's words ("...の<ego>", the longest that fits) and without the mark
+// of a name seen while hallucinating; other causes as they stand.
+inline std::string base_killer(std::string killer)
+{
+	auto ends_with = [&killer](const std::string &tail) {
+		return killer.size() > tail.size() && killer.compare(killer.size() - tail.size(), tail.size(), tail) == 0;
+	};
+	if (ends_with("(?)")) killer.resize(killer.size() - 3);
+	size_t cut = 0;
+	for (int e = 1; e < max_re_idx; e++) {
+		std::string tail = std::string("の") + (re_name + re_info[e].jname);
+		if (re_name[re_info[e].jname] && tail.size() > cut && ends_with(tail)) cut = tail.size();
+	}
+	killer.resize(killer.size() - cut);
+	return killer;
+}
+
 // The attack spell of this action (worked out once an action).
 inline attack_spell &spell_now(void)
 {
-	static attack_spell a{ -1, 0, 0, 0.0 };
+	static attack_spell a{ -1, 0, 0, 0.0, { 0 }, nullptr };
 	return a;
 }
 
@@ -398,27 +543,19 @@ inline int ammunition(void)
 	return -1;
 }
 
-// The enemy nearest in line of fire is shot at with the launcher when it is
-// not adjacent, else a spell is cast at it when it does more than the
-// character's blows: the nearest target is picked at the aim prompt ("*",
-// then "t"). TRUE when that took the turn.
-inline bool strike_from_afar(const std::vector<int> &enemies, double blows)
+// The chance that a blow or a shot of the given skill hits a monster's
+// armour.
+inline double hit_chance(int chance, const monster_race *r)
 {
-	int m = in_line_of_fire(enemies);
-	if (!m) return FALSE;
-	int dist = distance(py, px, m_list[m].fy, m_list[m].fx);
-	command_dir = 0;
-	int ammo = ammunition();
-	if (ammo >= 0 && dist > 1) {
-		char keys[4] = { 0 };
-		if (ammo == INVEN_AMMO) std::strcpy(keys, "*t");
-		else keys[0] = (char)('a' + ammo), keys[1] = '*', keys[2] = 't';
-		if (keyed(keys, do_cmd_fire)) return TRUE;
-	}
-	const attack_spell &a = spell_now();
-	if (a.slot < 0 || (dist <= 1 && a.damage <= blows)) return FALSE;
-	char keys[5] = { (char)('a' + a.slot), (char)('a' + a.letter), '*', 't', 0 };
-	return keyed(keys, do_cmd_cast);
+	double hit = chance > 0 ? 1.0 - (r->ac * 3 / 4.0) / chance : 0.0;
+	return std::max(0.12, std::min(0.95, hit));
+}
+
+// A monster's turns for each of the character's, by their speeds.
+inline double monster_turns(const monster_type *m)
+{
+	int ms = MAX(0, MIN(m->mspeed, 199)), ps = MAX(0, MIN(p_ptr->pspeed, 199));
+	return (double)extract_energy[ms] / MAX(1, extract_energy[ps]);
 }
 
 // The character's blows a turn against a monster: the chance to hit its
@@ -429,16 +566,49 @@ inline double blow_damage(const monster_type *m)
 	const monster_race *r = race_info_idx(m->r_idx, m->ego);
 	double dice = w->k_idx ? w->dd * (w->ds + 1) / 2.0 + w->to_d : 2.5;
 	int chance = p_ptr->skill_thn + (p_ptr->to_h + (w->k_idx ? w->to_h : 0)) * 3;
-	double hit = chance > 0 ? 1.0 - (r->ac * 3 / 4.0) / chance : 0.0;
-	hit = std::max(0.12, std::min(0.95, hit));
-	return std::max(1, (int)p_ptr->num_blow) * hit * std::max(1.0, dice + p_ptr->to_d);
+	return std::max(1, (int)p_ptr->num_blow) * hit_chance(chance, r) * std::max(1.0, dice + p_ptr->to_d);
 }
 
-// What the character deals a monster a turn: its blows, or its attack spell
-// when that does more.
+// The character's shots a turn against a monster at its distance, with the
+// wielded launcher and its ammunition: the launcher's multiplier on the
+// ammunition's average, times the chance to hit; 0 with nothing to shoot.
+inline double shot_damage(const monster_type *m)
+{
+	int ammo = ammunition();
+	if (ammo < 0) return 0.0;
+	const object_type *bow = &inventory[INVEN_BOW], *a = &inventory[ammo];
+	const monster_race *r = race_info_idx(m->r_idx, m->ego);
+	double dam = (a->dd * (a->ds + 1) / 2.0 + a->to_d + bow->to_d) * launcher_multiplier(bow);
+	int chance = fire_chance(a, bow) - distance(py, px, m->fy, m->fx);
+	return std::max(1, (int)p_ptr->num_fire) * hit_chance(chance, r) * std::max(1.0, dam);
+}
+
+// The character's best attack from afar on a monster: its shots or its
+// attack spell, and how many it has (the ammunition, the casts the mana
+// covers). FALSE when neither does more than its blows.
+inline bool ranged_attack(const monster_type *m, double *damage, int *uses)
+{
+	double blows = blow_damage(m), shot = shot_damage(m);
+	const attack_spell &a = spell_now();
+	*damage = 0.0;
+	*uses = 0;
+	if (shot > blows && shot >= a.damage) {
+		*damage = shot;
+		*uses = inventory[ammunition()].number;
+	} else if (a.slot >= 0 && a.damage > blows) {
+		*damage = a.damage;
+		*uses = p_ptr->csp / MAX(1, a.mana);
+	}
+	return *uses > 0;
+}
+
+// What the character deals a monster a turn: its blows, or its attack from
+// afar when that does more.
 inline double damage_given(const monster_type *m)
 {
-	return std::max(blow_damage(m), spell_now().damage);
+	double ranged;
+	int uses;
+	return ranged_attack(m, &ranged, &uses) ? ranged : blow_damage(m);
 }
 
 // A monster's blows against the character for each of the character's turns.
@@ -454,25 +624,49 @@ inline double damage_taken(const monster_type *m)
 		if ((b.effect == RBE_POISON || b.effect == RBE_DISEASE) && !p_ptr->resist_pois) sum += 5.0;
 	}
 	double hit = std::max(0.5, std::min(0.95, 0.95 - (p_ptr->ac + p_ptr->to_a) / 200.0));
-	int ms = MAX(0, MIN(m->mspeed, 199)), ps = MAX(0, MIN(p_ptr->pspeed, 199));
-	return sum * hit * extract_energy[ms] / MAX(1, extract_energy[ps]);
+	return sum * hit * monster_turns(m);
 }
 
-// A fight the character wins with half its health left: the turns its blows
-// need against the monster's health, times what the monster deals meanwhile.
-// A monster far above the character's level is never taken on.
+// A fight the character wins with half its health left: the turns its
+// attacks need against the monster's health, times what the monster deals
+// meanwhile. Shots and spells go first while they last, and the turns the
+// monster takes to come close are free; blows follow. A monster far above
+// the character's level is never taken on.
 inline bool beatable(const monster_type *m)
 {
 	const monster_race *r = race_info_idx(m->r_idx, m->ego);
 	if (r->level > p_ptr->lev + 2) return false;
-	// The spell is cast while the mana lasts, and blows follow.
-	const attack_spell &a = spell_now();
-	double blows = blow_damage(m), turns = m->hp / damage_given(m);
-	if (a.slot >= 0 && a.damage > blows) {
-		int casts = p_ptr->csp / MAX(1, a.mana);
-		turns = m->hp <= casts * a.damage ? m->hp / a.damage : casts + (m->hp - casts * a.damage) / blows;
+	double blows = blow_damage(m), turns = m->hp / blows, free = 0.0, ranged;
+	int uses;
+	if (ranged_attack(m, &ranged, &uses)) {
+		turns = m->hp <= uses * ranged ? m->hp / ranged : uses + (m->hp - uses * ranged) / blows;
+		int dist = distance(py, px, m->fy, m->fx);
+		if (dist > 1 && projectable(py, px, m->fy, m->fx)) free = (dist - 1) / std::max(0.1, monster_turns(m));
 	}
-	return turns * damage_taken(m) < p_ptr->chp * 0.5;
+	return std::max(0.0, turns - free) * damage_taken(m) < p_ptr->chp * 0.5;
+}
+
+// The enemy nearest in line of fire is shot at with the launcher when it is
+// not adjacent or the shots do more than the character's blows, else the
+// attack spell is cast at it when that does more than the blows: the
+// nearest target is picked at the aim prompt ("*", then "t"). TRUE when
+// that took the turn.
+inline bool strike_from_afar(const std::vector<int> &enemies, double blows)
+{
+	int m = in_line_of_fire(enemies);
+	if (!m) return FALSE;
+	int dist = distance(py, px, m_list[m].fy, m_list[m].fx);
+	command_dir = 0;
+	int ammo = ammunition();
+	if (ammo >= 0 && (dist > 1 || shot_damage(&m_list[m]) > blows)) {
+		char keys[4] = { 0 };
+		if (ammo == INVEN_AMMO) std::strcpy(keys, "*t");
+		else keys[0] = (char)('a' + ammo), keys[1] = '*', keys[2] = 't';
+		if (keyed(keys, do_cmd_fire)) return TRUE;
+	}
+	const attack_spell &a = spell_now();
+	if (a.slot < 0 || (dist <= 1 && a.damage <= blows)) return FALSE;
+	return keyed((std::string(a.keys) + "*t").c_str(), a.command);
 }
 
 // A monster that never moves is left alone: it is walked round, never fought.
@@ -567,10 +761,7 @@ inline int nearest_of(const std::vector<int> &v, int y, int x)
 inline bool use_pack_item(int i, void (*command)(void))
 {
 	char key[2] = { (char)('a' + i), 0 };
-	hdl_feed(key);
-	command();
-	(void)hdl_pending();
-	return energy_use != 0;
+	return keyed(key, command);
 }
 
 // A light about to go out is changed for a fresh one of the same kind
@@ -613,6 +804,48 @@ inline bool eat_when_hungry(void)
 	return FALSE;
 }
 
+// A launcher in the pack that fires ammunition the pack holds is wielded
+// once the wielded one has nothing left to fire. TRUE when that took the
+// turn.
+inline bool other_launcher(void)
+{
+	if (ammunition() >= 0) return FALSE;
+	for (int i = 0; i < INVEN_PACK; i++) {
+		const object_type *o = &inventory[i];
+		if (!o->k_idx || o->tval != TV_BOW) continue;
+		int fires = launcher_ammo(o->sval);
+		for (int j = 0; j < INVEN_PACK; j++)
+			if (fires && inventory[j].k_idx && inventory[j].tval == fires) return use_pack_item(i, do_cmd_wield);
+	}
+	return FALSE;
+}
+
+// A seen grid holding ammunition the launcher fires.
+inline bool ammunition_at(int y, int x)
+{
+	if (!p_ptr->tval_ammo || !inventory[INVEN_BOW].k_idx) return FALSE;
+	for (s16b o = cave[y][x].o_idx; o > 0 && o < o_max; o = o_list[o].next_o_idx)
+		if (o_list[o].marked && o_list[o].tval == p_ptr->tval_ammo) return TRUE;
+	return FALSE;
+}
+
+// Ammunition the launcher fires is picked up from where it fell. TRUE when
+// that took the turn.
+inline bool gather_ammunition(void)
+{
+	level_memory &mem = level_state();
+	if (mem.pickups > 100) return FALSE;
+	if (ammunition_at(py, px)) {
+		mem.pickups++;
+		return keyed("", [] { do_cmd_stay(TRUE); });
+	}
+	int d = step_towards([](int y, int x) { return ammunition_at(y, x) && !cave[y][x].m_idx; });
+	if (!d) return FALSE;
+	mem.pickups++;
+	walk(d);
+	return energy_use != 0;
+}
+
 // One action of the policy; sets energy_use.
 inline void act(int &level_actions)
 {
@@ -624,7 +857,7 @@ inline void act(int &level_actions)
 	bool unseen_harm = p_ptr->chp < last_hp && !p_ptr->poisoned && !p_ptr->cut;
 	last_hp = p_ptr->chp;
 	spell_now() = cheapest_attack();
-	if (fresh_light() || eat_when_hungry()) return;
+	if (fresh_light() || eat_when_hungry() || other_launcher()) return;
 	// Going back and forth between two grids for long is given up: the
 	// level is left.
 	level_memory &mem = level_state();
@@ -687,6 +920,37 @@ inline void act(int &level_actions)
 			if (energy_use) return;
 		}
 	}
+	// With no attack spell, a spell that slows the monsters is cast at an
+	// awake one close by and in line of fire: a song once (it goes on
+	// while the mana lasts), another spell at one not yet slowed.
+	if (spell_now().slot < 0) {
+		std::vector<int> awake;
+		for (int i : enemies)
+			if (!m_list[i].csleep && !rooted(&m_list[i]) && distance(py, px, m_list[i].fy, m_list[i].fx) <= 5) awake.push_back(i);
+		int m = in_line_of_fire(awake);
+		attack_spell slow = m ? slowing_spell() : attack_spell{ -1, 0, 0, 0.0, { 0 }, nullptr };
+		bool song = slow.slot >= 0 && own_book_realm(slow.slot) == REALM_MUSIC;
+		bool slowed = song ? p_ptr->class_extra[CLASS_EXTRA_SONG] != 0
+		                   : m && m_list[m].mspeed < race_info_idx(m_list[m].r_idx, m_list[m].ego)->speed;
+		if (slow.slot >= 0 && !slowed) {
+			command_dir = 0;
+			if (keyed((std::string(slow.keys) + "*t").c_str(), slow.command)) return;
+		}
+	}
+	// With an attack from afar, a slower enemy beside the character is
+	// stepped back from, to be shot or cast at again.
+	for (int i : prey) {
+		const monster_type *m = &m_list[i];
+		double ranged;
+		int uses;
+		if (m->csleep || distance(py, px, m->fy, m->fx) > 1 || monster_turns(m) >= 1.0) continue;
+		if (!ranged_attack(m, &ranged, &uses)) continue;
+		int d = step_away({ i });
+		if (d) {
+			walk(d);
+			if (energy_use) return;
+		}
+	}
 	// What is in line of fire is shot or cast at; an adjacent monster is
 	// struck, unless fear forbids it.
 	std::vector<int> targets;
@@ -725,6 +989,7 @@ inline void act(int &level_actions)
 		energy_use = 100;
 		return;
 	}
+	if (!awake_near && gather_ammunition()) return;
 	if (!prey.empty() && enemies.size() < 5) {
 		int d = step_towards([](int y, int x) {
 			int m = cave[y][x].m_idx;

@@ -1,6 +1,7 @@
 // Plays careful new characters of every class on the first levels and
 // prints, per class, how many reach character level 5, how many die and
-// what kills them most (the policy: tools/careful_play.h).
+// what kills them most, by the monster's base race (the policy:
+// tools/careful_play.h).
 //
 //   carefulplay [-s seed] [-n seeds] [-a actions] [-c class] [-v messages]
 //
@@ -72,7 +73,7 @@ int main(int argc, char **argv)
 			}
 			reached += r.reached;
 			died += r.died;
-			if (r.died) killers[r.killer]++;
+			if (r.died) killers[careful::base_killer(r.killer)]++;
 		}
 		std::string top = "-";
 		int top_n = 0;
