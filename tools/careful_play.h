@@ -90,6 +90,7 @@ struct result {
 	int actions; // the actions taken
 	int depth; // the dungeon level at the end
 	std::string killer; // what killed it
+	int rests = 0; // the actions spent resting
 };
 
 // Whether a class can be made: it has a name.
@@ -738,11 +739,11 @@ inline void walk(int dir)
 }
 
 // Takes the stairs underfoot; TRUE when that took the turn or left the level.
-// Running away, it goes down no deeper than level 2 or its own level.
-inline bool take_stairs(bool running = false)
+// Running away, any stairs will do: a deeper level is better than a death
+// on the stairs.
+inline bool take_stairs(void)
 {
 	int f = cave[py][px].feat;
-	if (f == FEAT_MORE && running && dun_level + 1 > MAX(2, p_ptr->lev)) return FALSE;
 	if (f == FEAT_MORE) do_cmd_go_down();
 	else if (f == FEAT_LESS) do_cmd_go_up();
 	else return FALSE;
@@ -789,6 +790,22 @@ inline bool cure_wounds(bool pressed)
 		std::string name = k_name + k_info[o->k_idx].name;
 		if (name.rfind("Cure", 0) != 0 || name.find("Wounds") == std::string::npos) continue;
 		return use_pack_item(i, do_cmd_quaff_potion);
+	}
+	return FALSE;
+}
+
+// A scroll that takes the character away (Phase Door, Teleportation) is
+// read when it is hurt and cannot get away on foot from what is at it.
+// TRUE when that took the turn.
+inline bool escape_scroll(void)
+{
+	if (p_ptr->chp * 2 >= p_ptr->mhp || p_ptr->blind || p_ptr->confused || no_lite()) return FALSE;
+	for (int i = 0; i < INVEN_PACK; i++) {
+		const object_type *o = &inventory[i];
+		if (!o->k_idx || o->tval != TV_SCROLL || !k_info[o->k_idx].name || !k_info[o->k_idx].aware) continue;
+		std::string name = k_name + k_info[o->k_idx].name;
+		if (name != "Phase Door" && name != "Teleportation") continue;
+		return use_pack_item(i, do_cmd_read_scroll);
 	}
 	return FALSE;
 }
@@ -846,6 +863,13 @@ inline bool gather_ammunition(void)
 	return energy_use != 0;
 }
 
+// The necromancer's undead form, which the status shows: its health falls
+// every turn until it has made its kills.
+inline bool undead_form(void)
+{
+	return (p_ptr->class_extra[CLASS_EXTRA_STATE] & CLASS_STATE_UNDEAD) != 0;
+}
+
 // One action of the policy; sets energy_use.
 inline void act(int &level_actions)
 {
@@ -873,7 +897,7 @@ inline void act(int &level_actions)
 	}
 	std::vector<int> enemies = seen_enemies();
 	if (!enemies.empty()) unseen_harm = false;
-	bool hurt = p_ptr->chp * 10 < p_ptr->mhp * 6;
+	bool hurt = p_ptr->chp * 10 < p_ptr->mhp * 6 && !undead_form();
 	// Threats: what it cannot beat (a sleeping one only when close), and,
 	// while hurt, whatever is awake; the rest is prey.
 	std::vector<int> threats, prey;
@@ -905,7 +929,7 @@ inline void act(int &level_actions)
 	if (!threats.empty()) {
 		// The stairs are the way out; one faster than the character, or one
 		// it is cornered by, is fought where it stands.
-		if (take_stairs(true)) return;
+		if (take_stairs()) return;
 		int now = nearest_of(threats, py, px);
 		int d = step_towards([](int y, int x) { return cave[y][x].feat == FEAT_MORE || cave[y][x].feat == FEAT_LESS; });
 		if (d && nearest_of(threats, py + ddy[d], px + ddx[d]) < MIN(now, 2)) d = 0;
@@ -919,6 +943,7 @@ inline void act(int &level_actions)
 			walk(d);
 			if (energy_use) return;
 		}
+		if (pressed && escape_scroll()) return;
 	}
 	// With no attack spell, a spell that slows the monsters is cast at an
 	// awake one close by and in line of fire: a song once (it goes on
@@ -973,7 +998,7 @@ inline void act(int &level_actions)
 	// Struck by what it cannot see, it does not stay: it makes for the
 	// stairs and leaves.
 	if (unseen_harm) {
-		if (take_stairs(true)) return;
+		if (take_stairs()) return;
 		int d = step_towards([](int y, int x) { return cave[y][x].feat == FEAT_MORE || cave[y][x].feat == FEAT_LESS; });
 		if (!d) d = step_towards([](int y, int x) { return !known(y, x); });
 		if (d) {
@@ -983,8 +1008,10 @@ inline void act(int &level_actions)
 	}
 	// Rest to full health and mana before going on, while nothing awake is
 	// close.
+	// An undead form loses health every turn until its kills are made:
+	// resting only shortens it.
 	bool casts = p_ptr->csp < p_ptr->msp && cheapest_attack(true).slot >= 0;
-	if ((p_ptr->chp < p_ptr->mhp || casts) && !awake_near) {
+	if ((p_ptr->chp < p_ptr->mhp || casts) && !awake_near && !undead_form()) {
 		resting = 1;
 		energy_use = 100;
 		return;
@@ -1098,6 +1125,7 @@ inline result run(int c, u32b seed, int max_actions)
 				p_ptr->paralysis_spent = FALSE;
 				resting = 0;
 				act(level_actions);
+				r.rests += resting != 0;
 				r.actions++;
 				level_actions++;
 				if (!energy_use) energy_use = 100; // nothing taken: the turn passes

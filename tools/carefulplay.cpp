@@ -66,7 +66,7 @@ int main(int argc, char **argv)
 			unsigned at = seed + 1000u * (unsigned)c + (unsigned)i;
 			careful::result r = careful::run(c, at, actions);
 			if (verbose >= 0) {
-				std::printf("  seed %u: level %d, depth %d, %d actions%s%s\n", at, r.level, r.depth, r.actions,
+				std::printf("  seed %u: level %d, depth %d, %d actions (%d rests)%s%s\n", at, r.level, r.depth, r.actions, r.rests,
 				    r.died ? ", killed by " : "", r.died ? r.killer.c_str() : "");
 				for (int m = r.died ? MIN(verbose, message_num() - 1) : -1; m >= 0; m--)
 					std::printf("    %s\n", message_str(m));
