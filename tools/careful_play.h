@@ -133,6 +133,20 @@ inline bool make_character(int c, u32b seed)
 	return p_ptr->pclass == c && p_ptr->lev == 1;
 }
 
+// Whether the character would drown in deep water, by its burden (as the
+// character sheet shows it) against what its strength swims with; worked
+// out once an action.
+inline bool &sinks(void)
+{
+	static bool heavy = false;
+	return heavy;
+}
+
+inline void weigh_burden(void)
+{
+	sinks() = !p_ptr->ffall && !p_ptr->walk_water && calc_total_weight() > (s32b)adj_str_wgt[p_ptr->stat_ind[A_STR]] * 50;
+}
+
 inline bool open_grid(int y, int x)
 {
 	if (!in_bounds_inner(y, x)) return FALSE;
@@ -141,6 +155,8 @@ inline bool open_grid(int y, int x)
 	// Closed doors open when walked into, rubble is dug.
 	if ((f >= FEAT_DOOR_HEAD && f <= FEAT_DOOR_TAIL) || f == FEAT_RUBBLE) return TRUE;
 	if (f == FEAT_LESS || f == FEAT_MORE) return TRUE;
+	// Deep water drowns a character who carries more than it can swim with.
+	if (f == FEAT_DEEP_WATER && sinks()) return FALSE;
 	return player_can_enter((byte)f) && (f_info[f].flags1 & FF1_FLOOR);
 }
 
@@ -875,6 +891,7 @@ inline void act(int &level_actions)
 {
 	energy_use = 0;
 	note_seen();
+	weigh_burden();
 	// Health lost since the last action with nothing in sight: something
 	// unseen is at it.
 	s16b &last_hp = level_state().last_hp;
