@@ -10,21 +10,34 @@
 //     well is put away), and changes a torch about to go out for a new one;
 //   - learn the spells it may from its books, while nothing awake is close;
 //   - fight what it can: a seen monster it kills, by the odds of its blows
-//     (or of its cheapest attack spell while the mana lasts, when that does
-//     more) against the monster's health and armour and of the monster's
-//     blows against it, with half its health left is walked up to and
-//     struck (one that never moves is walked round instead);
+//     (or of its shots or its cheapest attack while the ammunition or the
+//     mana lasts, when they do more, with the turns the monster needs to
+//     come close for free) against the monster's health and armour and of
+//     the monster's blows against it, with half its health left is walked
+//     up to and struck (one that never moves is walked round instead);
 //   - the nearest such monster (or one it cannot get away from) in line of
 //     fire is shot at with the launcher and ammunition it has when not
-//     adjacent, else has the cheapest known spell that does damage, fails
-//     at most two times in five and the mana covers cast at it, when that
-//     does more than its blows; the game's own commands are given their
-//     answers as keys, the target picked at the aim prompt;
+//     adjacent (or when the shots do more than its blows), else has the
+//     cheapest known attack that does damage, fails at most two times in
+//     five and the mana covers used on it, when that does more than its
+//     blows: a spell of its books, a class power whose row in its menu
+//     shows damage (the mind powers, the necromancer's), or a power mage's
+//     bolt, beam or ball; the game's own commands are given their answers
+//     as keys, the target picked at the aim prompt; what a race was seen to
+//     resist counts for less, or nothing;
+//   - with no attack spell, a spell whose description says it slows the
+//     monsters is cast at one awake close by (a song once, while it lasts);
+//   - with an attack from afar, a slower monster beside it is stepped back
+//     from; ammunition is picked up where it fell, and a second launcher is
+//     wielded when the first has nothing left to fire;
 //   - walk away from what it cannot, from three awake at once, from
 //     whatever is awake while it is hurt or afraid, and from what strikes it
-//     unseen: towards the stairs and off the level, else the step that leaves
-//     the nearest farthest; one much faster, or one it is cornered by, is
-//     fought where it stands;
+//     unseen: towards the stairs (any stairs) and off the level, else the
+//     step that leaves the nearest farthest; one much faster, or one it is
+//     cornered by, is fought where it stands, or a Phase Door or
+//     Teleportation scroll read when hurt; an undead form that wears away
+//     neither runs nor rests; deep water is kept out of while the burden
+//     would drown it;
 //   - drink a potion that cures wounds when close to death, and eat when
 //     hungry;
 //   - rest to full health, and to full mana when it knows an attack spell,
@@ -74,6 +87,7 @@
 #include "persist/loadsave.h"
 
 #include <algorithm>
+#include <map>
 
 #include <cstdio>
 #include <cstdlib>
@@ -600,6 +614,36 @@ inline double shot_damage(const monster_type *m)
 	return std::max(1, (int)p_ptr->num_fire) * hit_chance(chance, r) * std::max(1.0, dam);
 }
 
+// What the character has learnt of its attack spells against each race
+// (by its messages): the share of the damage that goes through, 1 until a
+// cast was resisted ("耐性がある": a third) or did nothing ("完全な耐性":
+// none). Forgotten with each new character.
+inline std::map<int, double> &spell_resists(void)
+{
+	static std::map<int, double> resists;
+	return resists;
+}
+
+inline double spell_share(const monster_type *m)
+{
+	auto it = spell_resists().find(m->r_idx);
+	return it == spell_resists().end() ? 1.0 : it->second;
+}
+
+// Reads the messages since the history's slot before for how a cast at m
+// went.
+inline void learn_resist(const monster_type *m, int before)
+{
+	int added = (message__next + MESSAGE_MAX - before) % MESSAGE_MAX;
+	for (int i = 0; i < added && i < 20; i++) {
+		const char *t = message_str(i);
+		double share = std::strstr(t, "完全な耐性") || std::strstr(t, "効果がなかった") ? 0.0
+		    : std::strstr(t, "耐性がある")                                          ? 1.0 / 3.0
+		                                                                            : 1.0;
+		if (share < spell_share(m)) spell_resists()[m->r_idx] = share;
+	}
+}
+
 // The character's best attack from afar on a monster: its shots or its
 // attack spell, and how many it has (the ammunition, the casts the mana
 // covers). FALSE when neither does more than its blows.
@@ -607,13 +651,14 @@ inline bool ranged_attack(const monster_type *m, double *damage, int *uses)
 {
 	double blows = blow_damage(m), shot = shot_damage(m);
 	const attack_spell &a = spell_now();
+	double spell = a.slot >= 0 ? a.damage * spell_share(m) : 0.0;
 	*damage = 0.0;
 	*uses = 0;
-	if (shot > blows && shot >= a.damage) {
+	if (shot > blows && shot >= spell) {
 		*damage = shot;
 		*uses = inventory[ammunition()].number;
-	} else if (a.slot >= 0 && a.damage > blows) {
-		*damage = a.damage;
+	} else if (spell > blows) {
+		*damage = spell;
 		*uses = p_ptr->csp / MAX(1, a.mana);
 	}
 	return *uses > 0;
@@ -682,8 +727,12 @@ inline bool strike_from_afar(const std::vector<int> &enemies, double blows)
 		if (keyed(keys, do_cmd_fire)) return TRUE;
 	}
 	const attack_spell &a = spell_now();
-	if (a.slot < 0 || (dist <= 1 && a.damage <= blows)) return FALSE;
-	return keyed((std::string(a.keys) + "*t").c_str(), a.command);
+	double spell = a.slot >= 0 ? a.damage * spell_share(&m_list[m]) : 0.0;
+	if (spell <= 0.0 || (dist <= 1 && spell <= blows)) return FALSE;
+	int before = message__next;
+	bool took = keyed((std::string(a.keys) + "*t").c_str(), a.command);
+	if (m_list[m].r_idx) learn_resist(&m_list[m], before);
+	return took;
 }
 
 // A monster that never moves is left alone: it is walked round, never fought.
@@ -1126,6 +1175,7 @@ inline result run(int c, u32b seed, int max_actions)
 		return r;
 	}
 	wield_kit();
+	spell_resists().clear();
 	character_generated = TRUE;
 	character_dungeon = TRUE;
 	alive = TRUE;

@@ -244,6 +244,39 @@ TEST_F(CarefulCast, ABardSingsItsSlowingSong)
 	EXPECT_EQ(hdl_pending(), 0);
 }
 
+// The messages of a cast teach the policy what a race resists: a third goes
+// through a resistance, nothing through an immunity, and the next race is
+// not touched.
+TEST_F(CarefulCast, AResistedCastIsRemembered)
+{
+	int c = class_named("Mentalist");
+	ASSERT_GE(c, 0);
+	ASSERT_TRUE(careful::make_character(c, 7));
+	int m = target_on_new_level();
+	ASSERT_TRUE(m);
+	careful::spell_resists().clear();
+	monster_type other = m_list[m];
+	other.r_idx = (s16b)(m_list[m].r_idx + 1);
+	EXPECT_DOUBLE_EQ(careful::spell_share(&m_list[m]), 1.0);
+	int before = message__next;
+	msg_print("それには耐性がある。");
+	careful::learn_resist(&m_list[m], before);
+	EXPECT_DOUBLE_EQ(careful::spell_share(&m_list[m]), 1.0 / 3.0);
+	before = message__next;
+	msg_print("それには完全な耐性がある。");
+	careful::learn_resist(&m_list[m], before);
+	EXPECT_DOUBLE_EQ(careful::spell_share(&m_list[m]), 0.0);
+	EXPECT_DOUBLE_EQ(careful::spell_share(&other), 1.0);
+	// With nothing going through, the power is not tried.
+	p_ptr->lev = 2;
+	p_ptr->csp = p_ptr->msp = 20;
+	careful::spell_now() = careful::cheapest_attack();
+	ASSERT_GE(careful::spell_now().slot, 0);
+	energy_use = 0;
+	EXPECT_FALSE(careful::strike_from_afar({ m }, 0.0));
+	careful::spell_resists().clear();
+}
+
 TEST_F(CarefulCast, DeathsAreCountedByTheBaseRace)
 {
 	int ego = 0;
