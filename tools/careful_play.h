@@ -192,6 +192,23 @@ inline void note_seen(void)
 			if (cave[y][x].info & (CAVE_MEMORISED | CAVE_PLAYER_LIT)) seen[(size_t)y * MAX_WID + x] = 1;
 }
 
+// The repeats of the newest message of the history.
+inline int newest_repeats(void)
+{
+	return message__count ? message__count[(message__next + MESSAGE_MAX - 1) % MESSAGE_MAX] : 0;
+}
+
+// Whether a message since the history stood at slot next (its newest
+// repeated count times) tells of a blow from something unseen ("何かに...").
+inline bool struck_unseen_since(int next, int count)
+{
+	int added = (message__next + MESSAGE_MAX - next) % MESSAGE_MAX;
+	if (!added && newest_repeats() != count) added = 1;
+	for (int i = 0; i < added && i < 40; i++)
+		if (std::strncmp(message_str(i), "何かに", std::strlen("何かに")) == 0) return TRUE;
+	return FALSE;
+}
+
 // What the policy keeps of the level it is on.
 struct level_memory {
 	s16b last_hp; // the health at the last action
@@ -199,6 +216,8 @@ struct level_memory {
 	int at[2]; // the grids of the last two actions
 	int back_and_forth; // actions that went back to the grid before last
 	int pickups; // tries to pick up ammunition
+	int msg_next; // the message history's next slot at the last action
+	int msg_count; // and the repeats of its newest message
 };
 
 inline level_memory &level_state(void)
@@ -303,7 +322,7 @@ inline void new_level(int d)
 	verify_panel();
 	seen_grids().assign((size_t)MAX_HGT * MAX_WID, 0);
 	searched_grids().assign((size_t)MAX_HGT * MAX_WID, 0);
-	level_state() = { p_ptr->chp, 0, { -1, -1 }, 0, 0 };
+	level_state() = { p_ptr->chp, 0, { -1, -1 }, 0, 0, message__next, newest_repeats() };
 	p_ptr->update |= PU_VIEW | PU_LITE | PU_MONSTERS | PU_DISTANCE | PU_BONUS | PU_HP | PU_MANA | PU_SPELLS;
 	handle_stuff();
 }
@@ -941,11 +960,15 @@ inline void act(int &level_actions)
 	energy_use = 0;
 	note_seen();
 	weigh_burden();
-	// Health lost since the last action with nothing in sight: something
-	// unseen is at it.
-	s16b &last_hp = level_state().last_hp;
-	bool unseen_harm = p_ptr->chp < last_hp && !p_ptr->poisoned && !p_ptr->cut;
+	// Health lost since the last action with nothing in sight, or a blow
+	// from something unseen told: something unseen is at it.
+	level_memory &seen_mem = level_state();
+	s16b &last_hp = seen_mem.last_hp;
+	bool unseen_harm = p_ptr->chp < last_hp && (!(p_ptr->poisoned || p_ptr->cut) ||
+	                                               struck_unseen_since(seen_mem.msg_next, seen_mem.msg_count));
 	last_hp = p_ptr->chp;
+	seen_mem.msg_next = message__next;
+	seen_mem.msg_count = newest_repeats();
 	spell_now() = cheapest_attack();
 	if (fresh_light() || eat_when_hungry() || other_launcher()) return;
 	// Going back and forth between two grids for long is given up: the
