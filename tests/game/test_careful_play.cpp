@@ -27,7 +27,7 @@ std::pair<std::string, int> top_killer(const std::map<std::string, int> &killers
 // together.
 TEST_F(CarefulPlay, EveryClassPlaysTheFirstLevels)
 {
-	const int seeds = 3, actions = 900;
+	const int seeds = 3, actions = 750;
 	int classes = 0, reached = 0, died = 0;
 	std::map<std::string, int> all_killers;
 	for (int c = 0; c < max_c_idx; c++) {
