@@ -29,7 +29,8 @@
 //     monsters is cast at one awake close by (a song once, while it lasts);
 //   - with an attack from afar, a slower monster beside it is stepped back
 //     from; ammunition is picked up where it fell, and a second launcher is
-//     wielded when the first has nothing left to fire;
+//     wielded when the first has nothing left to fire; a character with no
+//     weapon (and no art of bare hands) takes up and wields one it sees;
 //   - walk away from what it cannot, from three awake at once, from
 //     whatever is awake while it is hurt or afraid, and from what strikes it
 //     unseen: towards the stairs (any stairs) and off the level, else the
@@ -905,6 +906,8 @@ inline bool eat_when_hungry(void)
 	return FALSE;
 }
 
+inline void wield_kit(void);
+
 // A launcher in the pack that fires ammunition the pack holds is wielded
 // once the wielded one has nothing left to fire. TRUE when that took the
 // turn.
@@ -930,17 +933,39 @@ inline bool ammunition_at(int y, int x)
 	return FALSE;
 }
 
-// Ammunition the launcher fires is picked up from where it fell. TRUE when
-// that took the turn.
+// A seen grid holding a light weapon for a character who fights with its
+// bare hands and has no art of them.
+inline bool weapon_at(int y, int x)
+{
+	if (inventory[INVEN_WIELD].k_idx || (race_class_flags1() & PR1_MONK_SPECIAL)) return FALSE;
+	for (s16b o = cave[y][x].o_idx; o > 0 && o < o_max; o = o_list[o].next_o_idx) {
+		const object_type *w = &o_list[o];
+		bool melee = w->tval == TV_HAFTED || w->tval == TV_POLEARM || w->tval == TV_SWORD || w->tval == TV_AXE;
+		if (w->marked && melee && w->weight <= 150) return TRUE;
+	}
+	return FALSE;
+}
+
+inline bool worth_taking(int y, int x)
+{
+	return ammunition_at(y, x) || weapon_at(y, x);
+}
+
+// Ammunition the launcher fires is picked up from where it fell, and a
+// weapon lying about by a character with none (wielded at once, or put
+// away when its class cannot use it well). TRUE when that took the turn.
 inline bool gather_ammunition(void)
 {
 	level_memory &mem = level_state();
 	if (mem.pickups > 100) return FALSE;
-	if (ammunition_at(py, px)) {
+	if (worth_taking(py, px)) {
 		mem.pickups++;
-		return keyed("", [] { do_cmd_stay(TRUE); });
+		bool weapon = weapon_at(py, px);
+		bool took = keyed("", [] { do_cmd_stay(TRUE); });
+		if (weapon) wield_kit();
+		return took;
 	}
-	int d = step_towards([](int y, int x) { return ammunition_at(y, x) && !cave[y][x].m_idx; });
+	int d = step_towards([](int y, int x) { return worth_taking(y, x) && !cave[y][x].m_idx; });
 	if (!d) return FALSE;
 	mem.pickups++;
 	walk(d);

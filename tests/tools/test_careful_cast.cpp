@@ -10,6 +10,7 @@
 #include "../../tools/careful_play.h"
 
 #include "game/cmd2.h"
+#include "object/make.h"
 #include "magic/cmd7.h"
 #include "magic/powers.h"
 
@@ -242,6 +243,37 @@ TEST_F(CarefulCast, ABardSingsItsSlowingSong)
 	}
 	EXPECT_NE(p_ptr->class_extra[CLASS_EXTRA_SONG], 0);
 	EXPECT_EQ(hdl_pending(), 0);
+}
+
+// A druid starts with no weapon: a dagger lying two steps away is walked to,
+// picked up and wielded while nothing is awake.
+TEST_F(CarefulCast, ABareHandedDruidTakesUpAWeaponItSees)
+{
+	int c = class_named("Druid");
+	ASSERT_GE(c, 0);
+	ASSERT_TRUE(careful::make_character(c, 7));
+	careful::wield_kit();
+	ASSERT_FALSE(inventory[INVEN_WIELD].k_idx);
+	int m = target_on_new_level();
+	ASSERT_TRUE(m);
+	int dx = m_list[m].fx > px ? 1 : -1;
+	delete_monster_idx(m);
+	int k = lookup_kind(TV_SWORD, 1);
+	ASSERT_GT(k, 0);
+	object_type dagger;
+	object_prep(&dagger, k);
+	object_known(&dagger);
+	int y = py, x = px + 2 * dx;
+	ASSERT_GT(drop_near(&dagger, -1, y, x), 0);
+	ASSERT_GT(cave[y][x].o_idx, 0);
+	o_list[cave[y][x].o_idx].marked = TRUE;
+	p_ptr->chp = p_ptr->mhp;
+	p_ptr->csp = p_ptr->msp;
+	p_ptr->new_spells = 0;
+	careful::level_state().last_hp = p_ptr->chp;
+	int level_actions = 0;
+	for (int i = 0; i < 6 && !inventory[INVEN_WIELD].k_idx; i++) careful::act(level_actions);
+	EXPECT_EQ(inventory[INVEN_WIELD].k_idx, k);
 }
 
 // The messages of a cast teach the policy what a race resists: a third goes
