@@ -216,7 +216,7 @@ struct level_memory {
 	int stair_steps; // steps taken towards stairs
 	int at[2]; // the grids of the last two actions
 	int back_and_forth; // actions that went back to the grid before last
-	int pickups; // tries to pick up ammunition
+	int pickups; // tries to pick up ammunition or a weapon
 	int msg_next; // the message history's next slot at the last action
 	int msg_count; // and the repeats of its newest message
 };
@@ -954,7 +954,7 @@ inline bool worth_taking(int y, int x)
 // Ammunition the launcher fires is picked up from where it fell, and a
 // weapon lying about by a character with none (wielded at once, or put
 // away when its class cannot use it well). TRUE when that took the turn.
-inline bool gather_ammunition(void)
+inline bool gather_kit(void)
 {
 	level_memory &mem = level_state();
 	if (mem.pickups > 100) return FALSE;
@@ -1130,7 +1130,7 @@ inline void act(int &level_actions)
 		energy_use = 100;
 		return;
 	}
-	if (!awake_near && gather_ammunition()) return;
+	if (!awake_near && gather_kit()) return;
 	if (!prey.empty() && enemies.size() < 5) {
 		int d = step_towards([](int y, int x) {
 			int m = cave[y][x].m_idx;
