@@ -1,6 +1,7 @@
 // Plays careful new characters of every class on the first levels and
 // prints, per class, how many reach character level 5, how many die and
-// what kills them most (the policy: tools/careful_play.h).
+// what kills them most, by the monster's base race (the policy:
+// tools/careful_play.h).
 //
 //   carefulplay [-s seed] [-n seeds] [-a actions] [-c class] [-v messages]
 //
@@ -65,14 +66,14 @@ int main(int argc, char **argv)
 			unsigned at = seed + 1000u * (unsigned)c + (unsigned)i;
 			careful::result r = careful::run(c, at, actions);
 			if (verbose >= 0) {
-				std::printf("  seed %u: level %d, depth %d, %d actions%s%s\n", at, r.level, r.depth, r.actions,
+				std::printf("  seed %u: level %d, depth %d, %d actions (%d rests)%s%s\n", at, r.level, r.depth, r.actions, r.rests,
 				    r.died ? ", killed by " : "", r.died ? r.killer.c_str() : "");
 				for (int m = r.died ? MIN(verbose, message_num() - 1) : -1; m >= 0; m--)
 					std::printf("    %s\n", message_str(m));
 			}
 			reached += r.reached;
 			died += r.died;
-			if (r.died) killers[r.killer]++;
+			if (r.died) killers[careful::base_killer(r.killer)]++;
 		}
 		std::string top = "-";
 		int top_n = 0;

@@ -244,7 +244,7 @@ static void split_missile(int item, object_type *q_ptr)
 
 // ---- Firing ----
 
-static int launcher_multiplier(const object_type *j_ptr)
+int launcher_multiplier(const object_type *j_ptr)
 {
 	return launcher_might(j_ptr->sval) + p_ptr->xtra_might;
 }
@@ -255,7 +255,7 @@ static bool trained_weapon(void)
 	return (race_class_flags1() & PR1_HACK_WEAPON) && inventory[INVEN_WIELD].tval == p_ptr->class_extra[CLASS_EXTRA_SONG];
 }
 
-static int fire_chance(const object_type *q_ptr, const object_type *j_ptr)
+int fire_chance(const object_type *q_ptr, const object_type *j_ptr)
 {
 	int bonus = p_ptr->to_h + q_ptr->to_h + j_ptr->to_h;
 	if (trained_weapon()) bonus -= p_ptr->lev / 2;

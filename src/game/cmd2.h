@@ -44,6 +44,10 @@ void do_cmd_disarm(void);
 void do_cmd_alter(void);
 
 void do_cmd_fire(void);
+// What a launcher multiplies its ammunition's damage by, and the skill a
+// shot of the ammunition from it hits with before the distance is taken off.
+int launcher_multiplier(const object_type *j_ptr);
+int fire_chance(const object_type *q_ptr, const object_type *j_ptr);
 void do_cmd_throw(void);
 void do_cmd_boomerang(void);
 // What thrown damage and range are multiplied by (1 but for one throw of a
