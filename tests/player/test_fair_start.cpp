@@ -104,21 +104,21 @@ TEST_F(FairStart, EveryKitFitsTheFirstHour)
 	}
 }
 
-// How a new character of a class fights on its first level.
-enum first_fight { MELEE, LAUNCHER, MARTIAL_ARTS };
+// How a new character of a class fights on its first level (one or more).
+enum first_fight { MELEE = 1, LAUNCHER = 2, MARTIAL_ARTS = 4 };
 
 struct kit_row {
 	cptr title;
-	first_fight fight;
+	int fight;
 };
 
 const kit_row kit_rows[] = {
-	{ "Warrior", MELEE }, { "Mage", MELEE }, { "Priest", MELEE }, { "Thief", MELEE }, { "Ranger", LAUNCHER },
+	{ "Warrior", MELEE }, { "Mage", MELEE }, { "Priest", MELEE }, { "Thief", MELEE }, { "Ranger", MELEE | LAUNCHER },
 	{ "Paladin", MELEE }, { "Illusionist", MELEE }, { "Mentalist", MELEE }, { "Unbeliever", MELEE },
 	{ "Blademaster", MELEE }, { "Alchemist", MELEE }, { "Mimic", MELEE }, { "Forcemage", MELEE },
-	{ "Runecarver", MELEE }, { "Archer", LAUNCHER }, { "Possessor", MELEE }, { "Merchant", MELEE },
+	{ "Runecarver", MELEE }, { "Archer", MELEE | LAUNCHER }, { "Possessor", MELEE }, { "Merchant", MELEE },
 	{ "Summoner", MELEE }, { "Beastmaster", MELEE }, { "Necromancer", MELEE }, { "Bard", MELEE },
-	{ "Symbiont", MELEE }, { "Daemonologist", MELEE }, { "Druid", LAUNCHER }, { "Monk", MARTIAL_ARTS },
+	{ "Symbiont", MELEE }, { "Daemonologist", MELEE }, { "Druid", MELEE | LAUNCHER }, { "Monk", MARTIAL_ARTS },
 	{ "Chaosbound", MELEE }, { "Weaponmaster", MELEE },
 };
 
@@ -176,20 +176,20 @@ TEST_F(FairKit, EveryClassStartsArmouredAndArmed)
 		EXPECT_FALSE(p_ptr->cumber_glove);
 		EXPECT_FALSE(monk_heavy_armor());
 		const object_type *weapon = &inventory[INVEN_WIELD];
-		switch (row->fight) {
-		case MELEE:
-			EXPECT_TRUE(weapon->k_idx);
+		if (row->fight & MELEE) {
+			// A daemonologist's first book is a blade of its own.
+			EXPECT_GT(weapon->k_idx ? weapon->dd * weapon->ds : 0, 1) << "a weapon";
 			EXPECT_FALSE(p_ptr->icky_wield);
-			break;
-		case LAUNCHER:
-			EXPECT_TRUE(inventory[INVEN_BOW].k_idx);
-			EXPECT_GE(careful::ammunition(), 0);
-			EXPECT_GE(inventory[careful::ammunition() >= 0 ? careful::ammunition() : INVEN_BOW].number, 10);
-			break;
-		case MARTIAL_ARTS:
+		}
+		if (row->fight & LAUNCHER) {
+			EXPECT_TRUE(inventory[INVEN_BOW].k_idx) << "a launcher";
+			int ammo = careful::ammunition();
+			EXPECT_GE(ammo, 0);
+			EXPECT_GE(ammo >= 0 ? inventory[ammo].number : 0, 10);
+		}
+		if (row->fight & MARTIAL_ARTS) {
 			EXPECT_FALSE(weapon->k_idx);
 			EXPECT_TRUE(race_class_flags1() & PR1_MONK_SPECIAL);
-			break;
 		}
 	}
 	EXPECT_EQ(rows, (int)(sizeof kit_rows / sizeof kit_rows[0]));
