@@ -452,6 +452,36 @@ TEST_F(Beings, ShallowMonstersRarelyCarryEgos)
 	EXPECT_LT(deadlier * 100, picks) << deadlier << " of " << picks; // under 1 in 100
 }
 
+// The races of the first three levels, and the kin a breeding swarm there
+// mutates into (its own symbol, drawn five levels deeper: up to level 8
+// before a level boost), give a new character nothing it cannot yet answer:
+// no unseen body, no breeder that bores through the walls to flood the
+// level, and no breeder whose bite poisons on the first two levels.
+TEST_F(Beings, TheFirstLevelsHoldNothingUnseenOrFlooding)
+{
+	std::set<char> swarms;
+	int shallow = 0;
+	for (int r = 1; r < max_r_idx; r++) {
+		const monster_race *r_ptr = &r_info[r];
+		if (!r_ptr->name || !r_ptr->rarity || r_ptr->level < 1 || r_ptr->level > 3 || (r_ptr->flags1 & RF1_UNIQUE)) continue;
+		shallow++;
+		cptr name = r_name + r_ptr->name;
+		EXPECT_FALSE(r_ptr->flags2 & RF2_INVISIBLE) << name;
+		if (!(r_ptr->flags4 & RF4_MULTIPLY)) continue;
+		swarms.insert(r_ptr->d_char);
+		if (r_ptr->level > 2) continue;
+		for (const monster_blow &b : r_ptr->blow)
+			EXPECT_FALSE(b.effect == RBE_POISON || b.effect == RBE_DISEASE) << name;
+	}
+	EXPECT_GT(shallow, 20);
+	EXPECT_GE(swarms.size(), 2u);
+	for (int r = 1; r < max_r_idx; r++) {
+		const monster_race *r_ptr = &r_info[r];
+		if (!r_ptr->name || !r_ptr->rarity || r_ptr->level > 8 || !swarms.count(r_ptr->d_char)) continue;
+		EXPECT_FALSE((r_ptr->flags4 & RF4_MULTIPLY) && (r_ptr->flags2 & RF2_KILL_WALL)) << r_name + r_ptr->name;
+	}
+}
+
 TEST_F(Beings, DungeonsTheCodeNamesByNumber)
 {
 	for (int d = 0; d <= DUNGEON_ROAD_OF_DOOM; d++) EXPECT_NE(d_info[d].name, 0u) << "dungeon " << d;

@@ -2,9 +2,13 @@
 // first purchases the help recommends, and every class's kit fits its first
 // hour (armour better than a rag, a weapon to fight with, nothing a shop
 // would buy back for a fortune).
+#include "player/birth_fixture.h"
 #include "support/world_fixture.h"
 
+#include "../../tools/careful_play.h"
+
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "core/z-rand.h"
@@ -13,6 +17,7 @@
 #include "object/object2.h"
 #include "player/birth.h"
 #include "player/player.h"
+#include "player/xtra1.h"
 
 namespace {
 
@@ -97,6 +102,97 @@ TEST_F(FairStart, EveryKitFitsTheFirstHour)
 		for (int i = 0; i < cp->obj_num; i++) blade |= cp->obj_tval[i] == TV_SWORD;
 		EXPECT_TRUE(blade);
 	}
+}
+
+// How a new character of a class fights on its first level (one or more).
+enum first_fight { MELEE = 1, LAUNCHER = 2, MARTIAL_ARTS = 4 };
+
+struct kit_row {
+	cptr title;
+	int fight;
+};
+
+const kit_row kit_rows[] = {
+	{ "Warrior", MELEE }, { "Mage", MELEE }, { "Priest", MELEE }, { "Thief", MELEE }, { "Ranger", MELEE | LAUNCHER },
+	{ "Paladin", MELEE }, { "Illusionist", MELEE }, { "Mentalist", MELEE }, { "Unbeliever", MELEE },
+	{ "Blademaster", MELEE }, { "Alchemist", MELEE }, { "Mimic", MELEE }, { "Forcemage", MELEE },
+	{ "Runecarver", MELEE }, { "Archer", MELEE | LAUNCHER }, { "Possessor", MELEE }, { "Merchant", MELEE },
+	{ "Summoner", MELEE }, { "Beastmaster", MELEE }, { "Necromancer", MELEE }, { "Bard", MELEE },
+	{ "Symbiont", MELEE }, { "Daemonologist", MELEE }, { "Druid", MELEE | LAUNCHER }, { "Monk", MARTIAL_ARTS },
+	{ "Chaosbound", MELEE }, { "Weaponmaster", MELEE },
+};
+
+// Made through the creation screens and dressed in its kit as a new
+// player would dress it (an ill-suited weapon is put away).
+class FairKit : public BirthWorld {
+  protected:
+	bool kept_more = FALSE;
+	void SetUp() override
+	{
+		BirthWorld::SetUp();
+		kept_more = auto_more;
+		auto_more = TRUE;
+	}
+	void TearDown() override
+	{
+		auto_more = kept_more;
+		BirthWorld::TearDown();
+	}
+};
+
+// Every class wears a body armour from its kit at no cost to its casting or
+// its martial arts, and can strike at level 1 the way its row gives: a
+// weapon it wields well, a launcher with shots or arrows for it, or bare
+// hands.
+TEST_F(FairKit, EveryClassStartsArmouredAndArmed)
+{
+	int rows = 0;
+	for (int c = 0; c < max_c_idx; c++) {
+		if (!class_info[c].title) continue;
+		std::string title = c_name + class_info[c].title;
+		SCOPED_TRACE(title);
+		const kit_row *row = nullptr;
+		for (const kit_row &r : kit_rows)
+			if (title == r.title) row = &r;
+		ASSERT_NE(row, nullptr) << "a class without its row";
+		rows++;
+		ASSERT_TRUE(careful::make_character(c, 11));
+		// The quick start keeps the weapon kind a weapon master chose: the
+		// class changed under it had none, so it chooses hafted weapons.
+		if ((race_class_flags1() & PR1_HACK_WEAPON) && !p_ptr->class_extra[0]) {
+			previous_char.class_extra = 21;
+			hdl_feed("y\r\r\x1b");
+			player_birth();
+			ASSERT_EQ(p_ptr->pclass, c);
+		}
+		careful::wield_kit();
+		p_ptr->update |= PU_BONUS | PU_MANA;
+		handle_stuff();
+		const object_type *body = &inventory[INVEN_BODY];
+		EXPECT_TRUE(body->tval == TV_SOFT_ARMOR || body->tval == TV_HARD_ARMOR || body->tval == TV_DRAG_ARMOR)
+		    << "no body armour";
+		EXPECT_GT(body->k_idx ? k_info[body->k_idx].ac : 0, 2) << "more than a robe";
+		EXPECT_FALSE(p_ptr->cumber_armor);
+		EXPECT_FALSE(p_ptr->cumber_glove);
+		EXPECT_FALSE(monk_heavy_armor());
+		const object_type *weapon = &inventory[INVEN_WIELD];
+		if (row->fight & MELEE) {
+			// A daemonologist's first book is a blade of its own.
+			EXPECT_GT(weapon->k_idx ? weapon->dd * weapon->ds : 0, 1) << "a weapon";
+			EXPECT_FALSE(p_ptr->icky_wield);
+		}
+		if (row->fight & LAUNCHER) {
+			EXPECT_TRUE(inventory[INVEN_BOW].k_idx) << "a launcher";
+			int ammo = careful::ammunition();
+			EXPECT_GE(ammo, 0);
+			EXPECT_GE(ammo >= 0 ? inventory[ammo].number : 0, 10);
+		}
+		if (row->fight & MARTIAL_ARTS) {
+			EXPECT_FALSE(weapon->k_idx);
+			EXPECT_TRUE(race_class_flags1() & PR1_MONK_SPECIAL);
+		}
+	}
+	EXPECT_EQ(rows, (int)(sizeof kit_rows / sizeof kit_rows[0]));
 }
 
 } // namespace

@@ -41,6 +41,17 @@ class CarefulCast : public BirthWorld {
 	}
 };
 
+// The kit's melee weapon is gone: the character fights with its launcher or
+// its bare hands.
+void drop_wielded_weapon(void)
+{
+	if (!inventory[INVEN_WIELD].k_idx) return;
+	inven_item_increase(INVEN_WIELD, -inventory[INVEN_WIELD].number);
+	(void)inven_item_optimize(INVEN_WIELD);
+	p_ptr->update |= PU_BONUS;
+	handle_stuff();
+}
+
 // The character on a new level 1, with a seen monster of endless health
 // three open grids east or west of it. The monster's index.
 int target_on_new_level(void)
@@ -165,6 +176,7 @@ TEST_F(CarefulCast, AnArcherJudgesAFightByItsShotsAndStepsBackFromASlowerMonster
 	ASSERT_GE(c, 0);
 	ASSERT_TRUE(careful::make_character(c, 7));
 	careful::wield_kit();
+	drop_wielded_weapon();
 	int m = target_on_new_level();
 	ASSERT_TRUE(m);
 	careful::spell_now() = careful::cheapest_attack();
@@ -202,6 +214,10 @@ TEST_F(CarefulCast, AnArcherJudgesAFightByItsShotsAndStepsBackFromASlowerMonster
 	// One as fast as the archer is shot where it stands.
 	int fy = py, fx = px;
 	delete_monster_idx(w);
+	// Wherever the step back led, the grid beside it is open floor.
+	ASSERT_TRUE(in_bounds_inner(fy, fx + dx));
+	cave[fy][fx + dx].feat = FEAT_FLOOR;
+	if (cave[fy][fx + dx].m_idx) delete_monster(fy, fx + dx);
 	w = place_monster_one(fy, fx + dx, r, 0, FALSE, MSTATUS_ENEMY);
 	ASSERT_TRUE(w);
 	m_list[w].hp = m_list[w].maxhp = 30000;
@@ -245,7 +261,7 @@ TEST_F(CarefulCast, ABardSingsItsSlowingSong)
 	EXPECT_EQ(hdl_pending(), 0);
 }
 
-// A druid starts with no weapon: a dagger lying two steps away is walked to,
+// A druid without a weapon: a dagger lying two steps away is walked to,
 // picked up and wielded while nothing is awake.
 TEST_F(CarefulCast, ABareHandedDruidTakesUpAWeaponItSees)
 {
@@ -253,6 +269,7 @@ TEST_F(CarefulCast, ABareHandedDruidTakesUpAWeaponItSees)
 	ASSERT_GE(c, 0);
 	ASSERT_TRUE(careful::make_character(c, 7));
 	careful::wield_kit();
+	drop_wielded_weapon();
 	ASSERT_FALSE(inventory[INVEN_WIELD].k_idx);
 	int m = target_on_new_level();
 	ASSERT_TRUE(m);
