@@ -21,6 +21,7 @@
 #include "player/xtra2.h"
 #include "town/quest.h"
 
+#include <algorithm>
 #include <vector>
 
 s16b object_level;
@@ -114,41 +115,127 @@ static bool artifact_rolls(const artifact_type *a_ptr)
 	return TRUE;
 }
 
+// The artifacts and egos an object could be made with, sorted by what they
+// fit, made once while the kind tables stand (the artifact and ego tables
+// do not change under a standing kind table): the makers below walk only
+// these, in table order, and so make the same draws as a walk over all.
+static bool kinds_saved(void);
+static u32b kinds_stand; // bumped each time the kind tables are made anew
+
+static struct object_index {
+	bool valid;
+	u32b stand;
+	const artifact_type *arts;
+	int arts_size;
+	const ego_item_type *egos;
+	int egos_size;
+	std::vector<s16b> insta;   // the named instant artifacts
+	std::vector<u32b> by_kind; // (tval << 24 | sval << 16 | artifact), sorted
+	std::vector<u32b> by_tval; // (tval << 16 | ego), sorted, one per ego and tval
+} obj_index;
+
+// The index, or nullptr when the tables do not stand and the makers walk
+// everything.
+static const object_index *object_index_of(void)
+{
+	if (!kinds_saved()) return nullptr;
+	object_index &x = obj_index;
+	if (x.valid && x.stand == kinds_stand && x.arts == a_info && x.arts_size == max_a_idx && x.egos == e_info &&
+	    x.egos_size == max_e_idx)
+		return &x;
+	x.insta.clear();
+	x.by_kind.clear();
+	x.by_tval.clear();
+	for (int i = 0; a_info && i < max_a_idx; i++) {
+		const artifact_type *a_ptr = &a_info[i];
+		if (!a_ptr->name) continue;
+		if (a_ptr->flags3 & TR3_INSTA_ART) x.insta.push_back((s16b)i);
+		else x.by_kind.push_back((u32b)a_ptr->tval << 24 | (u32b)a_ptr->sval << 16 | (u32b)i);
+	}
+	for (int i = 0; e_info && i < max_e_idx; i++) {
+		const ego_item_type *e_ptr = &e_info[i];
+		if (!e_ptr->name) continue;
+		for (int j = 0; j < MAX_EGO_TVALS; j++) {
+			bool seen = FALSE;
+			for (int k = 0; k < j; k++) seen = seen || e_ptr->tval[k] == e_ptr->tval[j];
+			if (!seen) x.by_tval.push_back((u32b)e_ptr->tval[j] << 16 | (u32b)i);
+		}
+	}
+	std::sort(x.by_kind.begin(), x.by_kind.end());
+	std::sort(x.by_tval.begin(), x.by_tval.end());
+	x.valid = TRUE;
+	x.stand = kinds_stand;
+	x.arts = a_info;
+	x.arts_size = max_a_idx;
+	x.egos = e_info;
+	x.egos_size = max_e_idx;
+	return &x;
+}
+
+// The rows of a sorted index whose high bits (above shift) are key.
+static std::pair<const u32b *, const u32b *> index_rows(const std::vector<u32b> &v, u32b key, int shift)
+{
+	const u32b *first = v.data(), *last = v.data() + v.size();
+	u32b low = key << shift, high = low | ((1u << shift) - 1);
+	return { std::lower_bound(first, last, low), std::upper_bound(first, last, high) };
+}
+
+// The one instant artifact at i, or FALSE.
+static bool try_artifact_special(object_type *o_ptr, int i)
+{
+	if (!artifact_allowed(i, TRUE)) return FALSE;
+	const artifact_type *a_ptr = &a_info[i];
+	if (!artifact_rolls(a_ptr)) return FALSE;
+	s16b k = lookup_kind(a_ptr->tval, a_ptr->sval);
+	if (!k) return FALSE;
+	if (k_info[k].level > object_level) {
+		int d = (k_info[k].level - object_level) * 5;
+		if (rand_int(d) != 0) return FALSE;
+	}
+	object_prep(o_ptr, k);
+	o_ptr->name1 = (byte)i;
+	prep_levels(o_ptr);
+	return TRUE;
+}
+
 bool make_artifact_special(object_type *o_ptr)
 {
 	if (!dun_level) return FALSE;
-	for (int i = 0; i < max_a_idx; i++) {
-		if (!artifact_allowed(i, TRUE)) continue;
-		const artifact_type *a_ptr = &a_info[i];
-		if (!artifact_rolls(a_ptr)) continue;
-		s16b k = lookup_kind(a_ptr->tval, a_ptr->sval);
-		if (!k) continue;
-		if (k_info[k].level > object_level) {
-			int d = (k_info[k].level - object_level) * 5;
-			if (rand_int(d) != 0) continue;
-		}
-		object_prep(o_ptr, k);
-		o_ptr->name1 = (byte)i;
-		prep_levels(o_ptr);
-		return TRUE;
+	if (const object_index *x = object_index_of()) {
+		for (s16b i : x->insta)
+			if (try_artifact_special(o_ptr, i)) return TRUE;
+		return FALSE;
 	}
+	for (int i = 0; i < max_a_idx; i++)
+		if (try_artifact_special(o_ptr, i)) return TRUE;
 	return FALSE;
+}
+
+// The ordinary artifact at i on o_ptr's kind, or FALSE.
+static bool try_artifact(object_type *o_ptr, int i)
+{
+	if (!artifact_allowed(i, FALSE)) return FALSE;
+	const artifact_type *a_ptr = &a_info[i];
+	if (a_ptr->tval != o_ptr->tval || a_ptr->sval != o_ptr->sval) return FALSE;
+	if (!artifact_rolls(a_ptr)) return FALSE;
+	o_ptr->name1 = (byte)i;
+	random_artifact_resistance(o_ptr);
+	prep_levels(o_ptr);
+	return TRUE;
 }
 
 bool make_artifact(object_type *o_ptr)
 {
 	if (!dun_level) return FALSE;
 	if (o_ptr->number != 1) return FALSE;
-	for (int i = 0; i < max_a_idx; i++) {
-		if (!artifact_allowed(i, FALSE)) continue;
-		const artifact_type *a_ptr = &a_info[i];
-		if (a_ptr->tval != o_ptr->tval || a_ptr->sval != o_ptr->sval) continue;
-		if (!artifact_rolls(a_ptr)) continue;
-		o_ptr->name1 = (byte)i;
-		random_artifact_resistance(o_ptr);
-		prep_levels(o_ptr);
-		return TRUE;
+	if (const object_index *x = object_index_of()) {
+		auto [first, last] = index_rows(x->by_kind, (u32b)o_ptr->tval << 8 | o_ptr->sval, 16);
+		for (const u32b *r = first; r < last; r++)
+			if (try_artifact(o_ptr, (int)(*r & 0xFFFF))) return TRUE;
+		return FALSE;
 	}
+	for (int i = 0; i < max_a_idx; i++)
+		if (try_artifact(o_ptr, i)) return TRUE;
 	return FALSE;
 }
 
@@ -238,12 +325,18 @@ bool make_ego_item(object_type *o_ptr, bool good)
 	}
 
 	int n = 0;
-	for (int i = 0; i < max_e_idx; i++) {
+	auto consider = [&](int i) {
 		const ego_item_type *e_ptr = &e_info[i];
-		if (!e_ptr->name) continue;
-		if (!ego_fits(e_ptr, o_ptr)) continue;
-		if (good ? (e_ptr->cost == 0) : (e_ptr->cost != 0)) continue;
+		if (!e_ptr->name) return;
+		if (!ego_fits(e_ptr, o_ptr)) return;
+		if (good ? (e_ptr->cost == 0) : (e_ptr->cost != 0)) return;
 		cand[n++] = (s16b)i;
+	};
+	if (const object_index *x = object_index_of()) {
+		auto [first, last] = index_rows(x->by_tval, o_ptr->tval, 16);
+		for (const u32b *r = first; r < last; r++) consider((int)(*r & 0xFFFF));
+	} else {
+		for (int i = 0; i < max_e_idx; i++) consider(i);
 	}
 
 	for (int tries = 0; tries < 10 * n; tries++) {
@@ -773,6 +866,7 @@ static bool same_theme(const obj_theme &a, const obj_theme &b)
 
 static void forget_themes(void)
 {
+	kinds_stand++;
 	for (kept_theme &k : themes_kept) k.used = FALSE;
 }
 
