@@ -821,6 +821,8 @@ static std::vector<byte> legal_allowed, good_allowed;
 static const alloc_row *kinds_table;
 static int kinds_size = -1;
 static bool good_allowed_valid;
+// The rows where the two differ (the legal kinds that are not good).
+static std::vector<int> good_drops;
 // The names the kind table gave the two (0 before the first copy).
 static u32b legal_name, good_name;
 
@@ -833,6 +835,24 @@ static void copy_allowed(const std::vector<byte> &from, u32b *name)
 	}
 	alloc_kind_changed();
 	*name = alloc_kind_serial;
+}
+
+// Puts the legal or the good chances in the table (to, named *to_name);
+// when it holds the other of the two (named other), only the rows where
+// they differ are written.
+static void swap_allowed(const std::vector<byte> &to, u32b *to_name, u32b other)
+{
+	if (!good_allowed_valid || !other || alloc_kind_serial != other) {
+		copy_allowed(to, to_name);
+		return;
+	}
+	for (int i : good_drops) alloc_kind_table[i].prob_allowed = to[(size_t)i];
+	if (*to_name) {
+		alloc_kind_back(*to_name);
+		return;
+	}
+	alloc_kind_changed();
+	*to_name = alloc_kind_serial;
 }
 
 static void save_allowed(std::vector<byte> &to)
@@ -854,6 +874,7 @@ static bool kinds_saved(void)
 static struct kept_theme {
 	obj_theme theme;
 	std::vector<byte> legal, good;
+	std::vector<int> drops;
 	u32b legal_name, good_name;
 	bool good_valid, used;
 } themes_kept[THEMES_KEPT];
@@ -894,7 +915,7 @@ static void build_legal_kinds(void)
 static void use_legal_kinds(void)
 {
 	if (kinds_saved()) {
-		copy_allowed(legal_allowed, &legal_name);
+		swap_allowed(legal_allowed, &legal_name, good_name);
 		get_obj_num_hook = kind_is_legal;
 		return;
 	}
@@ -909,14 +930,16 @@ static void use_good_kinds(void)
 	if (!kinds_saved()) use_legal_kinds();
 	if (!good_allowed_valid) {
 		good_allowed.resize(legal_allowed.size());
+		good_drops.clear();
 		for (int i = 0; i < alloc_kind_size; i++) {
 			byte p = legal_allowed[(size_t)i];
 			good_allowed[(size_t)i] = (p && legal_kind_is_good(alloc_kind_table[i].index)) ? p : 0;
+			if (good_allowed[(size_t)i] != p) good_drops.push_back(i);
 		}
 		good_allowed_valid = TRUE;
 		good_name = 0;
 	}
-	copy_allowed(good_allowed, &good_name);
+	swap_allowed(good_allowed, &good_name, legal_name);
 	get_obj_num_hook = kind_is_good;
 }
 
@@ -937,6 +960,7 @@ static void switch_theme(obj_theme theme)
 	k->theme = match_theme;
 	k->legal = legal_allowed;
 	k->good = good_allowed;
+	k->drops = good_drops;
 	k->legal_name = legal_name;
 	k->good_name = good_name;
 	k->good_valid = good_allowed_valid;
@@ -950,6 +974,7 @@ static void switch_theme(obj_theme theme)
 	}
 	legal_allowed = k->legal;
 	good_allowed = k->good;
+	good_drops = k->drops;
 	legal_name = k->legal_name;
 	good_name = k->good_name;
 	good_allowed_valid = k->good_valid;
