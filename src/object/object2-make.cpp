@@ -825,10 +825,14 @@ static bool good_allowed_valid;
 static std::vector<int> good_drops;
 // The names the kind table gave the two (0 before the first copy).
 static u32b legal_name, good_name;
+// The table holds the legal chances under the good name: the draw keeps
+// the good sums, and the good object's one draw reads only those.
+static bool good_by_name;
 
 static void copy_allowed(const std::vector<byte> &from, u32b *name)
 {
 	for (int i = 0; i < alloc_kind_size; i++) alloc_kind_table[i].prob_allowed = from[(size_t)i];
+	good_by_name = FALSE;
 	if (*name) {
 		alloc_kind_back(*name);
 		return;
@@ -903,6 +907,7 @@ static void build_legal_kinds(void)
 {
 	get_obj_num_hook = kind_is_legal;
 	get_obj_num_prep();
+	good_by_name = FALSE;
 	legal_name = alloc_kind_serial;
 	alloc_kind_table_valid = TRUE;
 	kinds_table = alloc_kind_table;
@@ -915,7 +920,13 @@ static void build_legal_kinds(void)
 static void use_legal_kinds(void)
 {
 	if (kinds_saved()) {
-		swap_allowed(legal_allowed, &legal_name, good_name);
+		if (good_by_name && alloc_kind_serial == good_name) {
+			good_by_name = FALSE;
+			alloc_kind_back(legal_name);
+		} else {
+			good_by_name = FALSE;
+			swap_allowed(legal_allowed, &legal_name, good_name);
+		}
 		get_obj_num_hook = kind_is_legal;
 		return;
 	}
@@ -939,7 +950,12 @@ static void use_good_kinds(void)
 		good_allowed_valid = TRUE;
 		good_name = 0;
 	}
-	swap_allowed(good_allowed, &good_name, legal_name);
+	if (good_name && legal_name && alloc_kind_serial == legal_name && alloc_kind_sums_kept(good_name)) {
+		alloc_kind_back(good_name);
+		good_by_name = TRUE;
+	} else {
+		swap_allowed(good_allowed, &good_name, legal_name);
+	}
 	get_obj_num_hook = kind_is_good;
 }
 

@@ -365,6 +365,14 @@ void alloc_kind_back(u32b serial)
 	alloc_kind_serial = serial;
 }
 
+bool alloc_kind_sums_kept(u32b serial)
+{
+	for (const kind_sums &k : kind_sums_kept)
+		if (k.valid && k.table == alloc_kind_table && k.size == alloc_kind_size && k.chest == opening_chest && k.serial == serial)
+			return TRUE;
+	return FALSE;
+}
+
 static void alloc_kind_sums(void)
 {
 	for (kind_sums &k : kind_sums_kept) {
