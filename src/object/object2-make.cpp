@@ -940,12 +940,26 @@ static void use_good_kinds(void)
 {
 	if (!kinds_saved()) use_legal_kinds();
 	if (!good_allowed_valid) {
-		good_allowed.resize(legal_allowed.size());
+		// The rows of kinds that are not good, asked once while the
+		// tables stand.
+		static std::vector<int> rows_not_good;
+		static u32b rows_stand;
+		static const alloc_row *rows_table;
+		static int rows_size = -1;
+		if (rows_stand != kinds_stand || rows_table != alloc_kind_table || rows_size != alloc_kind_size) {
+			rows_not_good.clear();
+			for (int i = 0; i < alloc_kind_size; i++)
+				if (!legal_kind_is_good(alloc_kind_table[i].index)) rows_not_good.push_back(i);
+			rows_stand = kinds_stand;
+			rows_table = alloc_kind_table;
+			rows_size = alloc_kind_size;
+		}
+		good_allowed = legal_allowed;
 		good_drops.clear();
-		for (int i = 0; i < alloc_kind_size; i++) {
-			byte p = legal_allowed[(size_t)i];
-			good_allowed[(size_t)i] = (p && legal_kind_is_good(alloc_kind_table[i].index)) ? p : 0;
-			if (good_allowed[(size_t)i] != p) good_drops.push_back(i);
+		for (int i : rows_not_good) {
+			if (!good_allowed[(size_t)i]) continue;
+			good_allowed[(size_t)i] = 0;
+			good_drops.push_back(i);
 		}
 		good_allowed_valid = TRUE;
 		good_name = 0;
