@@ -132,7 +132,25 @@ static struct object_index {
 	std::vector<s16b> insta;   // the named instant artifacts
 	std::vector<u32b> by_kind; // (tval << 24 | sval << 16 | artifact), sorted
 	std::vector<u32b> by_tval; // (tval << 16 | ego), sorted, one per ego and tval
+	std::vector<u64b> marks;   // what the index was made from, row by row
 } obj_index;
+
+// What of the artifact and ego tables the index depends on, row by row.
+static void index_marks(std::vector<u64b> &to)
+{
+	to.clear();
+	for (int i = 0; a_info && i < max_a_idx; i++) {
+		const artifact_type *a_ptr = &a_info[i];
+		to.push_back((u64b)a_ptr->tval << 16 | (u64b)a_ptr->sval << 8 | (a_ptr->flags3 & TR3_INSTA_ART ? 2 : 0) |
+		    (a_ptr->name ? 1 : 0));
+	}
+	for (int i = 0; e_info && i < max_e_idx; i++) {
+		const ego_item_type *e_ptr = &e_info[i];
+		u64b m = e_ptr->name ? 1 : 0;
+		for (int j = 0; j < MAX_EGO_TVALS; j++) m |= (u64b)e_ptr->tval[j] << (8 * j + 8);
+		to.push_back(m);
+	}
+}
 
 // The index, or nullptr when the tables do not stand and the makers walk
 // everything.
@@ -140,9 +158,17 @@ static const object_index *object_index_of(void)
 {
 	if (!kinds_saved()) return nullptr;
 	object_index &x = obj_index;
-	if (x.valid && x.stand == kinds_stand && x.arts == a_info && x.arts_size == max_a_idx && x.egos == e_info &&
-	    x.egos_size == max_e_idx)
+	bool same_tables = x.valid && x.arts == a_info && x.arts_size == max_a_idx && x.egos == e_info && x.egos_size == max_e_idx;
+	if (same_tables && x.stand == kinds_stand) return &x;
+	// The kind tables were made anew: the index serves on while the rows
+	// it was made from are the same.
+	static std::vector<u64b> marks;
+	index_marks(marks);
+	if (same_tables && marks == x.marks) {
+		x.stand = kinds_stand;
 		return &x;
+	}
+	x.marks = marks;
 	x.insta.clear();
 	x.by_kind.clear();
 	x.by_tval.clear();
