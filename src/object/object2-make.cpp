@@ -116,9 +116,11 @@ static bool artifact_rolls(const artifact_type *a_ptr)
 }
 
 // The artifacts and egos an object could be made with, sorted by what they
-// fit, made once while the kind tables stand (the artifact and ego tables
-// do not change under a standing kind table): the makers below walk only
+// fit, made once while the kind tables stand: the makers below walk only
 // these, in table order, and so make the same draws as a walk over all.
+// Whoever changes artifact or ego rows by hand under a standing kind table
+// makes it invalid (alloc_kind_table_valid), as for a change to the kinds;
+// each new kind table checks the rows the index was made from.
 static bool kinds_saved(void);
 static u32b kinds_stand; // bumped each time the kind tables are made anew
 
@@ -156,7 +158,7 @@ static void index_marks(std::vector<u64b> &to)
 // everything.
 static const object_index *object_index_of(void)
 {
-	if (!kinds_saved()) return nullptr;
+	if (!kinds_saved() || alloc_kind_size <= 0) return nullptr;
 	object_index &x = obj_index;
 	bool same_tables = x.valid && x.arts == a_info && x.arts_size == max_a_idx && x.egos == e_info && x.egos_size == max_e_idx;
 	if (same_tables && x.stand == kinds_stand) return &x;
