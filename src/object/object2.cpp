@@ -329,7 +329,7 @@ bool opening_chest;
 // instead of a walk over the table. Each is made for one table, chest rule
 // and name of the allowed chances (alloc_kind_serial); the last few are
 // kept, as a good object and the themes put kept chances back in turn.
-#define KIND_SUMS_KEPT 4
+#define KIND_SUMS_KEPT 8
 
 static struct kind_sums {
 	const alloc_row *table;
