@@ -21,6 +21,7 @@
 #include "player/xtra2.h"
 #include "town/quest.h"
 
+#include <algorithm>
 #include <vector>
 
 s16b object_level;
@@ -114,41 +115,155 @@ static bool artifact_rolls(const artifact_type *a_ptr)
 	return TRUE;
 }
 
+// The artifacts and egos an object could be made with, sorted by what they
+// fit, made once while the kind tables stand: the makers below walk only
+// these, in table order, and so make the same draws as a walk over all.
+// Whoever changes artifact or ego rows by hand under a standing kind table
+// makes it invalid (alloc_kind_table_valid), as for a change to the kinds;
+// each new kind table checks the rows the index was made from.
+static bool kinds_saved(void);
+static u32b kinds_stand; // bumped each time the kind tables are made anew
+
+static struct object_index {
+	bool valid;
+	u32b stand;
+	const artifact_type *arts;
+	int arts_size;
+	const ego_item_type *egos;
+	int egos_size;
+	std::vector<s16b> insta;   // the named instant artifacts
+	std::vector<u32b> by_kind; // (tval << 24 | sval << 16 | artifact), sorted
+	std::vector<u32b> by_tval; // (tval << 16 | ego), sorted, one per ego and tval
+	std::vector<u64b> marks;   // what the index was made from, row by row
+} obj_index;
+
+// What of the artifact and ego tables the index depends on, row by row.
+static void index_marks(std::vector<u64b> &to)
+{
+	to.clear();
+	for (int i = 0; a_info && i < max_a_idx; i++) {
+		const artifact_type *a_ptr = &a_info[i];
+		to.push_back((u64b)a_ptr->tval << 16 | (u64b)a_ptr->sval << 8 | (a_ptr->flags3 & TR3_INSTA_ART ? 2 : 0) |
+		    (a_ptr->name ? 1 : 0));
+	}
+	for (int i = 0; e_info && i < max_e_idx; i++) {
+		const ego_item_type *e_ptr = &e_info[i];
+		u64b m = e_ptr->name ? 1 : 0;
+		for (int j = 0; j < MAX_EGO_TVALS; j++) m |= (u64b)e_ptr->tval[j] << (8 * j + 8);
+		to.push_back(m);
+	}
+}
+
+// The index, or nullptr when the tables do not stand and the makers walk
+// everything.
+static const object_index *object_index_of(void)
+{
+	if (!kinds_saved() || alloc_kind_size <= 0) return nullptr;
+	object_index &x = obj_index;
+	bool same_tables = x.valid && x.arts == a_info && x.arts_size == max_a_idx && x.egos == e_info && x.egos_size == max_e_idx;
+	if (same_tables && x.stand == kinds_stand) return &x;
+	// The kind tables were made anew: the index serves on while the rows
+	// it was made from are the same.
+	static std::vector<u64b> marks;
+	index_marks(marks);
+	if (same_tables && marks == x.marks) {
+		x.stand = kinds_stand;
+		return &x;
+	}
+	x.marks = marks;
+	x.insta.clear();
+	x.by_kind.clear();
+	x.by_tval.clear();
+	for (int i = 0; a_info && i < max_a_idx; i++) {
+		const artifact_type *a_ptr = &a_info[i];
+		if (!a_ptr->name) continue;
+		if (a_ptr->flags3 & TR3_INSTA_ART) x.insta.push_back((s16b)i);
+		else x.by_kind.push_back((u32b)a_ptr->tval << 24 | (u32b)a_ptr->sval << 16 | (u32b)i);
+	}
+	for (int i = 0; e_info && i < max_e_idx; i++) {
+		const ego_item_type *e_ptr = &e_info[i];
+		if (!e_ptr->name) continue;
+		for (int j = 0; j < MAX_EGO_TVALS; j++) {
+			bool seen = FALSE;
+			for (int k = 0; k < j; k++) seen = seen || e_ptr->tval[k] == e_ptr->tval[j];
+			if (!seen) x.by_tval.push_back((u32b)e_ptr->tval[j] << 16 | (u32b)i);
+		}
+	}
+	std::sort(x.by_kind.begin(), x.by_kind.end());
+	std::sort(x.by_tval.begin(), x.by_tval.end());
+	x.valid = TRUE;
+	x.stand = kinds_stand;
+	x.arts = a_info;
+	x.arts_size = max_a_idx;
+	x.egos = e_info;
+	x.egos_size = max_e_idx;
+	return &x;
+}
+
+// The rows of a sorted index whose high bits (above shift) are key.
+static std::pair<const u32b *, const u32b *> index_rows(const std::vector<u32b> &v, u32b key, int shift)
+{
+	const u32b *first = v.data(), *last = v.data() + v.size();
+	u32b low = key << shift, high = low | ((1u << shift) - 1);
+	return { std::lower_bound(first, last, low), std::upper_bound(first, last, high) };
+}
+
+// The one instant artifact at i, or FALSE.
+static bool try_artifact_special(object_type *o_ptr, int i)
+{
+	if (!artifact_allowed(i, TRUE)) return FALSE;
+	const artifact_type *a_ptr = &a_info[i];
+	if (!artifact_rolls(a_ptr)) return FALSE;
+	s16b k = lookup_kind(a_ptr->tval, a_ptr->sval);
+	if (!k) return FALSE;
+	if (k_info[k].level > object_level) {
+		int d = (k_info[k].level - object_level) * 5;
+		if (rand_int(d) != 0) return FALSE;
+	}
+	object_prep(o_ptr, k);
+	o_ptr->name1 = (byte)i;
+	prep_levels(o_ptr);
+	return TRUE;
+}
+
 bool make_artifact_special(object_type *o_ptr)
 {
 	if (!dun_level) return FALSE;
-	for (int i = 0; i < max_a_idx; i++) {
-		if (!artifact_allowed(i, TRUE)) continue;
-		const artifact_type *a_ptr = &a_info[i];
-		if (!artifact_rolls(a_ptr)) continue;
-		s16b k = lookup_kind(a_ptr->tval, a_ptr->sval);
-		if (!k) continue;
-		if (k_info[k].level > object_level) {
-			int d = (k_info[k].level - object_level) * 5;
-			if (rand_int(d) != 0) continue;
-		}
-		object_prep(o_ptr, k);
-		o_ptr->name1 = (byte)i;
-		prep_levels(o_ptr);
-		return TRUE;
+	if (const object_index *x = object_index_of()) {
+		for (s16b i : x->insta)
+			if (try_artifact_special(o_ptr, i)) return TRUE;
+		return FALSE;
 	}
+	for (int i = 0; i < max_a_idx; i++)
+		if (try_artifact_special(o_ptr, i)) return TRUE;
 	return FALSE;
+}
+
+// The ordinary artifact at i on o_ptr's kind, or FALSE.
+static bool try_artifact(object_type *o_ptr, int i)
+{
+	if (!artifact_allowed(i, FALSE)) return FALSE;
+	const artifact_type *a_ptr = &a_info[i];
+	if (a_ptr->tval != o_ptr->tval || a_ptr->sval != o_ptr->sval) return FALSE;
+	if (!artifact_rolls(a_ptr)) return FALSE;
+	o_ptr->name1 = (byte)i;
+	random_artifact_resistance(o_ptr);
+	prep_levels(o_ptr);
+	return TRUE;
 }
 
 bool make_artifact(object_type *o_ptr)
 {
 	if (!dun_level) return FALSE;
 	if (o_ptr->number != 1) return FALSE;
-	for (int i = 0; i < max_a_idx; i++) {
-		if (!artifact_allowed(i, FALSE)) continue;
-		const artifact_type *a_ptr = &a_info[i];
-		if (a_ptr->tval != o_ptr->tval || a_ptr->sval != o_ptr->sval) continue;
-		if (!artifact_rolls(a_ptr)) continue;
-		o_ptr->name1 = (byte)i;
-		random_artifact_resistance(o_ptr);
-		prep_levels(o_ptr);
-		return TRUE;
+	if (const object_index *x = object_index_of()) {
+		auto [first, last] = index_rows(x->by_kind, (u32b)o_ptr->tval << 8 | o_ptr->sval, 16);
+		for (const u32b *r = first; r < last; r++)
+			if (try_artifact(o_ptr, (int)(*r & 0xFFFF))) return TRUE;
+		return FALSE;
 	}
+	for (int i = 0; i < max_a_idx; i++)
+		if (try_artifact(o_ptr, i)) return TRUE;
 	return FALSE;
 }
 
@@ -238,12 +353,18 @@ bool make_ego_item(object_type *o_ptr, bool good)
 	}
 
 	int n = 0;
-	for (int i = 0; i < max_e_idx; i++) {
+	auto consider = [&](int i) {
 		const ego_item_type *e_ptr = &e_info[i];
-		if (!e_ptr->name) continue;
-		if (!ego_fits(e_ptr, o_ptr)) continue;
-		if (good ? (e_ptr->cost == 0) : (e_ptr->cost != 0)) continue;
+		if (!e_ptr->name) return;
+		if (!ego_fits(e_ptr, o_ptr)) return;
+		if (good ? (e_ptr->cost == 0) : (e_ptr->cost != 0)) return;
 		cand[n++] = (s16b)i;
+	};
+	if (const object_index *x = object_index_of()) {
+		auto [first, last] = index_rows(x->by_tval, o_ptr->tval, 16);
+		for (const u32b *r = first; r < last; r++) consider((int)(*r & 0xFFFF));
+	} else {
+		for (int i = 0; i < max_e_idx; i++) consider(i);
 	}
 
 	for (int tries = 0; tries < 10 * n; tries++) {
@@ -728,18 +849,42 @@ static std::vector<byte> legal_allowed, good_allowed;
 static const alloc_row *kinds_table;
 static int kinds_size = -1;
 static bool good_allowed_valid;
+// The rows where the two differ (the legal kinds that are not good).
+static std::vector<int> good_drops;
 // The names the kind table gave the two (0 before the first copy).
 static u32b legal_name, good_name;
+// The table holds the legal chances under the good name: the draw keeps
+// the good sums, and the good object's one draw reads only those.
+static bool good_by_name;
 
 static void copy_allowed(const std::vector<byte> &from, u32b *name)
 {
 	for (int i = 0; i < alloc_kind_size; i++) alloc_kind_table[i].prob_allowed = from[(size_t)i];
+	good_by_name = FALSE;
 	if (*name) {
 		alloc_kind_back(*name);
 		return;
 	}
 	alloc_kind_changed();
 	*name = alloc_kind_serial;
+}
+
+// Puts the legal or the good chances in the table (to, named *to_name);
+// when it holds the other of the two (named other), only the rows where
+// they differ are written.
+static void swap_allowed(const std::vector<byte> &to, u32b *to_name, u32b other)
+{
+	if (!good_allowed_valid || !other || alloc_kind_serial != other) {
+		copy_allowed(to, to_name);
+		return;
+	}
+	for (int i : good_drops) alloc_kind_table[i].prob_allowed = to[(size_t)i];
+	if (*to_name) {
+		alloc_kind_back(*to_name);
+		return;
+	}
+	alloc_kind_changed();
+	*to_name = alloc_kind_serial;
 }
 
 static void save_allowed(std::vector<byte> &to)
@@ -761,6 +906,7 @@ static bool kinds_saved(void)
 static struct kept_theme {
 	obj_theme theme;
 	std::vector<byte> legal, good;
+	std::vector<int> drops;
 	u32b legal_name, good_name;
 	bool good_valid, used;
 } themes_kept[THEMES_KEPT];
@@ -773,6 +919,7 @@ static bool same_theme(const obj_theme &a, const obj_theme &b)
 
 static void forget_themes(void)
 {
+	kinds_stand++;
 	for (kept_theme &k : themes_kept) k.used = FALSE;
 }
 
@@ -788,6 +935,7 @@ static void build_legal_kinds(void)
 {
 	get_obj_num_hook = kind_is_legal;
 	get_obj_num_prep();
+	good_by_name = FALSE;
 	legal_name = alloc_kind_serial;
 	alloc_kind_table_valid = TRUE;
 	kinds_table = alloc_kind_table;
@@ -800,7 +948,13 @@ static void build_legal_kinds(void)
 static void use_legal_kinds(void)
 {
 	if (kinds_saved()) {
-		copy_allowed(legal_allowed, &legal_name);
+		if (good_by_name && alloc_kind_serial == good_name) {
+			good_by_name = FALSE;
+			alloc_kind_back(legal_name);
+		} else {
+			good_by_name = FALSE;
+			swap_allowed(legal_allowed, &legal_name, good_name);
+		}
 		get_obj_num_hook = kind_is_legal;
 		return;
 	}
@@ -814,15 +968,36 @@ static void use_good_kinds(void)
 {
 	if (!kinds_saved()) use_legal_kinds();
 	if (!good_allowed_valid) {
-		good_allowed.resize(legal_allowed.size());
-		for (int i = 0; i < alloc_kind_size; i++) {
-			byte p = legal_allowed[(size_t)i];
-			good_allowed[(size_t)i] = (p && legal_kind_is_good(alloc_kind_table[i].index)) ? p : 0;
+		// The rows of kinds that are not good, asked once while the
+		// tables stand.
+		static std::vector<int> rows_not_good;
+		static u32b rows_stand;
+		static const alloc_row *rows_table;
+		static int rows_size = -1;
+		if (rows_stand != kinds_stand || rows_table != alloc_kind_table || rows_size != alloc_kind_size) {
+			rows_not_good.clear();
+			for (int i = 0; i < alloc_kind_size; i++)
+				if (!legal_kind_is_good(alloc_kind_table[i].index)) rows_not_good.push_back(i);
+			rows_stand = kinds_stand;
+			rows_table = alloc_kind_table;
+			rows_size = alloc_kind_size;
+		}
+		good_allowed = legal_allowed;
+		good_drops.clear();
+		for (int i : rows_not_good) {
+			if (!good_allowed[(size_t)i]) continue;
+			good_allowed[(size_t)i] = 0;
+			good_drops.push_back(i);
 		}
 		good_allowed_valid = TRUE;
 		good_name = 0;
 	}
-	copy_allowed(good_allowed, &good_name);
+	if (good_name && legal_name && alloc_kind_serial == legal_name && alloc_kind_sums_kept(good_name)) {
+		alloc_kind_back(good_name);
+		good_by_name = TRUE;
+	} else {
+		swap_allowed(good_allowed, &good_name, legal_name);
+	}
 	get_obj_num_hook = kind_is_good;
 }
 
@@ -843,6 +1018,7 @@ static void switch_theme(obj_theme theme)
 	k->theme = match_theme;
 	k->legal = legal_allowed;
 	k->good = good_allowed;
+	k->drops = good_drops;
 	k->legal_name = legal_name;
 	k->good_name = good_name;
 	k->good_valid = good_allowed_valid;
@@ -856,6 +1032,7 @@ static void switch_theme(obj_theme theme)
 	}
 	legal_allowed = k->legal;
 	good_allowed = k->good;
+	good_drops = k->drops;
 	legal_name = k->legal_name;
 	good_name = k->good_name;
 	good_allowed_valid = k->good_valid;

@@ -329,7 +329,7 @@ bool opening_chest;
 // instead of a walk over the table. Each is made for one table, chest rule
 // and name of the allowed chances (alloc_kind_serial); the last few are
 // kept, as a good object and the themes put kept chances back in turn.
-#define KIND_SUMS_KEPT 4
+#define KIND_SUMS_KEPT 8
 
 static struct kind_sums {
 	const alloc_row *table;
@@ -363,6 +363,14 @@ void alloc_kind_changed(void)
 void alloc_kind_back(u32b serial)
 {
 	alloc_kind_serial = serial;
+}
+
+bool alloc_kind_sums_kept(u32b serial)
+{
+	for (const kind_sums &k : kind_sums_kept)
+		if (k.valid && k.table == alloc_kind_table && k.size == alloc_kind_size && k.chest == opening_chest && k.serial == serial)
+			return TRUE;
+	return FALSE;
 }
 
 static void alloc_kind_sums(void)

@@ -110,6 +110,9 @@ extern bool alloc_kind_table_valid;
 void alloc_kind_changed(void);
 // Allowed chances kept under the name serial are back in the table.
 void alloc_kind_back(u32b serial);
+// TRUE when the draw still keeps its sums for the chances named serial (a
+// draw under that name then reads the sums, not the table's chances).
+bool alloc_kind_sums_kept(u32b serial);
 extern bool opening_chest;
 errr get_obj_num_prep(void);
 s16b get_obj_num(int level);
