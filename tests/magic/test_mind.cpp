@@ -301,15 +301,15 @@ TEST_F(Mind, TheSpellWindowListsTheRowsOpenAtThisLevel)
 	display_mind_powers();
 	EXPECT_EQ(row(1), pad(6) + "名前" + pad(26) + "Lv   MP 失率 効果");
 	// Chance 15 - 3 - 6 + 5 for the missing mana point: 11, the row orange.
-	EXPECT_EQ(row(2), " " + std::string("  a) 霊視") + pad(26) + " 1    1  11%");
+	EXPECT_EQ(row(2), std::string("   a) 霊視") + pad(26) + " 1    1  11%");
 	EXPECT_EQ(attr(1, 2), TERM_ORANGE);
-	EXPECT_EQ(row(3), " " + std::string("  b) 神経攻撃") + pad(22) + " 2    1  19% 損傷:3d3");
+	EXPECT_EQ(row(3), std::string("   b) 神経攻撃") + pad(22) + " 2    1  19% 損傷:3d3");
 	EXPECT_EQ(row(4), "");
 	english_others = TRUE;
 	p_ptr->csp = 5;
 	Term_clear();
 	display_mind_powers();
-	EXPECT_EQ(row(2), " " + std::string("  a) Precognition") + pad(18) + " 1    1   6%");
+	EXPECT_EQ(row(2), std::string("   a) Precognition") + pad(18) + " 1    1   6%");
 	EXPECT_EQ(attr(1, 2), TERM_WHITE);
 	english_others = FALSE;
 }
