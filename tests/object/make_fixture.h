@@ -17,11 +17,18 @@ struct MakeWorld : public MapFixture {
 	object_type *old_list = nullptr;
 	u16b old_max_o = 0;
 	cptr old_file = nullptr;
+	// The kind draw's table: the program's, kept while a test draws from
+	// rows of its own.
+	std::vector<alloc_row> rows;
+	alloc_row *old_rows = nullptr;
+	s16b old_rows_size = 0;
 
 	void SetUp() override
 	{
 		MapFixture::SetUp();
 		world.setup();
+		old_rows = alloc_kind_table;
+		old_rows_size = alloc_kind_size;
 		old_list = o_list;
 		old_max_o = max_o_idx;
 		// The name files of the built library tree.
@@ -45,6 +52,9 @@ struct MakeWorld : public MapFixture {
 
 	void TearDown() override
 	{
+		alloc_kind_table = old_rows;
+		alloc_kind_size = old_rows_size;
+		alloc_kind_table_valid = FALSE;
 		DURNVEL_DIR_FILE = old_file;
 		o_list = old_list;
 		max_o_idx = old_max_o;
@@ -56,6 +66,16 @@ struct MakeWorld : public MapFixture {
 		hack_apply_magic_power = 0;
 		world.teardown();
 		MapFixture::TearDown();
+	}
+
+	// Lets kinds be drawn at level 0 with equal weight.
+	void allow(std::initializer_list<int> kinds)
+	{
+		rows.clear();
+		for (int k : kinds) rows.push_back(alloc_row{ (s16b)k, 0, 100, 100, 100 });
+		alloc_kind_table = rows.data();
+		alloc_kind_size = (s16b)rows.size();
+		alloc_kind_table_valid = FALSE;
 	}
 
 	// The number of objects in a grid's pile.

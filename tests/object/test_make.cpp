@@ -7,15 +7,9 @@
 namespace {
 
 struct Make : public MakeWorld {
-	std::vector<alloc_row> rows;
-	alloc_row *old_rows = nullptr;
-	s16b old_rows_size = 0;
-
 	void SetUp() override
 	{
 		MakeWorld::SetUp();
-		old_rows = alloc_kind_table;
-		old_rows_size = alloc_kind_size;
 		alloc_kind_table = nullptr;
 		alloc_kind_size = 0;
 		// The fixture's amulet is the artifact Orsel's kind.
@@ -24,22 +18,6 @@ struct Make : public MakeWorld {
 		world.arts[A_ORSEL].rarity = 1;
 	}
 
-	void TearDown() override
-	{
-		alloc_kind_table = old_rows;
-		alloc_kind_size = old_rows_size;
-		MakeWorld::TearDown();
-	}
-
-	// Lets kinds be drawn at level 0 with equal weight.
-	void allow(std::initializer_list<int> kinds)
-	{
-		rows.clear();
-		for (int k : kinds) rows.push_back(alloc_row{ (s16b)k, 0, 100, 100, 100 });
-		alloc_kind_table = rows.data();
-		alloc_kind_size = (s16b)rows.size();
-		alloc_kind_table_valid = FALSE;
-	}
 
 	// A kind added to the fixture's table.
 	int add_kind(byte tval, byte sval)

@@ -7,15 +7,9 @@
 namespace {
 
 struct MakeIndex : public MakeWorld {
-	std::vector<alloc_row> rows;
-	alloc_row *old_rows = nullptr;
-	s16b old_rows_size = 0;
-
 	void SetUp() override
 	{
 		MakeWorld::SetUp();
-		old_rows = alloc_kind_table;
-		old_rows_size = alloc_kind_size;
 
 		// Artifacts: four on the dagger (one deep, one already made, one
 		// without a name), two instant ones and one on the robe.
@@ -89,19 +83,8 @@ struct MakeIndex : public MakeWorld {
 		e_name = world.en.text.data();
 		max_e_idx = (u16b)world.egos.size();
 
-		for (int k : { K_DAGGER, K_ROBE, K_POTION, K_WATER, K_ARROW, K_BOW, K_SCROLL })
-			rows.push_back(alloc_row{ (s16b)k, 0, 100, 100, 100 });
-		alloc_kind_table = rows.data();
-		alloc_kind_size = (s16b)rows.size();
+		allow({ K_DAGGER, K_ROBE, K_POTION, K_WATER, K_ARROW, K_BOW, K_SCROLL });
 		stand();
-	}
-
-	void TearDown() override
-	{
-		alloc_kind_table = old_rows;
-		alloc_kind_size = old_rows_size;
-		alloc_kind_table_valid = FALSE;
-		MakeWorld::TearDown();
 	}
 
 	// Makes the kind tables anew with one ordinary object.

@@ -117,3 +117,21 @@ class BirthWorld : public TermTest {
 		return s;
 	}
 };
+
+// The same world with the messages going by without a key, as in a run of
+// many turns.
+class BirthWorldMore : public BirthWorld {
+  protected:
+	bool kept_more = FALSE;
+	void SetUp() override
+	{
+		BirthWorld::SetUp();
+		kept_more = auto_more;
+		auto_more = TRUE;
+	}
+	void TearDown() override
+	{
+		auto_more = kept_more;
+		BirthWorld::TearDown();
+	}
+};

@@ -124,21 +124,7 @@ const kit_row kit_rows[] = {
 
 // Made through the creation screens and dressed in its kit as a new
 // player would dress it (an ill-suited weapon is put away).
-class FairKit : public BirthWorld {
-  protected:
-	bool kept_more = FALSE;
-	void SetUp() override
-	{
-		BirthWorld::SetUp();
-		kept_more = auto_more;
-		auto_more = TRUE;
-	}
-	void TearDown() override
-	{
-		auto_more = kept_more;
-		BirthWorld::TearDown();
-	}
-};
+using FairKit = BirthWorldMore;
 
 // Every class wears a body armour from its kit at no cost to its casting or
 // its martial arts, and can strike at level 1 the way its row gives: a

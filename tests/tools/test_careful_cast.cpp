@@ -19,25 +19,13 @@
 namespace {
 
 // The messages go by without a key, as in a run.
-class CarefulCast : public BirthWorld {
+class CarefulCast : public BirthWorldMore {
   protected:
-	bool kept_more = FALSE;
 	static int class_named(const char *title)
 	{
 		for (int c = 0; c < max_c_idx; c++)
 			if (careful::class_playable(c) && std::string(c_name + class_info[c].title) == title) return c;
 		return -1;
-	}
-	void SetUp() override
-	{
-		BirthWorld::SetUp();
-		kept_more = auto_more;
-		auto_more = TRUE;
-	}
-	void TearDown() override
-	{
-		auto_more = kept_more;
-		BirthWorld::TearDown();
 	}
 };
 
