@@ -33,9 +33,6 @@ static bool turns_ready(void)
 	errr code = 0;
 	info_result r = init_info_quiet(&p_info_table, &code);
 	if (r != INFO_FROM_CACHE && r != INFO_REBUILT && r != INFO_PARSED_ONLY) return FALSE;
-	rp_ptr = &race_info[0];
-	rmp_ptr = &race_mod_info[0];
-	cp_ptr = &class_info[0];
 	state = 1;
 	return TRUE;
 }
@@ -71,51 +68,15 @@ static void BM_ThousandTurns(benchmark::State &state)
 	double slowest = 0;
 	for (auto _ : state) {
 		state.PauseTiming();
-		placed = chase_level_make(66, 198, want, seed++);
-		// Each seed's player starts as a new character of the first level
-		// who gains levels at the ordinary rate (with no rate at all every
-		// level is reached at once, and the monsters flee from a character
-		// of the fiftieth instead of hunting it): no vision, blindness or
-		// other ailment of the seed before runs on into this one, nor the
-		// experience its pets won.
-		cure_every_ailment();
-		p_ptr->expfact = 100;
-		p_ptr->exp = p_ptr->max_exp = 0;
-		p_ptr->exp_frac = 0;
-		p_ptr->lev = 1;
-		// Hit points the bonus recalculation keeps, at any level the pets'
-		// kills may bring.
-		for (int i = 0; i < PY_MAX_LEVEL; i++) player_hp[i] = 30000;
-		p_ptr->mhp = p_ptr->chp = 30000;
-		p_ptr->pspeed = 110;
-		// The player stands and takes every blow, and stays: no blow of a
-		// monster here reaches the invulnerable's limit.
-		p_ptr->paralyzed = 10000;
-		p_ptr->invuln = 10000;
-		p_ptr->leaving = FALSE;
-		alive = TRUE;
-		death = FALSE;
-		s32b first_turn = turn;
+		placed = chase_turns_start(66, 198, want, seed++);
 		std::vector<std::pair<int, int>> before = monster_places();
 		state.ResumeTiming();
 		double start = now_ms();
-		// A monster's teleport of the level ends the pass early, and a blow
-		// to the mind can still kill: the player stays and comes back whole,
-		// and the passes go on until a thousand turns were played.
-		for (int pass = 0; turn - first_turn < 1000 && pass < 2000; pass++) {
-			benchmark::DoNotOptimize(dungeon_turn());
-			p_ptr->leaving = FALSE;
-			if (death) {
-				death = FALSE;
-				p_ptr->chp = p_ptr->mhp;
-				p_ptr->csane = p_ptr->msane;
-				revived++;
-			}
-		}
+		int played = chase_turns_play(1000, &revived);
 		double took = now_ms() - start;
 		state.PauseTiming();
 		if (took > slowest) slowest = took;
-		if (turn - first_turn != 1000) {
+		if (played != 1000) {
 			state.SkipWithError("the turns were not played");
 			break;
 		}
