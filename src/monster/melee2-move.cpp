@@ -35,27 +35,35 @@ struct target_best {
 	int i, d;
 };
 
-// Monster i, d away, takes the place when it is nearer (or as near and
-// later), an enemy, not to be targeted and in sight; the nearness, the
+// Monster i, an enemy d away, takes the place when it is nearer (or as
+// near and later), not to be targeted and in sight; the nearness, the
 // cheap test, is asked first and the line of sight, the dear one, last.
 static inline void judge_target(const monster_type *m_ptr, int i, int d, target_best *best)
 {
 	if (d > best->d || (d == best->d && (!best->i || i < best->i))) return;
 	const monster_type *t_ptr = &m_list[i];
-	if (!is_enemy(m_ptr, t_ptr)) return;
 	if (race_info_idx(t_ptr->r_idx, t_ptr->ego)->flags7 & RF7_NO_TARGET) return;
 	if (!los(m_ptr->fy, m_ptr->fx, t_ptr->fy, t_ptr->fx)) return;
 	best->i = i;
 	best->d = d;
 }
 
+// Whether t is an enemy of the monster of side `side`: while the breeders
+// are not overgrown the sides alone tell, a neutral monster having none.
+static inline bool target_enemy(const monster_type *m_ptr, s32b side, bool by_side, const monster_type *t_ptr)
+{
+	return by_side ? is_friend(t_ptr) == -side : is_enemy(m_ptr, t_ptr);
+}
+
 void get_target(int m_idx)
 {
 	monster_type *m_ptr = &m_list[m_idx];
 	int fy = m_ptr->fy, fx = m_ptr->fx;
+	s32b side = is_friend(m_ptr);
+	bool by_side = num_repro < OVERGROWN_BREEDERS;
 	// A hostile monster that sees the player hunts it unless an enemy
 	// stands no farther.
-	bool player = is_friend(m_ptr) < 0 && los(fy, fx, py, px);
+	bool player = side < 0 && los(fy, fx, py, px);
 	// Until a monster is found, one nearer than the distance to beat is
 	// taken: one past the player's, so that an enemy as near as the player
 	// wins.
@@ -64,19 +72,23 @@ void get_target(int m_idx)
 	// Every monster that near lies in the square reaching one short of that
 	// distance around the monster: when the square holds fewer grids than
 	// the list has slots, its grids are looked at instead of every slot.
-	// Which monster wins does not depend on the order they are judged in.
+	// Which monster wins does not depend on the order they are judged in;
+	// the side, the cheapest test, is asked before the distance.
 	int r = best.d - 1;
-	if (player && (2 * r + 1) * (2 * r + 1) < m_max) {
+	if (by_side && !side) {
+		// Neutral among sides: no enemy to seek.
+	} else if (player && (2 * r + 1) * (2 * r + 1) < m_max) {
 		for (int y = MAX(0, fy - r); y <= MIN(cur_hgt - 1, fy + r); y++)
 			for (int x = MAX(0, fx - r); x <= MIN(cur_wid - 1, fx + r); x++) {
 				int i = cave[y][x].m_idx;
-				if (i > 0 && i < m_max && i != m_idx && m_list[i].r_idx)
+				if (i > 0 && i < m_max && i != m_idx && m_list[i].r_idx &&
+				    target_enemy(m_ptr, side, by_side, &m_list[i]))
 					judge_target(m_ptr, i, distance(fy, fx, y, x), &best);
 			}
 	} else {
 		for (int i = m_max - 1; i >= 1; i--) {
 			const monster_type *t_ptr = &m_list[i];
-			if (!t_ptr->r_idx || i == m_idx) continue;
+			if (!t_ptr->r_idx || i == m_idx || !target_enemy(m_ptr, side, by_side, t_ptr)) continue;
 			judge_target(m_ptr, i, distance(fy, fx, t_ptr->fy, t_ptr->fx), &best);
 		}
 	}

@@ -177,6 +177,36 @@ extern bool shimmer_monsters; // some monster changes colour every turn
 extern bool repair_monsters; // some monster carries detection or no-spell marks
 extern bool hack_message_pain_may_silent; // one monster is hurting another
 
+// ---- Sides (asked of every pair a target is sought among: inline) ----
+// A breeder of this many on the level is everybody's enemy.
+#define OVERGROWN_BREEDERS 67
+
+// 1 for a monster on the character's side (status 1 to 4), -1 for a hostile
+// or hostile-leaning one (-2, -1), 0 for a neutral one.
+inline s32b is_friend(const monster_type *m_ptr)
+{
+	switch (m_ptr->status) {
+	case MSTATUS_NEUTRAL_P:
+	case MSTATUS_FRIEND:
+	case MSTATUS_PET:
+	case MSTATUS_COMPANION: return 1;
+	case MSTATUS_NEUTRAL_M:
+	case MSTATUS_ENEMY: return -1;
+	default: return 0;
+	}
+}
+// Whether either hunts the other as an overgrown breeder of another kind
+// (asked once the breeders are overgrown).
+bool hunts_overgrown_breeder(const monster_type *m_ptr, const monster_type *t_ptr);
+// Whether the two fight each other: the count first, the races only when
+// it is reached.
+inline bool is_enemy(const monster_type *m_ptr, const monster_type *t_ptr)
+{
+	if (num_repro >= OVERGROWN_BREEDERS && hunts_overgrown_breeder(m_ptr, t_ptr)) return TRUE;
+	s32b a = is_friend(m_ptr), b = is_friend(t_ptr);
+	return a && b && a != b;
+}
+
 // A free slot, 0 when the list is full.
 s16b m_pop(void);
 void delete_monster_idx(int i);
