@@ -48,11 +48,19 @@ static inline void judge_target(const monster_type *m_ptr, int i, int d, target_
 	best->d = d;
 }
 
-// Whether t is an enemy of the monster of side `side`: while the breeders
-// are not overgrown the sides alone tell, a neutral monster having none.
-static inline bool target_enemy(const monster_type *m_ptr, s32b side, bool by_side, const monster_type *t_ptr)
+// Which monsters a monster seeks among: while the breeders are not
+// overgrown the sides alone tell, and the statuses of the other side are a
+// range (those from lo to hi); a neutral monster seeks none.
+struct target_sides {
+	const monster_type *m_ptr;
+	bool by_side;
+	int lo, hi;
+};
+
+static inline bool target_enemy(const target_sides &s, const monster_type *t_ptr)
 {
-	return by_side ? is_friend(t_ptr) == -side : is_enemy(m_ptr, t_ptr);
+	if (!s.by_side) return is_enemy(s.m_ptr, t_ptr);
+	return (unsigned)(t_ptr->status - s.lo) <= (unsigned)(s.hi - s.lo);
 }
 
 void get_target(int m_idx)
@@ -60,7 +68,8 @@ void get_target(int m_idx)
 	monster_type *m_ptr = &m_list[m_idx];
 	int fy = m_ptr->fy, fx = m_ptr->fx;
 	s32b side = is_friend(m_ptr);
-	bool by_side = num_repro < OVERGROWN_BREEDERS;
+	target_sides sides{ m_ptr, num_repro < OVERGROWN_BREEDERS, MSTATUS_NEUTRAL_P, MSTATUS_COMPANION };
+	if (side > 0) sides.lo = MSTATUS_ENEMY, sides.hi = MSTATUS_NEUTRAL_M;
 	// A hostile monster that sees the player hunts it unless an enemy
 	// stands no farther.
 	bool player = side < 0 && los(fy, fx, py, px);
@@ -75,20 +84,19 @@ void get_target(int m_idx)
 	// Which monster wins does not depend on the order they are judged in;
 	// the side, the cheapest test, is asked before the distance.
 	int r = best.d - 1;
-	if (by_side && !side) {
+	if (sides.by_side && !side) {
 		// Neutral among sides: no enemy to seek.
 	} else if (player && (2 * r + 1) * (2 * r + 1) < m_max) {
 		for (int y = MAX(0, fy - r); y <= MIN(cur_hgt - 1, fy + r); y++)
 			for (int x = MAX(0, fx - r); x <= MIN(cur_wid - 1, fx + r); x++) {
 				int i = cave[y][x].m_idx;
-				if (i > 0 && i < m_max && i != m_idx && m_list[i].r_idx &&
-				    target_enemy(m_ptr, side, by_side, &m_list[i]))
+				if (i > 0 && i < m_max && i != m_idx && m_list[i].r_idx && target_enemy(sides, &m_list[i]))
 					judge_target(m_ptr, i, distance(fy, fx, y, x), &best);
 			}
 	} else {
 		for (int i = m_max - 1; i >= 1; i--) {
 			const monster_type *t_ptr = &m_list[i];
-			if (!t_ptr->r_idx || i == m_idx || !target_enemy(m_ptr, side, by_side, t_ptr)) continue;
+			if (!target_enemy(sides, t_ptr) || !t_ptr->r_idx || i == m_idx) continue;
 			judge_target(m_ptr, i, distance(fy, fx, t_ptr->fy, t_ptr->fx), &best);
 		}
 	}

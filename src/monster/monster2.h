@@ -232,9 +232,9 @@ extern bool summon_hack; // while set, the dungeon's rules do not apply
 // The monster-origin option that no option screen offers yet.
 extern bool vosk_monsters;
 errr get_mon_num_prep(void);
-// While a level is made (the races do not change meanwhile) the filter
-// states and weights of the draws are kept and used again; off, they are
-// forgotten.
+// While a level is made and while the monsters take their turns (the
+// races do not change meanwhile) the filter states and weights of the
+// draws are kept and used again; switched off, they are forgotten.
 void get_mon_num_keep(bool keep);
 // A race for the level, 0 when none is eligible.
 s16b get_mon_num(int level);
