@@ -329,6 +329,8 @@ void display_roff(int r_idx, int ego);
 void monster_msg(cptr fmt, ...);
 // The same in a colour.
 void cmonster_msg(byte color, cptr fmt, ...);
+// A text made already, as monster_msg shows or keeps it.
+void monster_msg_text(byte color, cptr text);
 // Harm from the player or the world: TRUE when the monster died (the note
 // follows its name); *fear is set when it panics.
 bool mon_take_hit(int m_idx, int dam, bool *fear, cptr note);
