@@ -4,9 +4,11 @@
 // a level of its own seed. The turns are checked to be real: the game turn
 // advanced by a thousand, the player is still on the level and monsters
 // moved. The median of the repetitions is the figure to read, and the
-// slowest seed's thousand turns (target for a hundred monsters: under 10 ms
-// median and 20 ms on every seed, in a Release build; the cost grows
-// linearly with the monsters).
+// slowest seed's thousand turns, by the wall clock and by processor time
+// (target for a hundred monsters: under 10 ms median and 20 ms on every
+// seed, in a Release build; the cost grows linearly with the monsters).
+// Every seed starts from a wiped world, so that it plays the same whatever
+// ran before it (tools/turnseeds plays the seeds one by one).
 #include <benchmark/benchmark.h>
 
 #include "bench_levels.h"
@@ -37,10 +39,10 @@ static bool turns_ready(void)
 	return TRUE;
 }
 
-static double now_ms(void)
+static double now_ms(clockid_t clock)
 {
 	timespec t;
-	clock_gettime(CLOCK_MONOTONIC, &t);
+	clock_gettime(clock, &t);
 	return t.tv_sec * 1000.0 + t.tv_nsec / 1e6;
 }
 
@@ -65,17 +67,25 @@ static void BM_ThousandTurns(benchmark::State &state)
 	u32b seed = 1;
 	int placed = 0;
 	long moved = 0, revived = 0;
-	double slowest = 0;
+	// The slowest seed by the wall clock, and by this thread's processor
+	// time, which a loaded machine does not stretch (and which seed it was).
+	double slowest = 0, slowest_cpu = 0;
+	u32b slowest_seed = 0;
 	for (auto _ : state) {
 		state.PauseTiming();
-		placed = chase_turns_start(66, 198, want, seed++);
+		u32b this_seed = seed++;
+		placed = chase_turns_start(66, 198, want, this_seed);
 		std::vector<std::pair<int, int>> before = monster_places();
 		state.ResumeTiming();
-		double start = now_ms();
+		double start = now_ms(CLOCK_MONOTONIC), start_cpu = now_ms(CLOCK_THREAD_CPUTIME_ID);
 		int played = chase_turns_play(1000, &revived);
-		double took = now_ms() - start;
+		double took = now_ms(CLOCK_MONOTONIC) - start, took_cpu = now_ms(CLOCK_THREAD_CPUTIME_ID) - start_cpu;
 		state.PauseTiming();
 		if (took > slowest) slowest = took;
+		if (took_cpu > slowest_cpu) {
+			slowest_cpu = took_cpu;
+			slowest_seed = this_seed;
+		}
 		if (played != 1000) {
 			state.SkipWithError("the turns were not played");
 			break;
@@ -88,6 +98,8 @@ static void BM_ThousandTurns(benchmark::State &state)
 	if (!moved) state.SkipWithError("no monster moved");
 	state.counters["monsters"] = placed;
 	state.counters["slowest_ms"] = slowest;
+	state.counters["slowest_cpu_ms"] = slowest_cpu;
+	state.counters["slowest_seed"] = slowest_seed;
 	state.counters["revived"] = benchmark::Counter((double)revived, benchmark::Counter::kAvgIterations);
 	state.counters["moved"] = benchmark::Counter((double)moved, benchmark::Counter::kAvgIterations);
 	nuke_hdl();

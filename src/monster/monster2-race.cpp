@@ -619,7 +619,7 @@ static void ego_flags(monster_race *r, const monster_ego_kind *re)
 	r->flags9 = (r->flags9 & ~re->remove_flags9) | re->add_flags9;
 }
 
-monster_race *race_info_idx(int r_idx, int ego)
+monster_race *race_info_ego(int r_idx, int ego)
 {
 	static monster_race scratch;
 	if (r_idx < 0 || r_idx >= max_r_idx) r_idx = 0;

@@ -11,6 +11,7 @@
 
 #include "core/h-basic.h"
 #include "core/types.h"
+#include "data/init2.h"
 #include "data/limits.h"
 #include "monster/monster3.h"
 
@@ -263,9 +264,16 @@ bool monster_can_cross_terrain(byte feat, const monster_race *r_ptr);
 s32b modify_aux(s32b a, s32b b, int mod);
 bool mego_ok(int r_idx, int ego);
 s16b pick_ego_monster(int r_idx);
+// race_info_idx with an ego: the shared scratch record.
+monster_race *race_info_ego(int r_idx, int ego);
 // The race with the ego applied: the table entry itself when ego is 0, else
-// a shared scratch record valid until the next call with an ego.
-monster_race *race_info_idx(int r_idx, int ego);
+// a shared scratch record valid until the next call with an ego. Asked many
+// times in every monster's turn, the plain race is found inline.
+inline monster_race *race_info_idx(int r_idx, int ego)
+{
+	if (ego <= 0 || ego >= max_re_idx) return &r_info[(r_idx < 0 || r_idx >= max_r_idx) ? 0 : r_idx];
+	return race_info_ego(r_idx, ego);
+}
 
 // ---- Placement and summoning ----
 extern s16b monster_level; // the level random monster draws are made for
