@@ -19,6 +19,8 @@
 #include "player/player.h"
 #include "player/target.h"
 
+#include <vector>
+
 s16b hack_y2, hack_x2;
 
 // How far a fleeing or hiding monster looks for a grid.
@@ -177,12 +179,68 @@ struct ring_grid {
 // this (at most 19 apart for rings up to 9 away).
 #define RING_SPAN (4 * SAFETY_RADIUS + 4)
 
+// Projections from the player to the grids around a fleeing monster. A
+// projection's path stays inside the rectangle its two ends span, so when
+// that rectangle holds no grid a projection stops at (and the ends are no
+// farther apart than a projection reaches), it passes without its path
+// being walked. Once a search has asked often, the grids that stop
+// projections are counted over the region it looks at, running sums by
+// row and column, and each rectangle is asked in four reads.
+#define PROJECT_ASKED_BEFORE_COUNT 16
+#define PROJECT_REGION_MOST 2500
+
+struct player_projections {
+	int fy, fx; // the monster the search is for
+	int asked;
+	int y0, x0, h, w; // the region counted: h 0 until counted, -1 never
+	const int *sums; // (h + 1) by (w + 1), sums[(y + 1) * (w + 1) + x + 1] below and left of (y, x)
+};
+
+static void count_stopping_grids(player_projections *pp)
+{
+	static std::vector<int> sums;
+	int y0 = MAX(0, MIN((int)py, pp->fy - SAFETY_RADIUS)), y1 = MIN(cur_hgt - 1, MAX((int)py, pp->fy + SAFETY_RADIUS));
+	int x0 = MAX(0, MIN((int)px, pp->fx - SAFETY_RADIUS)), x1 = MIN(cur_wid - 1, MAX((int)px, pp->fx + SAFETY_RADIUS));
+	int h = y1 - y0 + 1, w = x1 - x0 + 1;
+	if (h <= 0 || w <= 0 || h * w > PROJECT_REGION_MOST) {
+		pp->h = -1;
+		return;
+	}
+	sums.assign((size_t)(h + 1) * (w + 1), 0);
+	for (int i = 0; i < h; i++)
+		for (int j = 0; j < w; j++)
+			sums[(size_t)(i + 1) * (w + 1) + j + 1] = !cave_project_grid(&cave[y0 + i][x0 + j]) +
+			    sums[(size_t)i * (w + 1) + j + 1] + sums[(size_t)(i + 1) * (w + 1) + j] - sums[(size_t)i * (w + 1) + j];
+	pp->y0 = y0;
+	pp->x0 = x0;
+	pp->h = h;
+	pp->w = w;
+	pp->sums = sums.data();
+}
+
+// projectable(py, px, y, x) for a grid (y, x) of the monster's rings.
+static bool projectable_from_player(player_projections *pp, int y, int x)
+{
+	if (!pp->h && ++pp->asked > PROJECT_ASKED_BEFORE_COUNT) count_stopping_grids(pp);
+	if (pp->h > 0 && MAX(ABS(y - py), ABS(x - px)) <= MAX_RANGE) {
+		int ya = MIN(y, (int)py) - pp->y0, yb = MAX(y, (int)py) - pp->y0 + 1;
+		int xa = MIN(x, (int)px) - pp->x0, xb = MAX(x, (int)px) - pp->x0 + 1;
+		if (ya >= 0 && xa >= 0 && yb <= pp->h && xb <= pp->w) {
+			int w1 = pp->w + 1;
+			const int *s = pp->sums;
+			if (!(s[yb * w1 + xb] - s[ya * w1 + xb] - s[yb * w1 + xa] + s[ya * w1 + xa])) return TRUE;
+		}
+	}
+	return projectable(py, px, y, x);
+}
+
 bool find_safety(int m_idx, int *yp, int *xp)
 {
 	monster_type *m_ptr = &m_list[m_idx];
 	int fy = m_ptr->fy, fx = m_ptr->fx;
 	const cave_grid *here = &cave[fy][fx];
 	const cave_grid *player_grid = &cave[py][px];
+	player_projections projections{ fy, fx, 0, 0, 0, 0, 0, nullptr };
 
 	for (int d = 1; d <= SAFETY_RADIUS; d++) {
 		ring_grid grids[8 * SAFETY_RADIUS + 8]; // more than any ring holds
@@ -209,7 +267,7 @@ bool find_safety(int m_idx, int *yp, int *xp)
 		for (int i = 0; i < n; i++) order[start[MIN(far - grids[i].dis, RING_SPAN - 1)]++] = grids[i];
 
 		for (int i = 0; i < n; i++) {
-			if (projectable(py, px, order[i].y, order[i].x)) continue;
+			if (projectable_from_player(&projections, order[i].y, order[i].x)) continue;
 			*yp = fy - order[i].y;
 			*xp = fx - order[i].x;
 			return TRUE;
