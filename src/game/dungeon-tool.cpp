@@ -153,11 +153,6 @@ int chase_turns_start(int hgt, int wid, int n, u32b seed)
 	// into this one, which plays the same whatever ran before it.
 	world_wipe();
 	reset_race_numbers();
-	// The object draw keeps the tables it rolled for its themes while the
-	// kind table stands, and the race draw its weights: made anew, they
-	// roll the same whatever was drawn before.
-	alloc_kind_table_valid = FALSE;
-	get_mon_num_keep(FALSE);
 	auto_more = TRUE;
 	// The first race, mode and class: the benchmark's character has no
 	// powers of its own to draw on.
