@@ -4,9 +4,11 @@
 // a level of its own seed. The turns are checked to be real: the game turn
 // advanced by a thousand, the player is still on the level and monsters
 // moved. The median of the repetitions is the figure to read, and the
-// slowest seed's thousand turns (target for a hundred monsters: under 10 ms
-// median and 20 ms on every seed, in a Release build; the cost grows
-// linearly with the monsters).
+// slowest seed's thousand turns, by the wall clock and by processor time
+// (target for a hundred monsters: under 10 ms median and 20 ms on every
+// seed, in a Release build; the cost grows linearly with the monsters).
+// Every seed starts from a wiped world, so that it plays the same whatever
+// ran before it (tools/turnseeds plays the seeds one by one).
 #include <benchmark/benchmark.h>
 
 #include "bench_levels.h"
@@ -33,17 +35,14 @@ static bool turns_ready(void)
 	errr code = 0;
 	info_result r = init_info_quiet(&p_info_table, &code);
 	if (r != INFO_FROM_CACHE && r != INFO_REBUILT && r != INFO_PARSED_ONLY) return FALSE;
-	rp_ptr = &race_info[0];
-	rmp_ptr = &race_mod_info[0];
-	cp_ptr = &class_info[0];
 	state = 1;
 	return TRUE;
 }
 
-static double now_ms(void)
+static double now_ms(clockid_t clock)
 {
 	timespec t;
-	clock_gettime(CLOCK_MONOTONIC, &t);
+	clock_gettime(clock, &t);
 	return t.tv_sec * 1000.0 + t.tv_nsec / 1e6;
 }
 
@@ -68,54 +67,26 @@ static void BM_ThousandTurns(benchmark::State &state)
 	u32b seed = 1;
 	int placed = 0;
 	long moved = 0, revived = 0;
-	double slowest = 0;
+	// The slowest seed by the wall clock, and by this thread's processor
+	// time, which a loaded machine does not stretch (and which seed it was).
+	double slowest = 0, slowest_cpu = 0;
+	u32b slowest_seed = 0;
 	for (auto _ : state) {
 		state.PauseTiming();
-		placed = chase_level_make(66, 198, want, seed++);
-		// Each seed's player starts as a new character of the first level
-		// who gains levels at the ordinary rate (with no rate at all every
-		// level is reached at once, and the monsters flee from a character
-		// of the fiftieth instead of hunting it): no vision, blindness or
-		// other ailment of the seed before runs on into this one, nor the
-		// experience its pets won.
-		cure_every_ailment();
-		p_ptr->expfact = 100;
-		p_ptr->exp = p_ptr->max_exp = 0;
-		p_ptr->exp_frac = 0;
-		p_ptr->lev = 1;
-		// Hit points the bonus recalculation keeps, at any level the pets'
-		// kills may bring.
-		for (int i = 0; i < PY_MAX_LEVEL; i++) player_hp[i] = 30000;
-		p_ptr->mhp = p_ptr->chp = 30000;
-		p_ptr->pspeed = 110;
-		// The player stands and takes every blow, and stays: no blow of a
-		// monster here reaches the invulnerable's limit.
-		p_ptr->paralyzed = 10000;
-		p_ptr->invuln = 10000;
-		p_ptr->leaving = FALSE;
-		alive = TRUE;
-		death = FALSE;
-		s32b first_turn = turn;
+		u32b this_seed = seed++;
+		placed = chase_turns_start(66, 198, want, this_seed);
 		std::vector<std::pair<int, int>> before = monster_places();
 		state.ResumeTiming();
-		double start = now_ms();
-		// A monster's teleport of the level ends the pass early, and a blow
-		// to the mind can still kill: the player stays and comes back whole,
-		// and the passes go on until a thousand turns were played.
-		for (int pass = 0; turn - first_turn < 1000 && pass < 2000; pass++) {
-			benchmark::DoNotOptimize(dungeon_turn());
-			p_ptr->leaving = FALSE;
-			if (death) {
-				death = FALSE;
-				p_ptr->chp = p_ptr->mhp;
-				p_ptr->csane = p_ptr->msane;
-				revived++;
-			}
-		}
-		double took = now_ms() - start;
+		double start = now_ms(CLOCK_MONOTONIC), start_cpu = now_ms(CLOCK_THREAD_CPUTIME_ID);
+		int played = chase_turns_play(1000, &revived);
+		double took = now_ms(CLOCK_MONOTONIC) - start, took_cpu = now_ms(CLOCK_THREAD_CPUTIME_ID) - start_cpu;
 		state.PauseTiming();
 		if (took > slowest) slowest = took;
-		if (turn - first_turn != 1000) {
+		if (took_cpu > slowest_cpu) {
+			slowest_cpu = took_cpu;
+			slowest_seed = this_seed;
+		}
+		if (played != 1000) {
 			state.SkipWithError("the turns were not played");
 			break;
 		}
@@ -127,6 +98,8 @@ static void BM_ThousandTurns(benchmark::State &state)
 	if (!moved) state.SkipWithError("no monster moved");
 	state.counters["monsters"] = placed;
 	state.counters["slowest_ms"] = slowest;
+	state.counters["slowest_cpu_ms"] = slowest_cpu;
+	state.counters["slowest_seed"] = slowest_seed;
 	state.counters["revived"] = benchmark::Counter((double)revived, benchmark::Counter::kAvgIterations);
 	state.counters["moved"] = benchmark::Counter((double)moved, benchmark::Counter::kAvgIterations);
 	nuke_hdl();

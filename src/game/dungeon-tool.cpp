@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/defines.h"
+#include "core/option.h"
 #include "core/z-rand.h"
 #include "data/init2.h"
 #include "data/limits.h"
@@ -13,9 +14,11 @@
 #include "monster/monster2.h"
 #include "object/make.h"
 #include "object/object2.h"
+#include "persist/loadsave.h"
 #include "player/panel.h"
 #include "player/player.h"
 #include "player/xtra1.h"
+#include "player/xtra2.h"
 
 int place_awake_monster(int y, int x, int r_idx, int status)
 {
@@ -38,6 +41,10 @@ int place_awake_monster(int y, int x, int r_idx, int status)
 	m_ptr->energy = (byte)Rand_div(100);
 	for (int b = 0; b < MONSTER_BLOWS; b++) m_ptr->blow[b] = r_ptr->blow[b];
 	r_ptr->cur_num++;
+	// Counted as the game's placement counts them: breeders stop
+	// multiplying at a hundred on the level, those placed among them.
+	if (r_ptr->flags4 & RF4_MULTIPLY) num_repro++;
+	if (r_ptr->flags1 & RF1_ATTR_MULTI) shimmer_monsters = TRUE;
 	cave[y][x].m_idx = (s16b)i;
 	update_mon(i, TRUE);
 	return i;
@@ -113,7 +120,10 @@ static void scatter_objects(int n)
 
 int chase_level_make(int hgt, int wid, int n, u32b seed)
 {
+	// The seeding stirs from wherever the generator's place stands, which
+	// the game before left: from the first place, a seed is one level.
 	Rand_quick = FALSE;
+	Rand_place = 0;
 	Rand_state_init(seed);
 	wipe_m_list();
 	wipe_o_list();
@@ -134,4 +144,63 @@ int chase_level_make(int hgt, int wid, int n, u32b seed)
 	p_ptr->update |= PU_VIEW | PU_LITE | PU_FLOW | PU_DISTANCE;
 	update_stuff();
 	return placed;
+}
+
+int chase_turns_start(int hgt, int wid, int n, u32b seed)
+{
+	// The world as a new game finds it: nothing of the seed before (its
+	// game turn, lore, messages, pack, slain uniques or counters) runs on
+	// into this one, which plays the same whatever ran before it.
+	world_wipe();
+	reset_race_numbers();
+	auto_more = TRUE;
+	// The first race, mode and class: the benchmark's character has no
+	// powers of its own to draw on.
+	rp_ptr = &race_info[0];
+	rmp_ptr = &race_mod_info[0];
+	cp_ptr = &class_info[0];
+	int placed = chase_level_make(hgt, wid, n, seed);
+	// Each seed's player starts as a new character of the first level
+	// who gains levels at the ordinary rate (with no rate at all every
+	// level is reached at once, and the monsters flee from a character
+	// of the fiftieth instead of hunting it): no vision, blindness or
+	// other ailment of the seed before runs on into this one, nor the
+	// experience its pets won.
+	cure_every_ailment();
+	p_ptr->expfact = 100;
+	p_ptr->exp = p_ptr->max_exp = 0;
+	p_ptr->exp_frac = 0;
+	p_ptr->lev = 1;
+	// Hit points the bonus recalculation keeps, at any level the pets'
+	// kills may bring.
+	for (int i = 0; i < PY_MAX_LEVEL; i++) player_hp[i] = 30000;
+	p_ptr->mhp = p_ptr->chp = 30000;
+	p_ptr->pspeed = 110;
+	// The player stands and takes every blow, and stays: no blow of a
+	// monster here reaches the invulnerable's limit.
+	p_ptr->paralyzed = 10000;
+	p_ptr->invuln = 10000;
+	p_ptr->leaving = FALSE;
+	alive = TRUE;
+	death = FALSE;
+	return placed;
+}
+
+int chase_turns_play(int turns, long *revived)
+{
+	s32b first_turn = turn;
+	// A monster's teleport of the level ends the pass early, and a blow
+	// to the mind can still kill: the player stays and comes back whole,
+	// and the passes go on until the turns were played.
+	for (int pass = 0; turn - first_turn < turns && pass < 2 * turns; pass++) {
+		(void)dungeon_turn();
+		p_ptr->leaving = FALSE;
+		if (death) {
+			death = FALSE;
+			p_ptr->chp = p_ptr->mhp;
+			p_ptr->csane = p_ptr->msane;
+			(*revived)++;
+		}
+	}
+	return (int)(turn - first_turn);
 }

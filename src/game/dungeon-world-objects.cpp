@@ -44,10 +44,11 @@ bool rod_recharges(object_type *o_ptr, bool charging, bool tell)
 	return TRUE;
 }
 
-// Food and corpses lose freshness; TRUE when it is all gone.
-bool decays_away(object_type *o_ptr)
+// Food and corpses lose freshness; TRUE when it is all gone. f3 is the
+// object's third flag word, which the caller has at hand.
+bool decays_away(object_type *o_ptr, u32b f3)
 {
-	if (!decays(o_ptr) || !o_ptr->pval) return FALSE;
+	if (!(f3 & TR3_DECAY) || !o_ptr->pval) return FALSE;
 	if (!o_ptr->timeout) {
 		if (dungeon_flag(DF1_HOT)) o_ptr->pval -= 2;
 		else if (dungeon_flag(DF1_COLD)) o_ptr->pval -= Rand_div(2);
@@ -100,7 +101,7 @@ bool carried_object_ages(int i, bool *gone)
 		o_ptr->timeout--;
 		return !o_ptr->timeout;
 	}
-	if (decays_away(o_ptr)) {
+	if (decays_away(o_ptr, f.f3)) {
 		// What decay leaves is looked at again next tick, not now.
 		pack_decay(i);
 		return TRUE;
@@ -141,7 +142,7 @@ void floor_object_ages(int i)
 		return;
 	}
 	if (rod_recharges(o_ptr, (f.f4 & TR4_CHARGING) != 0, FALSE)) return;
-	if (decays_away(o_ptr)) {
+	if (decays_away(o_ptr, f.f3)) {
 		floor_decay(i);
 		return;
 	}

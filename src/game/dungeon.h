@@ -151,6 +151,16 @@ void open_level_make(int hgt, int wid, int y, int x);
 // (a fifth of them the player's pets). The main generator is seeded with
 // seed. Returns how many monsters were placed.
 int chase_level_make(int hgt, int wid, int n, u32b seed);
+// A seed of the turn benchmark: the chase level of hgt by wid grids with n
+// monsters (chase_level_make) and a player of the first level who stands
+// still, takes every blow and cannot die of them. Returns how many monsters
+// were placed.
+int chase_turns_start(int hgt, int wid, int n, u32b seed);
+// Plays game turns on the chase level until the game turn advanced by
+// turns (a pass a level change ended early is played again, at most two
+// passes a turn): the player stays, and a player killed anyway is brought
+// back whole, counted in *revived. Returns the game turns played.
+int chase_turns_play(int turns, long *revived);
 // An awake monster of the race on the grid with the race's hit points and
 // speed, outside the placement rules: its slot, 0 when the grid or the list
 // cannot take it.

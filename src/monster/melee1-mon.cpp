@@ -32,16 +32,21 @@
 // ---------------------------------------------------------------------------
 // Messages.
 
+void monster_msg_text(byte color, cptr text)
+{
+	if (disturb_other) {
+		cmsg_print(color, text);
+	} else {
+		message_add(MESSAGE_GAME, text, color);
+		p_ptr->window |= PW_MESSAGE;
+	}
+}
+
 static void monster_msg_out(byte color, cptr fmt, va_list vp)
 {
 	char buf[1024];
 	vstrnfmt(buf, sizeof(buf), fmt, vp);
-	if (disturb_other) {
-		cmsg_print(color, buf);
-	} else {
-		message_add(MESSAGE_GAME, buf, color);
-		p_ptr->window |= PW_MESSAGE;
-	}
+	monster_msg_text(color, buf);
 }
 
 void monster_msg(cptr fmt, ...)

@@ -19,6 +19,8 @@
 #include "player/player.h"
 #include "player/target.h"
 
+#include <vector>
+
 s16b hack_y2, hack_x2;
 
 // How far a fleeing or hiding monster looks for a grid.
@@ -35,27 +37,44 @@ struct target_best {
 	int i, d;
 };
 
-// Monster i, d away, takes the place when it is nearer (or as near and
-// later), an enemy, not to be targeted and in sight; the nearness, the
+// Monster i, an enemy d away, takes the place when it is nearer (or as
+// near and later), not to be targeted and in sight; the nearness, the
 // cheap test, is asked first and the line of sight, the dear one, last.
 static inline void judge_target(const monster_type *m_ptr, int i, int d, target_best *best)
 {
 	if (d > best->d || (d == best->d && (!best->i || i < best->i))) return;
 	const monster_type *t_ptr = &m_list[i];
-	if (!is_enemy(m_ptr, t_ptr)) return;
 	if (race_info_idx(t_ptr->r_idx, t_ptr->ego)->flags7 & RF7_NO_TARGET) return;
 	if (!los(m_ptr->fy, m_ptr->fx, t_ptr->fy, t_ptr->fx)) return;
 	best->i = i;
 	best->d = d;
 }
 
+// Which monsters a monster seeks among: while the breeders are not
+// overgrown the sides alone tell, and the statuses of the other side are a
+// range (those from lo to hi); a neutral monster seeks none.
+struct target_sides {
+	const monster_type *m_ptr;
+	bool by_side;
+	int lo, hi;
+};
+
+static inline bool target_enemy(const target_sides &s, const monster_type *t_ptr)
+{
+	if (!s.by_side) return is_enemy(s.m_ptr, t_ptr);
+	return (unsigned)(t_ptr->status - s.lo) <= (unsigned)(s.hi - s.lo);
+}
+
 void get_target(int m_idx)
 {
 	monster_type *m_ptr = &m_list[m_idx];
 	int fy = m_ptr->fy, fx = m_ptr->fx;
+	s32b side = is_friend(m_ptr);
+	target_sides sides{ m_ptr, num_repro < OVERGROWN_BREEDERS, MSTATUS_NEUTRAL_P, MSTATUS_COMPANION };
+	if (side > 0) sides.lo = MSTATUS_ENEMY, sides.hi = MSTATUS_NEUTRAL_M;
 	// A hostile monster that sees the player hunts it unless an enemy
 	// stands no farther.
-	bool player = is_friend(m_ptr) < 0 && los(fy, fx, py, px);
+	bool player = side < 0 && los(fy, fx, py, px);
 	// Until a monster is found, one nearer than the distance to beat is
 	// taken: one past the player's, so that an enemy as near as the player
 	// wins.
@@ -64,19 +83,22 @@ void get_target(int m_idx)
 	// Every monster that near lies in the square reaching one short of that
 	// distance around the monster: when the square holds fewer grids than
 	// the list has slots, its grids are looked at instead of every slot.
-	// Which monster wins does not depend on the order they are judged in.
+	// Which monster wins does not depend on the order they are judged in;
+	// the side, the cheapest test, is asked before the distance.
 	int r = best.d - 1;
-	if (player && (2 * r + 1) * (2 * r + 1) < m_max) {
+	if (sides.by_side && !side) {
+		// Neutral among sides: no enemy to seek.
+	} else if (player && (2 * r + 1) * (2 * r + 1) < m_max) {
 		for (int y = MAX(0, fy - r); y <= MIN(cur_hgt - 1, fy + r); y++)
 			for (int x = MAX(0, fx - r); x <= MIN(cur_wid - 1, fx + r); x++) {
 				int i = cave[y][x].m_idx;
-				if (i > 0 && i < m_max && i != m_idx && m_list[i].r_idx)
+				if (i > 0 && i < m_max && i != m_idx && m_list[i].r_idx && target_enemy(sides, &m_list[i]))
 					judge_target(m_ptr, i, distance(fy, fx, y, x), &best);
 			}
 	} else {
 		for (int i = m_max - 1; i >= 1; i--) {
 			const monster_type *t_ptr = &m_list[i];
-			if (!t_ptr->r_idx || i == m_idx) continue;
+			if (!target_enemy(sides, t_ptr) || !t_ptr->r_idx || i == m_idx) continue;
 			judge_target(m_ptr, i, distance(fy, fx, t_ptr->fy, t_ptr->fx), &best);
 		}
 	}
@@ -157,12 +179,68 @@ struct ring_grid {
 // this (at most 19 apart for rings up to 9 away).
 #define RING_SPAN (4 * SAFETY_RADIUS + 4)
 
+// Projections from the player to the grids around a fleeing monster. A
+// projection's path stays inside the rectangle its two ends span, so when
+// that rectangle holds no grid a projection stops at (and the ends are no
+// farther apart than a projection reaches), it passes without its path
+// being walked. Once a search has asked often, the grids that stop
+// projections are counted over the region it looks at, running sums by
+// row and column, and each rectangle is asked in four reads.
+#define PROJECT_ASKED_BEFORE_COUNT 16
+#define PROJECT_REGION_MOST 2500
+
+struct player_projections {
+	int fy, fx; // the monster the search is for
+	int asked;
+	int y0, x0, h, w; // the region counted: h 0 until counted, -1 never
+	const int *sums; // (h + 1) by (w + 1), sums[(y + 1) * (w + 1) + x + 1] below and left of (y, x)
+};
+
+static void count_stopping_grids(player_projections *pp)
+{
+	static std::vector<int> sums;
+	int y0 = MAX(0, MIN((int)py, pp->fy - SAFETY_RADIUS)), y1 = MIN(cur_hgt - 1, MAX((int)py, pp->fy + SAFETY_RADIUS));
+	int x0 = MAX(0, MIN((int)px, pp->fx - SAFETY_RADIUS)), x1 = MIN(cur_wid - 1, MAX((int)px, pp->fx + SAFETY_RADIUS));
+	int h = y1 - y0 + 1, w = x1 - x0 + 1;
+	if (h <= 0 || w <= 0 || h * w > PROJECT_REGION_MOST) {
+		pp->h = -1;
+		return;
+	}
+	sums.assign((size_t)(h + 1) * (w + 1), 0);
+	for (int i = 0; i < h; i++)
+		for (int j = 0; j < w; j++)
+			sums[(size_t)(i + 1) * (w + 1) + j + 1] = !cave_project_grid(&cave[y0 + i][x0 + j]) +
+			    sums[(size_t)i * (w + 1) + j + 1] + sums[(size_t)(i + 1) * (w + 1) + j] - sums[(size_t)i * (w + 1) + j];
+	pp->y0 = y0;
+	pp->x0 = x0;
+	pp->h = h;
+	pp->w = w;
+	pp->sums = sums.data();
+}
+
+// projectable(py, px, y, x) for a grid (y, x) of the monster's rings.
+static bool projectable_from_player(player_projections *pp, int y, int x)
+{
+	if (!pp->h && ++pp->asked > PROJECT_ASKED_BEFORE_COUNT) count_stopping_grids(pp);
+	if (pp->h > 0 && MAX(ABS(y - py), ABS(x - px)) <= MAX_RANGE) {
+		int ya = MIN(y, (int)py) - pp->y0, yb = MAX(y, (int)py) - pp->y0 + 1;
+		int xa = MIN(x, (int)px) - pp->x0, xb = MAX(x, (int)px) - pp->x0 + 1;
+		if (ya >= 0 && xa >= 0 && yb <= pp->h && xb <= pp->w) {
+			int w1 = pp->w + 1;
+			const int *s = pp->sums;
+			if (!(s[yb * w1 + xb] - s[ya * w1 + xb] - s[yb * w1 + xa] + s[ya * w1 + xa])) return TRUE;
+		}
+	}
+	return projectable(py, px, y, x);
+}
+
 bool find_safety(int m_idx, int *yp, int *xp)
 {
 	monster_type *m_ptr = &m_list[m_idx];
 	int fy = m_ptr->fy, fx = m_ptr->fx;
 	const cave_grid *here = &cave[fy][fx];
 	const cave_grid *player_grid = &cave[py][px];
+	player_projections projections{ fy, fx, 0, 0, 0, 0, 0, nullptr };
 
 	for (int d = 1; d <= SAFETY_RADIUS; d++) {
 		ring_grid grids[8 * SAFETY_RADIUS + 8]; // more than any ring holds
@@ -189,7 +267,7 @@ bool find_safety(int m_idx, int *yp, int *xp)
 		for (int i = 0; i < n; i++) order[start[MIN(far - grids[i].dis, RING_SPAN - 1)]++] = grids[i];
 
 		for (int i = 0; i < n; i++) {
-			if (projectable(py, px, order[i].y, order[i].x)) continue;
+			if (projectable_from_player(&projections, order[i].y, order[i].x)) continue;
 			*yp = fy - order[i].y;
 			*xp = fx - order[i].x;
 			return TRUE;

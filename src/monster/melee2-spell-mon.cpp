@@ -310,6 +310,13 @@ static bool monster_candidates(const monster_type *m_ptr, const monster_race *r,
 
 bool monst_spell_monst(int m_idx)
 {
+	// The refusals that draw nothing, before the cast is made ready: most
+	// monsters on most turns have nothing to cast.
+	const monster_type *m_ptr = &m_list[m_idx];
+	if (m_ptr->confused) return FALSE;
+	const monster_race *r_ptr = race_info_idx(m_ptr->r_idx, m_ptr->ego);
+	if (!((r_ptr->freq_inate + r_ptr->freq_spell) / 2)) return FALSE;
+
 	monster_cast c{};
 	c.m_idx = m_idx;
 	c.m_ptr = &m_list[m_idx];

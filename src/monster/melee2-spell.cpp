@@ -379,6 +379,12 @@ static bool player_candidates(int m_idx, const monster_race *r, u32b f[3])
 bool make_attack_spell(int m_idx)
 {
 	monster_type *m_ptr = &m_list[m_idx];
+	// The refusals that draw nothing, before the cast is made ready: most
+	// monsters on most turns have nothing to cast at the player.
+	if (m_ptr->target != 0 || m_ptr->confused || (m_ptr->mflag & MFLAG_NO_SPELL) || is_friend(m_ptr) >= 0) return FALSE;
+	const monster_race *r_ptr = race_info_idx(m_ptr->r_idx, m_ptr->ego);
+	if (!((r_ptr->freq_inate + r_ptr->freq_spell) / 2)) return FALSE;
+
 	player_cast c{};
 	c.m_idx = m_idx;
 	c.m_ptr = m_ptr;

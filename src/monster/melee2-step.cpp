@@ -16,6 +16,7 @@
 #include "map/traps.h"
 #include "monster/melee1.h"
 #include "monster/melee2.h"
+#include "monster/monster2.h"
 #include "monster/monster3.h"
 #include "object/object1.h"
 #include "object/object2.h"

@@ -114,6 +114,9 @@ void process_monsters(void)
 
 	p_ptr->summon_upkeep = 0;
 	noise = 1UL << ((30 - p_ptr->skill_stl) & 31);
+	// The summons draw under a few filters by turns: their states are kept
+	// until the next level is made.
+	get_mon_num_keep(TRUE);
 
 	for (int i = m_max - 1; i >= 1; i--) {
 		if (p_ptr->leaving) break;

@@ -6,6 +6,7 @@
 #include "core/message.h"
 #include "core/z-form.h"
 #include "core/z-rand.h"
+#include "core/z-term.h"
 #include "data/init2.h"
 #include "effects/spells2.h"
 #include "game/dungeon.h"
@@ -116,7 +117,7 @@ void message_pain_hook(cptr fmt, ...)
 	va_start(vp, fmt);
 	vstrnfmt(buf, sizeof(buf), fmt, vp);
 	va_end(vp);
-	if (hack_message_pain_may_silent) monster_msg("%s", buf);
+	if (hack_message_pain_may_silent) monster_msg_text(TERM_WHITE, buf);
 	else msg_print(buf);
 }
 

@@ -47,7 +47,9 @@ static s32b filter_state(bool (*hook)(int))
 
 #define PREP_KEPT 8
 
-// Only while a level is made: the races do not change meanwhile.
+// While a level is made and while the monsters take their turns: the
+// races do not change meanwhile, and the filters kept look at nothing else
+// (a table changed from outside is noticed).
 static bool prep_keeping;
 
 static struct prep_state {
@@ -291,6 +293,9 @@ static void race_sums(void)
 
 void get_mon_num_keep(bool keep)
 {
+	// Asked again for what it already does (the monsters' turns keep it on
+	// from one to the next), the kept states stand.
+	if (keep == prep_keeping) return;
 	prep_keeping = keep;
 	for (prep_state &k : prep_kept) k.used = FALSE;
 	for (race_sum_state &k : race_sums_kept) k.used = FALSE;
@@ -614,7 +619,7 @@ static void ego_flags(monster_race *r, const monster_ego_kind *re)
 	r->flags9 = (r->flags9 & ~re->remove_flags9) | re->add_flags9;
 }
 
-monster_race *race_info_idx(int r_idx, int ego)
+monster_race *race_info_ego(int r_idx, int ego)
 {
 	static monster_race scratch;
 	if (r_idx < 0 || r_idx >= max_r_idx) r_idx = 0;

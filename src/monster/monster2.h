@@ -11,6 +11,7 @@
 
 #include "core/h-basic.h"
 #include "core/types.h"
+#include "data/init2.h"
 #include "data/limits.h"
 #include "monster/monster3.h"
 
@@ -177,6 +178,36 @@ extern bool shimmer_monsters; // some monster changes colour every turn
 extern bool repair_monsters; // some monster carries detection or no-spell marks
 extern bool hack_message_pain_may_silent; // one monster is hurting another
 
+// ---- Sides (asked of every pair a target is sought among: inline) ----
+// A breeder of this many on the level is everybody's enemy.
+#define OVERGROWN_BREEDERS 67
+
+// 1 for a monster on the character's side (status 1 to 4), -1 for a hostile
+// or hostile-leaning one (-2, -1), 0 for a neutral one.
+inline s32b is_friend(const monster_type *m_ptr)
+{
+	switch (m_ptr->status) {
+	case MSTATUS_NEUTRAL_P:
+	case MSTATUS_FRIEND:
+	case MSTATUS_PET:
+	case MSTATUS_COMPANION: return 1;
+	case MSTATUS_NEUTRAL_M:
+	case MSTATUS_ENEMY: return -1;
+	default: return 0;
+	}
+}
+// Whether either hunts the other as an overgrown breeder of another kind
+// (asked once the breeders are overgrown).
+bool hunts_overgrown_breeder(const monster_type *m_ptr, const monster_type *t_ptr);
+// Whether the two fight each other: the count first, the races only when
+// it is reached.
+inline bool is_enemy(const monster_type *m_ptr, const monster_type *t_ptr)
+{
+	if (num_repro >= OVERGROWN_BREEDERS && hunts_overgrown_breeder(m_ptr, t_ptr)) return TRUE;
+	s32b a = is_friend(m_ptr), b = is_friend(t_ptr);
+	return a && b && a != b;
+}
+
 // A free slot, 0 when the list is full.
 s16b m_pop(void);
 void delete_monster_idx(int i);
@@ -202,9 +233,9 @@ extern bool summon_hack; // while set, the dungeon's rules do not apply
 // The monster-origin option that no option screen offers yet.
 extern bool vosk_monsters;
 errr get_mon_num_prep(void);
-// While a level is made (the races do not change meanwhile) the filter
-// states and weights of the draws are kept and used again; off, they are
-// forgotten.
+// While a level is made and while the monsters take their turns (the
+// races do not change meanwhile) the filter states and weights of the
+// draws are kept and used again; switched off, they are forgotten.
 void get_mon_num_keep(bool keep);
 // A race for the level, 0 when none is eligible.
 s16b get_mon_num(int level);
@@ -233,9 +264,16 @@ bool monster_can_cross_terrain(byte feat, const monster_race *r_ptr);
 s32b modify_aux(s32b a, s32b b, int mod);
 bool mego_ok(int r_idx, int ego);
 s16b pick_ego_monster(int r_idx);
+// race_info_idx with an ego: the shared scratch record.
+monster_race *race_info_ego(int r_idx, int ego);
 // The race with the ego applied: the table entry itself when ego is 0, else
-// a shared scratch record valid until the next call with an ego.
-monster_race *race_info_idx(int r_idx, int ego);
+// a shared scratch record valid until the next call with an ego. Asked many
+// times in every monster's turn, the plain race is found inline.
+inline monster_race *race_info_idx(int r_idx, int ego)
+{
+	if (ego <= 0 || ego >= max_re_idx) return &r_info[(r_idx < 0 || r_idx >= max_r_idx) ? 0 : r_idx];
+	return race_info_ego(r_idx, ego);
+}
 
 // ---- Placement and summoning ----
 extern s16b monster_level; // the level random monster draws are made for
@@ -299,6 +337,8 @@ void display_roff(int r_idx, int ego);
 void monster_msg(cptr fmt, ...);
 // The same in a colour.
 void cmonster_msg(byte color, cptr fmt, ...);
+// A text made already, as monster_msg shows or keeps it.
+void monster_msg_text(byte color, cptr text);
 // Harm from the player or the world: TRUE when the monster died (the note
 // follows its name); *fear is set when it panics.
 bool mon_take_hit(int m_idx, int dam, bool *fear, cptr note);

@@ -17,22 +17,6 @@
 #include <array>
 #include <limits>
 
-// A breeder of this many on the level is everybody's enemy.
-#define OVERGROWN_BREEDERS 67
-
-s32b is_friend(const monster_type *m_ptr)
-{
-	switch (m_ptr->status) {
-	case MSTATUS_NEUTRAL_P:
-	case MSTATUS_FRIEND:
-	case MSTATUS_PET:
-	case MSTATUS_COMPANION: return 1;
-	case MSTATUS_NEUTRAL_M:
-	case MSTATUS_ENEMY: return -1;
-	default: return 0;
-	}
-}
-
 // a is not neutral and b is an overgrown breeder of another kind (the
 // caller has seen that the breeders are overgrown).
 static bool hunts_breeder(const monster_type *a, const monster_type *b)
@@ -41,13 +25,9 @@ static bool hunts_breeder(const monster_type *a, const monster_type *b)
 	return a->status != MSTATUS_NEUTRAL && (rb->flags4 & RF4_MULTIPLY) && ra->d_char != rb->d_char;
 }
 
-bool is_enemy(const monster_type *m_ptr, const monster_type *t_ptr)
+bool hunts_overgrown_breeder(const monster_type *m_ptr, const monster_type *t_ptr)
 {
-	// Asked of every pair a target is sought among: the count first, the
-	// races only when it is reached.
-	if (num_repro >= OVERGROWN_BREEDERS && (hunts_breeder(m_ptr, t_ptr) || hunts_breeder(t_ptr, m_ptr))) return TRUE;
-	s32b a = is_friend(m_ptr), b = is_friend(t_ptr);
-	return a && b && a != b;
+	return hunts_breeder(m_ptr, t_ptr) || hunts_breeder(t_ptr, m_ptr);
 }
 
 bool change_side(monster_type *m_ptr)

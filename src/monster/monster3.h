@@ -11,11 +11,8 @@ struct monster_race;
 // The highest level experience raises a monster to.
 #define MONSTER_LEVEL_MAX 150
 
-// 1 for a monster on the character's side (status 1 to 4), -1 for a hostile
-// or hostile-leaning one (-2, -1), 0 for a neutral one.
-s32b is_friend(const monster_type *m_ptr);
-// Whether the two fight each other.
-bool is_enemy(const monster_type *m_ptr, const monster_type *t_ptr);
+// is_friend and is_enemy stand inline beside the monster record
+// (monster2.h).
 // FALSE when the side cannot change (a companion).
 bool change_side(monster_type *m_ptr);
 bool can_create_companion(void);

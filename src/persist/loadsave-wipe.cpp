@@ -26,6 +26,7 @@
 #include "map/wild.h"
 #include "monster/melee2.h"
 #include "monster/monster2.h"
+#include "object/make.h"
 #include "object/object1.h"
 #include "object/object2.h"
 #include "persist/files.h"
@@ -47,6 +48,11 @@ static void wipe_objects(void)
 	for (int i = 0; o_list && i < max_o_idx; i++) object_wipe(&o_list[i]);
 	std::memset((void *)random_artifacts, 0, sizeof(random_artifacts));
 	get_obj_num_hook = nullptr;
+	// The object draw keeps the kind tables it rolled for its themes while
+	// the kind table stands: a game begun or loaded after another rolls
+	// them again, as a fresh program does.
+	alloc_kind_table_valid = FALSE;
+	match_theme = obj_theme{ 0, 0, 0, 0 };
 	item_tester_tval = 0;
 	item_tester_hook = nullptr;
 	item_tester_full = FALSE;

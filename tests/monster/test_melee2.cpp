@@ -219,12 +219,16 @@ TEST_F(MonsterTurn, SafetyAndHidingPickTheGridsOfASquareScan)
 	Rand_state_init(99);
 	Rand_quick = FALSE;
 	int found[2] = {};
-	for (int level = 0; level < 12; level++) {
+	// Then open levels with few walls, the player near an edge on some:
+	// the fleeing search asks so many projections there that it counts
+	// the grids that stop them instead of walking every path.
+	for (int level = 0; level < 18; level++) {
 		flow_by_sound = level % 2;
-		open_level_make(22, 66, 10, 30);
+		bool open = level >= 12;
+		open_level_make(22, 66, open && level % 3 == 0 ? 2 : 10, open && level % 2 ? 3 : 30);
 		for (int y = 1; y < 21; y++)
 			for (int x = 1; x < 65; x++)
-				if (Rand_div(100) < 12 && !(y == py && x == px)) set_feat(y, x, FEAT_WALL_EXTRA);
+				if (Rand_div(100) < (open ? 2 : 12) && !(y == py && x == px)) set_feat(y, x, FEAT_WALL_EXTRA);
 		p_ptr->update |= PU_VIEW | PU_FLOW;
 		update_stuff();
 		for (int k = 0; k < 40; k++) {

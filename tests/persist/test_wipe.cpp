@@ -4,6 +4,7 @@
 #include "support/world_fixture.h"
 
 #include <cstring>
+#include <vector>
 
 #include "core/message.h"
 #include "core/option.h"
@@ -20,6 +21,7 @@
 #include "map/cave.h"
 #include "map/generate.h"
 #include "monster/monster2.h"
+#include "object/make.h"
 #include "object/object2.h"
 #include "persist/files.h"
 #include "persist/loadsave.h"
@@ -177,6 +179,32 @@ TEST_F(WorldWipe, LeavesTheRandomStateAndTheHandlersAlone)
 	EXPECT_EQ(std::memcmp(state, Rand_state, sizeof(state)), 0);
 	EXPECT_EQ(Rand_place, place);
 	EXPECT_TRUE(check_hook(HOOK_END_TURN));
+}
+
+// The object draw rolls a kind table for its theme and keeps it while the
+// kind table stands: after the wipe it is rolled again, so that a game
+// begun or loaded in a program that already played draws its objects as
+// in a fresh one.
+TEST_F(WorldWipe, ObjectsAreDrawnAfterItAsAfterTheFirst)
+{
+	auto draws = [] {
+		world_wipe();
+		dun_level = 10;
+		object_level = 10;
+		Rand_quick = FALSE;
+		Rand_place = 0;
+		Rand_state_init(31);
+		std::vector<int> kinds;
+		for (int i = 0; i < 20; i++) {
+			object_type o;
+			object_wipe(&o);
+			kinds.push_back(make_object(&o, FALSE, FALSE, obj_theme{ 10, 40, 40, 10 }) ? o.k_idx : -1);
+		}
+		kinds.push_back(Rand_place);
+		return kinds;
+	};
+	std::vector<int> first = draws();
+	EXPECT_EQ(draws(), first);
 }
 
 } // namespace
