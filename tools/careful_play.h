@@ -140,6 +140,13 @@ inline bool make_character(int c, u32b seed)
 	previous_char.realm2 = 0;
 	hdl_feed("y\r\r\x1b");
 	player_birth();
+	// The quick start keeps the weapon kind a weapon master chose: the
+	// class changed under it had none, so it chooses hafted weapons.
+	if ((race_class_flags1() & PR1_HACK_WEAPON) && !p_ptr->class_extra[0]) {
+		previous_char.class_extra = 21;
+		hdl_feed("y\r\r\x1b");
+		player_birth();
+	}
 	// The creation sets the options anew: the messages go by without a
 	// key, or a "-more-" would take the first key given to a command, and
 	// the stairs are taken without a question.

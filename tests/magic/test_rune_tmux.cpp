@@ -20,12 +20,14 @@ TEST_F(RuneTmux, TheMagicKeyOpensTheRuneMenu)
 	keys("m");
 	std::string s = wait_for(UTF8("[C]作成"));
 	ASSERT_NE(s.find(UTF8("ルーン呪文:[C]作成, [D]削除, [A]詠唱, [I]直接詠唱、[R]ルーン石を使用")), std::string::npos) << s;
-	// A key of no command asks again; casting directly wants a rune.
+	// A key of no command asks again; casting directly asks for a rune of
+	// the pack (the kit's element rune), and Escape gives up.
 	keys("z");
 	EXPECT_NE(screen().find(UTF8("[C]作成")), std::string::npos);
 	keys("I");
-	s = wait_for(UTF8("使えるルーンがない。"));
-	EXPECT_NE(s.find(UTF8("使えるルーンがない。")), std::string::npos) << s;
+	s = wait_for(UTF8("どのルーンを使いますか"));
+	EXPECT_NE(s.find(UTF8("どのルーンを使いますか")), std::string::npos) << s;
+	keys("Escape");
 	settle();
 	keys("m");
 	keys("A");

@@ -105,7 +105,7 @@ TEST_F(FairStart, EveryKitFitsTheFirstHour)
 }
 
 // How a new character of a class fights on its first level (one or more).
-enum first_fight { MELEE = 1, LAUNCHER = 2, MARTIAL_ARTS = 4 };
+enum first_fight { MELEE = 1, LAUNCHER = 2, MARTIAL_ARTS = 4, RUNES = 8 };
 
 struct kit_row {
 	cptr title;
@@ -116,7 +116,7 @@ const kit_row kit_rows[] = {
 	{ "Warrior", MELEE }, { "Mage", MELEE }, { "Priest", MELEE }, { "Thief", MELEE }, { "Ranger", MELEE | LAUNCHER },
 	{ "Paladin", MELEE }, { "Illusionist", MELEE }, { "Mentalist", MELEE }, { "Unbeliever", MELEE },
 	{ "Blademaster", MELEE }, { "Alchemist", MELEE }, { "Mimic", MELEE }, { "Forcemage", MELEE },
-	{ "Runecarver", MELEE }, { "Archer", MELEE | LAUNCHER }, { "Possessor", MELEE }, { "Merchant", MELEE },
+	{ "Runecarver", MELEE | RUNES }, { "Archer", MELEE | LAUNCHER }, { "Possessor", MELEE }, { "Merchant", MELEE },
 	{ "Summoner", MELEE }, { "Beastmaster", MELEE }, { "Necromancer", MELEE }, { "Bard", MELEE },
 	{ "Symbiont", MELEE }, { "Daemonologist", MELEE }, { "Druid", MELEE | LAUNCHER }, { "Monk", MARTIAL_ARTS },
 	{ "Chaosbound", MELEE }, { "Weaponmaster", MELEE },
@@ -128,8 +128,8 @@ using FairKit = BirthWorldMore;
 
 // Every class wears a body armour from its kit at no cost to its casting or
 // its martial arts, and can strike at level 1 the way its row gives: a
-// weapon it wields well, a launcher with shots or arrows for it, or bare
-// hands.
+// weapon it wields well, a launcher with shots or arrows for it, runes to
+// cast with, or bare hands.
 TEST_F(FairKit, EveryClassStartsArmouredAndArmed)
 {
 	int rows = 0;
@@ -143,14 +143,6 @@ TEST_F(FairKit, EveryClassStartsArmouredAndArmed)
 		ASSERT_NE(row, nullptr) << "a class without its row";
 		rows++;
 		ASSERT_TRUE(careful::make_character(c, 11));
-		// The quick start keeps the weapon kind a weapon master chose: the
-		// class changed under it had none, so it chooses hafted weapons.
-		if ((race_class_flags1() & PR1_HACK_WEAPON) && !p_ptr->class_extra[0]) {
-			previous_char.class_extra = 21;
-			hdl_feed("y\r\r\x1b");
-			player_birth();
-			ASSERT_EQ(p_ptr->pclass, c);
-		}
 		careful::wield_kit();
 		p_ptr->update |= PU_BONUS | PU_MANA;
 		handle_stuff();
@@ -172,6 +164,15 @@ TEST_F(FairKit, EveryClassStartsArmouredAndArmed)
 			int ammo = careful::ammunition();
 			EXPECT_GE(ammo, 0);
 			EXPECT_GE(ammo >= 0 ? inventory[ammo].number : 0, 10);
+		}
+		if (row->fight & RUNES) {
+			// A rune of an element and a rune of a shape: a spell to cast.
+			bool element = false, shape = false;
+			for (int i = 0; i < INVEN_PACK; i++) {
+				element |= inventory[i].tval == TV_RUNE1 && inventory[i].sval > 0;
+				shape |= inventory[i].tval == TV_RUNE2 && inventory[i].sval != 255;
+			}
+			EXPECT_TRUE(element && shape) << "runes to cast with";
 		}
 		if (row->fight & MARTIAL_ARTS) {
 			EXPECT_FALSE(weapon->k_idx);
