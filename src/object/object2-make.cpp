@@ -845,22 +845,26 @@ bool kind_is_good(int k_idx)
 // the legal table stands: a good object swaps one for the other, and the
 // good ones are those of the legal table that are good, so that a good
 // object asks no kind again (nor rolls the theme for it a second time).
-static std::vector<byte> legal_allowed, good_allowed;
+struct theme_tables {
+	std::vector<byte> legal, good;
+	bool good_valid = FALSE;
+	// The rows where the two differ (the legal kinds that are not good).
+	std::vector<int> drops;
+	// The names the kind table gave the two (0 before the first copy).
+	u32b legal_name = 0, good_name = 0;
+};
+// The current theme's.
+static theme_tables cur;
 static const alloc_row *kinds_table;
 static int kinds_size = -1;
-static bool good_allowed_valid;
-// The rows where the two differ (the legal kinds that are not good).
-static std::vector<int> good_drops;
-// The names the kind table gave the two (0 before the first copy).
-static u32b legal_name, good_name;
 // The table holds the legal chances under the good name: the draw keeps
 // the good sums, and the good object's one draw reads only those.
 static bool good_by_name;
 
-static void copy_allowed(const std::vector<byte> &from, u32b *name)
+// The table's chances were just written: under the name they had before,
+// whose sums the draw may still keep, or under a new one.
+static void name_allowed(u32b *name)
 {
-	for (int i = 0; i < alloc_kind_size; i++) alloc_kind_table[i].prob_allowed = from[(size_t)i];
-	good_by_name = FALSE;
 	if (*name) {
 		alloc_kind_back(*name);
 		return;
@@ -869,22 +873,24 @@ static void copy_allowed(const std::vector<byte> &from, u32b *name)
 	*name = alloc_kind_serial;
 }
 
+static void copy_allowed(const std::vector<byte> &from, u32b *name)
+{
+	for (int i = 0; i < alloc_kind_size; i++) alloc_kind_table[i].prob_allowed = from[(size_t)i];
+	good_by_name = FALSE;
+	name_allowed(name);
+}
+
 // Puts the legal or the good chances in the table (to, named *to_name);
 // when it holds the other of the two (named other), only the rows where
 // they differ are written.
 static void swap_allowed(const std::vector<byte> &to, u32b *to_name, u32b other)
 {
-	if (!good_allowed_valid || !other || alloc_kind_serial != other) {
+	if (!cur.good_valid || !other || alloc_kind_serial != other) {
 		copy_allowed(to, to_name);
 		return;
 	}
-	for (int i : good_drops) alloc_kind_table[i].prob_allowed = to[(size_t)i];
-	if (*to_name) {
-		alloc_kind_back(*to_name);
-		return;
-	}
-	alloc_kind_changed();
-	*to_name = alloc_kind_serial;
+	for (int i : cur.drops) alloc_kind_table[i].prob_allowed = to[(size_t)i];
+	name_allowed(to_name);
 }
 
 static void save_allowed(std::vector<byte> &to)
@@ -905,10 +911,8 @@ static bool kinds_saved(void)
 
 static struct kept_theme {
 	obj_theme theme;
-	std::vector<byte> legal, good;
-	std::vector<int> drops;
-	u32b legal_name, good_name;
-	bool good_valid, used;
+	theme_tables tables;
+	bool used;
 } themes_kept[THEMES_KEPT];
 static int themes_next;
 
@@ -936,24 +940,24 @@ static void build_legal_kinds(void)
 	get_obj_num_hook = kind_is_legal;
 	get_obj_num_prep();
 	good_by_name = FALSE;
-	legal_name = alloc_kind_serial;
+	cur.legal_name = alloc_kind_serial;
 	alloc_kind_table_valid = TRUE;
 	kinds_table = alloc_kind_table;
 	kinds_size = alloc_kind_size;
-	save_allowed(legal_allowed);
-	good_allowed_valid = FALSE;
+	save_allowed(cur.legal);
+	cur.good_valid = FALSE;
 }
 
 // The table of every legal kind, made anew when it is no longer valid.
 static void use_legal_kinds(void)
 {
 	if (kinds_saved()) {
-		if (good_by_name && alloc_kind_serial == good_name) {
+		if (good_by_name && alloc_kind_serial == cur.good_name) {
 			good_by_name = FALSE;
-			alloc_kind_back(legal_name);
+			alloc_kind_back(cur.legal_name);
 		} else {
 			good_by_name = FALSE;
-			swap_allowed(legal_allowed, &legal_name, good_name);
+			swap_allowed(cur.legal, &cur.legal_name, cur.good_name);
 		}
 		get_obj_num_hook = kind_is_legal;
 		return;
@@ -967,7 +971,7 @@ static void use_legal_kinds(void)
 static void use_good_kinds(void)
 {
 	if (!kinds_saved()) use_legal_kinds();
-	if (!good_allowed_valid) {
+	if (!cur.good_valid) {
 		// The rows of kinds that are not good, asked once while the
 		// tables stand.
 		static std::vector<int> rows_not_good;
@@ -982,21 +986,21 @@ static void use_good_kinds(void)
 			rows_table = alloc_kind_table;
 			rows_size = alloc_kind_size;
 		}
-		good_allowed = legal_allowed;
-		good_drops.clear();
+		cur.good = cur.legal;
+		cur.drops.clear();
 		for (int i : rows_not_good) {
-			if (!good_allowed[(size_t)i]) continue;
-			good_allowed[(size_t)i] = 0;
-			good_drops.push_back(i);
+			if (!cur.good[(size_t)i]) continue;
+			cur.good[(size_t)i] = 0;
+			cur.drops.push_back(i);
 		}
-		good_allowed_valid = TRUE;
-		good_name = 0;
+		cur.good_valid = TRUE;
+		cur.good_name = 0;
 	}
-	if (good_name && legal_name && alloc_kind_serial == legal_name && alloc_kind_sums_kept(good_name)) {
-		alloc_kind_back(good_name);
+	if (cur.good_name && cur.legal_name && alloc_kind_serial == cur.legal_name && alloc_kind_sums_kept(cur.good_name)) {
+		alloc_kind_back(cur.good_name);
 		good_by_name = TRUE;
 	} else {
-		swap_allowed(good_allowed, &good_name, legal_name);
+		swap_allowed(cur.good, &cur.good_name, cur.legal_name);
 	}
 	get_obj_num_hook = kind_is_good;
 }
@@ -1016,12 +1020,7 @@ static void switch_theme(obj_theme theme)
 		themes_next = (themes_next + 1) % THEMES_KEPT;
 	}
 	k->theme = match_theme;
-	k->legal = legal_allowed;
-	k->good = good_allowed;
-	k->drops = good_drops;
-	k->legal_name = legal_name;
-	k->good_name = good_name;
-	k->good_valid = good_allowed_valid;
+	k->tables = cur;
 	k->used = TRUE;
 
 	init_match_theme(theme);
@@ -1030,13 +1029,8 @@ static void switch_theme(obj_theme theme)
 		build_legal_kinds();
 		return;
 	}
-	legal_allowed = k->legal;
-	good_allowed = k->good;
-	good_drops = k->drops;
-	legal_name = k->legal_name;
-	good_name = k->good_name;
-	good_allowed_valid = k->good_valid;
-	copy_allowed(legal_allowed, &legal_name);
+	cur = k->tables;
+	copy_allowed(cur.legal, &cur.legal_name);
 	get_obj_num_hook = kind_is_legal;
 }
 
