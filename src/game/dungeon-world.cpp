@@ -467,6 +467,10 @@ void light_fades(object_type *o_ptr)
 	} else if (o_ptr->timeout < 100) {
 		if (disturb_minor) disturb(0, 0);
 		cmsg_print(TERM_YELLOW, "明かりが微かになってきている。");
+		// The overland is walked only with light to spare: say why the
+		// journey stops here.
+		if (p_ptr->old_wild_mode && p_ptr->wild_mode && !dun_level)
+			msg_print("明かりが尽きかけているので、広域マップの旅を中断した。");
 		drop_from_wild();
 	}
 }
