@@ -456,14 +456,6 @@ static void magic_globe_of_invulnerability(spell_ctx &c)
 	(void)set_invuln(p_ptr->invuln + randint(8) + d);
 }
 
-// A blank page is no spell of the realm.
-static void magic_blank(spell_ctx &c)
-{
-	if (c.info) return;
-	msg_format(magic_realm.unknown, c.spell);
-	msg_print(nullptr);
-}
-
 // clang-format off
 static const spell_row magic_spells[64] = {
 	{ 0, "Magic Missile", "マジック・ミサイル",
@@ -702,11 +694,11 @@ static const spell_row magic_spells[64] = {
 	  "Makes you rarely damage from any source..",
 	  "あらゆるダメージから術者を守ります。",
 	  7, 45, 70, 75, 250, magic_globe_of_invulnerability },
-	{ 59, "(blank)", "(白紙)", "", "", SPELL_NO_BOOK, 99, 0, 0, 0, magic_blank },
-	{ 60, "(blank)", "(白紙)", "", "", SPELL_NO_BOOK, 99, 0, 0, 0, magic_blank },
-	{ 61, "(blank)", "(白紙)", "", "", SPELL_NO_BOOK, 99, 0, 0, 0, magic_blank },
-	{ 62, "(blank)", "(白紙)", "", "", SPELL_NO_BOOK, 99, 0, 0, 0, magic_blank },
-	{ 63, "(blank)", "(白紙)", "", "", SPELL_NO_BOOK, 99, 0, 0, 0, magic_blank },
+	{ 59, "(blank)", "(白紙)", "", "", SPELL_NO_BOOK, 99, 0, 0, 0, spell_not_in_realm },
+	{ 60, "(blank)", "(白紙)", "", "", SPELL_NO_BOOK, 99, 0, 0, 0, spell_not_in_realm },
+	{ 61, "(blank)", "(白紙)", "", "", SPELL_NO_BOOK, 99, 0, 0, 0, spell_not_in_realm },
+	{ 62, "(blank)", "(白紙)", "", "", SPELL_NO_BOOK, 99, 0, 0, 0, spell_not_in_realm },
+	{ 63, "(blank)", "(白紙)", "", "", SPELL_NO_BOOK, 99, 0, 0, 0, spell_not_in_realm },
 };
 // clang-format on
 

@@ -429,14 +429,6 @@ static void prayer_alter_reality(spell_ctx &c)
 	alter_reality();
 }
 
-// A blank page is no spell of the realm.
-static void prayer_blank(spell_ctx &c)
-{
-	if (c.info) return;
-	msg_format(prayer_realm.unknown, c.spell);
-	msg_print(nullptr);
-}
-
 // clang-format off
 static const spell_row prayer_spells[63] = {
 	{ 0, "Detect Evil", "邪悪存在感知",
@@ -671,11 +663,11 @@ static const spell_row prayer_spells[63] = {
 	  "Leaves this level for a newly made one.",
 	  "今いる階を離れ、新しく作られた階へ移る。",
 	  4, 40, 60, 75, 250, prayer_alter_reality },
-	{ 58, "(blank)", "(空白)", "", "", SPELL_NO_BOOK, 99, 0, 0, 0, prayer_blank },
-	{ 59, "(blank)", "(空白)", "", "", SPELL_NO_BOOK, 99, 0, 0, 0, prayer_blank },
-	{ 60, "(blank)", "(空白)", "", "", SPELL_NO_BOOK, 99, 0, 0, 0, prayer_blank },
-	{ 61, "(blank)", "(空白)", "", "", SPELL_NO_BOOK, 99, 0, 0, 0, prayer_blank },
-	{ 62, "(blank)", "(空白)", "", "", SPELL_NO_BOOK, 99, 0, 0, 0, prayer_blank },
+	{ 58, "(blank)", "(空白)", "", "", SPELL_NO_BOOK, 99, 0, 0, 0, spell_not_in_realm },
+	{ 59, "(blank)", "(空白)", "", "", SPELL_NO_BOOK, 99, 0, 0, 0, spell_not_in_realm },
+	{ 60, "(blank)", "(空白)", "", "", SPELL_NO_BOOK, 99, 0, 0, 0, spell_not_in_realm },
+	{ 61, "(blank)", "(空白)", "", "", SPELL_NO_BOOK, 99, 0, 0, 0, spell_not_in_realm },
+	{ 62, "(blank)", "(空白)", "", "", SPELL_NO_BOOK, 99, 0, 0, 0, spell_not_in_realm },
 };
 // clang-format on
 

@@ -74,6 +74,9 @@ const spell_row *spell_row_find(int realm, int spell);
 // number the realm lacks shows the realm's message and flushes the message
 // line. In info mode only the information text is written.
 void run_spell_row(int realm, int spell, byte level);
+// The body of a number the realm does not define (a blank page, or past
+// its last row): the realm's message, or nothing for a realm without one.
+void spell_not_in_realm(spell_ctx &c);
 
 // Info mode (the spell lists, the object recall and the spoilers set it).
 #define SPELL_TXT_LEN 80

@@ -184,7 +184,7 @@ static void symbiotic_enemy_powers(spell_ctx &c)
 }
 
 // A number no book of the realm can teach.
-#define SYMBIOTIC_ILLEGIBLE(n, book) { n, "", "", "", "", book, 99, 0, 0, 0, nullptr }
+#define SYMBIOTIC_ILLEGIBLE(n, book) { n, "", "", "", "", book, 99, 0, 0, 0, spell_not_in_realm }
 
 // clang-format off
 static const spell_row symbiotic_spells[32] = {

@@ -506,7 +506,9 @@ void store_examine(void)
 	char name[NAME_LEN];
 	object_desc(name, o_ptr, TRUE, 3);
 	msg_format("%sを調べている...", name);
-	if (!identify_fully_aux(o_ptr, NULL)) msg_print("特に変わったところはないようだ。");
+	// A book the character reads shows its spells, as browsing does.
+	if (book_realm(o_ptr) && check_book_realm(o_ptr->tval)) do_cmd_browse_aux(o_ptr);
+	else if (!identify_fully_aux(o_ptr, NULL)) msg_print("特に変わったところはないようだ。");
 }
 
 // The ordered object arrives in the black market once paid for.
@@ -594,6 +596,7 @@ bool store_process_command(void)
 	case '"': do_cmd_pref(); break;
 	case '%': do_cmd_visuals(); break;
 	case '&': do_cmd_colors(); break;
+	case '(': do_cmd_load_screen(); break;
 	case ')': do_cmd_save_screen(); break;
 	case '/': do_cmd_query_symbol(); break;
 	case ':': do_cmd_note(); break;

@@ -327,4 +327,50 @@ TEST_F(BookCast, TheMagicKeysLeadToTheBookCommands)
 	}
 }
 
+// A number a realm does not define answers with the realm's own message
+// and does nothing else; a number it defines without an effect (and every
+// number of a realm without the message) answers nothing.
+TEST_F(BookTest, EveryRealmAnswersANumberItDoesNotDefine)
+{
+	struct {
+		int realm;
+		std::vector<int> unknown, silent;
+	} cases[] = {
+		{ REALM_VALARIN, { 64 }, {} },
+		{ REALM_MAGERY, { 64 }, {} },
+		{ REALM_SHADOW, { 64 }, {} },
+		{ REALM_CHAOS, { 32 }, {} },
+		{ REALM_NETHER, { 64 }, {} },
+		{ REALM_CRUSADE, { 32 }, {} },
+		{ REALM_SIGALDRY, { 32 }, {} },
+		{ REALM_SYMBIOTIC, { 7, 8, 9, 10, 11, 12, 13, 14, 15, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32 }, {} },
+		{ REALM_MUSIC, { 32 }, {} },
+		{ REALM_MAGIC, { 59, 60, 61, 62, 63, 64 }, {} },
+		{ REALM_PRAYER, { 58, 59, 60, 61, 62, 63 }, {} },
+		{ REALM_ILLUSION, {}, { 64 } },
+		{ REALM_TRIBAL, { 32 }, { 31 } },
+		{ REALM_DRUID, { 40 }, {} },
+		{ REALM_DAEMON, { 32 }, { 16 } },
+		{ REALM_SPIRIT, { 32 }, {} },
+	};
+	for (auto &k : cases) {
+		const realm_spells *r = realm_spell_table[k.realm];
+		ASSERT_NE(r, nullptr);
+		for (int n : k.unknown) {
+			reset_messages();
+			cast_spell(k.realm, n, 10);
+			EXPECT_EQ(messages(), std::vector<std::string>{ format(r->unknown, n) }) << "realm " << k.realm << " spell " << n;
+			// The info mode of a spell list shows nothing for it.
+			char info[SPELL_TXT_LEN];
+			spell_info(info, n, k.realm, 0);
+			EXPECT_STREQ(info, "") << "realm " << k.realm << " spell " << n;
+		}
+		for (int n : k.silent) {
+			reset_messages();
+			cast_spell(k.realm, n, 10);
+			EXPECT_TRUE(messages().empty()) << "realm " << k.realm << " spell " << n;
+		}
+	}
+}
+
 } // namespace

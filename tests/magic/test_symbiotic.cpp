@@ -4,6 +4,7 @@
 #include "realm_cast_fixture.h"
 
 #include "core/defines.h"
+#include "core/z-form.h"
 #include "core/z-rand.h"
 #include "object/object2.h"
 
@@ -144,25 +145,24 @@ TEST_F(Symbiotic, TheSummonsCallOnlyRacesThatNeverMove)
 	}
 }
 
-TEST_F(Symbiotic, IllegibleNumbersCastNothingAndShowNothing)
+TEST_F(Symbiotic, IllegibleNumbersCastNothingAndSayTheyAreUnknown)
 {
 	int most = carry(1);
 	(void)most;
-	for (int spell : { 7, 8, 15, 22, 31 }) {
-		const spell_row *row = spell_row_find(REALM_SYMBIOTIC, spell);
-		ASSERT_NE(row, nullptr);
-		EXPECT_EQ(row->level, 99);
-		EXPECT_STREQ(row->name, "");
-		EXPECT_STREQ(row->jname, "");
-		EXPECT_EQ(row->cast, nullptr);
+	for (int spell : { 7, 8, 15, 22, 31, 32 }) {
+		if (spell < 32) {
+			const spell_row *row = spell_row_find(REALM_SYMBIOTIC, spell);
+			ASSERT_NE(row, nullptr);
+			EXPECT_EQ(row->level, 99);
+			EXPECT_STREQ(row->name, "");
+			EXPECT_STREQ(row->jname, "");
+		}
 		EXPECT_EQ(info(REALM_SYMBIOTIC, spell, 50, 10), "");
 		reset_messages();
 		cast_symbiotic_spell(spell, 10);
-		EXPECT_TRUE(messages().empty()) << "spell " << spell;
+		EXPECT_EQ(messages(), std::vector<std::string>{ format("あなたは不明な共生の呪文 %d を唱えた。", spell) }) << "spell " << spell;
 		EXPECT_EQ(inventory[INVEN_CARRY].pval2, 1);
 	}
-	cast_symbiotic_spell(32, 0);
-	EXPECT_TRUE(said("あなたは不明な共生の呪文 32 を唱えた。"));
 }
 
 // Vampiric healing heals the symbiote by what it drained, and with the
