@@ -48,7 +48,7 @@ static void option_screen_draw(const option_screen &s, int k)
 {
 	for (int i = 0; i < s.n; i++) {
 		const option_row *o = s.rows[i];
-		c_prt(i == k ? TERM_L_BLUE : TERM_WHITE, format("%-48s: %s  (%s)", o->desc, *o->var ? "Yes" : "No ", o->key),
+		c_prt(i == k ? TERM_L_BLUE : TERM_WHITE, format("%-48s: %s  (%s)", o->desc, *o->var ? "はい  " : "いいえ", o->key),
 		    i + 2, 0);
 	}
 }

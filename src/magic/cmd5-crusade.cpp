@@ -220,7 +220,7 @@ static void crusade_true_strike(spell_ctx &c)
 static void crusade_deadly_blow(spell_ctx &c)
 {
 	int blows = spell_dice(c, c.L / 15 + 1, 1);
-	if (spell_info_text(c, " %ld blows", (long)blows)) return;
+	if (spell_info_text(c, " 回数:%ld", (long)blows)) return;
 	// A count of blows, set rather than added to.
 	(void)set_tim_deadly(blows);
 }

@@ -330,7 +330,7 @@ void do_poly_self(void)
 		if (Rand_div(6) == 0) {
 			msg_print("現在の姿で生きていくのは困難なようだ！");
 			int dice = 1 + Rand_div(10);
-			take_hit(damroll(dice, p_ptr->lev), "致命的なcorruption");
+			take_hit(damroll(dice, p_ptr->lev), "致命的な変異");
 			power -= 10;
 		}
 	}

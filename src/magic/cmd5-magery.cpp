@@ -429,7 +429,7 @@ static void magery_pyrrhic_blast(spell_ctx &c)
 	long d = spell_dam(c, 600, 2);
 	if (spell_info_text(c, " 損傷:%ld", d)) return;
 	fire_ball(GF_MANA, 0, (int)d, spell_dice(c, 3, 1));
-	take_hit(200, "the heat of a Pyrrhic Blast");
+	take_hit(200, "捨て身の爆発の熱");
 }
 
 static void magery_word_of_destruction(spell_ctx &c)

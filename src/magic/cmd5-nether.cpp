@@ -455,7 +455,7 @@ static void nether_blood_curse(spell_ctx &c)
 	int dir;
 	if (!get_aim_dir(&dir)) return;
 	(void)fire_ball(GF_MISSILE, dir, v, 0);
-	take_hit(v, "casting a Blood Curse");
+	take_hit(v, "血の呪いの詠唱");
 }
 
 static void nether_wraithworld(spell_ctx &c)

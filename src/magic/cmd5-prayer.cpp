@@ -509,7 +509,7 @@ static const spell_row prayer_spells[63] = {
 	  2, 9, 6, 38, 4, prayer_neutralize_poison },
 	{ 17, "Orb of Draining", "吸収のオーブ",
 	  "A devastating orb which smites evil, destroys cursed objects, but may still hurt any who opposes the caster.",
-	  "A devastating orb which smites evil, destroys cursed objects, but may still hurt any who opposes the caster.",
+	  "邪悪を打ち据え、呪われたアイテムを破壊する強力な球。術者に敵対する者なら誰でも傷つけうる。",
 	  2, 9, 7, 38, 4, prayer_orb_of_draining },
 	{ 18, "Cure Critical Wounds", "致命傷の治癒",
 	  "Heals a lot of damage and closes every cut.",

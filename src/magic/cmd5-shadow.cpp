@@ -226,7 +226,7 @@ static void shadow_steal_shadow(spell_ctx &c)
 	long d = spell_dam(c, c.L + 60, 5);
 	if (spell_info_text(c, " 損傷:%ld", d)) return;
 	dispel_monsters((int)d);
-	take_hit(60, "the stealing of your shadow");
+	take_hit(60, "影盗みの代償");
 }
 
 static void shadow_storm_in_shadows(spell_ctx &c)

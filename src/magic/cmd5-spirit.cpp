@@ -50,7 +50,7 @@ static void spirit_teleport_level(spell_ctx &c)
 // comes after 4 to 8 turns of its counter.
 static void spirit_fast_recall(spell_ctx &c)
 {
-	if (spell_info_text(c, " wait 4+d%ld", (long)(c.P < 6 ? 6 - c.P : 0))) return;
+	if (spell_info_text(c, " 遅延:4+d%ld", (long)(c.P < 6 ? 6 - c.P : 0))) return;
 	if (!p_ptr->word_recall) {
 		p_ptr->word_recall = (s16b)(4 + Rand_div(5));
 		msg_print("回りの大気が張りつめてきた...");
@@ -70,7 +70,7 @@ static void spirit_probability_travel(spell_ctx &c)
 static void spirit_energize(spell_ctx &c)
 {
 	int d = spell_dur(c, 200, 20);
-	if (spell_info_text(c, " energy %ld", (long)d)) return;
+	if (spell_info_text(c, " 行動力:%ld", (long)d)) return;
 	s32b cost = realm_info[REALM_SPIRIT][c.spell].mana;
 	if (p_ptr->csp > cost) p_ptr->csp = cost;
 	p_ptr->redraw |= PR_MANA;

@@ -60,8 +60,8 @@ TEST_F(Options, APageShowsItsRowsWithTheCurrentOneInBlue)
 	keys("2\033");
 	do_cmd_options_aux(1, "インターフェイス・オプション", FALSE);
 	EXPECT_EQ(at(0, 0), "インターフェイス・オプション ( リターンで次へ, y/n でセット, ESC で決定 )");
-	EXPECT_EQ(at(0, 2), format("%-48s: No   (rogue_like_commands)", "ローグ風キー配置を使用する"));
-	EXPECT_EQ(at(0, 3), format("%-48s: Yes  (quick_messages)", "クイック・メッセージを使用する"));
+	EXPECT_EQ(at(0, 2), format("%-48s: いいえ  (rogue_like_commands)", "ローグ風キー配置を使用する"));
+	EXPECT_EQ(at(0, 3), format("%-48s: はい    (quick_messages)", "クイック・メッセージを使用する"));
 	// After "2" the second row is the current one.
 	EXPECT_EQ(hdl_shown_attr(0, 0, 3) & 0x0F, TERM_L_BLUE);
 	EXPECT_EQ(hdl_shown_attr(0, 0, 2) & 0x0F, TERM_WHITE);

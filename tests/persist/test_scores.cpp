@@ -258,7 +258,7 @@ TEST_F(Scores, HallsOfFameListTheMatchingRecords)
 	highscore_close();
 	keys(" ");
 	show_highclass(1);
-	EXPECT_NE(wait_row(0, 5).find("Busts of Greatest Kings"), std::string::npos);
+	EXPECT_NE(wait_row(0, 5).find("偉大なる王たちの胸像"), std::string::npos);
 	EXPECT_NE(wait_row(0, 7).find("King"), std::string::npos);
 	EXPECT_EQ(wait_row(0, 8).find("Small"), std::string::npos);
 	EXPECT_EQ(highscore_fd, -1);
