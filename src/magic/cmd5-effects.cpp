@@ -139,7 +139,7 @@ void call_the_(void)
 		return;
 	}
 
-	msg_format("あなたは%sを壁に近すぎる場所で唱えてしまった！", (cp_ptr && cp_ptr->spell_book == TV_VALARIN_BOOK) ? "祈り" : "呪文");
+	msg_format("あなたは%sを壁に近すぎる場所で唱えてしまった！", class_spell_noun());
 	msg_print("大きな爆発音があった！");
 	if (!is_quest(dun_level) && dun_level) {
 		destroy_area(py, px, 20 + p_ptr->lev, TRUE);

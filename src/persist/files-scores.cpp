@@ -228,7 +228,7 @@ void display_scores_aux(int from, int to, int note, const high_score *score)
 
 	for (int k = from; k < count; k += 5) {
 		Term_clear();
-		put_str("              Kestrune: 勇者の殿堂", 0, 0);
+		put_str("              ケストルーン: 勇者の殿堂", 0, 0);
 		if (k > 0) put_str(format("( %d 位以下 )", k + 1), 0, 40);
 
 		for (int j = 0, place = k; j < 5 && place < count; j++, place++) {

@@ -31,7 +31,7 @@ TEST_F(Options, TheMenuFirstPage)
 	ASSERT_EQ(waits(), 1u);
 	EXPECT_EQ(at(0, 2), "[ オプションの設定 ]");
 	EXPECT_EQ(at(0, 4), "     (1) インターフェイス オプション");
-	EXPECT_EQ(at(0, 8), "     (P/5)   Kestrune     オプション");
+	EXPECT_EQ(at(0, 8), "     (P/5)   ケストルーン オプション");
 	EXPECT_EQ(at(0, 9), "     (6)       初期       オプション(参照のみ)");
 	EXPECT_EQ(at(0, 17), "     (C)       詐欺       オプション");
 	EXPECT_EQ(at(0, 19), "     (U) オプション/自動破壊設定を保存");
