@@ -176,7 +176,7 @@ namespace {
 bool art_menu_key(int *page, int *power, int count, bool *accepted)
 {
 	char prompt[80];
-	strnfmt(prompt, sizeof(prompt), "(Flags %c-%c, +/-=次/前のページ) どのフラグを追加/削除しますか? ", 'a',
+	strnfmt(prompt, sizeof(prompt), "(フラグ %c-%c, +/-=次/前のページ) どのフラグを追加/削除しますか? ", 'a',
 	    count <= 26 ? count + 96 : count + 21);
 	// Wrong keys only ring the bell; the bound guards a key source that
 	// never stops giving them.

@@ -291,7 +291,7 @@ static void tribal_dispel_evil(spell_ctx &c)
 // grow with the unlimited power (a ball's radius stops at 16).
 static void tribal_mystic_forces(spell_ctx &c)
 {
-	if (spell_info_text(c, " 損傷:a lot")) return;
+	if (spell_info_text(c, " 損傷:多大")) return;
 	(void)fire_ball(GF_ELEC, DIR_CASTER, wide_roll(100, c.P + 10), c.P + 10);
 	int dir;
 	if (!get_aim_dir(&dir)) return;

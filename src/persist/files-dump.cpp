@@ -179,7 +179,7 @@ static void dump_item(FILE *fff, object_type *o_ptr, char label, bool full)
 static void dump_belongings(FILE *fff, bool full)
 {
 	if (p_ptr->muta1 || p_ptr->muta2 || p_ptr->muta3) {
-		std::fprintf(fff, "\n\n  [Corruptions]\n\n");
+		std::fprintf(fff, "\n\n  [突然変異]\n\n");
 		dump_corruptions(fff);
 	}
 	bool fated = FALSE;

@@ -10,6 +10,7 @@
 #include "platform/headless/main-hdl.h"
 
 #include "../support/full_disk.h"
+#include "../support/english_words.h"
 
 #include <algorithm>
 
@@ -273,6 +274,13 @@ TEST_F(EndOfGame, TheDumpHoldsTheCharacterAndAsksBeforeOverwriting)
 	EXPECT_NE(dump.find("\n 2体の仲間が殺されました。"), std::string::npos);
 	// In its own body the character's body is its race's.
 	EXPECT_EQ(dump.find("あなたの肉体はです。"), std::string::npos);
+
+	// In the Japanese game nothing is in English but the fixture's own
+	// names and history.
+	english_object = english_monster = english_others = FALSE;
+	ASSERT_EQ(file_character("dump-ja.txt", FALSE), 0);
+	std::string ja = slurp(at(DURNVEL_DIR_USER, "dump-ja.txt"));
+	EXPECT_EQ(joined(english_words(ja, { "Tester", "line", "life" })), "");
 	if (!p_ptr->body_monster) {
 		EXPECT_NE(dump.find(std::string("\n あなたの肉体は") + get_player_race_name(p_ptr->prace, p_ptr->pracem) + "です。"), std::string::npos);
 	}

@@ -11,6 +11,7 @@
 #include "game/dungeon.h"
 #include "magic/tables.h"
 #include "player/birth.h"
+#include "support/english_words.h"
 
 namespace {
 
@@ -349,6 +350,19 @@ TEST_F(Sheet, TheFlagGridsShowEverySlotOfTheBody)
 }
 
 // Every flag label of the grids is written in Japanese, as the rest of the sheet.
+// Every page of the sheet in the Japanese game: no English word but the
+// fixture's own names and history, and the flag grids' row of slot letters.
+TEST_F(Sheet, EveryPageInJapaneseHoldsNoEnglish)
+{
+	const std::set<std::string> own = { "Tavi", "You", "are", "the", "son", "farmer", "have", "brown", "eyes", "adefkmnopsuxz" };
+	p_ptr->muta1 = 1; // the corruptions' page too
+	for (int mode = 0; mode <= 7; mode++) {
+		Term_clear();
+		display_player(mode);
+		for (const std::string &line : screen()) EXPECT_EQ(joined(english_words(line, own)), "") << "mode " << mode << ": " << line;
+	}
+}
+
 TEST_F(Sheet, EveryFlagLabelIsJapanese)
 {
 	for (int i = 0; i < 160; i++) {
