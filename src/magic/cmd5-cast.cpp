@@ -208,7 +208,7 @@ void do_cmd_cast(void)
 
 	const realm_spell_stats *s_ptr = &realm_info[realm][spell];
 	if (s_ptr->mana > p_ptr->csp) {
-		msg_format("その%sを%sのに十分な魔力がない。", noun, verb);
+		msg_format("その%sを%sのに十分なマジックポイントがない。", noun, verb);
 		if (!get_check("それでも挑戦しますか? ")) return;
 	}
 

@@ -449,7 +449,7 @@ static const spell_row prayer_spells[63] = {
 	  0, 1, 2, 15, 4, prayer_cure_light_wounds },
 	{ 2, "Bless", "祝福",
 	  "Blesses you for a while, improving your armour class and to-hit.",
-	  "一定時間、祝福を受けて防御力と命中率が上がる。",
+	  "一定時間、祝福を受けて AC と命中率が上がる。",
 	  0, 1, 2, 20, 4, prayer_bless_spell },
 	{ 3, "Remove Fear", "恐怖除去",
 	  "Removes your fear.",

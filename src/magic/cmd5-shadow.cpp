@@ -677,7 +677,7 @@ static const spell_row shadow_spells[64] = {
 	  1, 12, 18, 38, 19, shadow_immaterial_beings },
 	{ 12, "Shadow Enlightenment", "影の啓蒙",
 	  "Identifies an item.",
-	  "アイテムを識別する。",
+	  "アイテムを鑑定する。",
 	  1, 14, 23, 39, 24, shadow_enlightenment },
 	{ 13, "Dissolve Matter", "物質溶解",
 	  "Dissolves a target with a pinpoint burst of force.",

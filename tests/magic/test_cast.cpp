@@ -145,10 +145,10 @@ TEST_F(BookCast, EachRealmCallsItsSpellsByItsOwnWord)
 		int realm;
 		cptr prompt, short_of_mana;
 	} cases[] = {
-		{ REALM_MUSIC, "(歌 a-a, '*'で一覧, ESCで中断) どの歌を歌いますか?", "その歌を歌うのに十分な魔力がない。" },
-		{ REALM_PRAYER, "(祈り a-a, '*'で一覧, ESCで中断) どの祈りを詠唱しますか?", "その祈りを詠唱するのに十分な魔力がない。" },
-		{ REALM_VALARIN, "(祈り a-a, '*'で一覧, ESCで中断) どの祈りを詠唱しますか?", "その祈りを詠唱するのに十分な魔力がない。" },
-		{ REALM_NETHER, "(呪文 a-a, '*'で一覧, ESCで中断) どの呪文を唱えますか?", "その呪文を唱えるのに十分な魔力がない。" },
+		{ REALM_MUSIC, "(歌 a-a, '*'で一覧, ESCで中断) どの歌を歌いますか?", "その歌を歌うのに十分なマジックポイントがない。" },
+		{ REALM_PRAYER, "(祈り a-a, '*'で一覧, ESCで中断) どの祈りを詠唱しますか?", "その祈りを詠唱するのに十分なマジックポイントがない。" },
+		{ REALM_VALARIN, "(祈り a-a, '*'で一覧, ESCで中断) どの祈りを詠唱しますか?", "その祈りを詠唱するのに十分なマジックポイントがない。" },
+		{ REALM_NETHER, "(呪文 a-a, '*'で一覧, ESCで中断) どの呪文を唱えますか?", "その呪文を唱えるのに十分なマジックポイントがない。" },
 	};
 	for (const auto &c : cases) {
 		SCOPED_TRACE(c.prompt);
@@ -175,7 +175,7 @@ TEST_F(BookCast, TooLittleManaAsksAndThenFaints)
 	learn(REALM_SIGALDRY, FREE_SPELL + 1);
 	p_ptr->csp = 4;
 	run(do_cmd_cast, "abn");
-	EXPECT_TRUE(heard("その呪文を唱えるのに十分な魔力がない。"));
+	EXPECT_TRUE(heard("その呪文を唱えるのに十分なマジックポイントがない。"));
 	EXPECT_EQ(energy_use, 0);
 	EXPECT_EQ(p_ptr->csp, 4);
 
