@@ -167,7 +167,7 @@ static void cmd_movie(void)
 {
 	if (do_movies == 1) {
 		do_stop_cmovie();
-		msg_print("Cmovieの記録を停止しました。");
+		msg_print("画面の記録を停止しました。");
 	} else {
 		do_start_cmovie();
 	}

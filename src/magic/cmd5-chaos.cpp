@@ -351,7 +351,7 @@ static const spell_row chaos_spells[32] = {
 		2, 11, 7, 45, 9, chaos_polymorph_other },
 	{ 17, "Chain Lightning", "連鎖稲妻",
 		"Fires beams of lightning in every direction at once.",
-		"全方向に同時に稲妻のビームを放つ。",
+		"全方向に同時に電撃のビームを放つ。",
 		2, 15, 15, 80, 35, chaos_chain_lightning },
 	{ 18, "Arcane Binding", "金縛秘術",
 		"Binds fresh magic into a wand, staff or rod.",

@@ -220,7 +220,7 @@ static void crusade_true_strike(spell_ctx &c)
 static void crusade_deadly_blow(spell_ctx &c)
 {
 	int blows = spell_dice(c, c.L / 15 + 1, 1);
-	if (spell_info_text(c, " %ld blows", (long)blows)) return;
+	if (spell_info_text(c, " 回数:%ld", (long)blows)) return;
 	// A count of blows, set rather than added to.
 	(void)set_tim_deadly(blows);
 }
@@ -264,7 +264,7 @@ static const spell_row crusade_spells[32] = {
 		0, 1, 1, 20, 4, crusade_boldness },
 	{ 1, "Blessing", "祝福",
 		"Blesses you for a while, bettering your armour class and your aim.",
-		"一定時間、祝福を受けてアーマークラスと命中率が上がる。",
+		"一定時間、祝福を受けて AC と命中率が上がる。",
 		0, 1, 2, 25, 4, crusade_blessing },
 	{ 2, "Light Area", "赤外線視力",
 		"Lights up the room around you.",
@@ -284,7 +284,7 @@ static const spell_row crusade_spells[32] = {
 		0, 3, 2, 30, 5, crusade_invoke_fear },
 	{ 6, "Resist Fire", "耐火",
 		"Gives you resistance to fire for a while.",
-		"一定時間、炎への耐性を得る。",
+		"一定時間、火炎への耐性を得る。",
 		0, 5, 3, 30, 6, crusade_resist_fire },
 	{ 7, "Resist Cold", "耐冷",
 		"Gives you resistance to cold for a while.",

@@ -429,7 +429,7 @@ static void magery_pyrrhic_blast(spell_ctx &c)
 	long d = spell_dam(c, 600, 2);
 	if (spell_info_text(c, " 損傷:%ld", d)) return;
 	fire_ball(GF_MANA, 0, (int)d, spell_dice(c, 3, 1));
-	take_hit(200, "the heat of a Pyrrhic Blast");
+	take_hit(200, "捨て身の爆発の熱");
 }
 
 static void magery_word_of_destruction(spell_ctx &c)
@@ -634,7 +634,7 @@ static const spell_row magery_spells[64] = {
 	  2, 12, 9, 35, 35, magery_fire_bolt },
 	{ 18, "Identification", "鑑定",
 	  "Identifies an item.",
-	  "アイテムを識別する。",
+	  "アイテムを鑑定する。",
 	  2, 13, 10, 70, 50, magery_identification },
 	{ 19, "Typhoon Daze", "幻惑の台風",
 	  "Releases a whirling ball of confusion around the caster.",
@@ -774,7 +774,7 @@ static const spell_row magery_spells[64] = {
 	  6, 28, 50, 35, 100, magery_transmutation },
 	{ 53, "Self-Scan", "自己調査",
 	  "Reveals the caster's own abilities and identifies the pack.",
-	  "自分の能力を知り、ザックの中身を識別する。",
+	  "自分の能力を知り、ザックの中身を鑑定する。",
 	  6, 33, 35, 50, 150, magery_self_scan },
 	{ 54, "Identify II", "鑑定(II)",
 	  "Learns everything about an item.",

@@ -680,7 +680,7 @@ static const spell_row magic_spells[64] = {
 	  7, 5, 5, 50, 80, magic_heroism },
 	{ 55, "Shield", "シールド",
 	  "Raises a magical shield that improves your armour class for a while.",
-	  "一定時間、防御力を上げる魔法の盾を張る。",
+	  "一定時間、AC を上げる魔法の盾を張る。",
 	  7, 10, 12, 75, 120, magic_shield },
 	{ 56, "Berserker", "肉体野獣化",
 	  "Heals you, removes fear and sends you into a berserk rage.",

@@ -193,7 +193,7 @@ static void music_telchars_forge(spell_ctx &c)
 static void music_akallabeth(spell_ctx &c)
 {
 	int n = c.L / 15 + 10;
-	if (spell_info_text(c, " 損傷:%dd6/turn", n)) return;
+	if (spell_info_text(c, " 損傷:%dd6/ターン", n)) return;
 	music_song(c, "", "ヌメノール没落の怒りが周囲に放たれた...", 16);
 }
 

@@ -226,7 +226,7 @@ static void shadow_steal_shadow(spell_ctx &c)
 	long d = spell_dam(c, c.L + 60, 5);
 	if (spell_info_text(c, " 損傷:%ld", d)) return;
 	dispel_monsters((int)d);
-	take_hit(60, "the stealing of your shadow");
+	take_hit(60, "影盗みの代償");
 }
 
 static void shadow_storm_in_shadows(spell_ctx &c)
@@ -677,7 +677,7 @@ static const spell_row shadow_spells[64] = {
 	  1, 12, 18, 38, 19, shadow_immaterial_beings },
 	{ 12, "Shadow Enlightenment", "影の啓蒙",
 	  "Identifies an item.",
-	  "アイテムを識別する。",
+	  "アイテムを鑑定する。",
 	  1, 14, 23, 39, 24, shadow_enlightenment },
 	{ 13, "Dissolve Matter", "物質溶解",
 	  "Dissolves a target with a pinpoint burst of force.",

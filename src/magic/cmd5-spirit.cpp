@@ -50,7 +50,7 @@ static void spirit_teleport_level(spell_ctx &c)
 // comes after 4 to 8 turns of its counter.
 static void spirit_fast_recall(spell_ctx &c)
 {
-	if (spell_info_text(c, " wait 4+d%ld", (long)(c.P < 6 ? 6 - c.P : 0))) return;
+	if (spell_info_text(c, " 遅延:4+d%ld", (long)(c.P < 6 ? 6 - c.P : 0))) return;
 	if (!p_ptr->word_recall) {
 		p_ptr->word_recall = (s16b)(4 + Rand_div(5));
 		msg_print("回りの大気が張りつめてきた...");
@@ -70,7 +70,7 @@ static void spirit_probability_travel(spell_ctx &c)
 static void spirit_energize(spell_ctx &c)
 {
 	int d = spell_dur(c, 200, 20);
-	if (spell_info_text(c, " energy %ld", (long)d)) return;
+	if (spell_info_text(c, " 行動力:%ld", (long)d)) return;
 	s32b cost = realm_info[REALM_SPIRIT][c.spell].mana;
 	if (p_ptr->csp > cost) p_ptr->csp = cost;
 	p_ptr->redraw |= PR_MANA;
@@ -290,7 +290,7 @@ static const spell_row spirit_spells[32] = {
 	{ 6, "Solidify Continuum", "連続体凝固", "Protects you from time and keeps the continuum still for a while.", "しばらくの間、時間逆転から身を守り、時空を固める。", 0, 37, 50, 80, 70, spirit_solidify_continuum },
 	{ 7, "Between Jump", "間隙ジャンプ", "Jumps through the void to a grid you choose.", "間隙を抜けて選んだ場所へ跳ぶ。", 0, 43, 65, 95, 90, spirit_between_jump },
 	{ 8, "Detect Monsters", "モンスター感知", "Shows the visible monsters nearby.", "近くの見えるモンスターを感知する。", 1, 1, 1, 10, 4, spirit_detect_monsters },
-	{ 9, "Knowledge", "知識", "Identifies an object.", "アイテムを一つ識別する。", 1, 7, 7, 18, 8, spirit_knowledge },
+	{ 9, "Knowledge", "知識", "Identifies an object.", "アイテムを一つ鑑定する。", 1, 7, 7, 18, 8, spirit_knowledge },
 	{ 10, "Reveal Secrets", "秘密看破", "Shows the traps, doors, stairs, treasure and objects nearby.", "近くの罠、扉、階段、財宝、アイテムを感知する。", 1, 14, 10, 28, 14, spirit_reveal_secrets },
 	{ 11, "Probe", "調査", "Reveals the nature of the monsters in view.", "視界内のモンスターの能力を調べる。", 1, 22, 18, 38, 24, spirit_probe },
 	{ 12, "Reveal Wilderness", "荒野看破", "Maps the wilderness around you.", "周囲の荒野の地図を知る。", 1, 28, 25, 48, 23, spirit_reveal_wilderness },

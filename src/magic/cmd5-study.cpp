@@ -24,12 +24,6 @@
 
 bool get_spell_all_hack;
 
-// The noun of the spell prompt.
-static cptr prompt_noun(void)
-{
-	return (cp_ptr->spell_book == TV_VALARIN_BOOK) ? "祈り" : "呪文";
-}
-
 static bool spell_choosable(int spell, bool known, int realm)
 {
 	return get_spell_all_hack || spell_okay(spell, known, realm);
@@ -126,7 +120,7 @@ bool get_spell(int *sn, cptr prompt, int sval, bool known, object_type *o_ptr, b
 	*sn = -1;
 	spell_window_refresh();
 
-	cptr noun = prompt_noun();
+	cptr noun = realm_spell_noun(realm);
 	char stem[80];
 	jverb(prompt, stem, 1);
 	char out_val[160];
@@ -256,7 +250,7 @@ static void study_order_add(int realm, int spell)
 
 void do_cmd_study(void)
 {
-	cptr p = (cp_ptr->spell_book == TV_MAGERY_BOOK) ? "呪文" : "祈り";
+	cptr p = class_spell_noun();
 
 	if (!p_ptr->realm1) {
 		msg_print("本を読むことができない！");
@@ -289,7 +283,7 @@ void do_cmd_study(void)
 
 	int spell;
 	if (!get_spell(&spell, "学ぶ", o_ptr->sval, FALSE, o_ptr, TRUE)) {
-		if (spell == -2) msg_format("その本には学ぶべき%sがない。", p);
+		if (spell == -2) msg_format("その本には学ぶべき%sがない。", realm_spell_noun(realm));
 		return;
 	}
 
@@ -297,12 +291,12 @@ void do_cmd_study(void)
 
 	if (spell_set_has(spell_learned[realm], spell)) {
 		spell_level[realm][spell]++;
-		msg_format("%sの%sの知識が増した。", spell_text(realm, spell, 0), p);
+		msg_format("%sの%sの知識が増した。", spell_text(realm, spell, 0), realm_spell_noun(realm));
 	} else {
 		spell_set_add(spell_learned[realm], spell);
 		spell_level[realm][spell] = 1;
 		study_order_add(realm, spell);
-		msg_format("%sの%sを学んだ。", spell_text(realm, spell, 0), p);
+		msg_format("%sの%sを学んだ。", spell_text(realm, spell, 0), realm_spell_noun(realm));
 	}
 
 	sound(SOUND_STUDY);

@@ -35,10 +35,10 @@ static object_type *symbiote(void)
 }
 
 // The symbiote, or nullptr after the message of its absence.
-static object_type *need_symbiote(cptr absent = "共生していない。")
+static object_type *need_symbiote(void)
 {
 	object_type *o_ptr = symbiote();
-	if (!o_ptr) msg_print(absent);
+	if (!o_ptr) msg_print("共生していない。");
 	return o_ptr;
 }
 
@@ -114,7 +114,7 @@ static void symbiotic_vampiric_healing(spell_ctx &c)
 
 static void symbiotic_life_transfer(spell_ctx &c)
 {
-	if (spell_info_text(c, " hp->hp monster %ldd15", (long)spell_dice(c, 6, 1))) return;
+	if (spell_info_text(c, " 体力譲渡:%ldd15", (long)spell_dice(c, 6, 1))) return;
 	int h = symbiotic_transfer(c, p_ptr->chp, PR_HP);
 	if (h) p_ptr->chp = (s16b)(p_ptr->chp - h);
 }
@@ -128,7 +128,7 @@ static void symbiotic_satisfy_hunger(spell_ctx &c)
 static void symbiotic_minor_powers(spell_ctx &c)
 {
 	if (c.info) return;
-	object_type *o_ptr = need_symbiote("You are not in symbiosis.");
+	object_type *o_ptr = need_symbiote();
 	if (!o_ptr) return;
 	(void)use_symbiotic_power((int)o_ptr->pval, FALSE, FALSE, TRUE);
 }
@@ -141,7 +141,7 @@ static void symbiotic_summon_pet(spell_ctx &c)
 
 static void symbiotic_mana_healing(spell_ctx &c)
 {
-	if (spell_info_text(c, " sp->hp monster %ldd15", (long)spell_dice(c, 6, 1))) return;
+	if (spell_info_text(c, " 魔力譲渡:%ldd15", (long)spell_dice(c, 6, 1))) return;
 	int h = symbiotic_transfer(c, p_ptr->csp, PR_MANA);
 	if (h) p_ptr->csp -= h;
 }
@@ -245,7 +245,7 @@ static const spell_row symbiotic_spells[32] = {
 	  "Lets you use any of the powers of your symbiote.",
 	  "共生しているモンスターの能力をどれでも一つ使う。",
 	  2, 36, 90, 40, 100, symbiotic_major_powers },
-	{ 21, "Use Enemy's Powers", "Use Enemy's Powers",
+	{ 21, "Use Enemy's Powers", "敵能力の行使",
 	  "Allows you to turn the powers of your enemies against them",
 	  "敵の能力を敵自身に作用させることができる",
 	  2, 50, 100, 50, 200, symbiotic_enemy_powers },

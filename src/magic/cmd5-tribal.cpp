@@ -291,7 +291,7 @@ static void tribal_dispel_evil(spell_ctx &c)
 // grow with the unlimited power (a ball's radius stops at 16).
 static void tribal_mystic_forces(spell_ctx &c)
 {
-	if (spell_info_text(c, " 損傷:a lot")) return;
+	if (spell_info_text(c, " 損傷:多大")) return;
 	(void)fire_ball(GF_ELEC, DIR_CASTER, wide_roll(100, c.P + 10), c.P + 10);
 	int dir;
 	if (!get_aim_dir(&dir)) return;
@@ -302,7 +302,7 @@ static void tribal_mystic_forces(spell_ctx &c)
 // clang-format off
 static const spell_row tribal_spells[32] = {
 	{ 0, "Slumber", "誘眠", "Lulls the monsters around you to sleep.", "周囲のモンスターを眠りに誘う。", 0, 1, 1, 10, 4, tribal_slumber },
-	{ 1, "Lightning Bolt", "サンダー・ボルト", "Fires a bolt of lightning that may go on as a beam.", "ビームとなることもある稲妻のボルトを放つ。", 0, 2, 2, 12, 4, tribal_lightning_bolt },
+	{ 1, "Lightning Bolt", "サンダー・ボルト", "Fires a bolt of lightning that may go on as a beam.", "ビームとなることもある電撃のボルトを放つ。", 0, 2, 2, 12, 4, tribal_lightning_bolt },
 	{ 2, "Bewilder", "困惑", "Fires a small ball that confuses.", "混乱させる小さな球を放つ。", 0, 2, 1, 16, 4, tribal_bewilder },
 	{ 3, "Song of Morning", "暁の歌", "Bursts the light of dawn around you.", "周囲に夜明けの光を炸裂させる。", 0, 3, 3, 18, 4, tribal_song_of_morning },
 	{ 4, "Recuperation", "賦活", "Heals a few wounds.", "わずかな傷を癒す。", 0, 3, 4, 18, 4, tribal_recuperation },
@@ -320,18 +320,18 @@ static const spell_row tribal_spells[32] = {
 	{ 16, "Stun", "気絶", "Confuses, lulls and slows the monsters around you.", "周囲のモンスターを混乱させ、眠らせ、減速させる。", 2, 20, 8, 45, 18, tribal_stun },
 	{ 17, "Remove Evil", "邪悪除去", "Removes ordinary curses from your equipment.", "装備の通常の呪いを解く。", 2, 20, 30, 48, 20, tribal_remove_evil },
 	{ 18, "Destroy Traps", "罠破壊", "Destroys the traps around you.", "周囲の罠を破壊する。", 2, 22, 5, 50, 22, tribal_destroy_traps },
-	{ 19, "Lore", "伝承知識", "Identifies an object.", "アイテムを一つ識別する。", 2, 25, 25, 52, 25, tribal_lore },
+	{ 19, "Lore", "伝承知識", "Identifies an object.", "アイテムを一つ鑑定する。", 2, 25, 25, 52, 25, tribal_lore },
 	{ 20, "Invoked Destruction", "破壊の祈願", "Burns every monster of a kind you name.", "指定した種類の全てのモンスターを焼き尽くす。", 2, 27, 35, 54, 28, tribal_invoked_destruction },
 	{ 21, "Ruins", "破滅", "Brings ruin down on everything around you.", "周囲の全てに破滅をもたらす。", 2, 32, 25, 55, 30, tribal_ruins },
 	{ 22, "Fright", "畏怖", "Frightens the monsters in view.", "視界内のモンスターを怖がらせる。", 2, 34, 10, 56, 34, tribal_fright },
 	{ 23, "Winds of Displacement", "転移の風", "Blows the monsters around you far away.", "周囲のモンスターを遠くへ吹き飛ばす。", 2, 36, 20, 70, 37, tribal_winds_of_displacement },
 	{ 24, "Death Chant", "死の唱歌", "Spends your body and blood on storms of mana.", "自らの体と血を費やして魔力の嵐を起こす。", 3, 40, 50, 80, 45, tribal_death_chant },
-	{ 25, "Storm's Fury", "嵐の猛威", "Calls lightning down on the grids around you.", "周囲に稲妻を降らせる。", 3, 41, 70, 85, 50, tribal_storms_fury },
+	{ 25, "Storm's Fury", "嵐の猛威", "Calls lightning down on the grids around you.", "周囲に電撃を降らせる。", 3, 41, 70, 85, 50, tribal_storms_fury },
 	{ 26, "Call Hydras", "ヒドラ召喚", "Calls friendly hydras.", "友好的なヒドラを呼び寄せる。", 3, 43, 25, 86, 53, tribal_call_hydras },
 	{ 27, "Lifeblood", "命の血潮", "Uses caster's experience to heal and restore their body.", "術者の経験値と引き替えに傷を癒し、回復させる。", 3, 45, 25, 87, 55, tribal_lifeblood },
 	{ 28, "Invoke Winds", "風の祈願", "Blows away every monster of a kind you name.", "指定した種類の全てのモンスターを吹き飛ばす。", 3, 46, 35, 88, 60, tribal_invoke_winds },
 	{ 29, "Dispel Evil", "邪悪退散", "Bursts holy fire around you and dispels the evil in view.", "周囲に聖なる炎を炸裂させ、視界内の邪悪を退散させる。", 3, 48, 90, 89, 70, tribal_dispel_evil },
-	{ 30, "Mystic Forces", "神秘の力", "Unleashes storms of lightning, mana and ice.", "稲妻と魔力と氷の嵐を解き放つ。", 3, 50, 90, 90, 78, tribal_mystic_forces },
+	{ 30, "Mystic Forces", "神秘の力", "Unleashes storms of lightning, mana and ice.", "電撃と魔力と氷の嵐を解き放つ。", 3, 50, 90, 90, 78, tribal_mystic_forces },
 	{ 31, "", "", "", "", 3, 99, 0, 92, 80, nullptr },
 };
 // clang-format on

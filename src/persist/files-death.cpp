@@ -204,7 +204,10 @@ void print_tomb(void)
 		else centred(15, quit_game ? "町で死んだ" : "に町で殺された");
 	}
 	time_t ct = time(nullptr);
-	centred(17, format("%-.24s", ctime(&ct)));
+	const struct tm *lt = localtime(&ct);
+	if (lt)
+		centred(17, format("%d年%d月%d日 %02d:%02d:%02d", lt->tm_year + 1900, lt->tm_mon + 1, lt->tm_mday, lt->tm_hour,
+		                lt->tm_min, lt->tm_sec));
 }
 
 // ---- The last look ----

@@ -228,7 +228,7 @@ void display_scores_aux(int from, int to, int note, const high_score *score)
 
 	for (int k = from; k < count; k += 5) {
 		Term_clear();
-		put_str("              Kestrune: 勇者の殿堂", 0, 0);
+		put_str("              ケストルーン: 勇者の殿堂", 0, 0);
 		if (k > 0) put_str(format("( %d 位以下 )", k + 1), 0, 40);
 
 		for (int j = 0, place = k; j < 5 && place < count; j++, place++) {
@@ -372,15 +372,15 @@ void show_highclass(int building)
 		cptr title;
 	};
 	const hall halls[] = {
-		{ 1, "               Busts of Greatest Kings" },
-		{ 2, "               Plaque - Greatest Arena Champions" },
-		{ 10, "               Plaque - Greatest Fighters" },
-		{ 11, "               Spires of the Greatest Magic-Users" },
-		{ 12, "               Busts of Greatest Priests" },
-		{ 13, "               Wall Inscriptions - Greatest Thieves" },
-		{ 14, "               Plaque - Greatest Rangers" },
-		{ 15, "               Plaque - Greatest Paladins" },
-		{ 16, "               Spires of the Greatest Illusionists" },
+		{ 1, "               偉大なる王たちの胸像" },
+		{ 2, "               銘板 - 闘技場の偉大なる覇者たち" },
+		{ 10, "               銘板 - 偉大なる戦士たち" },
+		{ 11, "               尖塔 - 偉大なる魔術師たち" },
+		{ 12, "               偉大なる僧侶たちの胸像" },
+		{ 13, "               壁の刻銘 - 偉大なる盗賊たち" },
+		{ 14, "               銘板 - 偉大なる野伏たち" },
+		{ 15, "               銘板 - 偉大なる聖騎士たち" },
+		{ 16, "               尖塔 - 偉大なる幻術師たち" },
 	};
 	cptr title = nullptr;
 	for (const hall &h : halls) {

@@ -247,7 +247,7 @@ static void damage_text(char *buf, size_t len)
 
 	if (r_ptr && r_ptr->body_parts[0] == 0) {
 		if (r_ptr->flags1 & RF1_NEVER_BLOW) {
-			strnfmt(buf, len, "nil!");
+			strnfmt(buf, len, "なし");
 			return;
 		}
 		long lo = 0, hi = 0;
@@ -257,7 +257,7 @@ static void damage_text(char *buf, size_t len)
 		}
 		strnfmt(buf, len, "%ld-%ld", lo, hi);
 	} else if (!w || !w->dd || !w->ds) {
-		if (d <= 0) strnfmt(buf, len, "nil!");
+		if (d <= 0) strnfmt(buf, len, "なし");
 		else strnfmt(buf, len, "%ld", blows * d);
 	} else if (d == 0) {
 		strnfmt(buf, len, "%dd%d", blows * w->dd, w->ds);
@@ -309,7 +309,7 @@ void display_player_various(void)
 	put_str("合計ダメージ:", 18, 55);
 	c_put_str(TERM_L_BLUE, dam, 18, 69);
 	put_str("赤外線視力  :", 19, 55);
-	c_put_str(TERM_L_BLUE, format("%d feet", p_ptr->see_infra * 10), 19, 69);
+	c_put_str(TERM_L_BLUE, format("%dフィート", p_ptr->see_infra * 10), 19, 69);
 
 	put_str("戦術:", 20, 55);
 	if (p_ptr->tactic < 9) c_put_str(TERM_L_BLUE, tactic_info[p_ptr->tactic].name, 20, 61);

@@ -164,7 +164,7 @@ static bool game_craps(int *odds)
 	int d1 = randint(6);
 	int d2 = randint(6);
 	int point = d1 + d2;
-	prt(format("１振りめ: %d %d      Total: %d", d1, d2, point), 7, 5);
+	prt(format("１振りめ: %d %d      合計: %d", d1, d2, point), 7, 5);
 	if (point == 2 || point == 3 || point == 12) return FALSE;
 	if (point == 7 || point == 11) return TRUE;
 	for (int n = 0; n < CRAPS_MAX_ROLLS; n++) {

@@ -668,8 +668,8 @@ static void trump_hints(void)
 {
 	prt(" ESC) 出る", 22, 0);
 	if (st_ptr->item_count > STORE_PAGE) prt(" スペース) 次ページ", 23, 0);
-	prt("g) アイテムを取る(get)", 22, 27);
-	prt("d) アイテムを置く(drop)", 23, 27);
+	prt("g) アイテムを取る", 22, 27);
+	prt("d) アイテムを置く", 23, 27);
 	prt(" x) アイテムを調べる。", 22, 56);
 	prt("コマンド:", 21, 0);
 }
@@ -693,7 +693,7 @@ static bool store_loop(int town_num, int which, bool trump)
 		if (trump) trump_hints();
 		else {
 			prt(" ESC) 出る", 22, 0);
-			if (st_ptr->item_count > STORE_PAGE) prt(" SPACE) 次ページ", 23, 0);
+			if (st_ptr->item_count > STORE_PAGE) prt(" スペース) 次ページ", 23, 0);
 			prt("コマンド:", 21, 0);
 			show_building(st_ptr);
 		}

@@ -137,6 +137,38 @@ TEST_F(BookCast, EnergyFallsWithTheSpellLevelAndAStaffOrADaemonBook)
 	}
 }
 
+// Each realm's book calls its spells by its own word, in the prompt and in
+// what the cast says.
+TEST_F(BookCast, EachRealmCallsItsSpellsByItsOwnWord)
+{
+	struct {
+		int realm;
+		cptr prompt, short_of_mana;
+	} cases[] = {
+		{ REALM_MUSIC, "(歌 a-a, '*'で一覧, ESCで中断) どの歌を歌いますか?", "その歌を歌うのに十分なマジックポイントがない。" },
+		{ REALM_PRAYER, "(祈り a-a, '*'で一覧, ESCで中断) どの祈りを詠唱しますか?", "その祈りを詠唱するのに十分なマジックポイントがない。" },
+		{ REALM_VALARIN, "(祈り a-a, '*'で一覧, ESCで中断) どの祈りを詠唱しますか?", "その祈りを詠唱するのに十分なマジックポイントがない。" },
+		{ REALM_NETHER, "(呪文 a-a, '*'で一覧, ESCで中断) どの呪文を唱えますか?", "その呪文を唱えるのに十分なマジックポイントがない。" },
+	};
+	for (const auto &c : cases) {
+		SCOPED_TRACE(c.prompt);
+		klass.spell_book = (s16b)(110 + c.realm);
+		p_ptr->realm1 = (byte)c.realm;
+		make_spell(c.realm, 0, 0, 1, 10, 5, 1);
+		learn(c.realm, 0);
+		carry_book(c.realm, 0);
+		size_t waits = hdl_waits().size() + 1; // the first wait is for the book
+		run_slowly(do_cmd_cast, "a\x1b");
+		const auto &w = hdl_waits();
+		ASSERT_GT(w.size(), waits);
+		EXPECT_EQ(rtrim_cells(w[waits][0]), c.prompt);
+		p_ptr->csp = 4;
+		reset_messages();
+		run(do_cmd_cast, "aan");
+		EXPECT_TRUE(heard(c.short_of_mana));
+	}
+}
+
 TEST_F(BookCast, TooLittleManaAsksAndThenFaints)
 {
 	make_spell(REALM_SIGALDRY, 0, FREE_SPELL + 1, 1, 10, 5, 1);

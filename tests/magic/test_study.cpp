@@ -32,8 +32,12 @@ TEST_F(BookStudy, RefusalsCostNothing)
 		{ [](player_class *) { cave[py][px].info &= ~(CAVE_LIT | CAVE_PLAYER_LIT); }, "目が見えない！" },
 		{ [](player_class *) { p_ptr->confused = 3; }, "混乱していて学べない！" },
 		{ [](player_class *) { p_ptr->new_spells = 0; }, "新しい呪文を覚えることはできない！" },
-		// Only the magery book class says spells: the others say prayers.
-		{ [](player_class *k) { p_ptr->new_spells = 0; k->spell_book = TV_SIGALDRY_BOOK; }, "新しい祈りを覚えることはできない！" },
+		// Each class says its own book's word: prayers for the gods' and the
+		// priests' books, songs for the bard's, spells for the rest.
+		{ [](player_class *k) { p_ptr->new_spells = 0; k->spell_book = TV_SIGALDRY_BOOK; }, "新しい呪文を覚えることはできない！" },
+		{ [](player_class *k) { p_ptr->new_spells = 0; k->spell_book = TV_VALARIN_BOOK; }, "新しい祈りを覚えることはできない！" },
+		{ [](player_class *k) { p_ptr->new_spells = 0; k->spell_book = TV_PRAYER_BOOK; }, "新しい祈りを覚えることはできない！" },
+		{ [](player_class *k) { p_ptr->new_spells = 0; k->spell_book = TV_MUSIC_BOOK; }, "新しい歌を覚えることはできない！" },
 	};
 	cave_grid here = cave[py][px];
 	for (const auto &c : cases) {

@@ -54,11 +54,11 @@ TEST_F(Symbiotic, InfoTextsShowTheNumbersOfTheCast)
 		{ 1, 10, 5, "" },
 		{ 2, 30, 0, " モンスター回復: 30+d30" },
 		{ 2, 30, 4, " モンスター回復: 90+d90" },
-		{ 3, 10, 2, " hp->hp monster 8d15" },
+		{ 3, 10, 2, " 体力譲渡:8d15" },
 		{ 4, 10, 2, "" },
 		{ 5, 20, 2, "" },
 		{ 6, 20, 2, "" },
-		{ 16, 30, 0, " sp->hp monster 6d15" },
+		{ 16, 30, 0, " 魔力譲渡:6d15" },
 		{ 17, 30, 0, "" },
 		{ 18, 30, 3, " モンスター回復: 6d60" },
 		{ 19, 40, 10, " 回復:12d40" },
@@ -95,8 +95,9 @@ TEST_F(Symbiotic, SpellsOnTheSymbioteRefuseAnEmptySlot)
 		EXPECT_EQ(p_ptr->chp, chp);
 		EXPECT_EQ(p_ptr->csp, csp);
 	}
+	reset_messages();
 	cast_symbiotic_spell(5, 0);
-	EXPECT_TRUE(said("You are not in symbiosis."));
+	EXPECT_TRUE(said("共生していない。"));
 }
 
 TEST_F(Symbiotic, TransfersMoveTheRollAndKeepThePoolAboveZero)

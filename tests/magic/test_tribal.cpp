@@ -47,7 +47,7 @@ TEST_F(Tribal, InfoTextsShowTheNumbersThePartGives)
 		{ 20, 10, " 損傷:75d32" },
 		{ 24, 10, " 損傷:60" },
 		{ 29, 10, " 損傷:3*200" },
-		{ 30, 10, " 損傷:a lot" },
+		{ 30, 10, " 損傷:多大" },
 		{ 31, 10, "" },
 	};
 	for (auto &k : cases) EXPECT_EQ(info(REALM_TRIBAL, k.spell, 30, k.P), k.want) << "spell " << k.spell;

@@ -159,9 +159,9 @@ TEST_F(Scores, TheListShowsPagesAroundTheHighlightedPlace)
 	display_scores_aux(0, 5, 12, nullptr);
 	display_scores_aux(10, 19, 12, nullptr);
 	// One page for places 0-4, then 10-14 and 15-18.
-	EXPECT_EQ(wait_row(0, 0), "              Kestrune: 勇者の殿堂");
+	EXPECT_EQ(wait_row(0, 0), "              ケストルーン: 勇者の殿堂");
 	EXPECT_EQ(wait_row(0, 2).substr(0, 16), "  1.     2000  C");
-	EXPECT_EQ(wait_row(1, 0), "              Kestrune: 勇者の殿堂      ( 11 位以下 )");
+	EXPECT_EQ(wait_row(1, 0), "              ケストルーン: 勇者の殿堂  ( 11 位以下 )");
 	EXPECT_EQ(wait_row(1, 10).substr(0, 16), " 13.     1880  C");
 	EXPECT_EQ(wait_row(2, 2).substr(0, 5), " 16. ");
 	EXPECT_EQ(wait_row(2, 14).substr(0, 5), " 19. ");
@@ -258,7 +258,7 @@ TEST_F(Scores, HallsOfFameListTheMatchingRecords)
 	highscore_close();
 	keys(" ");
 	show_highclass(1);
-	EXPECT_NE(wait_row(0, 5).find("Busts of Greatest Kings"), std::string::npos);
+	EXPECT_NE(wait_row(0, 5).find("偉大なる王たちの胸像"), std::string::npos);
 	EXPECT_NE(wait_row(0, 7).find("King"), std::string::npos);
 	EXPECT_EQ(wait_row(0, 8).find("Small"), std::string::npos);
 	EXPECT_EQ(highscore_fd, -1);
