@@ -6,6 +6,7 @@
 // bldg-works.cpp.
 #include "town/bldg.h"
 
+#include "core/japanese.h"
 #include "core/message.h"
 #include "core/types.h"
 #include "core/util.h"
@@ -298,41 +299,62 @@ static bool bldg_open_to(const store_action *ba, int state)
 	return FALSE;
 }
 
-// The key the player types for the action: in the roguelike keyset the key
-// whose keymap gives the action's key.
-static void action_key_text(char *buf, size_t len, char key)
+char bldg_action_key(const town_store *s_ptr, int i)
 {
-	strnfmt(buf, len, "%c", key);
-	if (!rogue_like_commands) return;
-	for (int k = 1; k < 256; k++) {
-		cptr act = keymap_act[1][k];
-		if (!act || (byte)act[0] != (byte)key || act[1]) continue;
-		char one[2] = { (char)k, 0 };
-		char text[8];
-		ascii_to_text(text, one);
-		strnfmt(buf, len, "%s", text);
-		return;
+	const store_action *ba = store_action_of(s_ptr, i);
+	if (!ba || ba->letter == '.') return 0;
+	return ba->letter;
+}
+
+int bldg_action_of_key(const town_store *s_ptr, int key)
+{
+	if (!key) return -1;
+	for (int i = 0; i < STORE_ACTIONS; i++)
+		if (bldg_action_key(s_ptr, i) == key) return i;
+	return -1;
+}
+
+// The price text of an action for the buyer ("" when free), and its colour.
+static void action_price(const store_action *ba, int state, char *buf, size_t len, byte *attr)
+{
+	buf[0] = '\0';
+	*attr = TERM_WHITE;
+	if (!bldg_open_to(ba, state)) {
+		strnfmt(buf, len, "(閉店)");
+		*attr = TERM_L_DARK;
+	} else if (ba->costs[state]) {
+		strnfmt(buf, len, "($%d)", (int)ba->costs[state]);
+		*attr = state == STORE_LIKED ? TERM_L_GREEN : state == STORE_HATED ? TERM_RED : TERM_YELLOW;
 	}
 }
+
+// The rows' first column and the width of the left column (the right one
+// runs to the edge of the 80 columns): an action's line is cut to its
+// column, never its price, so the next column draws over no part of it.
+#define BLDG_ROW_COL 17
+#define BLDG_ROW_WIDTH 30
+#define BLDG_SCREEN_COLS 80
 
 void show_building(town_store *s_ptr)
 {
 	int state = buyer_state(s_ptr);
 	for (int i = 0; i < STORE_ACTIONS; i++) {
 		const store_action *ba = store_action_of(s_ptr, i);
-		if (!ba || ba->letter == '.') continue;
-		char price[32] = "";
-		byte attr = TERM_WHITE;
-		if (!bldg_open_to(ba, state)) {
-			strnfmt(price, sizeof(price), "(閉店)");
-			attr = TERM_L_DARK;
-		} else if (ba->costs[state]) {
-			strnfmt(price, sizeof(price), "($%d)", (int)ba->costs[state]);
-			attr = state == STORE_LIKED ? TERM_L_GREEN : state == STORE_HATED ? TERM_RED : TERM_YELLOW;
-		}
-		char key[16];
-		action_key_text(key, sizeof(key), ba->letter);
-		c_put_str(attr, format(" %s) %s %s", key, ba_name + ba->jname, price), 21 + i / 2, 17 + (i % 2) * 30);
+		char key = bldg_action_key(s_ptr, i);
+		if (!ba || !key) continue;
+		char price[32];
+		byte attr;
+		action_price(ba, state, price, sizeof(price), &attr);
+		// The name gives way to the price: one blank before it, and the key's
+		// " k) " before the name.
+		int width = i % 2 ? BLDG_SCREEN_COLS - BLDG_ROW_COL - BLDG_ROW_WIDTH : BLDG_ROW_WIDTH;
+		int room = width - 4 - (price[0] ? 1 + (int)strlen(price) : 0);
+		char name[80];
+		strnfmt(name, sizeof(name), "%s", ba_name + ba->jname);
+		name[find_break(name, MAX(room, 0), FALSE)] = '\0';
+		char line[128];
+		strnfmt(line, sizeof(line), " %c) %s%s%s", key, name, price[0] ? " " : "", price);
+		c_put_str(attr, line, 21 + i / 2, BLDG_ROW_COL + (i % 2) * BLDG_ROW_WIDTH);
 	}
 }
 

@@ -23,6 +23,7 @@
 #include "object/object2.h"
 #include "object/pack.h"
 #include "persist/files.h"
+#include "persist/loadsave.h"
 #include "player/player.h"
 #include "player/tables.h"
 #include "player/xtra1.h"
@@ -35,6 +36,8 @@
 
 static bool in_home(void) { return cur_store_num == STORE_HOME; }
 static bool in_museum(void) { return (st_info[cur_store_num].flags1 & SF1_MUSEUM) != 0; }
+// A building holds no goods: its screen is its actions'.
+static bool is_building(void) { return st_info[cur_store_num].max_obj == 0 && !in_home(); }
 
 // The Japanese or English name of a store kind or owner.
 static cptr kind_name(int k) { return st_name + (english_others ? st_info[k].name : st_info[k].jname); }
@@ -132,6 +135,13 @@ void display_store(void)
 		else put_str("我が家", 3, 30);
 		put_str("アイテムの一覧", 5, 4);
 		if (show_weights) put_str("重さ", 5, 72);
+	} else if (is_building()) {
+		// A building keeps no goods: its owner and name, and the rows below
+		// are the actions' own.
+		put_str(owner_name(ot_ptr), 3, 10);
+		put_str(kind_name(cur_store_num), 3, 50);
+		store_prt_gold();
+		return;
 	} else {
 		put_str(owner_name(ot_ptr), 3, 10);
 		put_str(format("%s (%ld)", kind_name(cur_store_num), (long)ot_ptr->max_cost), 3, 50);
@@ -569,12 +579,21 @@ static void next_page(int dir)
 
 bool store_process_command(void)
 {
-	repeat_check();
-	const store_kind *k = &st_info[cur_store_num];
-	for (int i = 0; i < STORE_ACTIONS; i++) {
-		int a = k->actions[i];
-		if (a < 0 || a >= max_ba_idx) continue;
-		if (ba_info[a].letter == command_cmd) return bldg_process_command(st_ptr, i);
+	// An action's own key is that action even where the key repeats the
+	// last command elsewhere ('n').
+	int slot = bldg_action_of_key(st_ptr, command_cmd);
+	if (slot >= 0) {
+		repeat__cnt = repeat__idx = 0;
+		repeat_push(command_cmd);
+	} else {
+		repeat_check();
+		slot = bldg_action_of_key(st_ptr, command_cmd);
+	}
+	if (slot >= 0) {
+		// A count typed before the key (or the one some keys get by the
+		// option to repeat) is no answer to the action's questions.
+		command_arg = 0;
+		return bldg_process_command(st_ptr, slot);
 	}
 	switch (command_cmd) {
 	case ESCAPE: leave_store = TRUE; break;
@@ -587,6 +606,10 @@ bool store_process_command(void)
 		display_store();
 		break;
 	case KTRL('F'): do_cmd_feeling(); break;
+	case KTRL('S'):
+		do_cmd_save_game();
+		display_store();
+		break;
 	case '\t': toggle_inven_equip(); break;
 	case KTRL('O'): do_cmd_message_one(); break;
 	case KTRL('P'): do_cmd_messages(); break;
@@ -671,6 +694,24 @@ static void trump_hints(void)
 	prt("コマンド:", 21, 0);
 }
 
+// Reads the next command: a key the store lists for one of its actions is
+// that action, before any count, keymap or repeat the key has elsewhere;
+// any other key is read as a command.
+static void read_store_command(void)
+{
+	msg_flag = FALSE;
+	inkey_flag = TRUE;
+	char key = inkey();
+	prt("", 0, 0);
+	if (bldg_action_of_key(st_ptr, key) >= 0) {
+		command_cmd = (byte)key;
+		command_arg = command_dir = 0;
+		return;
+	}
+	command_new = (byte)key;
+	request_command(TRUE);
+}
+
 // The store's command loop: TRUE when a command asked for a new level.
 static bool store_loop(int town_num, int which, bool trump)
 {
@@ -694,7 +735,7 @@ static bool store_loop(int town_num, int which, bool trump)
 			prt("コマンド:", 21, 0);
 			show_building(st_ptr);
 		}
-		request_command(TRUE);
+		read_store_command();
 		if (store_process_command()) recreate = TRUE;
 		character_icky = TRUE;
 		notice_stuff();
