@@ -429,12 +429,27 @@ void race_score(int race_num)
 	highscore_close();
 }
 
+// Races without a name are empty rows of the table, no race to tell of.
+static bool race_has_name(int r)
+{
+	return r >= 0 && r < max_rp_idx && race_name_of(r)[0];
+}
+
 void race_legends(void)
 {
+	int pages = 0;
+	for (int i = 0; i < max_rp_idx; i++)
+		if (race_has_name(i)) pages++;
+	int page = 0;
 	for (int i = 0; i < max_rp_idx; i++) {
+		if (!race_has_name(i)) continue;
+		for (int y = 4; y <= 18; y++) prt("", y, 0);
 		race_score(i);
-		msg_print("何かキーを押すと続けます");
-		msg_print(nullptr);
-		for (int y = 5; y <= 18; y++) prt("", y, 0);
+		page++;
+		prt(format("(%d/%d) 何かキーを押すと次の種族へ、ESCで終わります。", page, pages), 0, 0);
+		char k = inkey();
+		prt("", 0, 0);
+		if (k == KEY_ESCAPE) break;
 	}
+	for (int y = 4; y <= 18; y++) prt("", y, 0);
 }

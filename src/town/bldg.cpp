@@ -18,6 +18,7 @@
 #include "game/cmd4.h"
 #include "core/option.h"
 #include "magic/cmd5.h"
+#include "object/object2.h"
 #include "persist/files.h"
 #include "player/player.h"
 #include "player/xtra2.h"
@@ -49,12 +50,12 @@ void clear_bldg(int min_row, int max_row)
 
 static bool bldg_nothing(bldg_ctx *) { return FALSE; }
 
-// The examination is paid whatever it showed.
+// Paid once an object was chosen and examined; the prompt offers only
+// objects not yet fully known, and Escape costs nothing.
 static bool bldg_research_item(bldg_ctx *)
 {
 	clear_bldg(5, 18);
-	(void)identify_fully();
-	return TRUE;
+	return identify_fully();
 }
 
 static bool bldg_town_history(bldg_ctx *)
@@ -88,8 +89,22 @@ static bool bldg_research_monster(bldg_ctx *)
 
 static bool bldg_recharge(bldg_ctx *) { return recharge(80); }
 
+// Whether anything carried or worn is not yet known.
+static bool pack_has_unknown(void)
+{
+	for (int i = 0; i < INVEN_TOTAL; i++) {
+		const object_type *o_ptr = &inventory[i];
+		if (o_ptr->k_idx && (!k_info[o_ptr->k_idx].aware || !object_known_p(o_ptr))) return TRUE;
+	}
+	return FALSE;
+}
+
 static bool bldg_identify_pack(bldg_ctx *)
 {
+	if (!pack_has_unknown()) {
+		bldg_say("鑑定の必要な品物は持っていません。お代はいただきません。");
+		return FALSE;
+	}
 	identify_pack();
 	msg_print("持ち物全てが鑑定されました。");
 	return TRUE;
@@ -111,8 +126,20 @@ static void heal_body(void)
 	(void)set_stun(0);
 }
 
+// Whether the healer finds anything to mend.
+static bool body_needs_healing(void)
+{
+	return p_ptr->chp < p_ptr->mhp || p_ptr->poisoned || p_ptr->blind || p_ptr->confused || p_ptr->cut || p_ptr->stun;
+}
+
+static cptr const no_healing_needed = "手当ての必要はありません。お代はいただきません。";
+
 static bool bldg_healing(bldg_ctx *)
 {
+	if (!body_needs_healing()) {
+		bldg_say(no_healing_needed);
+		return FALSE;
+	}
 	heal_body();
 	return TRUE;
 }
@@ -122,6 +149,7 @@ static bool bldg_restore_stats(bldg_ctx *)
 	bool any = FALSE;
 	for (int i = 0; i < 6; i++)
 		if (do_res_stat(i)) any = TRUE;
+	if (!any) bldg_say("回復の必要な能力はありません。お代はいただきません。");
 	return any;
 }
 
@@ -131,14 +159,32 @@ static void start_recall(void)
 	msg_print("回りの大気が張りつめてきた...");
 }
 
+// A recall already on its way is neither cast again nor undone.
+static bool recall_active(void)
+{
+	if (!p_ptr->word_recall) return FALSE;
+	bldg_say("帰還の魔法はもうかかっています。お代はいただきません。");
+	return TRUE;
+}
+
 static bool bldg_recall(bldg_ctx *)
 {
+	if (recall_active()) return FALSE;
 	start_recall();
 	return TRUE;
 }
 
+// A depth is chosen only once some dungeon was entered.
 static bool bldg_recall_depth(bldg_ctx *)
 {
+	if (recall_active()) return FALSE;
+	bool visited = FALSE;
+	for (int d = 1; d < max_d_idx; d++)
+		if (max_dlv[d] > 0) visited = TRUE;
+	if (!visited) {
+		bldg_say("まだどの迷宮にも降りたことがありません。帰る深さはありません。");
+		return FALSE;
+	}
 	if (!reset_recall()) return FALSE;
 	start_recall();
 	return TRUE;
@@ -146,6 +192,10 @@ static bool bldg_recall_depth(bldg_ctx *)
 
 static bool bldg_end_mimic(bldg_ctx *)
 {
+	if (!p_ptr->mimic_form) {
+		bldg_say("あなたは変身していません。お代はいただきません。");
+		return FALSE;
+	}
 	(void)set_mimic(0, 0);
 	return TRUE;
 }
@@ -176,17 +226,20 @@ static bool bldg_steal(bldg_ctx *)
 
 static bool bldg_healing_pure(bldg_ctx *)
 {
+	if (!body_needs_healing() && !p_ptr->black_breath) {
+		bldg_say(no_healing_needed);
+		return FALSE;
+	}
 	heal_body();
 	if (p_ptr->black_breath) msg_print("黒い息が打ち破られた！");
 	p_ptr->black_breath = FALSE;
 	return TRUE;
 }
 
-// The order is paid even when nothing was ordered.
-static bool bldg_order(bldg_ctx *)
+// The fee is paid once an order was placed.
+static bool bldg_order(bldg_ctx *c)
 {
-	store_request_item();
-	return TRUE;
+	return store_request_item(c->price);
 }
 
 // ---- The action table ----

@@ -519,30 +519,38 @@ void store_examine(void)
 	if (!identify_fully_aux(o_ptr, NULL)) msg_print("特に変わったところはないようだ。");
 }
 
-// The ordered object arrives in the black market once paid for.
-static void pay_for_requested_item(s32b price, object_type *o_ptr)
+// The ordered object arrives in the black market once paid for, with the
+// fee the building takes for the order: TRUE when it arrived.
+static bool pay_for_requested_item(s32b price, s32b fee, object_type *o_ptr)
 {
-	msg_format("$%ld になります。", (long)price);
-	if (!get_check("支払う気がありますか?")) return;
-	if (price > p_ptr->au) {
+	if (fee > 0) msg_format("$%ld になります。注文料 $%ld が別にかかります。", (long)price, (long)fee);
+	else msg_format("$%ld になります。", (long)price);
+	if (!get_check("支払う気がありますか?")) return FALSE;
+	if ((s64b)price + fee > p_ptr->au) {
 		msg_print("お金が足りません。");
-		return;
+		return FALSE;
 	}
 	if (store_carry(o_ptr) < 0) {
 		msg_print("在庫がいっぱいのようです。");
-		return;
+		return FALSE;
 	}
 	msg_print("商品がブラック・マーケットに着きました。");
 	p_ptr->au -= price;
 	p_ptr->redraw |= PR_GOLD;
+	return TRUE;
 }
 
-void store_request_item(void)
+bool store_request_item(s32b fee)
 {
-	if (!cp_ptr || cp_ptr->magic_key != 12) return;
+	if (!cp_ptr || cp_ptr->magic_key != 12) {
+		msg_print("この店はあなたからの注文を受けません。お代はいただきません。");
+		msg_print(NULL);
+		return FALSE;
+	}
 	int old_num = cur_store_num;
 	town_store *old_st = st_ptr;
 	const store_owner *old_ot = ot_ptr;
+	bool ordered = FALSE;
 	if (store_select(p_ptr->town_num, STORE_BLACK)) {
 		char buf[81] = "", name[81];
 		object_type forge, work;
@@ -551,12 +559,13 @@ void store_request_item(void)
 		if (get_string("何を注文しますか? ", buf, 80)) {
 			clean_wish_name(buf, name);
 			if (test_object_wish(name, &forge, &work, "注文する"))
-				pay_for_requested_item(clamp_total(5 * (s64b)object_value_real(&forge)), &forge);
+				ordered = pay_for_requested_item(clamp_total(5 * (s64b)object_value_real(&forge)), fee, &forge);
 		}
 	}
 	cur_store_num = old_num;
 	st_ptr = old_st;
 	ot_ptr = old_ot;
+	return ordered;
 }
 
 // ---- The command loop ----

@@ -95,6 +95,8 @@ void store_purchase(void);
 void store_sell(void);
 void store_examine(void);
 void store_stole(void);
-void store_request_item(void);
+// Orders an object into the black market (the fee is paid by the caller):
+// TRUE when it was ordered.
+bool store_request_item(s32b fee);
 // Opens the home of the player's town from anywhere.
 void do_cmd_home_trump(void);
