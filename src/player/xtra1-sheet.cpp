@@ -234,7 +234,9 @@ void display_player_middle(void)
 	prt_num_max(p_ptr->csp, p_ptr->msp, 12, 56,
 	    pool_colour(p_ptr->csp, p_ptr->msp, TERM_L_GREEN, TERM_YELLOW, TERM_RED), TERM_L_GREEN);
 	prt_lnum("借金           ", p_ptr->loan, 13, 52, TERM_L_GREEN);
-	prt_lnum("返済期限       ", p_ptr->loan_time, 14, 52, TERM_L_GREEN);
+	// The due count is in player turns; its number stands under the loan's.
+	put_str("返済まで(ターン)", 14, 52);
+	c_put_str(TERM_L_GREEN, format("%8ld", (long)p_ptr->loan_time), 14, 68);
 }
 
 // The damage of one round of blows as text.

@@ -472,7 +472,8 @@ bool bldg_hand_in_corpses(bldg_ctx *)
 bool bldg_take_loan(bldg_ctx *)
 {
 	if (p_ptr->loan) {
-		msg_print("すでに借金をしています！");
+		msg_format("すでに借金をしています！(借金 $%ld、返済期限まであと%ldターン)", (long)p_ptr->loan, (long)p_ptr->loan_time);
+		msg_print(NULL);
 		return FALSE;
 	}
 	// What the character owns stands surety for the loan.
@@ -480,13 +481,23 @@ bool bldg_take_loan(bldg_ctx *)
 	for (int i = 0; i < INVEN_TOTAL; i++)
 		if (inventory[i].k_idx) limit += object_value_real(&inventory[i]);
 	limit = MAX(MIN(limit, (s64b)BLDG_GOLD_MAX), (s64b)0);
-	msg_format("現在の借金は $%ld です。", (long)p_ptr->loan);
-	s32b amount = get_quantity("いくら借りますか? ", (s32b)limit);
+	msg_format("現在の借金は $%ld です。持ち物と所持金を担保に $%ld まで貸せます。", (long)p_ptr->loan,
+	    (long)MIN(limit, (s64b)BLDG_LOAN_MAX));
+	msg_print("返済期限は借りた額と同じターン数です。");
+	msg_format("期限を過ぎると、借金は%dターンごとに1/12ずつ増えます。", LOAN_INTEREST_TURNS);
+	msg_print("そのうえ持ち物を差し押さえられるか、取り立て屋が来ます。");
+	msg_print(NULL);
+	s32b amount = get_quantity(format("いくら借りますか? (0-%ld) ", (long)MIN(limit, (s64b)BLDG_LOAN_MAX)), (s32b)limit);
 	amount = MIN(amount, (s32b)BLDG_LOAN_MAX);
+	if (amount <= 0) {
+		bldg_say("借りるのをやめた。");
+		return FALSE;
+	}
 	p_ptr->loan += amount;
 	p_ptr->loan_time += amount;
 	bldg_add_gold(amount);
-	msg_format("$%ld 受け取った。", (long)amount);
+	msg_format("$%ld 受け取った。返済期限はあと%ldターンです。", (long)amount, (long)p_ptr->loan_time);
+	msg_print(NULL);
 	return TRUE;
 }
 

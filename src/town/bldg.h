@@ -140,3 +140,6 @@ bool bldg_repay_loan(bldg_ctx *c);
 
 // The largest loan the buildings give at once.
 #define BLDG_LOAN_MAX 100000
+// An overdue loan grows by a twelfth every this many player turns (world
+// ticks; 5000 game turns).
+#define LOAN_INTEREST_TURNS 500

@@ -325,6 +325,62 @@ TEST_F(BldgWorks, ALoanIsAtMostAHundredThousandAndOnlyOneAtATime)
 	EXPECT_EQ(p_ptr->loan, 100000);
 }
 
+// What the player reads before and after a loan: how much may be lent, the
+// due time in turns and the interest after it; the amount is asked, and an
+// amount of 0 lends nothing.
+TEST_F(BldgWorks, ALoanSaysWhatItLendsTheInterestAndWhenItIsDue)
+{
+	p_ptr->au = 300;
+	action(52, 0);
+	run("0\r");
+	EXPECT_EQ(p_ptr->loan, 0);
+	EXPECT_EQ(p_ptr->au, 300);
+	EXPECT_TRUE(said("借りるのをやめた。"));
+	reset_messages();
+	run("200\r");
+	EXPECT_TRUE(said("持ち物と所持金を担保に $300 まで貸せます。"));
+	EXPECT_TRUE(said("返済期限は借りた額と同じターン数です。"));
+	EXPECT_TRUE(said("期限を過ぎると、借金は500ターンごとに1/12ずつ増えます。"));
+	EXPECT_TRUE(said("$200 受け取った。返済期限はあと200ターンです。"));
+	EXPECT_EQ(p_ptr->loan, 200);
+	EXPECT_EQ(p_ptr->loan_time, 200);
+	EXPECT_EQ(p_ptr->au, 500);
+	reset_messages();
+	run();
+	EXPECT_TRUE(said("すでに借金をしています！(借金 $200、返済期限まであと200ターン)"));
+	EXPECT_EQ(p_ptr->au, 500);
+	p_ptr->loan = p_ptr->loan_time = 0;
+}
+
+// The world warns of a loan coming due, says when it has, and names what it
+// takes for the debt.
+TEST_F(BldgWorks, TheWorldWarnsBeforeALoanFallsDueAndSaysWhatItTakes)
+{
+	p_ptr->loan = 700;
+	p_ptr->loan_time = 1001;
+	turn = 10010;
+	reset_messages();
+	process_world();
+	EXPECT_EQ(p_ptr->loan_time, 1000);
+	EXPECT_TRUE(said("借金 $700 の返済期限まであと1000ターンです。"));
+	p_ptr->loan_time = 1;
+	turn = 10020;
+	process_world();
+	EXPECT_EQ(p_ptr->loan_time, 0);
+	EXPECT_TRUE(said("借金の返済期限が過ぎた！"));
+	// Overdue on the overland map: something carried is marked down.
+	put(0, kind(TV_SWORD, 1));
+	p_ptr->wild_mode = TRUE;
+	turn = 15000;
+	reset_messages();
+	process_world();
+	p_ptr->wild_mode = FALSE;
+	EXPECT_EQ(p_ptr->loan, 700 + 700 / 12);
+	EXPECT_EQ(inventory[0].discount, 70);
+	EXPECT_TRUE(said("の値打ちが差し押さえられた。"));
+	p_ptr->loan = p_ptr->loan_time = 0;
+}
+
 TEST_F(BldgWorks, TheLoanIsSecuredByWhatTheCharacterOwns)
 {
 	p_ptr->au = 300;
