@@ -14,6 +14,7 @@
 #include "core/z-term.h"
 #include "data/init2.h"
 #include "data/limits.h"
+#include "game/cmd1.h"
 #include "game/cmd4.h"
 #include "game/dungeon.h"
 #include "core/option.h"
@@ -243,7 +244,7 @@ void display_player_middle(void)
 static void damage_text(char *buf, size_t len)
 {
 	const object_type *w = worn_object(INVEN_WIELD);
-	long d = p_ptr->dis_to_d + ((w && object_known_p(w)) ? w->to_d : 0);
+	long d = melee_known_to_d(w);
 	int blows = p_ptr->num_blow;
 	const monster_race *r_ptr = sheet_body_race();
 

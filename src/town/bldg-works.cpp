@@ -14,6 +14,7 @@
 #include "data/init2.h"
 #include "data/limits.h"
 #include "effects/spells2.h"
+#include "game/cmd1.h"
 #include "core/option.h"
 #include "map/cave.h"
 #include "monster/monster1.h"
@@ -54,14 +55,26 @@ static bool comparable_weapon(const object_type *o_ptr)
 	return o_ptr->tval == TV_MSTAFF || (o_ptr->tval >= TV_BOW && o_ptr->tval <= TV_AXE);
 }
 
+// What one blow of the weapon in hand does for the dice multiplier: the
+// least and the most damage, as a blow adds its bonuses.
+static void blow_range(const object_type *o_ptr, int mult, int *lo, int *hi)
+{
+	u32b f1, f2, f3, f4, f5, esp;
+	object_flags(o_ptr, &f1, &f2, &f3, &f4, &f5, &esp);
+	int to_d = melee_known_to_d(o_ptr);
+	*lo = melee_blow_limit(mult * o_ptr->dd + to_d, f4);
+	*hi = melee_blow_limit(mult * o_ptr->dd * o_ptr->ds + to_d, f4);
+}
+
 static void list_weapon(const object_type *o_ptr, int row, int col)
 {
 	char name[NAME_LEN];
 	bldg_object_name(name, o_ptr, TRUE, 0, 38);
 	int blows = p_ptr->num_blow;
-	int lo = o_ptr->dd + o_ptr->to_d, hi = o_ptr->dd * o_ptr->ds + o_ptr->to_d;
+	int lo, hi;
+	blow_range(o_ptr, 1, &lo, &hi);
 	c_put_str(TERM_YELLOW, name, row, col);
-	put_str(format("命中: %d  ダメージ: %d", o_ptr->to_h, o_ptr->to_d), row + 1, col);
+	put_str(format("命中: %d  ダメージ: %d", melee_known_to_h(o_ptr), melee_known_to_d(o_ptr)), row + 1, col);
 	put_str(format("ダイス数: %d   面数: %d", o_ptr->dd, o_ptr->ds), row + 2, col);
 	put_str(format("攻撃回数: %d", blows), row + 3, col);
 	c_put_str(TERM_YELLOW, "可能なダメージ:", row + 5, col);
@@ -105,19 +118,23 @@ static void compare_weapon_aux1(const object_type *o_ptr, int col, int row)
 	int blows = p_ptr->num_blow;
 	for (const slay_line &s : slay_lines) {
 		if (!(f1 & s.flag) || row > SLAY_LAST_ROW) continue;
+		int lo, hi;
+		blow_range(o_ptr, s.mult, &lo, &hi);
 		c_put_str(s.attr, s.label, row, col);
-		put_str(format("１ターン: %d-%d ダメージ", blows * (s.mult * o_ptr->dd + o_ptr->to_d),
-		            blows * (s.mult * o_ptr->dd * o_ptr->ds + o_ptr->to_d)),
-		    row, col + 8);
+		put_str(format("１ターン: %d-%d ダメージ", blows * lo, blows * hi), row, col + 8);
 		row++;
 	}
 }
 
-// A weapon chosen from the pack or the equipment: its slot, or -1.
+static bool item_tester_hook_comparable(object_type *o_ptr) { return comparable_weapon(o_ptr); }
+
+// A weapon chosen from the pack or the equipment: its slot, or -1. Only
+// weapons are offered.
 static int choose_weapon(cptr prompt)
 {
 	int item;
-	if (!get_item(&item, prompt, "比べるものがありません。", USE_EQUIP | USE_INVEN)) return -1;
+	item_tester_hook = item_tester_hook_comparable;
+	if (!get_item(&item, prompt, "比べる武器を持っていません。", USE_EQUIP | USE_INVEN)) return -1;
 	if (item < 0 || item >= INVEN_TOTAL || !comparable_weapon(&inventory[item])) {
 		bldg_say("武器じゃありません！またどうぞ。");
 		return -1;
@@ -146,6 +163,10 @@ bool compare_weapons(void)
 	if (i1 < 0) return FALSE;
 	int i2 = choose_weapon("第二の武器は？");
 	if (i2 < 0) return FALSE;
+	if (i2 == i1) {
+		bldg_say("同じ武器どうしを比べることはできません。お代はいただきません。");
+		return FALSE;
+	}
 	object_type first = i1 == INVEN_WIELD ? saved : inventory[i1];
 	object_type second = i2 == INVEN_WIELD ? saved : inventory[i2];
 

@@ -7,6 +7,7 @@
 
 #include "core/defines.h"
 #include "core/z-form.h"
+#include "game/cmd1.h"
 #include "game/dungeon-world.h"
 #include "map/cave.h"
 #include "player/tables.h"
@@ -27,6 +28,21 @@ class BldgWorks : public BldgTest {
 		o->to_h = (s16b)to_h;
 		o->to_d = (s16b)to_d;
 		return o;
+	}
+	// What a blow with the object in hand adds to hit and to damage, and the
+	// blows, as the attack works them out; the hand is given back after.
+	struct in_hand {
+		int to_h, to_d, blows;
+	};
+	static in_hand wielding(const object_type &o)
+	{
+		object_type kept = inventory[INVEN_WIELD];
+		inventory[INVEN_WIELD] = o;
+		calc_bonuses();
+		in_hand h = { melee_known_to_h(&inventory[INVEN_WIELD]), melee_known_to_d(&inventory[INVEN_WIELD]), p_ptr->num_blow };
+		inventory[INVEN_WIELD] = kept;
+		calc_bonuses();
+		return h;
 	}
 };
 
@@ -130,9 +146,15 @@ TEST_F(BldgWorks, ComparingWeaponsLeavesTheWieldedOneAndTheBonusesAsTheyWere)
 	EXPECT_EQ(p_ptr->to_d, before.to_d);
 	EXPECT_EQ(p_ptr->dis_to_h, before.dis_to_h);
 	EXPECT_EQ(p_ptr->num_blow, before.num_blow);
-	// The second column shows the wielded weapon.
-	EXPECT_EQ(row(7).substr(40), "命中: 3  ダメージ: 5");
-	EXPECT_EQ(row(7).substr(2, 20), "命中: 0  ダメージ: 0");
+	// The second column shows the wielded weapon; each shows the bonuses
+	// a blow adds, the player's with the weapon's.
+	in_hand first = wielding(inventory[0]), second = wielding(kept);
+	EXPECT_EQ(second.to_h, p_ptr->dis_to_h + 3);
+	EXPECT_EQ(row(7).substr(40), format("命中: %d  ダメージ: %d", second.to_h, second.to_d));
+	EXPECT_EQ(rtrim_cells(row(7).substr(2, 38)), format("命中: %d  ダメージ: %d", first.to_h, first.to_d));
+	int lo = std::max(kept.dd + second.to_d, 0), hi = std::max(kept.dd * kept.ds + second.to_d, 0);
+	EXPECT_EQ(row(12).substr(41), format("攻撃一回につき %d-%d", lo, hi));
+	EXPECT_EQ(row(13).substr(41), format("１ターンにつき %d-%d", second.blows * lo, second.blows * hi));
 	// Cancelling the question changes nothing either.
 	EXPECT_FALSE(compare_weapons());
 	EXPECT_EQ(std::memcmp(wielded, &kept, sizeof(kept)), 0);
@@ -148,11 +170,30 @@ TEST_F(BldgWorks, ComparingNeverTouchesWhatWaitsInTheOverflowSlot)
 	EXPECT_TRUE(compare_weapons());
 	EXPECT_EQ(std::memcmp(overflow, &kept, sizeof(kept)), 0);
 	// A refusal leaves it too.
-	put(1, kind(TV_POTION, 1));
-	feed("b");
+	feed("aa");
 	EXPECT_FALSE(compare_weapons());
-	EXPECT_TRUE(said("武器じゃありません！またどうぞ。"));
 	EXPECT_EQ(std::memcmp(overflow, &kept, sizeof(kept)), 0);
+}
+
+// Only weapons are offered, a weapon is not compared with itself, and
+// neither costs anything.
+TEST_F(BldgWorks, TheComparisonOffersOnlyWeaponsAndRefusesAWeaponWithItself)
+{
+	put(0, kind(TV_POTION, 1));
+	action(21, 200);
+	s32b gold = p_ptr->au;
+	run();
+	EXPECT_TRUE(said("比べる武器を持っていません。"));
+	EXPECT_EQ(p_ptr->au, gold);
+	weapon(1, 0, 0);
+	reset_messages();
+	// 'a' is the potion, which the prompt does not take.
+	run("abb");
+	EXPECT_TRUE(said("同じ武器どうしを比べることはできません。"));
+	EXPECT_EQ(p_ptr->au, gold);
+	weapon(2, 0, 0);
+	run("bc");
+	EXPECT_EQ(p_ptr->au, gold - 200);
 }
 
 TEST_F(BldgWorks, SlaysAreShownAtTheirMultipliers)
@@ -162,9 +203,11 @@ TEST_F(BldgWorks, SlaysAreShownAtTheirMultipliers)
 	weapon(1, 0, 0);
 	feed("ab");
 	ASSERT_TRUE(compare_weapons());
-	int blows = p_ptr->num_blow;
+	in_hand h = wielding(*o);
+	int blows = h.blows;
 	EXPECT_EQ(row(14).substr(2, 5), "邪悪:");
-	EXPECT_NE(row(14).find(format("１ターン: %d-%d ダメージ", blows * (2 * o->dd + 2), blows * (2 * o->dd * o->ds + 2))),
+	EXPECT_NE(row(14).find(format("１ターン: %d-%d ダメージ", blows * std::max(2 * o->dd + h.to_d, 0),
+	              blows * std::max(2 * o->dd * o->ds + h.to_d, 0))),
 	    std::string::npos)
 	    << row(14);
 	EXPECT_EQ(row(15).substr(2, 7), "炎属性:");
