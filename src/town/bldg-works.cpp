@@ -186,36 +186,48 @@ bool bldg_compare_weapons(bldg_ctx *) { return compare_weapons(); }
 // The lines of the results stop above the action list.
 #define FIX_LAST_ROW 20
 
-// One object's improvement: TRUE when it was improved.
-static bool fix_one(object_type *o_ptr, bool armour, int limit, char *line, size_t len)
+// What became of one object in the workshop.
+enum fix_result { FIX_DONE, FIX_AT_LIMIT, FIX_WORN, FIX_ARTIFACT };
+
+// One object's improvement, with its line of the results.
+static fix_result fix_one(object_type *o_ptr, bool armour, int limit, char *line, size_t len)
 {
 	char name[NAME_LEN];
 	bldg_object_name(name, o_ptr, FALSE, 1, 40);
 	if (o_ptr->name1) {
 		strnfmt(line, len, object_known_p(o_ptr) ? "%-40s: 我々の腕では無理です！" : "%-40s: これは直す必要はないですね。",
 		    name);
-		return FALSE;
+		return FIX_ARTIFACT;
 	}
 	cptr worn = "%-40s: これはもう直せません。新しいのを買ってください。";
+	cptr at_limit = "%-40s: 今の技量ではこれ以上良くなりません。";
 	if (armour) {
-		if (o_ptr->to_a <= -3 || o_ptr->to_a >= limit) {
+		if (o_ptr->to_a <= -3) {
 			strnfmt(line, len, worn, name);
-			return FALSE;
+			return FIX_WORN;
+		}
+		if (o_ptr->to_a >= limit) {
+			strnfmt(line, len, at_limit, name);
+			return FIX_AT_LIMIT;
 		}
 		o_ptr->to_a++;
 		strnfmt(line, len, "%-40s: 改良 -> (%d)", name, o_ptr->to_a);
-		return TRUE;
+		return FIX_DONE;
 	}
 	// Both at the limit is asked before either grows, so an object that
 	// grows is always told (and paid for) as improved.
-	if (o_ptr->to_h <= -3 || o_ptr->to_d <= -3 || (o_ptr->to_h >= limit && o_ptr->to_d >= limit)) {
+	if (o_ptr->to_h <= -3 || o_ptr->to_d <= -3) {
 		strnfmt(line, len, worn, name);
-		return FALSE;
+		return FIX_WORN;
+	}
+	if (o_ptr->to_h >= limit && o_ptr->to_d >= limit) {
+		strnfmt(line, len, at_limit, name);
+		return FIX_AT_LIMIT;
 	}
 	if (o_ptr->to_h < limit) o_ptr->to_h++;
 	if (o_ptr->to_d < limit) o_ptr->to_d++;
 	strnfmt(line, len, "%-40s: 改良 -> (%d,%d)", name, o_ptr->to_h, o_ptr->to_d);
-	return TRUE;
+	return FIX_DONE;
 }
 
 bool fix_item(int first, int last, int tval, bool armour, int code, bool free)
@@ -223,19 +235,22 @@ bool fix_item(int first, int last, int tval, bool armour, int code, bool free)
 	int limit = p_ptr->lev / 5;
 	bool daily = free && code >= 0 && code < PLAYER_SERVICES;
 	if (daily && p_ptr->service_used[code]) {
-		bldg_say("今日の報酬はもう受け取っています。");
+		bldg_say("今日の無料の手入れはもう済んでいます。また明日どうぞ。");
 		return FALSE;
 	}
 	clear_bldg(5, 18);
 	prt(format("現在のあなたの技量だと、+%d まで改良できます。", limit), 5, 0);
 	prt("状態", 7, 30);
 	int row = 9;
-	bool improved = FALSE;
+	bool improved = FALSE, any = FALSE, at_limit = FALSE;
 	for (int i = MAX(first, 0); i <= last && i < INVEN_TOTAL; i++) {
 		object_type *o_ptr = &inventory[i];
 		if (!o_ptr->k_idx || (tval > 0 && o_ptr->tval != tval)) continue;
 		char line[NAME_LEN + 80];
-		if (fix_one(o_ptr, armour, limit, line, sizeof(line))) improved = TRUE;
+		any = TRUE;
+		fix_result r = fix_one(o_ptr, armour, limit, line, sizeof(line));
+		if (r == FIX_DONE) improved = TRUE;
+		if (r == FIX_AT_LIMIT) at_limit = TRUE;
 		if (row <= FIX_LAST_ROW) prt(line, row++, 0);
 	}
 	if (improved) {
@@ -243,8 +258,12 @@ bool fix_item(int first, int last, int tval, bool armour, int code, bool free)
 		p_ptr->update |= PU_BONUS;
 		p_ptr->window |= PW_INVEN | PW_EQUIP | PW_PLAYER;
 		bldg_say("スペースバーで継続");
-	} else {
+	} else if (!any) {
 		bldg_say("適切なアイテムを持っていない。");
+	} else if (at_limit) {
+		bldg_say(format("今のあなたの技量(+%d まで)では、これ以上良くできる物はありません。", limit));
+	} else {
+		bldg_say("良くできる物はありませんでした。");
 	}
 	clear_bldg(5, 18);
 	return improved;

@@ -52,15 +52,16 @@ TEST_F(BldgWorks, TheWorkshopImprovesUpToAFifthOfTheLevel)
 		int to_h, to_d;
 		int new_h, new_d;
 		bool improved;
+		cptr told; // why nothing was improved: the level's limit or the wear
 	} cases[] = {
-		{ 4, 2, 4, 3, true }, // level 24: at most +4
-		{ 0, 0, 1, 1, true },
-		{ 3, 4, 4, 4, true }, // only to-hit had room: still an improvement
-		{ 4, 4, 4, 4, false },
-		{ 9, 1, 9, 2, true },
-		{ -3, 0, -3, 0, false },
-		{ 0, -3, 0, -3, false },
-		{ -2, -2, -1, -1, true },
+		{ 4, 2, 4, 3, true, "スペースバーで継続" }, // level 24: at most +4
+		{ 0, 0, 1, 1, true, "スペースバーで継続" },
+		{ 3, 4, 4, 4, true, "スペースバーで継続" }, // only to-hit had room: still an improvement
+		{ 4, 4, 4, 4, false, "今のあなたの技量(+4 まで)では、これ以上良くできる物はありません。" },
+		{ 9, 1, 9, 2, true, "スペースバーで継続" },
+		{ -3, 0, -3, 0, false, "良くできる物はありませんでした。" },
+		{ 0, -3, 0, -3, false, "良くできる物はありませんでした。" },
+		{ -2, -2, -1, -1, true, "スペースバーで継続" },
 	};
 	p_ptr->lev = 24;
 	for (auto &c : cases) {
@@ -70,8 +71,20 @@ TEST_F(BldgWorks, TheWorkshopImprovesUpToAFifthOfTheLevel)
 		EXPECT_EQ(fix_item(INVEN_WIELD, INVEN_WIELD, 0, FALSE, 23, FALSE), c.improved);
 		EXPECT_EQ(o->to_h, c.new_h);
 		EXPECT_EQ(o->to_d, c.new_d);
-		EXPECT_EQ(said("適切なアイテムを持っていない。"), !c.improved);
+		EXPECT_TRUE(said(c.told));
+		EXPECT_FALSE(said("適切なアイテムを持っていない。"));
 	}
+	// Nothing in hand at all.
+	inventory[INVEN_WIELD] = object_type{};
+	reset_messages();
+	EXPECT_FALSE(fix_item(INVEN_WIELD, INVEN_WIELD, 0, FALSE, 23, FALSE));
+	EXPECT_TRUE(said("適切なアイテムを持っていない。"));
+	// A new character's limit is +0: the level is the reason.
+	p_ptr->lev = 1;
+	weapon(INVEN_WIELD, 0, 0);
+	reset_messages();
+	EXPECT_FALSE(fix_item(INVEN_WIELD, INVEN_WIELD, 0, FALSE, 23, FALSE));
+	EXPECT_TRUE(said("今のあなたの技量(+0 まで)では"));
 }
 
 TEST_F(BldgWorks, ArmourAtMinusThreeIsPastMending)
@@ -105,7 +118,7 @@ TEST_F(BldgWorks, AFreeUseIsTakenOnceADayAPaidOneEveryTime)
 	run();
 	run();
 	EXPECT_EQ(o->to_h, 1);
-	EXPECT_TRUE(said("今日の報酬はもう受け取っています。"));
+	EXPECT_TRUE(said("今日の無料の手入れはもう済んでいます。"));
 
 	action(23, 100);
 	s32b gold = p_ptr->au;
