@@ -764,11 +764,28 @@ static bool store_loop(int town_num, int which, bool trump)
 	return recreate;
 }
 
+int castle_office_store(int feat)
+{
+	// An office is the grid of a castle quest action: its feature is the
+	// action's code + 69.
+	int code = feat - 69;
+	if (code != 6 && (code < 47 || code > 49)) return -1;
+	for (int k = 0; k < max_st_idx; k++)
+		for (int i = 0; i < STORE_ACTIONS; i++) {
+			int a = st_info[k].actions[i];
+			if (a > 0 && a < max_ba_idx && ba_info[a].action == code) return k;
+		}
+	return -1;
+}
+
 void do_cmd_store(void)
 {
 	cave_grid *c_ptr = &cave[py][px];
 	int town_num = p_ptr->town_num, which = c_ptr->special;
-	if (c_ptr->feat != FEAT_SHOP || !store_select(town_num, which)) {
+	// A castle office opens the building whose quests it keeps.
+	int office = castle_office_store(c_ptr->feat);
+	if (office >= 0) which = office;
+	if ((c_ptr->feat != FEAT_SHOP && office < 0) || !store_select(town_num, which)) {
 		msg_print("ここには店がありません。");
 		return;
 	}

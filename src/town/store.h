@@ -88,6 +88,9 @@ extern s32b last_inc;
 void do_cmd_store(void);
 // One command inside a store: TRUE when the level must be made anew.
 bool store_process_command(void);
+// The store kind whose quests the castle office of the feature keeps, or -1
+// for a feature that is no office: the office's grid opens that building.
+int castle_office_store(int feat);
 void display_store(void);
 void display_inventory(void);
 void store_prt_gold(void);
