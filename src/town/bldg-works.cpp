@@ -392,14 +392,29 @@ static s16b bounty_reward(const monster_race *r_ptr)
 	return (s16b)MAX(MIN(reward, (s32b)0x7FFF), (s32b)1);
 }
 
+// Draws for a bounty whose race is not yet on the list before one is
+// taken as it comes.
+#define BOUNTY_DRAWS 20
+
+// Whether a bounty of rows 1 to before-1 is on the race.
+static bool bounty_listed(int r_idx, int before)
+{
+	for (int i = 1; i < before; i++)
+		if (bounties[i][0] == r_idx) return TRUE;
+	return FALSE;
+}
+
 void select_bounties(void)
 {
 	bounty_filter_on();
 	draw_quest_monster();
 	for (int i = 1; i < MAX_BOUNTIES; i++) {
-		int level = randnor(0, 2) + 5 * i;
-		level = MAX(1, MIN(level, 127));
-		s16b r_idx = get_mon_num(level);
+		s16b r_idx = 0;
+		for (int n = 0; n < BOUNTY_DRAWS && (!r_idx || bounty_listed(r_idx, i)); n++) {
+			int level = randnor(0, 2) + 5 * i;
+			level = MAX(1, MIN(level, 127));
+			r_idx = get_mon_num(level);
+		}
 		bounties[i][0] = r_idx;
 		bounties[i][1] = bounty_reward(&r_info[r_idx]);
 	}
@@ -412,6 +427,8 @@ bool bldg_show_bounties(bldg_ctx *)
 	c_put_str(TERM_YELLOW, "現在かけられている賞金:", 4, 2);
 	int row = 6;
 	for (int i = 1; i < MAX_BOUNTIES; i++) {
+		// A bounty paid is off the list.
+		if (bounties[i][0] <= 0) continue;
 		prt(format("%-30s ($%d)", bldg_race_name(bounties[i][0]), (int)bounties[i][1]), row, 2);
 		if (row++ < 17) continue;
 		bldg_say("スペースで継続");
@@ -424,6 +441,7 @@ bool bldg_show_bounties(bldg_ctx *)
 // The bounty row of a race, or 0.
 static int bounty_of(int r_idx)
 {
+	if (r_idx <= 0) return 0;
 	for (int i = 1; i < MAX_BOUNTIES; i++)
 		if (bounties[i][0] == r_idx) return i;
 	return 0;
@@ -451,7 +469,7 @@ static void take_corpses(int item, int n)
 	(void)inven_item_optimize(item);
 }
 
-// The bounty stays on the list once paid.
+// A bounty is paid once: it leaves the list.
 bool bldg_sell_corpses(bldg_ctx *)
 {
 	int item;
@@ -470,13 +488,16 @@ bool bldg_sell_corpses(bldg_ctx *)
 	bldg_add_gold(price);
 	total_bounties++;
 	take_corpses(item, 1);
+	bounties[b][0] = 0;
+	bounties[b][1] = 0;
 	return FALSE;
 }
 
 bool bldg_show_quest_monster(bldg_ctx *)
 {
-	msg_format("クエスト・モンスター: %s。報酬を受け取るには%d体の死体が必要です。", bldg_race_name(bounties[0][0]),
-	    (int)bounties[0][1]);
+	// Two sentences, so that a long name breaks the line between them.
+	msg_format("クエスト・モンスター: %s。", bldg_race_name(bounties[0][0]));
+	msg_format("報酬を受け取るには%d体の死体が必要です。", (int)bounties[0][1]);
 	msg_print(NULL);
 	return FALSE;
 }

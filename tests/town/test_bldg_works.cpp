@@ -325,7 +325,8 @@ TEST_F(BldgWorks, TheBountyListRunsOnTwoPages)
 	EXPECT_EQ(row(17), "");
 }
 
-TEST_F(BldgWorks, ABountyCorpseSellsAndTheBountyStays)
+// A bounty is paid once: the corpse sells, and the bounty leaves the list.
+TEST_F(BldgWorks, ABountyCorpseSellsAndTheBountyLeavesTheList)
 {
 	int r = corpse_race(20);
 	ASSERT_EQ(r_info[r].level, 20);
@@ -337,12 +338,34 @@ TEST_F(BldgWorks, ABountyCorpseSellsAndTheBountyStays)
 	run("a");
 	EXPECT_EQ(p_ptr->au, gold + 500);
 	EXPECT_EQ(inventory[0].number, 1);
-	EXPECT_EQ(bounties[5][0], r);
-	// A corpse of no bounty cannot even be offered.
-	bounties[5][0] = 0;
+	EXPECT_EQ(bounties[5][0], 0);
+	// The other corpse of the race has no bounty left to claim.
 	reset_messages();
 	run();
 	EXPECT_TRUE(said("売る死体がない。"));
+	EXPECT_EQ(p_ptr->au, gold + 500);
+	action(38, 0);
+	run();
+	EXPECT_FALSE(seen(bldg_race_name(r)));
+}
+
+// The list names a race once, and the office's monster is told in whole
+// sentences.
+TEST_F(BldgWorks, TheBountyListNamesARaceOnceAndTheWantedMonsterInWholeSentences)
+{
+	for (int lev : { 1, 10, 30 }) {
+		p_ptr->lev = lev;
+		select_bounties();
+		for (int i = 1; i < MAX_BOUNTIES; i++)
+			for (int j = 1; j < i; j++) EXPECT_NE(bounties[i][0], bounties[j][0]) << lev << ": " << i << " " << j;
+	}
+	action(40, 0);
+	reset_messages();
+	run();
+	auto m = messages();
+	ASSERT_EQ(m.size(), 2u);
+	EXPECT_EQ(m[0], std::string("クエスト・モンスター: ") + bldg_race_name(bounties[0][0]) + "。");
+	EXPECT_EQ(m[1], format("報酬を受け取るには%d体の死体が必要です。", (int)bounties[0][1]));
 }
 
 TEST_F(BldgWorks, HandingInTheLastCorpsesTeachesTheRaceAndDrawsANewOne)
