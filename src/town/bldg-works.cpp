@@ -291,12 +291,23 @@ bool bldg_firestones(bldg_ctx *c)
 		msg_print("お金が足りない！");
 		return FALSE;
 	}
-	msg_print("火焔石を購入した！");
 	object_type forge;
 	object_prep(&forge, k_idx);
 	forge.number = (byte)n;
 	object_aware(&forge);
 	object_known(&forge);
+	msg_format("火焔石を購入した！($%ld)", (long)c->price);
+	// Into the pack when they fit, else at the player's feet.
+	char name[NAME_LEN];
+	object_desc(name, &forge, TRUE, 3);
+	if (inven_carry_okay(&forge)) {
+		int slot = inven_carry(&forge, FALSE);
+		if (slot >= 0) {
+			msg_format("%s(%c)を持っている。", name, index_to_label(slot));
+			return TRUE;
+		}
+	}
+	msg_format("ザックに入らないので、%sは足元に置かれた。", name);
 	(void)drop_near(&forge, -1, py, px);
 	return TRUE;
 }
@@ -304,7 +315,10 @@ bool bldg_firestones(bldg_ctx *c)
 bool bldg_dragon_riders(bldg_ctx *)
 {
 	if (!(race_class_flags1() & PR1_TP)) {
-		msg_print("ふうむ.. あなたは竜騎士じゃありませんね。竜がいないと間隙へは入れません！");
+		// Two whole sentences, each read on its own.
+		msg_print("ふうむ.. あなたは竜騎士の民ではありませんね。");
+		msg_print("この癒しは竜と共に生きる者だけのものです。");
+		msg_print(NULL);
 		return FALSE;
 	}
 	bool any = FALSE;

@@ -158,7 +158,7 @@ static bool get_stock(int *com_val, cptr pmt, int i, int j)
 {
 	if (repeat_pull(com_val) && *com_val >= i && *com_val <= j) return TRUE;
 	char out_val[NAME_LEN];
-	strnfmt(out_val, sizeof(out_val), "(%s:%c-%c, ESCで中断) %s", in_home() ? "アイテム" : "商品", 'a' + i, 'a' + j,
+	strnfmt(out_val, sizeof(out_val), "(%s:%c-%c, ESCで中断) %s", in_home() || in_museum() ? "アイテム" : "商品", 'a' + i, 'a' + j,
 	    pmt);
 	char command = 0;
 	bool ok = FALSE;

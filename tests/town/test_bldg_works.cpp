@@ -227,21 +227,37 @@ TEST_F(BldgWorks, SlaysAreShownAtTheirMultipliers)
 	EXPECT_EQ(attr(2, 15) & ~TERM_ATTR_KANJI1, TERM_RED);
 }
 
-TEST_F(BldgWorks, FirestonesComeAtTenGoldEachAsOneStack)
+// Firestones cost ten gold each and go into the pack, or, when it is full,
+// to the player's feet with a word of where they went.
+TEST_F(BldgWorks, FirestonesComeAtTenGoldEachIntoThePack)
 {
 	action(35, 0);
 	s32b gold = p_ptr->au;
 	run("150\r");
-	s16b o = cave[py][px].o_idx;
-	ASSERT_TRUE(o);
-	EXPECT_EQ(o_list[o].number, 99);
+	EXPECT_EQ(inventory[0].tval, TV_FIRESTONE);
+	EXPECT_EQ(inventory[0].number, 99);
 	EXPECT_EQ(p_ptr->au, gold - 990);
+	EXPECT_TRUE(said("火焔石を購入した！($990)"));
+	EXPECT_TRUE(said("(a)を持っている。"));
+	EXPECT_FALSE(cave[py][px].o_idx);
 
 	p_ptr->au = 50;
 	reset_messages();
 	run("6\r");
 	EXPECT_TRUE(said("お金が足りない！"));
 	EXPECT_EQ(p_ptr->au, 50);
+
+	// A full pack: at the feet.
+	std::fill(inv.begin(), inv.end(), object_type{});
+	inven_cnt = 0;
+	for (int i = 0; i < INVEN_PACK; i++) put(i, kind(TV_SWORD, 1));
+	reset_messages();
+	run("3\r");
+	s16b o = cave[py][px].o_idx;
+	ASSERT_TRUE(o);
+	EXPECT_EQ(o_list[o].number, 3);
+	EXPECT_EQ(p_ptr->au, 20);
+	EXPECT_TRUE(said("は足元に置かれた。"));
 }
 
 TEST_F(BldgWorks, DragonRidersRestoreTheirOwnAtAPriceInBlood)
