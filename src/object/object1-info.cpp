@@ -797,6 +797,9 @@ static void gather_flags(const object_type *o_ptr, info_lines &info, u32b f[6])
 // The lines on the screen, page by page, until the player has seen them.
 static void show_info(const info_lines &info)
 {
+	// Over a store or another screen the key goes back there, not to the map.
+	byte old_icky = character_icky;
+	bool over_screen = old_icky != 0;
 	character_icky = TRUE;
 	Term_save();
 	Term_clear();
@@ -810,10 +813,10 @@ static void show_info(const info_lines &info)
 			for (; k > 2; k--) prt("", k, 0);
 		}
 	}
-	prt("[何かキーを押すとゲームに戻ります]", k, 26);
+	prt(over_screen ? "[何かキーを押すと戻ります]" : "[何かキーを押すとゲームに戻ります]", k, 26);
 	inkey();
 	Term_load();
-	character_icky = FALSE;
+	character_icky = old_icky;
 }
 
 bool identify_fully_aux(object_type *o_ptr, FILE *fff)

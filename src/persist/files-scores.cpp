@@ -297,6 +297,17 @@ static void show_around(int p, const high_score *given)
 	}
 }
 
+// Why the character's score is not recorded, or none.
+static cptr score_refusal(void)
+{
+	if (noscore & 0x000F) return "ウィザード・モードではスコアが記録されません。";
+	if ((noscore & 0x00FF) >= 0x0010) return "ゴルヴァー・モードではスコアが記録されません。";
+	if (noscore >= 0x0100) return "詐欺をやった人はスコアが記録されません。";
+	if (!total_winner && streq(died_from, "強制終了")) return "強制終了のためスコアが記録されません。";
+	if (!total_winner && streq(died_from, "途中終了")) return "途中終了のためスコアが記録されません。";
+	return nullptr;
+}
+
 errr top_twenty(void)
 {
 	Term_clear();
@@ -306,12 +317,7 @@ errr top_twenty(void)
 		return 0;
 	}
 
-	cptr refusal = nullptr;
-	if (noscore & 0x000F) refusal = "ウィザード・モードではスコアが記録されません。";
-	else if ((noscore & 0x00FF) >= 0x0010) refusal = "ゴルヴァー・モードではスコアが記録されません。";
-	else if (noscore >= 0x0100) refusal = "詐欺をやった人はスコアが記録されません。";
-	else if (!total_winner && streq(died_from, "強制終了")) refusal = "強制終了のためスコアが記録されません。";
-	else if (!total_winner && streq(died_from, "途中終了")) refusal = "途中終了のためスコアが記録されません。";
+	cptr refusal = score_refusal();
 	if (refusal) {
 		msg_print(refusal);
 		msg_print(nullptr);
@@ -333,6 +339,16 @@ errr predict_score(void)
 	if (highscore_fd < 0) {
 		msg_print("スコア・ファイルが使用できません。");
 		msg_print(nullptr);
+		return 0;
+	}
+	// A character whose score will not be recorded is not shown among
+	// those that were, and is told why.
+	cptr refusal = score_refusal();
+	if (refusal) {
+		Term_clear();
+		msg_print(refusal);
+		msg_print(nullptr);
+		display_scores_aux(0, 10, -1, nullptr);
 		return 0;
 	}
 	high_score the_score;
@@ -429,12 +445,27 @@ void race_score(int race_num)
 	highscore_close();
 }
 
+// Races without a name are empty rows of the table, no race to tell of.
+static bool race_has_name(int r)
+{
+	return r >= 0 && r < max_rp_idx && race_name_of(r)[0];
+}
+
 void race_legends(void)
 {
+	int pages = 0;
+	for (int i = 0; i < max_rp_idx; i++)
+		if (race_has_name(i)) pages++;
+	int page = 0;
 	for (int i = 0; i < max_rp_idx; i++) {
+		if (!race_has_name(i)) continue;
+		for (int y = 4; y <= 18; y++) prt("", y, 0);
 		race_score(i);
-		msg_print("何かキーを押すと続けます");
-		msg_print(nullptr);
-		for (int y = 5; y <= 18; y++) prt("", y, 0);
+		page++;
+		prt(format("(%d/%d) 何かキーを押すと次の種族へ、ESCで終わります。", page, pages), 0, 0);
+		char k = inkey();
+		prt("", 0, 0);
+		if (k == KEY_ESCAPE) break;
 	}
+	for (int y = 4; y <= 18; y++) prt("", y, 0);
 }

@@ -14,6 +14,7 @@
 #include "core/z-term.h"
 #include "data/init2.h"
 #include "data/limits.h"
+#include "game/cmd1.h"
 #include "game/cmd4.h"
 #include "game/dungeon.h"
 #include "core/option.h"
@@ -234,14 +235,16 @@ void display_player_middle(void)
 	prt_num_max(p_ptr->csp, p_ptr->msp, 12, 56,
 	    pool_colour(p_ptr->csp, p_ptr->msp, TERM_L_GREEN, TERM_YELLOW, TERM_RED), TERM_L_GREEN);
 	prt_lnum("借金           ", p_ptr->loan, 13, 52, TERM_L_GREEN);
-	prt_lnum("返済期限       ", p_ptr->loan_time, 14, 52, TERM_L_GREEN);
+	// The due count is in player turns; its number stands under the loan's.
+	put_str("返済まで(ターン)", 14, 52);
+	c_put_str(TERM_L_GREEN, format("%8ld", (long)p_ptr->loan_time), 14, 68);
 }
 
 // The damage of one round of blows as text.
 static void damage_text(char *buf, size_t len)
 {
 	const object_type *w = worn_object(INVEN_WIELD);
-	long d = p_ptr->dis_to_d + ((w && object_known_p(w)) ? w->to_d : 0);
+	long d = melee_known_to_d(w);
 	int blows = p_ptr->num_blow;
 	const monster_race *r_ptr = sheet_body_race();
 

@@ -274,18 +274,30 @@ static bool game_dice_slots(int *odds)
 // never stops could reach it.
 #define GAMBLE_MAX_ROUNDS 10000
 
+// Thrown out of the casino: the store screen closes.
+static void thrown_out(cptr text)
+{
+	bldg_say(text);
+	leave_bldg = TRUE;
+}
+
 // The wager asked for, kept within what the house takes: 0 when the
-// player has too little gold or walked away.
+// player has too little gold or walked away. The range offered is what
+// the house takes and the purse covers.
 static s32b gamble_wager(void)
 {
 	s32b maxbet = p_ptr->lev * (p_ptr->lev > 9 ? 1000 : 100);
+	if (p_ptr->au < 1) {
+		bldg_say("賭ける金も持たずに来たのか？");
+		return 0;
+	}
 	char buf[33] = "";
-	if (!get_string(format("賭け金 (1-%ld)？", (long)maxbet), buf, sizeof(buf))) return 0;
+	if (!get_string(format("賭け金 (1-%ld)？", (long)MIN(maxbet, p_ptr->au)), buf, sizeof(buf))) return 0;
 	cptr p = buf;
 	while (*p == ' ') p++;
 	long long asked = std::strtoll(p, nullptr, 10);
 	if (asked > p_ptr->au) {
-		bldg_say("おい！金が足りないじゃないか！出ていけ！");
+		thrown_out("おい！金が足りないじゃないか！出ていけ！");
 		return 0;
 	}
 	s32b wager = (s32b)asked;
@@ -297,11 +309,6 @@ static s32b gamble_wager(void)
 		wager = 1;
 	}
 	msg_print(NULL);
-	// A purse of nothing cannot cover even the one gold the house starts at.
-	if (wager > p_ptr->au) {
-		bldg_say("おい！金が足りないじゃないか！出ていけ！");
-		return 0;
-	}
 	return wager;
 }
 
@@ -336,7 +343,7 @@ static void gamble_comm(gamble_game game)
 		move_cursor(18, 54);
 		char again = inkey();
 		if (p_ptr->au < wager) {
-			bldg_say("おい！金が足りないじゃないか！ここから出て行け！");
+			thrown_out("おい！金が足りないじゃないか！ここから出て行け！");
 			screen_load();
 			return;
 		}

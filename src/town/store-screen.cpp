@@ -23,6 +23,7 @@
 #include "object/object2.h"
 #include "object/pack.h"
 #include "persist/files.h"
+#include "persist/loadsave.h"
 #include "player/player.h"
 #include "player/tables.h"
 #include "player/xtra1.h"
@@ -35,6 +36,8 @@
 
 static bool in_home(void) { return cur_store_num == STORE_HOME; }
 static bool in_museum(void) { return (st_info[cur_store_num].flags1 & SF1_MUSEUM) != 0; }
+// A building holds no goods: its screen is its actions'.
+static bool is_building(void) { return st_info[cur_store_num].max_obj == 0 && !in_home(); }
 
 // The Japanese or English name of a store kind or owner.
 static cptr kind_name(int k) { return st_name + (english_others ? st_info[k].name : st_info[k].jname); }
@@ -132,6 +135,13 @@ void display_store(void)
 		else put_str("我が家", 3, 30);
 		put_str("アイテムの一覧", 5, 4);
 		if (show_weights) put_str("重さ", 5, 72);
+	} else if (is_building()) {
+		// A building keeps no goods: its owner and name, and the rows below
+		// are the actions' own.
+		put_str(owner_name(ot_ptr), 3, 10);
+		put_str(kind_name(cur_store_num), 3, 50);
+		store_prt_gold();
+		return;
 	} else {
 		put_str(owner_name(ot_ptr), 3, 10);
 		put_str(format("%s (%ld)", kind_name(cur_store_num), (long)ot_ptr->max_cost), 3, 50);
@@ -148,7 +158,7 @@ static bool get_stock(int *com_val, cptr pmt, int i, int j)
 {
 	if (repeat_pull(com_val) && *com_val >= i && *com_val <= j) return TRUE;
 	char out_val[NAME_LEN];
-	strnfmt(out_val, sizeof(out_val), "(%s:%c-%c, ESCで中断) %s", in_home() ? "アイテム" : "商品", 'a' + i, 'a' + j,
+	strnfmt(out_val, sizeof(out_val), "(%s:%c-%c, ESCで中断) %s", in_home() || in_museum() ? "アイテム" : "商品", 'a' + i, 'a' + j,
 	    pmt);
 	char command = 0;
 	bool ok = FALSE;
@@ -511,30 +521,38 @@ void store_examine(void)
 	else if (!identify_fully_aux(o_ptr, NULL)) msg_print("特に変わったところはないようだ。");
 }
 
-// The ordered object arrives in the black market once paid for.
-static void pay_for_requested_item(s32b price, object_type *o_ptr)
+// The ordered object arrives in the black market once paid for, with the
+// fee the building takes for the order: TRUE when it arrived.
+static bool pay_for_requested_item(s32b price, s32b fee, object_type *o_ptr)
 {
-	msg_format("$%ld になります。", (long)price);
-	if (!get_check("支払う気がありますか?")) return;
-	if (price > p_ptr->au) {
+	if (fee > 0) msg_format("$%ld になります。注文料 $%ld が別にかかります。", (long)price, (long)fee);
+	else msg_format("$%ld になります。", (long)price);
+	if (!get_check("支払う気がありますか?")) return FALSE;
+	if ((s64b)price + fee > p_ptr->au) {
 		msg_print("お金が足りません。");
-		return;
+		return FALSE;
 	}
 	if (store_carry(o_ptr) < 0) {
 		msg_print("在庫がいっぱいのようです。");
-		return;
+		return FALSE;
 	}
 	msg_print("商品がブラック・マーケットに着きました。");
 	p_ptr->au -= price;
 	p_ptr->redraw |= PR_GOLD;
+	return TRUE;
 }
 
-void store_request_item(void)
+bool store_request_item(s32b fee)
 {
-	if (!cp_ptr || cp_ptr->magic_key != 12) return;
+	if (!cp_ptr || cp_ptr->magic_key != 12) {
+		msg_print("この店はあなたからの注文を受けません。お代はいただきません。");
+		msg_print(NULL);
+		return FALSE;
+	}
 	int old_num = cur_store_num;
 	town_store *old_st = st_ptr;
 	const store_owner *old_ot = ot_ptr;
+	bool ordered = FALSE;
 	if (store_select(p_ptr->town_num, STORE_BLACK)) {
 		char buf[81] = "", name[81];
 		object_type forge, work;
@@ -543,12 +561,13 @@ void store_request_item(void)
 		if (get_string("何を注文しますか? ", buf, 80)) {
 			clean_wish_name(buf, name);
 			if (test_object_wish(name, &forge, &work, "注文する"))
-				pay_for_requested_item(clamp_total(5 * (s64b)object_value_real(&forge)), &forge);
+				ordered = pay_for_requested_item(clamp_total(5 * (s64b)object_value_real(&forge)), fee, &forge);
 		}
 	}
 	cur_store_num = old_num;
 	st_ptr = old_st;
 	ot_ptr = old_ot;
+	return ordered;
 }
 
 // ---- The command loop ----
@@ -571,12 +590,21 @@ static void next_page(int dir)
 
 bool store_process_command(void)
 {
-	repeat_check();
-	const store_kind *k = &st_info[cur_store_num];
-	for (int i = 0; i < STORE_ACTIONS; i++) {
-		int a = k->actions[i];
-		if (a < 0 || a >= max_ba_idx) continue;
-		if (ba_info[a].letter == command_cmd) return bldg_process_command(st_ptr, i);
+	// An action's own key is that action even where the key repeats the
+	// last command elsewhere ('n').
+	int slot = bldg_action_of_key(st_ptr, command_cmd);
+	if (slot >= 0) {
+		repeat__cnt = repeat__idx = 0;
+		repeat_push(command_cmd);
+	} else {
+		repeat_check();
+		slot = bldg_action_of_key(st_ptr, command_cmd);
+	}
+	if (slot >= 0) {
+		// A count typed before the key (or the one some keys get by the
+		// option to repeat) is no answer to the action's questions.
+		command_arg = 0;
+		return bldg_process_command(st_ptr, slot);
 	}
 	switch (command_cmd) {
 	case ESCAPE: leave_store = TRUE; break;
@@ -589,6 +617,10 @@ bool store_process_command(void)
 		display_store();
 		break;
 	case KTRL('F'): do_cmd_feeling(); break;
+	case KTRL('S'):
+		do_cmd_save_game();
+		display_store();
+		break;
 	case '\t': toggle_inven_equip(); break;
 	case KTRL('O'): do_cmd_message_one(); break;
 	case KTRL('P'): do_cmd_messages(); break;
@@ -674,6 +706,24 @@ static void trump_hints(void)
 	prt("コマンド:", 21, 0);
 }
 
+// Reads the next command: a key the store lists for one of its actions is
+// that action, before any count, keymap or repeat the key has elsewhere;
+// any other key is read as a command.
+static void read_store_command(void)
+{
+	msg_flag = FALSE;
+	inkey_flag = TRUE;
+	char key = inkey();
+	prt("", 0, 0);
+	if (bldg_action_of_key(st_ptr, key) >= 0) {
+		command_cmd = (byte)key;
+		command_arg = command_dir = 0;
+		return;
+	}
+	command_new = (byte)key;
+	request_command(TRUE);
+}
+
 // The store's command loop: TRUE when a command asked for a new level.
 static bool store_loop(int town_num, int which, bool trump)
 {
@@ -697,7 +747,7 @@ static bool store_loop(int town_num, int which, bool trump)
 			prt("コマンド:", 21, 0);
 			show_building(st_ptr);
 		}
-		request_command(TRUE);
+		read_store_command();
 		if (store_process_command()) recreate = TRUE;
 		character_icky = TRUE;
 		notice_stuff();
@@ -717,11 +767,28 @@ static bool store_loop(int town_num, int which, bool trump)
 	return recreate;
 }
 
+int castle_office_store(int feat)
+{
+	// An office is the grid of a castle quest action: its feature is the
+	// action's code + 69.
+	int code = feat - 69;
+	if (code != 6 && (code < 47 || code > 49)) return -1;
+	for (int k = 0; k < max_st_idx; k++)
+		for (int i = 0; i < STORE_ACTIONS; i++) {
+			int a = st_info[k].actions[i];
+			if (a > 0 && a < max_ba_idx && ba_info[a].action == code) return k;
+		}
+	return -1;
+}
+
 void do_cmd_store(void)
 {
 	cave_grid *c_ptr = &cave[py][px];
 	int town_num = p_ptr->town_num, which = c_ptr->special;
-	if (c_ptr->feat != FEAT_SHOP || !store_select(town_num, which)) {
+	// A castle office opens the building whose quests it keeps.
+	int office = castle_office_store(c_ptr->feat);
+	if (office >= 0) which = office;
+	if ((c_ptr->feat != FEAT_SHOP && office < 0) || !store_select(town_num, which)) {
 		msg_print("ここには店がありません。");
 		return;
 	}

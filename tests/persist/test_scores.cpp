@@ -236,6 +236,27 @@ TEST_F(Scores, RefusedCharactersAreNotEntered)
 	EXPECT_TRUE(said);
 }
 
+// A living character marked by the debug commands, leaving with the save
+// and quit: told that its score is not recorded, and not shown in the list.
+TEST_F(Scores, ALivingMarkedCharacterIsToldItIsNotRecordedAndNotShown)
+{
+	fill_world();
+	strnfmt(died_from, sizeof(died_from), "(元気に生きている)");
+	for (long p : { 100000000L, 1L }) highscore_add(&(const high_score &)record(p));
+	noscore = 0x0002;
+	keys("          ");
+	predict_score();
+	noscore = 0;
+	bool told = false, shown = false;
+	for (const hdl_call &c : hdl_calls())
+		if (c.kind == HDL_TEXT && c.text.find("ウィザード・モードではスコアが記録されません。") != std::string::npos) told = true;
+	for (const auto &w : hdl_waits())
+		for (const std::string &r : w) shown = shown || r.find("まだ生きている") != std::string::npos;
+	EXPECT_TRUE(told);
+	EXPECT_FALSE(shown);
+	EXPECT_EQ(stored_points().size(), 2u);
+}
+
 TEST_F(Scores, DamagedRecordsStayInsideTheirFields)
 {
 	put_file(score_path(), std::string(sizeof(high_score) * 3, 'A'));
