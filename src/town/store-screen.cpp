@@ -716,6 +716,10 @@ static bool store_loop(int town_num, int which, bool trump)
 
 void do_cmd_store(void)
 {
+	if (p_ptr->in_arena) {
+		arena_gate();
+		return;
+	}
 	cave_grid *c_ptr = &cave[py][px];
 	int town_num = p_ptr->town_num, which = c_ptr->special;
 	if (c_ptr->feat != FEAT_SHOP || !store_select(town_num, which)) {
