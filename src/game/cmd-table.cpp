@@ -263,7 +263,7 @@ const command_row command_table[] = {
 	{ 'I', 0, do_cmd_observe },
 	{ 'K', 0, do_cmd_cure_meat },
 	{ 'L', 0, do_cmd_locate },
-	{ 'M', T, do_cmd_view_map },
+	{ 'M', 0, do_cmd_view_map },
 	{ 'O', T, cmd_sacrifice },
 	{ 'P', T, do_cmd_pet },
 	{ 'Q', 0, do_cmd_suicide },
