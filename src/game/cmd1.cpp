@@ -392,5 +392,7 @@ void move_player_aux(int dir, int do_pickup, int run, bool disarm)
 	if (p_ptr->wild_mode) {
 		if (wizard) msg_format("y:%d, x:%d", py, px);
 		reveal_wilderness_around_player(py, px, 0, 3);
+		// The depth line names the area under the player.
+		p_ptr->redraw |= PR_DEPTH;
 	}
 }

@@ -136,6 +136,30 @@ bool bldg_arena_enter(bldg_ctx *)
 	return FALSE;
 }
 
+// The arena's gate, the shop entrance in its north wall, stays shut until
+// the fight is won; then it leads back to the street before the arena's
+// door (oldpy, oldpx, kept from the way in).
+void arena_gate(void)
+{
+	if (cave[py][px].feat != FEAT_SHOP) {
+		msg_print("闘技場の門は北の壁にある。");
+		return;
+	}
+	if (!p_ptr->exit_bldg) {
+		msg_print("門は閉ざされている。相手を倒すまで闘技場からは出られない！");
+		return;
+	}
+	msg_print("門をくぐって闘技場を後にした。");
+	p_ptr->in_arena = 0;
+	p_ptr->leaving = TRUE;
+}
+
+void arena_no_stairs(void)
+{
+	if (p_ptr->exit_bldg) msg_print("闘技場に階段はない。北の門から外へ出られる。");
+	else msg_print("闘技場に階段はない。相手を倒すまで外へは出られない！");
+}
+
 // ---- The casino ----
 
 // One game: whether the player won, and at what odds.

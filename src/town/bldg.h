@@ -76,6 +76,11 @@ extern const s16b arena_monsters[ARENA_MONSTERS + 1];
 
 // Ends the timed effects that must not follow the player into the arena.
 void reset_tim_flags(void);
+// The store key in the arena: the gate lets a victor out, else says why
+// not.
+void arena_gate(void);
+// The stair keys in the arena: why they lead nowhere.
+void arena_no_stairs(void);
 // Whether the player keeps a vampire's hours (race, class or shape).
 bool bldg_is_vampire(void);
 // The hour of the day (0-23) at the given turn.

@@ -53,16 +53,13 @@ void store_prt_gold(void)
 	prt(format("%9ld", (long)p_ptr->au), 19, 68);
 }
 
-// A name cut to at most len bytes without splitting a double-byte character.
-static void cut_name(char *name, int len)
+// A name drawn from col cut on a character to at most most bytes and to
+// the room before next, the column the row draws next: a column written
+// over the name's last character would leave half of it behind.
+static void cut_name(char *name, int col, int next, int most)
 {
-	int i = 0;
-	while (name[i] && i < len) {
-		int w = iskanji(name[i]) ? 2 : 1;
-		if (i + w > len) break;
-		i += w;
-	}
-	name[i] = '\0';
+	int room = next - col < most ? next - col : most;
+	name[find_break(name, room, FALSE)] = '\0';
 }
 
 static void display_symbol(const object_type *o_ptr, int row)
@@ -91,14 +88,14 @@ static void display_entry(int pos)
 	byte attr = tval_to_attr[o_ptr->tval & 0x7F];
 	if (in_home() || in_museum()) {
 		object_desc(name, o_ptr, TRUE, 3);
-		cut_name(name, show_weights ? 65 : 75);
+		cut_name(name, col, show_weights ? 67 : 80, show_weights ? 65 : 75);
 		c_put_str(attr, name, row, col);
 		if (show_weights)
 			put_str(format("%3d.%02d kg", (int)(o_ptr->weight / 20), (int)(o_ptr->weight * 5 % 100)), row, 67);
 		return;
 	}
 	object_desc_store(name, o_ptr, TRUE, 3);
-	cut_name(name, show_weights ? 58 : 65);
+	cut_name(name, col, show_weights ? 60 : 68, show_weights ? 58 : 65);
 	c_put_str(attr, name, row, col);
 	if (show_weights) put_str(format("%3d.%02d", (int)(o_ptr->weight / 20), (int)(o_ptr->weight * 5 % 100)), row, 60);
 	if (o_ptr->ident & IDENT_FIXED) {
@@ -349,10 +346,12 @@ void store_stole(void)
 	if (range > 0x7FFFFFFF) range = 0x7FFFFFFF;
 	if (range < 1) range = 1;
 	if (Rand_div((s32b)range) > 10) {
+		msg_print("盗もうとしたところを店主に見つかった！");
 		say_comment_4();
 		st_ptr->insults = st_ptr->good_deals = st_ptr->bad_deals = 0;
 		s64b until = (s64b)turn + 500001 + Rand_div(500000);
 		st_ptr->closed_until = clamp_total(until);
+		say_store_shut();
 		return;
 	}
 	make_players(&forge);
@@ -783,6 +782,10 @@ int castle_office_store(int feat)
 
 void do_cmd_store(void)
 {
+	if (p_ptr->in_arena) {
+		arena_gate();
+		return;
+	}
 	cave_grid *c_ptr = &cave[py][px];
 	int town_num = p_ptr->town_num, which = c_ptr->special;
 	// A castle office opens the building whose quests it keeps.

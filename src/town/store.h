@@ -78,6 +78,8 @@ bool increase_insults(void);
 void decrease_insults(void);
 void say_comment_1(void);
 void say_comment_4(void);
+// How long the current store stays shut, in hours or days.
+void say_store_shut(void);
 void purchase_analyze(s32b price, s32b value, s32b guess);
 // Haggling state: relative offers allowed, and the last relative step.
 extern bool allow_inc;

@@ -153,6 +153,41 @@ TEST_F(EndOfGame, TheTombstoneSaysWhereAndHow)
 	EXPECT_EQ(tomb_text(15), centred("町で死んだ"));
 }
 
+TEST_F(EndOfGame, TheTombstoneNamesThePlaceOfDeath)
+{
+	fill_world();
+	ASSERT_GT(max_wild_y, 21);
+	ASSERT_GT(max_wild_x, 35);
+	strnfmt(died_from, sizeof(died_from), "a cave bear");
+	struct place {
+		int arena, quest, depth, wy, wx;
+		cptr text;
+	};
+	// Bree at row 21, column 35 of the overland map, and farmland two areas
+	// west of it.
+	wild_map[21][35].feat = wildc2i[(byte)'1'];
+	wild_map[21][33].feat = wildc2i[(byte)'F'];
+	const place places[] = {
+		{ 0, 0, 0, 21, 35, "に町で殺された" },
+		{ 0, 0, 0, 21, 33, "に農地で殺された" },
+		{ 0, 0, 3, 21, 35, "に地下 3 階で殺された" },
+		{ 0, 4, 1, 21, 35, "にクエスト中に殺された" },
+		{ 1, 0, 0, 21, 35, "にアリーナで殺された" },
+	};
+	for (const place &p : places) {
+		SCOPED_TRACE(p.text);
+		p_ptr->in_arena = (s16b)p.arena;
+		p_ptr->inside_quest = (s16b)p.quest;
+		dun_level = (s16b)p.depth;
+		p_ptr->wilderness_y = p.wy;
+		p_ptr->wilderness_x = p.wx;
+		print_tomb();
+		EXPECT_EQ(tomb_text(15), centred(p.text));
+	}
+	p_ptr->in_arena = 0;
+	p_ptr->inside_quest = 0;
+}
+
 TEST_F(EndOfGame, SuicideWantsTheAtSign)
 {
 	fill_world();

@@ -24,7 +24,7 @@ TEST_F(QuestRows, EveryBuiltInQuestHasItsRow)
 		{ 1, "ドル・グルドゥア", 70, QUEST_STATUS_TAKEN, 0, quest_necro_init_hook, 3 },
 		{ 2, "サウロン", 99, 0, 0, quest_sauron_init_hook, 3 },
 		{ 3, "モルゴス", 100, 0, 0, quest_morgoth_init_hook, 5 },
-		{ 4, "盗賊!!!", 5, 0, 1, quest_thieves_init_hook, 4 },
+		{ 4, "盗賊!!!", 5, 0, 1, quest_thieves_init_hook, 6 },
 		{ 5, "Random Quest", 5, 0, -1, quest_random_init_hook, 0 },
 		{ 6, "消えたホビット", 25, 0, 3, quest_hobbit_init_hook, 2 },
 		{ 7, "黒の乗り手", 40, 0, 1, quest_nazgul_init_hook, 3 },
@@ -38,7 +38,7 @@ TEST_F(QuestRows, EveryBuiltInQuestHasItsRow)
 		{ 15, "ゴンドリンの劫掠", 80, 0, 4, quest_invasion_init_hook, 5 },
 		{ 16, "最後の同盟", 60, 0, 5, quest_between_init_hook, 7 },
 		{ 17, "一つの指輪", 99, 0, 0, quest_one_init_hook, 4 },
-		{ 18, "キノコの収穫", 3, 0, 3, quest_shroom_init_hook, 2 },
+		{ 18, "キノコの収穫", 3, 0, 3, quest_shroom_init_hook, 3 },
 		{ 19, "ドル・グルドゥアの囚われ人", 60, 0, 3, quest_thrain_init_hook, 3 },
 	};
 	// clang-format on

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <set>
 
+#include "core/z-form.h"
 #include "core/z-rand.h"
 #include "core/z-util.h"
 #include "magic/cmd5-spell.h"
@@ -281,6 +282,13 @@ TEST_F(StoreTest, ACaughtThiefFindsTheDoorShutForLong)
 	EXPECT_GE(st_ptr->closed_until, turn + 500001) << ::testing::PrintToString(messages());
 	EXPECT_EQ(st_ptr->item_count, 1);
 	EXPECT_EQ(inventory[0].k_idx, 0);
+	// The player is told of being caught before the owner's words, and
+	// then for how long the door stays shut.
+	auto msgs = messages();
+	ASSERT_GE(msgs.size(), 4u);
+	EXPECT_EQ(msgs.front(), "盗もうとしたところを店主に見つかった！");
+	long days = (st_ptr->closed_until - turn + 115199) / 115200;
+	EXPECT_EQ(msgs.back(), std::string(format("店はおよそ%ld日のあいだ閉まる。", days)));
 }
 
 // The store's own keys: "(" shows the last screen dump, as in the dungeon.
