@@ -95,9 +95,7 @@ static void chaos_fist_of_force(spell_ctx &c)
 
 static void chaos_teleport_self(spell_ctx &c)
 {
-	int dis = spell_dur(c, 5 * c.L, 15);
-	if (spell_info_text(c, " 範囲:%ld", (long)dis)) return;
-	teleport_player(dis);
+	spell_teleport(c, spell_dur(c, 5 * c.L, 15));
 }
 
 static void chaos_wonder(spell_ctx &c)

@@ -44,16 +44,13 @@ static void daemon_detect_good(spell_ctx &c)
 
 static void daemon_phase_door(spell_ctx &c)
 {
-	int d = spell_dice(c, 10, 1);
-	if (spell_info_text(c, " 範囲:%ld", (long)d)) return;
-	teleport_player(d);
+	spell_teleport(c, spell_dice(c, 10, 1));
 }
 
 static void daemon_resist_fire(spell_ctx &c)
 {
-	int d = spell_dur(c, 10, 2);
-	if (spell_info_text(c, " 期間:%ld+d10", (long)d)) return;
-	(void)set_oppose_fire(p_ptr->oppose_fire + d + Rand_div(10));
+	// dur(10, 2) to 9 more turns.
+	spell_timed(c, set_oppose_fire, p_ptr->oppose_fire, spell_dur(c, 10, 2) - 1, 10);
 }
 
 static void daemon_unearthly_blessing(spell_ctx &c)

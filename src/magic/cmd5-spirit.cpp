@@ -28,16 +28,12 @@ static void timed_spell(const spell_ctx &c, bool (*setter)(int), s16b counter, i
 
 static void spirit_phase_door(spell_ctx &c)
 {
-	int d = spell_dice(c, 10, 3);
-	if (spell_info_text(c, " 範囲:%ld", (long)d)) return;
-	teleport_player(d);
+	spell_teleport(c, spell_dice(c, 10, 3));
 }
 
 static void spirit_teleport(spell_ctx &c)
 {
-	int d = spell_dur(c, c.L + 100, 15);
-	if (spell_info_text(c, " 範囲:%ld", (long)d)) return;
-	teleport_player(d);
+	spell_teleport(c, spell_dur(c, c.L + 100, 15));
 }
 
 static void spirit_teleport_level(spell_ctx &c)
@@ -46,18 +42,11 @@ static void spirit_teleport_level(spell_ctx &c)
 	teleport_player_level();
 }
 
-// The text shows a wait that shrinks with the power; the recall always
-// comes after 4 to 8 turns of its counter.
+// The recall comes after 4 to 8 turns of its counter, at any power.
 static void spirit_fast_recall(spell_ctx &c)
 {
-	if (spell_info_text(c, " wait 4+d%ld", (long)(c.P < 6 ? 6 - c.P : 0))) return;
-	if (!p_ptr->word_recall) {
-		p_ptr->word_recall = (s16b)(4 + Rand_div(5));
-		msg_print("回りの大気が張りつめてきた...");
-	} else {
-		p_ptr->word_recall = 0;
-		msg_print("張りつめた大気が流れ去った...");
-	}
+	if (spell_info_text(c, " 遅延:3+d5")) return;
+	toggle_recall(3, 5);
 }
 
 static void spirit_probability_travel(spell_ctx &c)

@@ -42,12 +42,12 @@ TEST_F(Tribal, InfoTextsShowTheNumbersThePartGives)
 		{ 1, 10, " 損傷:12d10" },
 		{ 5, 10, "" },
 		{ 6, 10, " 期間:60+d10" },
-		{ 11, 10, " 損傷:60d50" }, // the cast rolls 50 dice of 60 sides
-		{ 15, 10, " 損傷:15d14" }, // the balls roll d10 and d18
+		{ 11, 10, " 損傷:50d60" }, // the cast rolls 50 dice of 60 sides
+		{ 15, 10, " 損傷:15d10/15d18" }, // the balls roll d10 and d18
 		{ 20, 10, " 損傷:75d32" },
-		{ 24, 10, " 損傷:60" },
-		{ 29, 10, " 損傷:3*200" },
-		{ 30, 10, " 損傷:a lot" },
+		{ 24, 10, " 損傷:400d4/60d20" },
+		{ 29, 10, " 損傷:400/200" },
+		{ 30, 10, " 損傷:100d20/11d400/11d100" },
 		{ 31, 10, "" },
 	};
 	for (auto &k : cases) EXPECT_EQ(info(REALM_TRIBAL, k.spell, 30, k.P), k.want) << "spell " << k.spell;
