@@ -614,7 +614,7 @@ static const spell_row illusion_spells[64] = {
 	{ 59, "Shadow Monsters", "影の群れ", "Bursts darkness at your target and sends a beam of force.", "目標に暗黒を炸裂させ、力場のビームを放つ。", 7, 10, 12, 75, 120, illusion_shadow_monsters },
 	{ 60, "Shadow Ball", "シャドウ・ボール", "Fires a great ball of darkness.", "巨大な暗黒の球を放つ。", 7, 15, 20, 80, 200, illusion_greater_shadow_ball },
 	{ 61, "Shadow Sacrifices", "命を魔力に", "Sacrifices your lifeforce to increase your magic.", "生命力を犠牲にして魔力を増加させる。", 7, 20, 30, 50, 75, illusion_shadow_sacrifices },
-	{ 62, "Shadow Gate", "影の門", "Moves you far away through the shadows.", "影を通って遠くへ移動する。", 7, 22, 30, 50, 250, illusion_shadow_gate },
+	{ 62, "Shadow Gate", "影の門", "Moves you through the shadows a medium distance that grows with your level.", "影を通って、レベルに応じた中距離を移動する。", 7, 22, 30, 50, 250, illusion_shadow_gate },
 	{ 63, "Summon Shadows", "影召喚", "Calls friendly creatures of shadow to your side.", "友好的な影の存在を呼び寄せる。", 7, 45, 70, 75, 250, illusion_summon_shadows },
 };
 // clang-format on

@@ -89,7 +89,7 @@ static void tribal_recuperation(spell_ctx &c)
 // heals, and the monsters in view are sent away.
 static void tribal_meditate(spell_ctx &c)
 {
-	if (c.info) return;
+	if (spell_info_text(c, " 麻痺:%dd10", c.P + 6)) return;
 	(void)set_paralyzed(p_ptr->paralyzed + wide_roll(c.P + 6, 10));
 	(void)fire_ball(GF_MAKE_GLYPH, DIR_CASTER, 1, c.P + 2);
 	(void)heal_insanity(300 + c.P);
@@ -305,7 +305,7 @@ static const spell_row tribal_spells[32] = {
 	{ 2, "Bewilder", "困惑", "Fires a small ball that confuses.", "混乱させる小さな球を放つ。", 0, 2, 1, 16, 4, tribal_bewilder },
 	{ 3, "Song of Morning", "暁の歌", "Bursts the light of dawn around you.", "周囲に夜明けの光を炸裂させる。", 0, 3, 3, 18, 4, tribal_song_of_morning },
 	{ 4, "Recuperation", "賦活", "Heals a few wounds.", "わずかな傷を癒す。", 0, 3, 4, 18, 4, tribal_recuperation },
-	{ 5, "Meditate", "瞑想", "Protects the caster while they heal their mind.", "術者が精神を休める間、術者を守る。", 0, 4, 1, 20, 6, tribal_meditate },
+	{ 5, "Meditate", "瞑想", "Paralyses you for a long while, guarded by glyphs, while the monsters in view are sent away and your mind heals.", "長い間麻痺して動けなくなる。その間は守りの紋章に守られ、視界内のモンスターは遠ざけられ、精神が癒される。", 0, 4, 1, 20, 6, tribal_meditate },
 	{ 6, "Wolf Spirit", "狼霊変化", "Takes the form of a wolf spirit for a while.", "しばらくの間、狼の霊の姿をとる。", 0, 5, 7, 22, 7, tribal_wolf_spirit },
 	{ 7, "Dress Wounds", "傷口閉鎖", "Heals wounds and closes cuts.", "傷を癒し、切り傷をふさぐ。", 0, 7, 9, 25, 7, tribal_dress_wounds },
 	{ 8, "Grow Berries", "果実生成", "Grows berries that feed you.", "腹を満たす木の実を実らせる。", 1, 8, 4, 26, 8, tribal_grow_berries },

@@ -341,3 +341,49 @@ TEST_F(SpellNumbers, EveryInformationTextShowsWhatItsCastUses)
 }
 
 } // namespace
+
+namespace {
+
+// The distance words of the descriptions are one scale in every realm: a
+// teleport under 30 grids even at level 40 is near, one of 200 (the most a
+// teleport goes) already at level 20 is long, any other medium.
+TEST_F(SpellNumbers, TeleportDescriptionsNameTheirDistanceOnOneScale)
+{
+	struct {
+		cptr word;
+		int scale;
+	} words[] = { { "近距離", 0 }, { "近く", 0 }, { "中距離", 1 }, { "遠距離", 2 }, { "遠く", 2 } };
+	int checked = 0;
+	for (int r = 1; r < MAX_REALM; r++) {
+		const realm_spells *t = realm_spell_table[r];
+		for (int s = 0; s < t->count; s++) {
+			if (!t->rows[s].cast) continue;
+			long at[2];
+			bool teleports = true;
+			const int L[2] = { 20, 40 }, P[2] = { 0, 6 };
+			for (int i = 0; i < 2; i++) {
+				reset_world();
+				std::vector<shown_effect> shown;
+				std::string why;
+				at[i] = -1;
+				if (read_info(info(r, s, L[i], P[i]), &shown, &why))
+					for (const auto &e : shown)
+						if (e.kind == PROBE_DIST) at[i] = e.hi;
+				teleports &= at[i] >= 0;
+			}
+			spell_level[r][s] = 0;
+			if (!teleports) continue;
+			int scale = at[1] < 30 ? 0 : (at[0] >= 200 ? 2 : 1);
+			std::string desc = t->rows[s].jdesc;
+			int named = -1;
+			for (const auto &w : words)
+				if (desc.find(w.word) != std::string::npos) named = w.scale;
+			EXPECT_EQ(named, scale) << "realm " << r << " spell " << s << " (" << t->rows[s].name << ") goes " << at[0]
+			                        << " and " << at[1];
+			checked++;
+		}
+	}
+	EXPECT_GE(checked, 20);
+}
+
+} // namespace
