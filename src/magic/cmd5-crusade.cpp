@@ -61,8 +61,8 @@ static void crusade_invoke_fear(spell_ctx &c)
 // The two resistances add 0..9 turns to their base, though the text says d10.
 static void crusade_resistance(const spell_ctx &c, bool (*set)(int), int counter, int base)
 {
-	if (spell_info_text(c, " 期間:%ld+d10", (long)base)) return;
-	(void)set(counter + base + Rand_div(10));
+	// base to base + 9 turns.
+	spell_timed(c, set, counter, base - 1, 10);
 }
 
 static void crusade_resist_fire(spell_ctx &c)
@@ -158,16 +158,13 @@ static void crusade_mend_wounds(spell_ctx &c)
 
 static void crusade_haste_self(spell_ctx &c)
 {
-	int base = spell_dur(c, c.L, 3);
-	if (spell_info_text(c, " 期間:%ld+d%d", (long)base, c.L + 20)) return;
-	if (!p_ptr->fast) (void)set_fast(randint(c.L + 20) + base);
-	else (void)set_fast(p_ptr->fast + randint(5));
+	spell_haste(c, spell_dur(c, c.L, 3), c.L + 20, 0, 5);
 }
 
 static void crusade_thunders_wrath(spell_ctx &c)
 {
 	int dam = spell_dam(c, 30, 1);
-	if (spell_info_text(c, " 損傷:8*%ld+10d5", (long)dam)) return;
+	if (spell_info_text(c, " 損傷:%d/%d/10d5", dam, dam)) return;
 	int dir;
 	if (!get_aim_dir(&dir)) return;
 	// Sound and force burst around the caster; only the confusion flies.

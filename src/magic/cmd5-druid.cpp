@@ -574,7 +574,7 @@ static void druid_drain_level_mana(spell_ctx &c)
 
 // clang-format off
 static const spell_row druid_spells[40] = {
-	{ 0, "Tunnel", "トンネル", "Opens a way through the ground to a grid holding the mana you ask for.", "望む魔力を持つ場所へ大地を抜けて移動する。", 0, 1, 1, 10, 4, druid_tunnel },
+	{ 0, "Tunnel", "トンネル", "Opens a way through the ground to a nearby grid holding the mana you ask for.", "望む魔力を持つ近くの場所へ大地を抜けて移動する。", 0, 1, 1, 10, 4, druid_tunnel },
 	{ 1, "Canalize Mana", "霊気吸収", "Draws the mana of the ground under you into your body, step by step.", "足元の大地の霊気を一歩ごとに体に取り込む。", 0, 2, 0, 15, 6, druid_canalize_mana },
 	{ 2, "Acid Bolt", "アシッド・ボルト", "Fires a bolt of acid.", "酸のボルトを放つ。", 0, 4, 4, 18, 8, druid_acid_bolt },
 	{ 3, "Mana Path", "霊脈生成／生成停止", "Imbues your feet with magic energy, infusing the earth with magic with each step.", "足元に霊気を吹き込み、一歩ごとに霊脈を敷く。", 0, 5, 2, 20, 10, druid_mana_path },
@@ -608,7 +608,7 @@ static const spell_row druid_spells[40] = {
 	{ 31, "Flood Level", "大洪水", "Changes the level, and floods the next one.", "階を作り変え、次の階を水で溢れさせる。", 3, 40, 80, 91, 130, druid_flood_level },
 	{ 32, "Glyph of Warding", "守護の紋章", "Inscribes a warding glyph under you.", "足元に守りの紋章を刻む。", 4, 41, 80, 92, 130, druid_glyph },
 	{ 33, "Orb of Mana", "マナの球", "Fires a ball of pure mana.", "純粋な魔力の球を放つ。", 4, 42, 86, 93, 135, druid_orb_of_mana },
-	{ 34, "Gather Mana", "霊気集積", "Not coded yet.", "この呪文にはまだ何の効果もない。", 4, 44, 20, 94, 145, druid_gather_mana },
+	{ 34, "Gather Mana", "霊気集積", "This spell has no effect.", "この呪文には何の効果もない。", 4, 44, 20, 94, 145, druid_gather_mana },
 	{ 35, "Mirror of Mana", "マナの鏡", "Makes you reflect bolts for longer.", "ボルトを反射する時間を延ばす。", 4, 45, 90, 95, 165, druid_mirror_of_mana },
 	{ 36, "Activate Rune of Mana", "マナのルーン始動", "Draws the ground's mana into your body at a stronger rate.", "大地の霊気をより強く体に取り込む。", 4, 46, 2, 95, 180, druid_rune_of_mana },
 	{ 37, "Combine the 5 Elements", "五元素結合", "Fires fire, cold, acid, lightning and mana one after another.", "炎、冷気、酸、電撃、魔力を次々に放つ。", 4, 48, 100, 95, 200, druid_five_elements },

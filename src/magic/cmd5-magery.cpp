@@ -72,9 +72,7 @@ static void magery_magic_missile(spell_ctx &c)
 
 static void magery_phase_door(spell_ctx &c)
 {
-	long d = spell_dam(c, 10, 1);
-	if (spell_info_text(c, " 範囲:%ld", d)) return;
-	teleport_player((int)d);
+	spell_teleport(c, spell_dam(c, 10, 1));
 }
 
 static void magery_detect_monsters(spell_ctx &c)
@@ -124,9 +122,7 @@ static void magery_noxious_cloud(spell_ctx &c)
 
 static void magery_teleport(spell_ctx &c)
 {
-	long d = spell_dur(c, 5 * c.L, 5);
-	if (spell_info_text(c, " 範囲:%ld", d)) return;
-	teleport_player((int)d);
+	spell_teleport(c, spell_dur(c, 5 * c.L, 5));
 }
 
 static void magery_beam_of_light(spell_ctx &c)
@@ -203,15 +199,7 @@ static void magery_time_distortion(spell_ctx &c)
 
 static void magery_haste_self(spell_ctx &c)
 {
-	long d = spell_dur(c, 20, 6);
-	if (spell_info_text(c, " 期間:%ld+d%d", d, c.L + 20)) return;
-	if (!p_ptr->fast) {
-		int r = randint(c.L + 20);
-		set_fast(r + (int)d);
-	} else {
-		int r = randint(5);
-		set_fast(p_ptr->fast + 5 + r);
-	}
+	spell_haste(c, spell_dur(c, 20, 6), c.L + 20, 5, 5);
 }
 
 static void magery_elemental_blast(spell_ctx &c)
@@ -279,8 +267,7 @@ static void magery_firestorm(spell_ctx &c)
 static void magery_force_shield(spell_ctx &c)
 {
 	long d = spell_dur(c, 30, 3);
-	// The duration is shown under the damage label.
-	if (spell_info_text(c, " 損傷:%ld+d20", d)) return;
+	if (spell_info_text(c, " 期間:%ld+d20", d)) return;
 	int r = randint(20);
 	set_shield(p_ptr->shield + r + (int)d, spell_dur(c, 50, 10), 0);
 }
@@ -417,8 +404,9 @@ static void magery_chaos_blast(spell_ctx &c)
 
 static void magery_lava_flow(spell_ctx &c)
 {
+	// The beam's number only makes the lava deep (above 1); it hurts no one.
 	long d = spell_dur(c, c.L / 7 + 5, 5);
-	if (spell_info_text(c, " 損傷:%ld", d)) return;
+	if (c.info) return;
 	int dir;
 	if (!get_aim_dir(&dir)) return;
 	project_hook(GF_LAVA_FLOW, dir, (int)d, PROJECT_BEAM | PROJECT_GRID | PROJECT_KILL);
@@ -597,8 +585,8 @@ static const spell_row magery_spells[64] = {
 	  "毒ガスの球を放つ。",
 	  1, 6, 5, 18, 10, magery_noxious_cloud },
 	{ 9, "Teleport", "テレポート",
-	  "Teleports the caster a long distance.",
-	  "遠距離のテレポートをする。",
+	  "Teleports the caster a medium distance that grows with the level.",
+	  "レベルに応じた中距離のテレポートをする。",
 	  1, 6, 6, 20, 12, magery_teleport },
 	{ 10, "Beam of Light", "閃光",
 	  "Fires a beam of light that lights the corridor and hurts creatures of darkness.",

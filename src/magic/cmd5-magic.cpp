@@ -58,9 +58,7 @@ static void magic_detect_monsters(spell_ctx &c)
 
 static void magic_phase_door(spell_ctx &c)
 {
-	int d = spell_dice(c, 10, 1);
-	if (spell_info_text(c, " 範囲:%ld", (long)d)) return;
-	teleport_player(d);
+	spell_teleport(c, spell_dice(c, 10, 1));
 }
 
 // The radius takes the spell power as it is, below 0 too.
@@ -147,9 +145,7 @@ static void magic_cure_poison(spell_ctx &c)
 
 static void magic_teleport_self(spell_ctx &c)
 {
-	int d = spell_dam(c, 5 * c.L, 1);
-	if (spell_info_text(c, " 範囲:%ld", (long)d)) return;
-	teleport_player(d);
+	spell_teleport(c, spell_dam(c, 5 * c.L, 1));
 }
 
 static void magic_spear_of_light(spell_ctx &c)
@@ -253,10 +249,7 @@ static void magic_teleport_other(spell_ctx &c)
 // A hasted character only gains a little more.
 static void magic_haste_self(spell_ctx &c)
 {
-	int d = spell_dam(c, c.L, 1);
-	if (spell_info_text(c, " 期間:%ld+d20", (long)d)) return;
-	if (!p_ptr->fast) (void)set_fast(randint(20) + d);
-	else (void)set_fast(p_ptr->fast + randint(5));
+	spell_haste(c, spell_dam(c, c.L, 1), 20, 0, 5);
 }
 
 static void magic_fire_ball(spell_ctx &c)
@@ -310,13 +303,7 @@ static void magic_word_of_recall(spell_ctx &c)
 		msg_print("特別な階からは帰還できない..");
 		return;
 	}
-	if (!p_ptr->word_recall) {
-		p_ptr->word_recall = (s16b)(15 + Rand_div(20));
-		msg_print("回りの大気が張りつめてきた...");
-	} else {
-		p_ptr->word_recall = 0;
-		msg_print("張りつめた大気が流れ去った...");
-	}
+	toggle_recall(14, 20);
 }
 
 static void magic_acid_bolt(spell_ctx &c)
@@ -443,10 +430,7 @@ static void magic_berserker(spell_ctx &c)
 // A hasted character only gains a little more.
 static void magic_essence_of_speed(spell_ctx &c)
 {
-	int d = spell_dam(c, c.L + 30, 1);
-	if (spell_info_text(c, " 期間:%ld+d30", (long)d)) return;
-	if (!p_ptr->fast) (void)set_fast(randint(30) + d);
-	else (void)set_fast(p_ptr->fast + randint(10));
+	spell_haste(c, spell_dam(c, c.L + 30, 1), 30, 0, 10);
 }
 
 static void magic_globe_of_invulnerability(spell_ctx &c)
@@ -515,8 +499,8 @@ static const spell_row magic_spells[64] = {
 	  "毒を体内から完全に取り除く。",
 	  1, 5, 5, 35, 4, magic_cure_poison },
 	{ 14, "Teleport Self", "テレポート",
-	  "Teleports you a long way.",
-	  "遠距離のテレポートをする。",
+	  "Teleports you a medium distance that grows with your level.",
+	  "レベルに応じた中距離のテレポートをする。",
 	  1, 7, 6, 35, 5, magic_teleport_self },
 	{ 15, "Spear of Light", "ライト・スピア",
 	  "Fires a beam of light that lights up its path.",

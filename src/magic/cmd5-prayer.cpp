@@ -40,8 +40,7 @@ static void prayer_bless(const spell_ctx &c, int n, int d)
 
 static void prayer_teleport(const spell_ctx &c, int d)
 {
-	if (spell_info_text(c, " 範囲:%ld", (long)d)) return;
-	teleport_player(d);
+	spell_teleport(c, d);
 }
 
 static void prayer_detect_evil(spell_ctx &c)
@@ -413,13 +412,7 @@ static void prayer_word_of_recall(spell_ctx &c)
 		msg_print("特別な階からは帰還できない...");
 		return;
 	}
-	if (!p_ptr->word_recall) {
-		p_ptr->word_recall = (s16b)(15 + Rand_div(20));
-		msg_print("回りの大気が張りつめてきた...");
-	} else {
-		p_ptr->word_recall = 0;
-		msg_print("張りつめた大気が流れ去った...");
-	}
+	toggle_recall(14, 20);
 }
 
 // The level is left (saved first with autosave_l) and a new one made.
@@ -644,8 +637,8 @@ static const spell_row prayer_spells[63] = {
 	  "近距離のテレポートをする。",
 	  4, 3, 3, 50, 6, prayer_blink },
 	{ 53, "Teleport Self", "テレポート",
-	  "Teleports you a long way.",
-	  "遠距離のテレポートをする。",
+	  "Teleports you a medium distance that grows with your level.",
+	  "レベルに応じた中距離のテレポートをする。",
 	  4, 10, 10, 50, 8, prayer_teleport_self },
 	{ 54, "Teleport Other", "テレポート・アウェイ",
 	  "Teleports a monster away.",

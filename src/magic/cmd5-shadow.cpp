@@ -192,9 +192,7 @@ static void shadow_resist_light_dark(spell_ctx &c)
 
 static void shadow_teleportation(spell_ctx &c)
 {
-	long d = spell_dam(c, 200, 1);
-	if (spell_info_text(c, " 範囲:%ld", d)) return;
-	teleport_player((int)d);
+	spell_teleport(c, spell_dam(c, 200, 1));
 }
 
 static void shadow_absorb_light(spell_ctx &c)
@@ -347,9 +345,7 @@ static void shadow_form(spell_ctx &c)
 
 static void shadow_portal(spell_ctx &c)
 {
-	long d = spell_dam(c, 10, 1);
-	if (spell_info_text(c, " 範囲:%ld", d)) return;
-	teleport_player((int)d);
+	spell_teleport(c, spell_dam(c, 10, 1));
 }
 
 static void shadow_warping_rift(spell_ctx &c)

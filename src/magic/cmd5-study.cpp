@@ -173,19 +173,23 @@ bool get_spell(int *sn, cptr prompt, int sval, bool known, object_type *o_ptr, b
 	return TRUE;
 }
 
-// The description under the browsed table: at column 13, or ending at the
-// right edge when longer, or from column 0 cut at the edge.
+// The description under the browsed table, whole: at column 13, or ending
+// at the right edge when longer, or from column 0 wrapped onto the rows
+// below (on a character, never inside one).
 static void browse_describe(int realm, int spell, int row)
 {
 	cptr desc = spell_text(realm, spell, 1);
+	int w, h;
+	Term_get_size(&w, &h);
+	// The last column is never written, as c_roff leaves it.
+	int room = w - 1;
 	int len = (int)std::strlen(desc);
 	int col = 13;
-	if (len > 80) col = 0;
-	else if (len > 67) col = 80 - len;
-	char buf[160];
-	strnfmt(buf, sizeof(buf), "%.80s", desc);
-	prt("", row, 0);
-	c_put_str(TERM_L_BLUE, buf, row, col);
+	if (len > room) col = 0;
+	else if (len > room - 13) col = room - len;
+	clear_from(row);
+	move_cursor(row, col);
+	c_roff(TERM_L_BLUE, desc);
 }
 
 void do_cmd_browse_aux(object_type *o_ptr)

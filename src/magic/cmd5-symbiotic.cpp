@@ -13,6 +13,7 @@
 #include "core/z-rand.h"
 #include "data/init2.h"
 #include "data/limits.h"
+#include "effects/spells1.h"
 #include "effects/spells2.h"
 #include "game/dungeon.h"
 #include "magic/cmd5.h"
@@ -47,6 +48,7 @@ static void heal_symbiote(object_type *o_ptr, int h)
 {
 	const monster_race *r_ptr = &r_info[o_ptr->pval];
 	s32b most = maxroll(r_ptr->hdice, r_ptr->hside);
+	effect_probe_note(PROBE_HEAL, h);
 	o_ptr->pval2 += h;
 	if (o_ptr->pval2 > most) o_ptr->pval2 = most;
 }
@@ -54,7 +56,7 @@ static void heal_symbiote(object_type *o_ptr, int h)
 // Minor and Major symbiotic healing: (n)d(sides) for the symbiote.
 static void symbiotic_heal_dice(spell_ctx &c, int n, int sides)
 {
-	if (spell_info_text(c, " モンスター回復: %ldd%d", (long)n, sides)) return;
+	if (spell_info_text(c, " モンスター回復:%ldd%d", (long)n, sides)) return;
 	object_type *o_ptr = need_symbiote();
 	if (!o_ptr) return;
 	heal_symbiote(o_ptr, damroll(n, sides));
@@ -101,7 +103,7 @@ static void symbiotic_tangled_creepers(spell_ctx &c)
 static void symbiotic_vampiric_healing(spell_ctx &c)
 {
 	long n = spell_dur(c, c.L, 2);
-	if (spell_info_text(c, " モンスター回復: %ld+d%ld", n, n)) return;
+	if (spell_info_text(c, " 損傷:%ld+d%ld", n, n)) return;
 	int dir;
 	if (!get_aim_dir(&dir)) return;
 	int h = (int)n + randint((int)n);

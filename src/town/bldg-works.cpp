@@ -317,7 +317,7 @@ bool bldg_dragon_riders(bldg_ctx *)
 	if (!(race_class_flags1() & PR1_TP)) {
 		// Two whole sentences, each read on its own.
 		msg_print("ふうむ.. あなたは竜騎士の民ではありませんね。");
-		msg_print("この癒しは竜と共に生きる者だけのものです。");
+		msg_print("この癒しはドラゴンと共に生きる者だけのものです。");
 		msg_print(NULL);
 		return FALSE;
 	}

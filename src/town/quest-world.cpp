@@ -396,7 +396,7 @@ static bool quest_narsil_move_hook(cptr fmt)
 	static cptr const words[] = { "折れたる剣が見つかったと聞いてはいましたが", "噂にすぎないと思っていました…今までは。",
 		"あなたが持つ剣こそまことに折れたる剣です。", "私がこの剣を鍛え直しましょう…。" };
 	yellow_lines(words, 4);
-	cmsg_print(TERM_L_BLUE, "アラゴルンは部屋を離れ、数時間の後、戻ってきた。");
+	cmsg_print(TERM_L_BLUE, "山荘の主は部屋を離れ、数時間の後、戻ってきた。");
 	cmsg_print(TERM_YELLOW, "これこそアンドゥリル、かつて鍛えられ、今また鍛え直されし剣です。");
 	cmsg_print(TERM_YELLOW, "これをお持ちなさい。きっと探索において必要とするでしょう。");
 

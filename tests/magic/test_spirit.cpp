@@ -21,10 +21,10 @@ TEST_F(Spirit, InfoTextsShowTheNumbersTheirCastsUse)
 		cptr want;
 	} cases[] = {
 		{ 0, 10, " 範囲:40" },
-		{ 1, 10, " 範囲:210" },
-		{ 3, 0, " 遅延:4+d6" },
-		{ 3, 4, " 遅延:4+d2" },
-		{ 3, 10, " 遅延:4+d0" }, // the cast still draws 4 to 8
+		{ 1, 10, " 範囲:200" },
+		{ 3, 0, " 遅延:3+d5" },
+		{ 3, 4, " 遅延:3+d5" },
+		{ 3, 10, " 遅延:3+d5" }, // the cast still draws 4 to 8
 		{ 4, 10, " 期間:40+d40" },
 		{ 5, 0, " 行動力:200" },
 		{ 5, 10, " 行動力:300" },

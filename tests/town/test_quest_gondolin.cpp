@@ -137,17 +137,19 @@ TEST_F(QuestGondolin, FleeingEolFailsTheQuestAndEndsTheChain)
 	EXPECT_EQ(pack_slot_of(TV_LITE, 3), -1);
 }
 
+// No jeweller of the king's is promised: the city has none.
 TEST_F(QuestGondolin, TheNirnaethPaysGoldForTwoThirdsOfTheTrolls)
 {
 	EXPECT_EQ(nirnaeth_with_kills(0), 200000);
 	EXPECT_NE(row(9).find("くれた。非常に感謝している。"), std::string::npos);
+	EXPECT_EQ(row(10), "");
 }
 
 TEST_F(QuestGondolin, TheNirnaethPaysNoGoldForOneTrollLess)
 {
 	EXPECT_EQ(nirnaeth_with_kills(1), 0);
 	EXPECT_NE(row(8).find("そなたの努力に感謝している。"), std::string::npos);
-	EXPECT_NE(row(10).find("宝石店を利用する許可"), std::string::npos);
+	EXPECT_EQ(row(10), "");
 }
 
 TEST_F(QuestGondolin, TheDragonRiderComesOnceAtLevelFortyFive)
