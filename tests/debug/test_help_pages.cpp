@@ -298,8 +298,11 @@ TEST_F(HelpPages, GodsAndClassArtsHaveTheirPages)
 	EXPECT_NE(index.find("gods.txt*0["), std::string::npos);
 	EXPECT_NE(index.find("arts.txt*0["), std::string::npos);
 	EXPECT_NE(index.find("debug.txt*0["), std::string::npos);
-	for (int g = 0; g < MAX_GODS; g++)
-		if (deity_info[g].jname) EXPECT_NE(gods.find(deity_info[g].jname), std::string::npos) << deity_info[g].name;
+	for (int g = 0; g < MAX_GODS; g++) {
+		if (deity_info[g].jname) {
+			EXPECT_NE(gods.find(deity_info[g].jname), std::string::npos) << deity_info[g].name;
+		}
+	}
 	int sections = 0;
 	for (int c = 0; c < max_c_idx; c++) {
 		const player_class &k = class_info[c];
