@@ -245,6 +245,8 @@ static cptr look_feature_name(int y, int x, int feat)
 {
 	const cave_grid *c_ptr = &cave[y][x];
 	if (feat == 0) return "未知の地形";
+	// The arena's one shop entrance is its gate out.
+	if (feat == FEAT_SHOP && p_ptr->in_arena) return "闘技場の門";
 	if (feat == FEAT_SHOP && c_ptr->special >= 0 && c_ptr->special < max_st_idx) {
 		const store_kind *st = &st_info[c_ptr->special];
 		return st_name + (english_others ? st->name : st->jname);
@@ -267,7 +269,7 @@ static cptr look_feature_name(int y, int x, int feat)
 // The particle that puts the subject at, in or beside the terrain.
 static cptr look_feature_particle(int feat, cptr s2)
 {
-	if (feat == FEAT_SHOP) return "の入口";
+	if (feat == FEAT_SHOP) return p_ptr->in_arena ? s2 : "の入口";
 	if (!*s2) return s2;
 	if ((feat >= 64 && feat <= 73) || feat == 88 || feat == 89 || feat == 199) return "の上";
 	if (feat == 202) return "のそば";

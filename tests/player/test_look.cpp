@@ -349,4 +349,15 @@ TEST_F(Look, AnOverlandGridIsNamedByItsArea)
 	max_wild_x = old_x;
 }
 
+TEST_F(Look, TheArenasShopEntranceIsNamedAsItsGate)
+{
+	feats[FEAT_SHOP].mimic = FEAT_SHOP;
+	cave[py + 1][px].feat = FEAT_SHOP;
+	p_ptr->in_arena = 1;
+	keys("\033");
+	EXPECT_EQ(target_set_aux(py + 1, px, TARGET_LOOK, "x"), '\033');
+	EXPECT_EQ(top_at(0), "闘技場の門がある。[x]");
+	p_ptr->in_arena = 0;
+}
+
 } // namespace
