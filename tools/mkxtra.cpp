@@ -471,7 +471,7 @@ int main(int argc, char **argv)
 		std::fprintf(stderr, "mkxtra: %s did not load from %s\n", what ? what : "a table", lib.c_str());
 		return 1;
 	}
-	std::string font = ws_font_file("VL Gothic");
+	std::string font = ws_font_file("VL Gothic", nullptr, nullptr);
 	if (font.empty() || TTF_Init() != 0) {
 		std::fprintf(stderr, "mkxtra: no font to draw the symbols with\n");
 		return 1;

@@ -149,6 +149,20 @@ x_shot WinFixture::shot_of(const term_data *td)
 	return s;
 }
 
+x_shot WinFixture::shot_now(const term_data *td)
+{
+	if (Display *d = sdl_display()) XSync(d, False);
+	x_shot s;
+	EXPECT_TRUE(x_screenshot(xid(td), &s));
+	return s;
+}
+
+void WinFixture::pump_only(void)
+{
+	if (Display *d = sdl_display()) XSync(d, False);
+	SDL_PumpEvents();
+}
+
 void WinFixture::push_window_event(const term_data *td, Uint8 what)
 {
 	SDL_Event ev;
