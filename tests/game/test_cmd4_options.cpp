@@ -203,7 +203,7 @@ TEST_F(Options, TheDumpIsReadBackAsTheSameSettings)
 	std::string text = file("test.prf");
 	EXPECT_EQ(text.find("maximize"), std::string::npos);
 	EXPECT_NE(text.find("# Option 'ローグ風キー配置を使用する'\nY:rogue_like_commands\n\n"), std::string::npos);
-	EXPECT_NE(text.find("# Window 'Recall', Flag '呪文一覧'\nW:2:2:1\n\n"), std::string::npos);
+	EXPECT_NE(text.find("# Window 'サブ2', Flag '呪文一覧'\nW:2:2:1\n\n"), std::string::npos);
 	EXPECT_NE(text.find("Q:" + std::to_string(K_POTION) + ":3\n"), std::string::npos);
 
 	option_reset_defaults();

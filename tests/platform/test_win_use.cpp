@@ -37,10 +37,22 @@ namespace {
 // A Japanese text of every kind of character the game shows.
 const char *const japanese_test = "日本語の文字、アイウ。ＡＢ１";
 
-// Keys the dialogs take, one per call; Escape when they run out.
+// Keys the dialogs take, one per call; Escape when they run out. The first
+// time, what the dialog window of that title shows is kept.
 std::vector<int> dialog_keys;
+std::string dialog_title;
+x_shot dialog_shot;
 int next_dialog_key(void)
 {
+	if (!dialog_title.empty()) {
+		WinFixture::pump_only();
+		unsigned long w = x_find_window(sjis_to_utf8(dialog_title.c_str()).c_str(), 5000);
+		EXPECT_NE(w, 0ul) << sjis_to_utf8(dialog_title.c_str());
+		if (w) {
+			EXPECT_TRUE(x_screenshot(w, &dialog_shot));
+		}
+		dialog_title.clear();
+	}
 	if (dialog_keys.empty()) return SDLK_ESCAPE;
 	int k = dialog_keys.front();
 	dialog_keys.erase(dialog_keys.begin());
@@ -134,8 +146,30 @@ TEST_F(WinUse, TheFontDialogOffersFacesThatDrawJapaneseAndTheChoiceLasts)
 
 	// The last face, two sizes larger.
 	dialog_keys = { SDLK_END, SDLK_PLUS, SDLK_PLUS, SDLK_RETURN };
+	dialog_title = "フォント: メインウィンドウ";
 	int hgt = td->font_hgt;
+	// What the dialog's head and keys look like in Japanese, in the face
+	// the dialog draws with (the main window's).
+	ws_font *f = td->font_id;
+	std::string head = "日本語の文字を表示できるフォント    文字の高さ: " + std::to_string(hgt);
+	cptr lines[2] = { head.c_str(), "[↑↓で選ぶ, +/-で高さ, Enterで決定, ESCで取り消し]" };
+	int rows_h = 2 * f->hgt;
+	SDL_Surface *want = SDL_CreateRGBSurfaceWithFormat(0, 64 * f->wid + 8, 4 + rows_h, 32, SDL_PIXELFORMAT_XRGB8888);
+	SDL_FillRect(want, nullptr, 0xE8E8E8);
+	for (int r = 0; r < 2; r++) ws_text_on(want, f, 4, 4 + r * f->hgt, lines[r], 0);
 	process_menus(210);
+	// The dialog's first rows show just that.
+	ASSERT_GE(dialog_shot.w, want->w);
+	int differ = 0, ink = 0;
+	for (int y = 4; y < 4 + rows_h; y++)
+		for (int x = 0; x < want->w; x++) {
+			u32b p = ((const u32b *)((const byte *)want->pixels + (size_t)y * want->pitch))[x] & 0xFFFFFF;
+			if (p != dialog_shot.at(x, y)) differ++;
+			if (!p) ink++;
+		}
+	SDL_FreeSurface(want);
+	EXPECT_GT(ink, 200);
+	EXPECT_EQ(differ, 0);
 	EXPECT_EQ(td->font_want, utf8_to_sjis(faces[n - 1].c_str()));
 	EXPECT_EQ(td->font_hgt, hgt + 2);
 	japanese_reads_back();
@@ -332,19 +366,21 @@ TEST_F(WinUse, EachMenuOpensFromTheBarAfterTheWindowMovedAndGrew)
 	EXPECT_EQ(td->t.wid, 90);
 	EXPECT_EQ(td->t.hgt, 27);
 
-	// Return on a row with a popup opens it: the window menu's first row.
+	// Return on a row with a popup opens it, on its first row: the window
+	// menu's first row lists the windows to show, and Return there shows
+	// the first sub-window.
 	menu_seen = menu_seen_t{};
 	x_click(xid(td), win_menu_bar_centre(1), win_menu_bar / 2);
 	x_key("Down", false, false);
 	x_key("Return", false, false);
-	x_key("Escape", false, false);
-	x_key("Escape", false, false);
+	x_key("Down", false, false);
+	x_key("Return", false, false);
 	settle();
 	ASSERT_EQ(menu_seen.sub.size(), 4u);
 	EXPECT_EQ(menu_seen.sub[1], -1);
-	EXPECT_EQ(menu_seen.sub[2], 5); // the list of windows to show
-	EXPECT_EQ(menu_seen.bar[3], 1);
-	EXPECT_EQ(menu_seen.sub[3], -1);
+	EXPECT_EQ(menu_seen.sub[2], 5);
+	EXPECT_TRUE(data[1].visible);
+	EXPECT_TRUE(data[1].w->shown);
 }
 
 TEST_F(WinUse, ASubWindowOpensBesideTheMainOneAndSaysHowToFillIt)

@@ -27,6 +27,8 @@ class WinFixture : public ::testing::Test {
 	// What the window shows now, without taking any event first (for a
 	// hook inside the front end's own event loops).
 	static x_shot shot_now(const term_data *td);
+	// Brings in what the X server sent without handling any of it.
+	static void pump_only(void);
 
   protected:
 	std::string scratch;
@@ -40,8 +42,6 @@ class WinFixture : public ::testing::Test {
 	// What the window shows, read back from the X server (and written as a
 	// PNG file into $DURNVEL_SHOT_DIR when that is set).
 	static x_shot shot_of(const term_data *td);
-	// Brings in what the X server sent without handling any of it.
-	static void pump_only(void);
 	// Sends the window an event as the window system would.
 	static void push_window_event(const term_data *td, Uint8 what);
 	// Every cell of the term against the screenshot (the cells start bar

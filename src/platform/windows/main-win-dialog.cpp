@@ -50,7 +50,10 @@ static void dlg_close(dlg_window *d)
 // was closed). Other windows' events are handled as usual meanwhile.
 static int dlg_key(dlg_window *d, std::string *typed)
 {
-	if (win_dialog_key_hook) return win_dialog_key_hook();
+	if (win_dialog_key_hook) {
+		ws_present_all();
+		return win_dialog_key_hook();
+	}
 	SDL_Event ev;
 	// Each pass waits for one event of the person at the window.
 	for (int guard = 0; guard < 1000000; guard++) {

@@ -693,6 +693,15 @@ static void menu_step(int dir)
 	for (int k = d + 1; k < MENU_DEPTH; k++) menu_open[k] = menu_hilite[k] = -1;
 }
 
+// A row chosen by a key: a popup it opens starts on its first row, so
+// that the keys go on inside it.
+static int menu_key_choose(int d)
+{
+	int cmd = menu_choose(d, menu_hilite[d]);
+	if (d + 1 < MENU_DEPTH && menu_open[d + 1] >= 0) menu_step(1);
+	return cmd;
+}
+
 // A key inside the open menus: the command chosen, 0 to go on, -1 to close.
 static int menu_key(const SDL_Keysym *k)
 {
@@ -710,13 +719,12 @@ static int menu_key(const SDL_Keysym *k)
 		else menu_open_at(0, (menu_open[0] + MENU_BAR_N - 1) % MENU_BAR_N);
 		return 0;
 	case SDLK_RIGHT:
-		if (menu_hilite[d] >= 0 && win_menus[menu_open[d]].rows[menu_hilite[d]].sub >= 0)
-			return menu_choose(d, menu_hilite[d]);
+		if (menu_hilite[d] >= 0 && win_menus[menu_open[d]].rows[menu_hilite[d]].sub >= 0) return menu_key_choose(d);
 		menu_open_at(0, (menu_open[0] + 1) % MENU_BAR_N);
 		return 0;
 	case SDLK_RETURN:
 	case SDLK_KP_ENTER:
-		return menu_hilite[d] >= 0 ? menu_choose(d, menu_hilite[d]) : 0;
+		return menu_hilite[d] >= 0 ? menu_key_choose(d) : 0;
 	}
 	// A row's underlined letter chooses it.
 	const menu_list &ml = win_menus[menu_open[d]];
