@@ -344,30 +344,7 @@ TEST(ReadDIB, ReadsBothHeadersAndRefusesDamagedFiles)
 
 namespace {
 
-// Keys the dialogs take, one per call; Escape when they run out.
-std::vector<int> dialog_keys;
-int next_dialog_key(void)
-{
-	if (dialog_keys.empty()) return SDLK_ESCAPE;
-	int k = dialog_keys.front();
-	dialog_keys.erase(dialog_keys.begin());
-	return k;
-}
-
-class WinDialogTest : public WinFixture {
-  protected:
-	void SetUp() override
-	{
-		WinFixture::SetUp();
-		win_dialog_key_hook = next_dialog_key;
-		dialog_keys.clear();
-	}
-	void TearDown() override
-	{
-		win_dialog_key_hook = nullptr;
-		WinFixture::TearDown();
-	}
-};
+using WinDialogTest = WinFixture;
 
 TEST_F(WinDialogTest, TheFontDialogSetsTheFaceTheHeightAndTheCells)
 {

@@ -37,39 +37,10 @@ namespace {
 // A Japanese text of every kind of character the game shows.
 const char *const japanese_test = "日本語の文字、アイウ。ＡＢ１";
 
-// Keys the dialogs take, one per call; Escape when they run out. The first
-// time, what the dialog window of that title shows is kept.
-std::vector<int> dialog_keys;
-std::string dialog_title;
-x_shot dialog_shot;
-int next_dialog_key(void)
-{
-	if (!dialog_title.empty()) {
-		WinFixture::pump_only();
-		unsigned long w = x_find_window(sjis_to_utf8(dialog_title.c_str()).c_str(), 5000);
-		EXPECT_NE(w, 0ul) << sjis_to_utf8(dialog_title.c_str());
-		if (w) {
-			EXPECT_TRUE(x_screenshot(w, &dialog_shot));
-		}
-		dialog_title.clear();
-	}
-	if (dialog_keys.empty()) return SDLK_ESCAPE;
-	int k = dialog_keys.front();
-	dialog_keys.erase(dialog_keys.begin());
-	return k;
-}
-
 class WinUse : public WinFixture {
   protected:
-	void SetUp() override
-	{
-		WinFixture::SetUp();
-		win_dialog_key_hook = next_dialog_key;
-		dialog_keys.clear();
-	}
 	void TearDown() override
 	{
-		win_dialog_key_hook = nullptr;
 		win_menu_event_hook = nullptr;
 		for (u32b &w : window_flag) w = 0;
 		WinFixture::TearDown();

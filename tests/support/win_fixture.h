@@ -15,6 +15,12 @@ class WinFixture : public ::testing::Test {
   public:
 	// The texts of the message boxes shown, in order (Shift-JIS).
 	static std::vector<std::string> boxes;
+	// The keys the front end's dialogs take, one per key they wait for;
+	// Escape once they run out. When a title (Shift-JIS) is given, what the
+	// dialog window of that title shows when it first waits is kept.
+	static std::vector<int> dialog_keys;
+	static std::string dialog_title;
+	static x_shot dialog_shot;
 
 	// Opens and closes the windows; what the display libraries keep for
 	// the program's life is kept out of the leak checker's sight.
