@@ -94,9 +94,9 @@ TEST_F(WinUse, TheFontDialogOffersFacesThatDrawJapaneseAndTheChoiceLasts)
 	ASSERT_GT(n, 0);
 	// The face the game starts with is among them, and every one draws
 	// the game's text.
-	bool current = false;
+	int current = -1;
 	for (int i = 0; i < n; i++) {
-		current = current || faces[i] == sjis_to_utf8(td->font_id->family.c_str());
+		if (faces[i] == sjis_to_utf8(td->font_id->family.c_str())) current = i;
 		std::string want = utf8_to_sjis(faces[i].c_str());
 		ws_font *f = ws_font_open(want.c_str(), 0, 15, 0);
 		ASSERT_TRUE(f) << faces[i];
@@ -104,7 +104,7 @@ TEST_F(WinUse, TheFontDialogOffersFacesThatDrawJapaneseAndTheChoiceLasts)
 		EXPECT_EQ(blank_in(f), "") << faces[i];
 		ws_font_close(f);
 	}
-	EXPECT_TRUE(current) << sjis_to_utf8(td->font_id->family.c_str());
+	ASSERT_GE(current, 0) << sjis_to_utf8(td->font_id->family.c_str());
 	// A fixed-pitch face without Japanese, installed everywhere the suite
 	// runs, is not offered.
 	ws_font *latin = ws_font_open("DejaVu Sans Mono", 0, 15, 0);
@@ -124,7 +124,8 @@ TEST_F(WinUse, TheFontDialogOffersFacesThatDrawJapaneseAndTheChoiceLasts)
 	ws_font *f = td->font_id;
 	std::string head = "日本語の文字を表示できるフォント    文字の高さ: " + std::to_string(hgt);
 	cptr lines[2] = { head.c_str(), "[↑↓で選ぶ, +/-で高さ, Enterで決定, ESCで取り消し]" };
-	int rows_h = 2 * f->hgt;
+	int fh = f->hgt; // the face is closed once another is chosen
+	int rows_h = 2 * fh;
 	SDL_Surface *want = SDL_CreateRGBSurfaceWithFormat(0, 64 * f->wid + 8, 4 + rows_h, 32, SDL_PIXELFORMAT_XRGB8888);
 	SDL_FillRect(want, nullptr, 0xE8E8E8);
 	for (int r = 0; r < 2; r++) ws_text_on(want, f, 4, 4 + r * f->hgt, lines[r], 0);
@@ -139,6 +140,9 @@ TEST_F(WinUse, TheFontDialogOffersFacesThatDrawJapaneseAndTheChoiceLasts)
 			if (!p) ink++;
 		}
 	SDL_FreeSurface(want);
+	// The list starts on the face the window draws in (the rows of faces
+	// begin on the dialog's fourth row).
+	EXPECT_EQ(dialog_shot.at(2, 4 + (3 + current) * fh + fh / 2), 0x3060C0u);
 	EXPECT_GT(ink, 200);
 	EXPECT_EQ(differ, 0);
 	EXPECT_EQ(td->font_want, utf8_to_sjis(faces[n - 1].c_str()));
@@ -159,10 +163,11 @@ TEST_F(WinUse, ASavedFaceThatCannotDrawJapaneseFallsBackAndSaysSo)
 {
 	const struct {
 		cptr face;
-		cptr said; // what the message says of it
+		cptr said; // what the start's message says of it
+		cptr refused; // what the refusal says of it
 	} cases[] = {
-		{ "DejaVu Sans Mono", "では日本語の文字が表示できない" },
-		{ "ＭＳ ゴシック", "が見つからない" },
+		{ "DejaVu Sans Mono", "では日本語の文字が表示できない", "には日本語の文字がないので使えません。" },
+		{ "ＭＳ ゴシック", "が見つからない", "が見つかりません。" },
 	};
 	for (const auto &c : cases) {
 		SCOPED_TRACE(sjis_to_utf8(c.face));
@@ -181,6 +186,14 @@ TEST_F(WinUse, ASavedFaceThatCannotDrawJapaneseFallsBackAndSaysSo)
 		EXPECT_TRUE(data[0].font_id->japanese);
 		EXPECT_EQ(data[0].font_want, def);
 		japanese_reads_back();
+		// Chosen again (as from the font dialog), it is refused and the
+		// window keeps its face.
+		boxes.clear();
+		EXPECT_FALSE(term_choose_font(&data[0], c.face, 15));
+		ASSERT_EQ(boxes.size(), 1u);
+		EXPECT_EQ(boxes[0], std::string("フォント「") + c.face + "」" + c.refused);
+		EXPECT_EQ(data[0].font_want, def);
+		EXPECT_TRUE(data[0].font_id->japanese);
 		// The settings file names the face that draws from now on.
 		close_windows();
 		std::ifstream in(ini_file);

@@ -378,20 +378,16 @@ void term_force_font(term_data *td)
 	term_take_font(td, f);
 }
 
-void term_change_font(term_data *td)
+bool term_choose_font(term_data *td, cptr face, int hgt)
 {
-	std::string face = ws_utf8(td->font_want.c_str());
-	int hgt = td->font_hgt;
-	std::string title = std::string("フォント: ") + (td == &data[0] ? "メインウィンドウ" : td->s);
-	if (!win_font_dialog(title.c_str(), &face, &hgt)) return;
-	std::string want = ws_sjis(face.c_str());
-	ws_font *f = ws_font_open(want.c_str(), 0, hgt, td->font_wgt);
+	ws_font *f = ws_font_open(face, 0, hgt, td->font_wgt);
 	if (!f || !f->japanese || f->substituted) {
-		plog(format("フォント「%s」には日本語の文字がないので使えません。", want.c_str()));
+		if (!f || f->substituted) plog(format("フォント「%s」が見つかりません。", face));
+		else plog(format("フォント「%s」には日本語の文字がないので使えません。", face));
 		if (f) ws_font_close(f);
-		return;
+		return FALSE;
 	}
-	td->font_want = want;
+	td->font_want = face;
 	td->font_hgt = hgt;
 	td->font_wid = 0;
 	term_take_font(td, f);
@@ -400,6 +396,19 @@ void term_change_font(term_data *td)
 	td->bizarre = TRUE;
 	term_getsize(td);
 	term_window_resize(td);
+	return TRUE;
+}
+
+void term_change_font(term_data *td)
+{
+	// The list starts on the face that draws now, by the name the list
+	// gives it (the settings file may name it by an alias).
+	bool known = td->font_id && !td->font_id->family.empty();
+	std::string face = ws_utf8(known ? td->font_id->family.c_str() : td->font_want.c_str());
+	int hgt = td->font_hgt;
+	std::string title = std::string("フォント: ") + (td == &data[0] ? "メインウィンドウ" : td->s);
+	if (!win_font_dialog(title.c_str(), &face, &hgt)) return;
+	term_choose_font(td, ws_sjis(face.c_str()).c_str(), hgt);
 }
 
 // ---------------------------------------------------------------------------

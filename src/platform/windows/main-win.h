@@ -105,7 +105,11 @@ bool new_palette(void);
 void init_background(void);
 void delete_background(void);
 void term_force_font(term_data *td);
+// The font dialog, and the face it chose (a Shift-JIS name) at a height:
+// a face that cannot draw the game's text is refused with a message and
+// FALSE, and the window keeps the face it had.
 void term_change_font(term_data *td);
+bool term_choose_font(term_data *td, cptr face, int hgt);
 void Term_xtra_win_react(void);
 void Term_xtra_win_sound(int v);
 errr Term_pict_win(int x, int y, int n, const byte *ap, const char *cp, const byte *tap, const char *tcp,
