@@ -31,8 +31,15 @@ static bool dlg_open(dlg_window *d, cptr title, int cols, int rows)
 {
 	d->f = data[0].font_id;
 	if (!d->f) return FALSE;
+	int w = cols * d->f->wid + 8, h = (rows + 2) * d->f->hgt + 8;
 	int x = data[0].pos_x + 40, y = data[0].pos_y + 40;
-	d->w = ws_window_open(title, x, y, cols * d->f->wid + 8, (rows + 2) * d->f->hgt + 8, 0, FALSE, TRUE, nullptr);
+	// Over the main window, but inside the screen.
+	SDL_Rect scr;
+	if (SDL_GetDisplayUsableBounds(0, &scr) == 0) {
+		x = MAX(scr.x, MIN(x, scr.x + scr.w - w));
+		y = MAX(scr.y, MIN(y, scr.y + scr.h - h));
+	}
+	d->w = ws_window_open(title, x, y, w, h, 0, FALSE, TRUE, nullptr);
 	if (!d->w) return FALSE;
 	ws_window_raise(d->w);
 	return TRUE;
