@@ -324,6 +324,7 @@ enum project_flag_bit : u32b {
 #define FEAT_WAY_MORE 179
 #define FEAT_WAY_LESS 180
 #define FEAT_FIELD 181
+#define FEAT_MAGGOT_FIELD 206 // the farmer's field on the overland map while he waits for it
 #define FEAT_WORLD_BORDER 182
 #define FEAT_DEEP_WATER 187
 #define FEAT_GLASS_WALL 188

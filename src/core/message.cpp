@@ -245,6 +245,9 @@ void cmsg_print(byte color, cptr msg)
 		return;
 	}
 
+	// A fresh message owns the whole top line: whatever a screen kept there
+	// (a viewer's title, an old prompt) must not show past its end.
+	if (!message_column) Term_erase(0, 0, 255);
 	std::memcpy(buf, msg, n + 1);
 	char *t = buf;
 	while (n > MESSAGE_LINE) {

@@ -191,7 +191,7 @@ static errr parse_r_line(char *buf, int idx)
 	case 'E':
 		if (info_scan(buf + 2, "%d:%d:%d:%d:%d:%d", n, 6) != 6)
 			return PARSE_ERROR_GENERIC;
-		if (n[2] < n[0]) quit(format("monster %d, %d weapon(s), %d arm(s) !", (int)idx, (int)n[0], (int)n[2]));
+		if (n[2] < n[0]) quit(format("r_info.txt: モンスター %d の武器の数 %d が腕の数 %d を超えている。", (int)idx, (int)n[0], (int)n[2]));
 		for (int i = 0; i < BODY_PART_KINDS; i++) PUT_NUM(r_ptr->body_parts[i], n[i]);
 		return 0;
 

@@ -465,5 +465,8 @@ errr process_pref_file(cptr name)
 
 	my_fclose(fp);
 	pref_depth--;
+	// The files' actions went through the macro work buffer; the macro
+	// screen must not offer the last of them as the player's own.
+	if (!pref_depth) macro__buf[0] = '\0';
 	return err;
 }

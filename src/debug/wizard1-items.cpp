@@ -127,7 +127,8 @@ static void kind_info(int k_idx, kind_values &v)
 		strnfmt(v.dam, sizeof(v.dam), "%dd%d", forge.dd, forge.ds);
 	else if (tval >= TV_BOOTS && tval <= TV_DRAG_ARMOR) strnfmt(v.dam, sizeof(v.dam), "%d", forge.ac);
 
-	strnfmt(v.wgt, sizeof(v.wgt), "%3ld.%ld", (long)(forge.weight / 10), (long)(forge.weight % 10));
+	// In kilograms, as the store and the pack show it.
+	strnfmt(v.wgt, sizeof(v.wgt), "%3d.%02d", (int)(forge.weight / 20), (int)(forge.weight * 5 % 100));
 }
 
 // By value, then level, lowest first.
@@ -302,13 +303,10 @@ static void analyze_misc_magic(const object_type *o_ptr, const art_flags &f, obj
 	p = spoiler_flag_aux(f.f2, misc_flags2_desc, p);
 	p = spoiler_flag_aux(f.f3, misc_flags3_desc, p);
 
-	int rad = 0;
-	if (f.f3 & TR3_LITE1) rad += 1;
-	if (f.f4 & TR4_LITE2) rad += 2;
-	if (f.f4 & TR4_LITE3) rad += 3;
-	strnfmt(d.light, sizeof(d.light),
-		(f.f4 & TR4_FUEL_LITE) ? "それは永遠なる明かり(半径 %d)を授ける。" : "それは燃料補給によって明かり(半径 %d)を授ける。", rad);
-	*p++ = d.light;
+	// The light it gives, in the words of its own description; nothing
+	// for an artifact that gives none.
+	cptr light = object_light_text(d.light, sizeof(d.light), o_ptr->tval, f.f3, f.f4);
+	if (light) *p++ = light;
 
 	if (o_ptr->ident & IDENT_CURSED) {
 		if (f.f3 & TR3_TY_CURSE) *p++ = "古代の呪いがかけられている";

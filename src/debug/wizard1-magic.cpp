@@ -71,7 +71,10 @@ static void spoil_essence(const alchemist_recipe_row &row)
 		char a[160], b[160];
 		kind_name(a, from);
 		kind_name(b, to);
-		spoil_out(format("- %s を %s に変換 (%d エッセンス)\n", a, b, (int)it.need));
+		// A wand or staff made again of its own kind keeps its charges
+		// and gains one: it is charged, not changed.
+		if (from == to) spoil_out(format("- %s に 1 回分を充填 (%d エッセンス)\n", a, (int)it.need));
+		else spoil_out(format("- %s を %s に変換 (%d エッセンス)\n", a, b, (int)it.need));
 	}
 	spoil_out("\n---------------------------------------\n\n");
 }

@@ -220,7 +220,9 @@ static cptr const flags3_head[9] = {
 
 void wiz_display_item(object_type *o_ptr)
 {
-	for (int y = 1; y <= 23; y++) prt("", y, 11);
+	// The whole rows go: the side panel's values are wider than the two
+	// columns before the display and would stand cut in half beside it.
+	for (int y = 1; y <= 23; y++) prt("", y, 0);
 
 	char buf[256];
 	object_desc_store(buf, o_ptr, TRUE, 3);

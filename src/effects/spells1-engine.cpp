@@ -402,6 +402,14 @@ bool project(int who, int rad, int y, int x, int dam, int typ, int flg)
 	project_anim anim;
 	int y1, x1, cy, cx;
 
+	if (who == WHO_PLAYER) {
+		// A kind that only changes terrain or objects has no strength a
+		// player reads.
+		if (gf_info(typ)->acts & GF_ON_M) effect_probe_note(PROBE_POWER, dam);
+		effect_probe_note(PROBE_RAD, rad);
+	}
+	effect_probe_hush hush;
+
 	anim.msec = delay_factor * delay_factor * delay_factor;
 	anim.on = !p_ptr->blind && !(flg & PROJECT_HIDE);
 	anim.drawn = FALSE;

@@ -102,6 +102,34 @@ int get_mana_path_dir(int y, int x, int oy, int ox, int dir, int mana);
 // TRUE when the player noticed something.
 bool project(int who, int rad, int y, int x, int dam, int typ, int flg);
 
+// ---- What the player's effects were handed ----
+
+// While effect_probe_on is set, the numbers the player's effects are handed
+// are noted in order: a projection's power (its damage, or the strength of
+// a charm, a banishment, a healing of monsters) and radius, a timed effect's
+// added turns, a healing, a teleport's distance. The tests that hold each
+// spell's information text to its cast read them; play never sets it.
+#define PROBE_POWER 1
+#define PROBE_RAD 2
+#define PROBE_DUR 3
+#define PROBE_HEAL 4
+#define PROBE_DIST 5
+struct effect_note {
+	byte kind;
+	s32b value;
+};
+#define MAX_EFFECT_NOTES 2048
+extern bool effect_probe_on;
+extern int effect_notes_n;
+extern effect_note effect_notes[MAX_EFFECT_NOTES];
+void effect_probe_note(int kind, s32b value);
+// Held while an effect that was noted once works through projections of
+// its own (every monster in view, a shower of balls): those are not noted.
+struct effect_probe_hush {
+	effect_probe_hush();
+	~effect_probe_hush();
+};
+
 // ---- The handlers (r is the grid's ring of the blast) ----
 
 bool project_f(int who, int r, int y, int x, int dam, int typ);

@@ -75,6 +75,7 @@ void wipe(int y1, int x1, int r)
 
 void destroy_area(int y1, int x1, int r, bool)
 {
+	effect_probe_note(PROBE_RAD, r);
 	bool flash = FALSE;
 	if (area_refused()) return;
 
@@ -259,6 +260,7 @@ void earthquake(int cy, int cx, int r)
 {
 	if (p_ptr->inside_quest) return;
 	if (r > QUAKE_MAX_RAD) r = QUAKE_MAX_RAD;
+	effect_probe_note(PROBE_RAD, r);
 
 	quake_map qm{};
 	qm.cy = cy;

@@ -4,6 +4,7 @@
 //
 // Artifacts are never destroyed here: a failed enchantment changes nothing
 // and a failed recharge only drains an artifact.
+#include "effects/spells1.h"
 #include "effects/spells2.h"
 
 #include <algorithm>
@@ -300,6 +301,7 @@ static void recharge_backfire(int item, object_type *o_ptr)
 
 bool recharge(int num)
 {
+	effect_probe_note(PROBE_POWER, num);
 	item_tester_hook = item_tester_hook_recharge;
 	int item;
 	if (!get_item(&item, "どのアイテムに魔力を充填しますか? ", "魔力を充填すべきアイテムがない。", USE_INVEN | USE_FLOOR))

@@ -29,6 +29,8 @@ bool project_hack(int typ, int dam)
 {
 	const int flg = PROJECT_JUMP | PROJECT_KILL | PROJECT_HIDE;
 	bool obvious = FALSE;
+	effect_probe_note(PROBE_POWER, dam);
+	effect_probe_hush hush;
 	for (int i = 1; i < m_max; i++) {
 		const monster_type *m_ptr = &m_list[i];
 		if (!m_ptr->r_idx || !in_view(m_ptr->fy, m_ptr->fx)) continue;
@@ -68,6 +70,9 @@ bool turn_monsters(int dam) { return project_hack(GF_TURN_ALL, dam); }
 void project_meteor(int n, int typ, int dam, u32b flg)
 {
 	int count = n + 1 + rand_int(n);
+	effect_probe_note(PROBE_POWER, dam);
+	effect_probe_note(PROBE_RAD, 2);
+	effect_probe_hush hush;
 	for (int i = 0; i < count; i++) {
 		int y = 0, x = 0;
 		bool found = FALSE;
@@ -214,6 +219,7 @@ bool mass_genocide(bool player_cast)
 
 bool invoke(int dam, int typ)
 {
+	effect_probe_note(PROBE_POWER, dam);
 	if (genocide_refused()) return FALSE;
 	char symbol = genocide_symbol();
 	bool result = FALSE;

@@ -59,6 +59,7 @@ static bool heal_pool(s16b *cur, s16b max, u16b *frac, int num)
 
 bool hp_player(int num)
 {
+	effect_probe_note(PROBE_HEAL, num);
 	if (!heal_pool(&p_ptr->chp, p_ptr->mhp, &p_ptr->chp_frac, num)) return FALSE;
 	p_ptr->redraw |= PR_HP;
 	p_ptr->window |= PW_PLAYER;

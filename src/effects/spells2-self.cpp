@@ -488,8 +488,8 @@ void add_equipment(line_list &info, u32b f1, u32b f5)
 	object_flags(o_ptr, &w1, &w2, &w3, &w4, &w5, &esp);
 	if (w3 & TR3_BLESSED) info.push_back("あなたの武器は神の祝福を受けている。");
 	add_flags(info, w1, weapon_flags1);
-	if (w5 & TR5_KILL_DEMON) info.push_back("Your weapon is a great bane of demons.");
-	if (w5 & TR5_KILL_UNDEAD) info.push_back("Your weapon is a great bane of undeads.");
+	if (w5 & TR5_KILL_DEMON) info.push_back("あなたの武器はデーモンの天敵である。");
+	if (w5 & TR5_KILL_UNDEAD) info.push_back("あなたの武器はアンデッドの天敵である。");
 }
 
 line_list self_knowledge_lines(void)
@@ -507,8 +507,6 @@ line_list self_knowledge_lines(void)
 			f5 |= t5;
 		}
 	}
-
-	if (death) info.push_back("あなたは死んでいる。");
 
 	if (p_ptr->body_monster > 0 && p_ptr->body_monster < max_r_idx) {
 		const monster_race *r = &r_info[p_ptr->body_monster];
@@ -556,6 +554,8 @@ void self_knowledge(FILE *fff)
 {
 	line_list info = self_knowledge_lines();
 	if (fff) {
+		// A dead character's state is told before its abilities, not as one.
+		if (death) std::fprintf(fff, "        あなたは死んでいる。\n\n");
 		std::fprintf(fff, "        あなたの能力:\n\n");
 		for (cptr line : info) std::fprintf(fff, "%s\n", line);
 		return;

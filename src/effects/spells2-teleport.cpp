@@ -2,6 +2,7 @@
 // directed and targeted jumps, the player moved to another level, and word
 // of recall started or cancelled. Every search for a grid is bounded: the
 // banded search by its passes, the spiral search by its radius and draws.
+#include "effects/spells1.h"
 #include "effects/spells2.h"
 
 #include "core/defines.h"
@@ -211,13 +212,19 @@ void teleport_followers(int oy, int ox)
 
 } // namespace
 
+int teleport_distance(int dis)
+{
+	return dis > 200 ? 200 : dis;
+}
+
 void teleport_player(int dis)
 {
 	if (!teleport_player_bypass && continuum_blocks()) return;
 	if (p_ptr->wild_mode) return;
 	if (!teleport_player_bypass && (anti_tele_blocks() || level_blocks())) return;
 
-	if (dis > 200) dis = 200;
+	dis = teleport_distance(dis);
+	effect_probe_note(PROBE_DIST, dis);
 	int y, x;
 	if (!banded_search({ py, px, dis, dis / 2, 100, player_spot }, &y, &x)) return;
 
@@ -264,6 +271,7 @@ void teleport_player_directed(int dis, int dir)
 		teleport_player(dis);
 		return;
 	}
+	effect_probe_note(PROBE_DIST, dis);
 	int dy = ddy[dir], dx = ddx[dir];
 	int r = dis, m = dis / 4;
 
@@ -372,8 +380,15 @@ void recall_player(void)
 		if (get_check("ここは最深到達階より浅い階です。この階に戻って来ますか？ ")) max_dlv[dungeon_type] = dun_level;
 	}
 
+	toggle_recall(14, 21);
+}
+
+void toggle_recall(int base, int die)
+{
 	if (!p_ptr->word_recall) {
-		p_ptr->word_recall = (s16b)(15 + Rand_div(21));
+		int wait = base + randint(die);
+		effect_probe_note(PROBE_DUR, wait);
+		p_ptr->word_recall = (s16b)wait;
 		msg_print("回りの大気が張りつめてきた...");
 	} else {
 		p_ptr->word_recall = 0;

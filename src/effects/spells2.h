@@ -68,6 +68,8 @@ void autosave_level_change(void);
 // on the player, view, light, distances and flow recomputed.
 void player_moved_from(int oy, int ox);
 
+// The distance a teleport of dis goes: 200 at most.
+int teleport_distance(int dis);
 void teleport_player(int dis);
 void teleport_player_directed(int dis, int dir);
 void teleport_player_to(int ny, int nx);
@@ -79,6 +81,9 @@ void teleport_to_player(int m_idx);
 void teleport_monster_to(int m_idx, int ny, int nx);
 void teleport_player_level(void);
 void recall_player(void);
+// Starts a recall that comes after base + 1d(die) turns, or calls off the
+// one pending.
+void toggle_recall(int base, int die);
 
 // ---- Effects on the player and the pack ----
 

@@ -27,6 +27,7 @@
 #include "persist/files.h"
 #include "persist/loadsave.h"
 #include "player/player.h"
+#include "town/bldg.h"
 #include "town/quest.h"
 #include "town/store.h"
 
@@ -79,6 +80,10 @@ static u32b player_flags1(void)
 // on foot on the surface, up onto the overland map.
 static void cmd_go_up(void)
 {
+	if (p_ptr->in_arena) {
+		arena_no_stairs();
+		return;
+	}
 	if (p_ptr->wild_mode || dun_level || p_ptr->inside_quest) {
 		do_cmd_go_up();
 		return;
@@ -98,6 +103,10 @@ static void cmd_go_up(void)
 // entrance lies under the player, else down onto the local area.
 static void cmd_go_down(void)
 {
+	if (p_ptr->in_arena) {
+		arena_no_stairs();
+		return;
+	}
 	if (!p_ptr->wild_mode) {
 		do_cmd_go_down();
 		return;
@@ -167,7 +176,7 @@ static void cmd_movie(void)
 {
 	if (do_movies == 1) {
 		do_stop_cmovie();
-		msg_print("Cmovieの記録を停止しました。");
+		msg_print("画面の記録を停止しました。");
 	} else {
 		do_start_cmovie();
 	}
@@ -254,7 +263,7 @@ const command_row command_table[] = {
 	{ 'I', 0, do_cmd_observe },
 	{ 'K', 0, do_cmd_cure_meat },
 	{ 'L', 0, do_cmd_locate },
-	{ 'M', T, do_cmd_view_map },
+	{ 'M', 0, do_cmd_view_map },
 	{ 'O', T, cmd_sacrifice },
 	{ 'P', T, do_cmd_pet },
 	{ 'Q', 0, do_cmd_suicide },

@@ -470,6 +470,23 @@ void provoke(monster_type *m_ptr, cptr m_name)
 
 } // namespace
 
+int melee_known_to_h(const object_type *o_ptr)
+{
+	return p_ptr->dis_to_h + ((o_ptr && object_known_p(o_ptr)) ? o_ptr->to_h : 0);
+}
+
+int melee_known_to_d(const object_type *o_ptr)
+{
+	return p_ptr->dis_to_d + ((o_ptr && object_known_p(o_ptr)) ? o_ptr->to_d : 0);
+}
+
+int melee_blow_limit(int k, u32b f4)
+{
+	if ((f4 & TR4_COULD2H) && inventory[INVEN_ARM].k_idx) k /= 2;
+	return k < 0 ? 0 : k;
+}
+
+
 void natural_attack(int m_idx, u32b attack, bool *fear, bool *mdeath)
 {
 	monster_type *m_ptr = &m_list[m_idx];
@@ -742,9 +759,7 @@ void slot_blows(melee_state &s, int weap, int max_blow)
 			msg_format("うわぁ！武器が%^sを複製した！", s.m_name);
 			(void)multiply_monster(s.m_idx, FALSE, TRUE);
 		}
-		k += p_ptr->to_d;
-		if ((f4 & TR4_COULD2H) && inventory[INVEN_ARM].k_idx) k /= 2;
-		if (k < 0) k = 0;
+		k = melee_blow_limit(k + p_ptr->to_d, f4);
 
 		blow_message(s, k, unarmed_art);
 		if (s.special) attack_special(s.m_ptr, s.special, k);

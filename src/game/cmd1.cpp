@@ -30,6 +30,7 @@
 #include "player/tables.h"
 #include "player/target.h"
 #include "player/xtra1.h"
+#include "town/store.h"
 
 // The shifting class; its body word's bit 0x80 is the wall form.
 #define MAGIC_KEY_SHIFTER 6
@@ -324,7 +325,7 @@ void arrive(int oy, int ox, int do_pickup, int run)
 	if (lone_corpse(c_ptr)) do_pickup = FALSE;
 	carry(do_pickup);
 
-	if (c_ptr->feat == FEAT_SHOP) {
+	if (c_ptr->feat == FEAT_SHOP || castle_office_store(c_ptr->feat) >= 0) {
 		disturb(0, 0);
 		command_new = '_';
 	} else if (c_ptr->feat >= FEAT_ALTAR_HEAD && c_ptr->feat <= FEAT_ALTAR_TAIL) {
@@ -391,5 +392,7 @@ void move_player_aux(int dir, int do_pickup, int run, bool disarm)
 	if (p_ptr->wild_mode) {
 		if (wizard) msg_format("y:%d, x:%d", py, px);
 		reveal_wilderness_around_player(py, px, 0, 3);
+		// The depth line names the area under the player.
+		p_ptr->redraw |= PR_DEPTH;
 	}
 }

@@ -43,6 +43,15 @@ void py_attack(int y, int x, int max_blow);
 // The hit test of the player's blows and missiles.
 bool test_hit_norm(int chance, int ac, int vis);
 bool test_hit_fire(int chance, int ac, int vis);
+// The bonuses to hit and to damage a blow with the weapon in hand adds, as
+// the player knows them: the player's shown bonus and the weapon's own once
+// the weapon is known (a blow adds the same two).
+int melee_known_to_h(const object_type *o_ptr);
+int melee_known_to_d(const object_type *o_ptr);
+// A blow's damage once its bonuses are added: halved for a weapon that
+// wants both hands while a shield is worn (the weapon's fourth flag word),
+// never below 0.
+int melee_blow_limit(int k, u32b f4);
 // A blow's damage after the roll for a critical hit.
 s16b critical_norm(int weight, int plus, int dam);
 // A weapon's or missile's damage after slays and brands; the poison and

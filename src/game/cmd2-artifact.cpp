@@ -146,7 +146,7 @@ int show_flags(int page, int power)
 	for (; i < ART_ROWS && flags_level[page][i].cost; i++) {
 		const flags_level_row &r = flags_level[page][i];
 		char buf[80];
-		strnfmt(buf, sizeof(buf), "%c) %s(exp %ld)", menu_entry_key(i), r.text, (long)r.cost);
+		strnfmt(buf, sizeof(buf), "%c) %s(経験値 %ld)", menu_entry_key(i), r.text, (long)r.cost);
 		byte attr = (r.level > p_ptr->lev) ? TERM_L_DARK : flags_select[page][i] ? TERM_L_GREEN
 		                                                                         : TERM_WHITE;
 		if (i < 16) c_prt(attr, buf, i + 5, 5);
@@ -176,7 +176,7 @@ namespace {
 bool art_menu_key(int *page, int *power, int count, bool *accepted)
 {
 	char prompt[80];
-	strnfmt(prompt, sizeof(prompt), "(Flags %c-%c, +/-=次/前のページ) どのフラグを追加/削除しますか? ", 'a',
+	strnfmt(prompt, sizeof(prompt), "(フラグ %c-%c, +/-=次/前のページ) どのフラグを追加/削除しますか? ", 'a',
 	    count <= 26 ? count + 96 : count + 21);
 	// Wrong keys only ring the bell; the bound guards a key source that
 	// never stops giving them.

@@ -23,6 +23,7 @@
 #include "player/player.h"
 #include "player/target.h"
 #include "player/xtra1.h"
+#include "town/store.h"
 
 // The longest rest asked for.
 #define REST_MAX 9999
@@ -100,7 +101,7 @@ void do_cmd_stay(int pickup)
 	if (p_ptr->skill_fos > 49 || !Rand_div(50 - p_ptr->skill_fos)) search();
 	if (p_ptr->searching) search();
 	carry(pickup);
-	if (cave[py][px].feat == FEAT_SHOP) {
+	if (cave[py][px].feat == FEAT_SHOP || castle_office_store(cave[py][px].feat) >= 0) {
 		disturb(0, 0);
 		command_new = '_';
 	}

@@ -48,7 +48,7 @@ static void option_screen_draw(const option_screen &s, int k)
 {
 	for (int i = 0; i < s.n; i++) {
 		const option_row *o = s.rows[i];
-		c_prt(i == k ? TERM_L_BLUE : TERM_WHITE, format("%-48s: %s  (%s)", o->desc, *o->var ? "Yes" : "No ", o->key),
+		c_prt(i == k ? TERM_L_BLUE : TERM_WHITE, format("%-48s: %s  (%s)", o->desc, *o->var ? "はい  " : "いいえ", o->key),
 		    i + 2, 0);
 	}
 }
@@ -323,7 +323,7 @@ static void options_menu_draw(void)
 		"(2)   行動中止関係   オプション",
 		"(3)   ゲームプレイ   オプション",
 		"(4)      効率化      オプション",
-		"(P/5)   Kestrune     オプション",
+		"(P/5)   ケストルーン オプション",
 		"(6)       初期       オプション(参照のみ)",
 		"(S)   アイテム結合   オプション",
 		"(D)  基本ウェイト量",
@@ -350,7 +350,7 @@ static bool options_menu_key(char k)
 	case '4': do_cmd_options_aux(4, "効率化オプション", FALSE); return TRUE;
 	case '5':
 	case 'P':
-	case 'p': do_cmd_options_aux(5, "Kestrune オプション", FALSE); return TRUE;
+	case 'p': do_cmd_options_aux(5, "ケストルーン オプション", FALSE); return TRUE;
 	case '6': do_cmd_options_aux(6, "初期オプション(参照のみ)", TRUE); return TRUE;
 	case 'S':
 	case 's':

@@ -126,7 +126,7 @@ static int artifact_of_unquiet_thought(const power_row &)
 	}
 	take_hit(randint(12), "危険な秘密");
 	if (!rand_int(5)) (void)set_confused(p_ptr->confused + randint(10));
-	if (!rand_int(20)) take_hit(damroll(4, 10), "perilous secrets");
+	if (!rand_int(20)) take_hit(damroll(4, 10), "危うい秘密");
 	return 1;
 }
 

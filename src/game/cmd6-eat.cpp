@@ -234,7 +234,7 @@ const food_row food_table[] = {
 	TEXT(38,  "のどごし爽やかだ。"),
 	TEXT(39,  "これはいける。"),
 	OWN(40,   food_of_healing_herb, "新鮮で澄んだ気が立ち昇り、傷と毒を追い払った。"),
-	OWN(41,   food_of_golden_apple, "As you eat it you begin to feel your life flow getting stronger."),
+	OWN(41,   food_of_golden_apple, "食べると、生命の流れが力強くなっていくのを感じる。"),
 	OWN(42,   food_of_fortune, nullptr),
 };
 

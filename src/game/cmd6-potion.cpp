@@ -352,7 +352,7 @@ static bool potion_of_new_life(const potion_row &, int)
 {
 	do_cmd_rerate();
 	if (p_ptr->muta1 || p_ptr->muta2 || p_ptr->muta3) {
-		msg_print("全てのcorruptionsが治った。");
+		msg_print("全ての突然変異が治った。");
 		p_ptr->muta1 = p_ptr->muta2 = p_ptr->muta3 = 0;
 		p_ptr->update |= PU_BONUS;
 		handle_stuff();

@@ -406,7 +406,7 @@ static int power_restore_sanity(const power_row &)
 static int power_cure_corruptions(const power_row &)
 {
 	if (p_ptr->muta1 || p_ptr->muta2 || p_ptr->muta3) {
-		msg_print("全てのcorruptionsが治った。");
+		msg_print("全ての突然変異が治った。");
 		p_ptr->muta1 = p_ptr->muta2 = p_ptr->muta3 = 0;
 		p_ptr->update |= PU_BONUS;
 		handle_stuff();

@@ -335,8 +335,8 @@ void gere_music(s32b music)
 		break;
 	case 13: (void)set_fast(2); break;
 	case 14: teleport_player(20); break;
-	case 15: (void)project_hack(GF_CHARM, damroll(10 + lev / 15, 6)); break;
-	case 16: (void)project_hack(GF_SOUND, damroll(10 + lev / 15, 6)); break;
+	case 15: (void)project_hack(GF_CHARM, damroll(song_d6_dice(lev), 6)); break;
+	case 16: (void)project_hack(GF_SOUND, damroll(song_d6_dice(lev), 6)); break;
 	case 17: (void)set_mimic(2, 23); break;
 	case 18: (void)set_invis(2, 40); break;
 	case 19: (void)set_invuln(2); break;

@@ -140,6 +140,9 @@ bool repossess(void)
 		object_type *o_ptr = &inventory[i];
 		if (!o_ptr->k_idx || o_ptr->discount > 99) continue;
 		o_ptr->discount = (byte)std::min(100, o_ptr->discount + 70);
+		char name[160];
+		object_desc(name, o_ptr, TRUE, 0);
+		msg_format("借金の形に、%sの値打ちが差し押さえられた。", name);
 		(void)inven_item_optimize(i);
 		inven_item_describe(i);
 		p_ptr->window |= PW_INVEN | PW_EQUIP | PW_PLAYER;
@@ -171,10 +174,22 @@ void debt_collectors(void)
 	}
 }
 
+// The turns left on a loan at which the player is reminded of it.
+static const s32b loan_reminders[] = { 1000, 100, 10 };
+
 void loan_comes_due(void)
 {
 	if (!p_ptr->loan) return;
-	if (p_ptr->loan_time > 0) p_ptr->loan_time--;
+	if (p_ptr->loan_time > 0) {
+		p_ptr->loan_time--;
+		for (s32b left : loan_reminders)
+			if (p_ptr->loan_time == left)
+				cmsg_format(TERM_YELLOW, "借金 $%ld の返済期限まであと%ldターンです。", (long)p_ptr->loan, (long)left);
+		if (!p_ptr->loan_time) {
+			cmsg_print(TERM_RED, "借金の返済期限が過ぎた！");
+			cmsg_print(TERM_RED, "早く返さないと借金が増え、持ち物を差し押さえられる。");
+		}
+	}
 	if (!every(5000) || p_ptr->loan_time) return;
 	cmsg_print(TERM_RED, "借りた金は返さなければならない...");
 	u32b grown = (u32b)p_ptr->loan + (u32b)p_ptr->loan / 12;
@@ -467,6 +482,10 @@ void light_fades(object_type *o_ptr)
 	} else if (o_ptr->timeout < 100) {
 		if (disturb_minor) disturb(0, 0);
 		cmsg_print(TERM_YELLOW, "明かりが微かになってきている。");
+		// The overland is walked only with light to spare: say why the
+		// journey stops here.
+		if (p_ptr->old_wild_mode && p_ptr->wild_mode && !dun_level)
+			msg_print("明かりが尽きかけているので、広域マップの旅を中断した。");
 		drop_from_wild();
 	}
 }

@@ -37,6 +37,9 @@ void regen_monsters(void);
 
 void check_music(void);
 void gere_music(s32b music);
+// The d6 dice of the Voice of Saruman's charm and the Akallabeth's sound,
+// each turn of the song, at the character level.
+inline int song_d6_dice(int lev) { return 10 + lev / 15; }
 void gere_class_special(void);
 
 // ---- The pattern and the terrain ----

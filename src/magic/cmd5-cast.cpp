@@ -110,18 +110,6 @@ void shriek_effect(void)
 	}
 }
 
-// The noun and the verb of the casting messages.
-static cptr cast_noun(void)
-{
-	if (cp_ptr->spell_book == TV_VALARIN_BOOK) return "祈り";
-	if (cp_ptr->spell_book == TV_MUSIC_BOOK) return "歌";
-	return "呪文";
-}
-
-static cptr cast_verb(void)
-{
-	return (cp_ptr->spell_book == TV_VALARIN_BOOK) ? "詠唱する" : "唱える";
-}
 
 // The failure: a flavour line, then the side effect of the book's realm.
 static void cast_failed(const object_type *o_ptr, int spell)
@@ -200,9 +188,6 @@ void do_cmd_cast(void)
 		return;
 	}
 
-	cptr noun = cast_noun();
-	cptr verb = cast_verb();
-
 	int item;
 	item_tester_tval = (byte)cp_ptr->spell_book;
 	if (!get_item(&item, "どの呪文書を使いますか? ", "呪文書がない！", USE_INVEN | USE_EQUIP | USE_FLOOR)) return;
@@ -213,6 +198,8 @@ void do_cmd_cast(void)
 	object_kind_track(o_ptr->k_idx);
 	handle_stuff();
 
+	cptr noun = realm_spell_noun(realm);
+	cptr verb = realm_spell_verb(realm);
 	int spell;
 	if (!get_spell(&spell, verb, o_ptr->sval, TRUE, o_ptr, TRUE)) {
 		if (spell == -2) msg_format("その本には知っている%sがない。", noun);

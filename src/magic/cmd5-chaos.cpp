@@ -95,9 +95,7 @@ static void chaos_fist_of_force(spell_ctx &c)
 
 static void chaos_teleport_self(spell_ctx &c)
 {
-	int dis = spell_dur(c, 5 * c.L, 15);
-	if (spell_info_text(c, " 範囲:%ld", (long)dis)) return;
-	teleport_player(dis);
+	spell_teleport(c, spell_dur(c, 5 * c.L, 15));
 }
 
 static void chaos_wonder(spell_ctx &c)
@@ -310,8 +308,8 @@ static const spell_row chaos_spells[32] = {
 		"純粋な力の塊を一体の敵に叩きつける。",
 		0, 14, 9, 45, 6, chaos_fist_of_force },
 	{ 7, "Teleport Self", "テレポート",
-		"Teleports you far away across the level.",
-		"同じ階の遠く離れた場所へテレポートする。",
+		"Teleports you across the level, a medium distance that grows with your level.",
+		"同じ階の、レベルに応じた中距離の場所へテレポートする。",
 		0, 15, 9, 35, 5, chaos_teleport_self },
 	{ 8, "Wonder", "ワンダー",
 		"Unleashes a random effect, the better the higher your level and power.",
@@ -351,7 +349,7 @@ static const spell_row chaos_spells[32] = {
 		2, 11, 7, 45, 9, chaos_polymorph_other },
 	{ 17, "Chain Lightning", "連鎖稲妻",
 		"Fires beams of lightning in every direction at once.",
-		"全方向に同時に稲妻のビームを放つ。",
+		"全方向に同時に電撃のビームを放つ。",
 		2, 15, 15, 80, 35, chaos_chain_lightning },
 	{ 18, "Arcane Binding", "金縛秘術",
 		"Binds fresh magic into a wand, staff or rod.",

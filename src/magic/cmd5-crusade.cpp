@@ -61,8 +61,8 @@ static void crusade_invoke_fear(spell_ctx &c)
 // The two resistances add 0..9 turns to their base, though the text says d10.
 static void crusade_resistance(const spell_ctx &c, bool (*set)(int), int counter, int base)
 {
-	if (spell_info_text(c, " 期間:%ld+d10", (long)base)) return;
-	(void)set(counter + base + Rand_div(10));
+	// base to base + 9 turns.
+	spell_timed(c, set, counter, base - 1, 10);
 }
 
 static void crusade_resist_fire(spell_ctx &c)
@@ -158,16 +158,13 @@ static void crusade_mend_wounds(spell_ctx &c)
 
 static void crusade_haste_self(spell_ctx &c)
 {
-	int base = spell_dur(c, c.L, 3);
-	if (spell_info_text(c, " 期間:%ld+d%d", (long)base, c.L + 20)) return;
-	if (!p_ptr->fast) (void)set_fast(randint(c.L + 20) + base);
-	else (void)set_fast(p_ptr->fast + randint(5));
+	spell_haste(c, spell_dur(c, c.L, 3), c.L + 20, 0, 5);
 }
 
 static void crusade_thunders_wrath(spell_ctx &c)
 {
 	int dam = spell_dam(c, 30, 1);
-	if (spell_info_text(c, " 損傷:8*%ld+10d5", (long)dam)) return;
+	if (spell_info_text(c, " 損傷:%d/%d/10d5", dam, dam)) return;
 	int dir;
 	if (!get_aim_dir(&dir)) return;
 	// Sound and force burst around the caster; only the confusion flies.
@@ -220,7 +217,7 @@ static void crusade_true_strike(spell_ctx &c)
 static void crusade_deadly_blow(spell_ctx &c)
 {
 	int blows = spell_dice(c, c.L / 15 + 1, 1);
-	if (spell_info_text(c, " %ld blows", (long)blows)) return;
+	if (spell_info_text(c, " 回数:%ld", (long)blows)) return;
 	// A count of blows, set rather than added to.
 	(void)set_tim_deadly(blows);
 }
@@ -264,7 +261,7 @@ static const spell_row crusade_spells[32] = {
 		0, 1, 1, 20, 4, crusade_boldness },
 	{ 1, "Blessing", "祝福",
 		"Blesses you for a while, bettering your armour class and your aim.",
-		"一定時間、祝福を受けてアーマークラスと命中率が上がる。",
+		"一定時間、祝福を受けて AC と命中率が上がる。",
 		0, 1, 2, 25, 4, crusade_blessing },
 	{ 2, "Light Area", "赤外線視力",
 		"Lights up the room around you.",
@@ -284,7 +281,7 @@ static const spell_row crusade_spells[32] = {
 		0, 3, 2, 30, 5, crusade_invoke_fear },
 	{ 6, "Resist Fire", "耐火",
 		"Gives you resistance to fire for a while.",
-		"一定時間、炎への耐性を得る。",
+		"一定時間、火炎への耐性を得る。",
 		0, 5, 3, 30, 6, crusade_resist_fire },
 	{ 7, "Resist Cold", "耐冷",
 		"Gives you resistance to cold for a while.",

@@ -44,16 +44,13 @@ static void daemon_detect_good(spell_ctx &c)
 
 static void daemon_phase_door(spell_ctx &c)
 {
-	int d = spell_dice(c, 10, 1);
-	if (spell_info_text(c, " 範囲:%ld", (long)d)) return;
-	teleport_player(d);
+	spell_teleport(c, spell_dice(c, 10, 1));
 }
 
 static void daemon_resist_fire(spell_ctx &c)
 {
-	int d = spell_dur(c, 10, 2);
-	if (spell_info_text(c, " 期間:%ld+d10", (long)d)) return;
-	(void)set_oppose_fire(p_ptr->oppose_fire + d + Rand_div(10));
+	// dur(10, 2) to 9 more turns.
+	spell_timed(c, set_oppose_fire, p_ptr->oppose_fire, spell_dur(c, 10, 2) - 1, 10);
 }
 
 static void daemon_unearthly_blessing(spell_ctx &c)
@@ -321,7 +318,7 @@ static const spell_row daemon_spells[32] = {
 	{ 13, "Breath Fire", "ファイア・ブレス", "Breathes a ball of fire.", "炎の球を吐く。", 1, 16, 12, 36, 16, daemon_breath_fire },
 	{ 14, "Fire Blade", "炎の刃", "Wraps you in fire and makes you fast, blessed and heroic for a while.", "しばらくの間、炎をまとい、加速し、祝福され、勇敢になる。", 1, 18, 16, 40, 18, daemon_fire_blade },
 	{ 15, "Circle of Madness", "狂気の円環", "Bursts chaos, confusion and charm around you.", "周囲にカオスと混乱と魅了を炸裂させる。", 1, 20, 18, 50, 19, daemon_circle_of_madness },
-	{ 16, "Bladecalm", "静刃", "It needs to be coded :)", "まだコードがない :)", 2, 20, 25, 55, 45, nullptr },
+	{ 16, "Bladecalm", "静刃", "This spell has no effect.", "この呪文には何の効果もない。", 2, 20, 25, 55, 45, nullptr },
 	{ 17, "Control Demons", "デーモン支配", "Charms the demons in view.", "視界内の悪魔を魅了する。", 2, 25, 20, 60, 52, daemon_control_demons },
 	{ 18, "Revive", "蘇生", "Raises the dead around you as demons.", "周囲の死者を悪魔として蘇らせる。", 2, 28, 25, 64, 55, daemon_revive },
 	{ 19, "Trap Demonsoul", "悪魔魂捕獲", "Fires a bolt that traps the soul of a demon.", "悪魔の魂を捕らえるボルトを放つ。", 2, 32, 44, 68, 59, daemon_trap_demonsoul },

@@ -574,7 +574,7 @@ static void druid_drain_level_mana(spell_ctx &c)
 
 // clang-format off
 static const spell_row druid_spells[40] = {
-	{ 0, "Tunnel", "トンネル", "Opens a way through the ground to a grid holding the mana you ask for.", "望む魔力を持つ場所へ大地を抜けて移動する。", 0, 1, 1, 10, 4, druid_tunnel },
+	{ 0, "Tunnel", "トンネル", "Opens a way through the ground to a nearby grid holding the mana you ask for.", "望む魔力を持つ近くの場所へ大地を抜けて移動する。", 0, 1, 1, 10, 4, druid_tunnel },
 	{ 1, "Canalize Mana", "霊気吸収", "Draws the mana of the ground under you into your body, step by step.", "足元の大地の霊気を一歩ごとに体に取り込む。", 0, 2, 0, 15, 6, druid_canalize_mana },
 	{ 2, "Acid Bolt", "アシッド・ボルト", "Fires a bolt of acid.", "酸のボルトを放つ。", 0, 4, 4, 18, 8, druid_acid_bolt },
 	{ 3, "Mana Path", "霊脈生成／生成停止", "Imbues your feet with magic energy, infusing the earth with magic with each step.", "足元に霊気を吹き込み、一歩ごとに霊脈を敷く。", 0, 5, 2, 20, 10, druid_mana_path },
@@ -592,12 +592,12 @@ static const spell_row druid_spells[40] = {
 	{ 15, "Create Lava", "溶岩生成", "Turns the ground around you into lava, paid with its mana.", "大地の霊気を使って周囲を溶岩に変える。", 1, 20, 22, 54, 62, druid_create_lava },
 	{ 16, "Winds of Mana", "マナの風", "Blows a wind of mana around you with each step.", "一歩ごとに周囲へ魔力の風を吹かせる。", 2, 21, 8, 57, 68, druid_winds_of_mana },
 	{ 17, "Summon Air Elemental", "風霊召喚", "Calls an air elemental to your side.", "風のエレメンタルを呼び寄せる。", 2, 22, 26, 60, 75, druid_summon_air_elemental },
-	{ 18, "Whispers from Afar", "彼方からの囁き", "Identifies an object.", "アイテムを一つ識別する。", 2, 24, 26, 62, 78, druid_whispers },
+	{ 18, "Whispers from Afar", "彼方からの囁き", "Identifies an object.", "アイテムを一つ鑑定する。", 2, 24, 26, 62, 78, druid_whispers },
 	{ 19, "The Winds of Manwe", "マンウェの風", "Crushes everything around you with a storm of gravity.", "重力の嵐で周囲の全てを押し潰す。", 2, 25, 30, 65, 82, druid_winds_of_manwe },
 	{ 20, "Bird View", "鳥瞰", "Shows you the whole level from above.", "上空から階全体を見渡す。", 2, 26, 35, 68, 85, druid_bird_view },
 	{ 21, "*Whispers from Afar*", "*彼方からの囁き*", "Reveals everything about an object.", "アイテムの全ての能力を知る。", 2, 28, 38, 70, 90, druid_greater_whispers },
 	{ 22, "Windy Speed", "疾風迅雷", "Makes you faster for longer.", "加速している時間を延ばす。", 2, 29, 41, 73, 93, druid_windy_speed },
-	{ 23, "The Thunders of Manwe", "マンウェの雷鳴", "Fires a beam of lightning, or of thunder along the mana path.", "稲妻のビームを、または霊脈に沿って雷鳴のビームを放つ。", 2, 30, 43, 75, 96, druid_thunders_of_manwe },
+	{ 23, "The Thunders of Manwe", "マンウェの雷鳴", "Fires a beam of lightning, or of thunder along the mana path.", "電撃のビームを、または霊脈に沿って雷鳴のビームを放つ。", 2, 30, 43, 75, 96, druid_thunders_of_manwe },
 	{ 24, "Summon Aquatic Golems", "水棲ゴーレム召喚", "Calls a group of aquatic golems to your side.", "水棲ゴーレムの群れを呼び寄せる。", 3, 31, 45, 80, 100, druid_summon_aquatic_golems },
 	{ 25, "Walk over Water", "水上歩行", "Lets you walk over water for longer.", "水の上を歩ける時間を延ばす。", 3, 32, 46, 82, 103, druid_walk_over_water },
 	{ 26, "Flood", "洪水", "Floods the ground around you, paid with its mana.", "大地の霊気を使って周囲を水で満たす。", 3, 34, 50, 83, 110, druid_flood },
@@ -608,10 +608,10 @@ static const spell_row druid_spells[40] = {
 	{ 31, "Flood Level", "大洪水", "Changes the level, and floods the next one.", "階を作り変え、次の階を水で溢れさせる。", 3, 40, 80, 91, 130, druid_flood_level },
 	{ 32, "Glyph of Warding", "守護の紋章", "Inscribes a warding glyph under you.", "足元に守りの紋章を刻む。", 4, 41, 80, 92, 130, druid_glyph },
 	{ 33, "Orb of Mana", "マナの球", "Fires a ball of pure mana.", "純粋な魔力の球を放つ。", 4, 42, 86, 93, 135, druid_orb_of_mana },
-	{ 34, "Gather Mana", "霊気集積", "Not coded yet.", "Not coded yet.", 4, 44, 20, 94, 145, druid_gather_mana },
+	{ 34, "Gather Mana", "霊気集積", "This spell has no effect.", "この呪文には何の効果もない。", 4, 44, 20, 94, 145, druid_gather_mana },
 	{ 35, "Mirror of Mana", "マナの鏡", "Makes you reflect bolts for longer.", "ボルトを反射する時間を延ばす。", 4, 45, 90, 95, 165, druid_mirror_of_mana },
 	{ 36, "Activate Rune of Mana", "マナのルーン始動", "Draws the ground's mana into your body at a stronger rate.", "大地の霊気をより強く体に取り込む。", 4, 46, 2, 95, 180, druid_rune_of_mana },
-	{ 37, "Combine the 5 Elements", "五元素結合", "Fires fire, cold, acid, lightning and mana one after another.", "炎、冷気、酸、稲妻、魔力を次々に放つ。", 4, 48, 100, 95, 200, druid_five_elements },
+	{ 37, "Combine the 5 Elements", "五元素結合", "Fires fire, cold, acid, lightning and mana one after another.", "炎、冷気、酸、電撃、魔力を次々に放つ。", 4, 48, 100, 95, 200, druid_five_elements },
 	{ 38, "Shield of Mana", "マナの盾", "Surrounds you with a strong shield of mana.", "強力な魔力の盾で身を包む。", 4, 49, 105, 95, 210, druid_shield_of_mana },
 	{ 39, "Drain Level Mana", "霊脈集結", "Gathers all the mana of the level into one bolt.", "階の全ての霊気を集めて一つのボルトにする。", 4, 50, 255, 95, 220, druid_drain_level_mana },
 };

@@ -139,7 +139,7 @@ void call_the_(void)
 		return;
 	}
 
-	msg_format("あなたは%sを壁に近すぎる場所で唱えてしまった！", (cp_ptr && cp_ptr->spell_book == TV_VALARIN_BOOK) ? "祈り" : "呪文");
+	msg_format("あなたは%sを壁に近すぎる場所で唱えてしまった！", class_spell_noun());
 	msg_print("大きな爆発音があった！");
 	if (!is_quest(dun_level) && dun_level) {
 		destroy_area(py, px, 20 + p_ptr->lev, TRUE);
@@ -330,7 +330,7 @@ void do_poly_self(void)
 		if (Rand_div(6) == 0) {
 			msg_print("現在の姿で生きていくのは困難なようだ！");
 			int dice = 1 + Rand_div(10);
-			take_hit(damroll(dice, p_ptr->lev), "致命的なcorruption");
+			take_hit(damroll(dice, p_ptr->lev), "致命的な変異");
 			power -= 10;
 		}
 	}

@@ -165,9 +165,7 @@ static void illusion_detect_monsters(spell_ctx &c)
 
 static void illusion_phase_door(spell_ctx &c)
 {
-	int d = spell_dice(c, 10, 2);
-	if (spell_info_text(c, " 範囲:%ld", (long)d)) return;
-	teleport_player(d);
+	spell_teleport(c, spell_dice(c, 10, 2));
 }
 
 static void illusion_light_area(spell_ctx &c)
@@ -275,8 +273,9 @@ static void illusion_detect_invisible(spell_ctx &c)
 // The text shows dam(2L,1) while the recharge is made with strength 2L.
 static void illusion_recharge_item(spell_ctx &c)
 {
-	if (spell_info_text(c, " 効果:%ld", (long)spell_dam(c, 2 * c.L, 1))) return;
-	(void)recharge(2 * c.L);
+	int power = 2 * c.L;
+	if (spell_info_text(c, " 効果:%d", power)) return;
+	(void)recharge(power);
 }
 
 static void illusion_brand_ammo(spell_ctx &c)
@@ -293,6 +292,8 @@ static void illusion_spear_of_light(spell_ctx &c)
 	if (!get_aim_dir(&dir)) return;
 	msg_print("青く輝く光線が放たれた。");
 	(void)fire_beam(GF_LITE, dir, damroll(n, s));
+	// The light along the line does no damage of its own to count.
+	effect_probe_hush hush;
 	(void)lite_line(dir);
 }
 
@@ -336,18 +337,13 @@ static void illusion_bolt_of_darkness(spell_ctx &c)
 // The text shows dur(5,1) while the cast adds the level and 1d10.
 static void illusion_shadow_form(spell_ctx &c)
 {
-	if (spell_info_text(c, " 期間:%ld+d10", (long)spell_dur(c, 5, 1))) return;
+	if (spell_info_text(c, " 期間:%d+d10", c.L)) return;
 	(void)set_shadow(p_ptr->tim_wraith + randint(10) + c.L);
 }
 
 static void illusion_haste_self(spell_ctx &c)
 {
-	int d = spell_dam(c, c.L, 1);
-	if (spell_info_text(c, " 期間:%ld+d20", (long)d)) return;
-	if (!p_ptr->fast)
-		(void)set_fast(randint(20) + d);
-	else
-		(void)set_fast(p_ptr->fast + randint(5));
+	spell_haste(c, spell_dam(c, c.L, 1), 20, 0, 5);
 }
 
 static void illusion_glyph(spell_ctx &c)
@@ -360,12 +356,12 @@ static void illusion_glyph(spell_ctx &c)
 // the chosen direction.
 static void illusion_prismatic_spray(spell_ctx &c)
 {
-	int d = spell_dam(c, c.L + 40, 1);
-	if (spell_info_text(c, " 損傷:%ld", (long)d)) return;
+	int d = spell_dam(c, c.L + 40, 1), n = (c.L - 5) / 4 + 8;
+	if (spell_info_text(c, " 損傷:%d/%dd8", d, n)) return;
 	int dir;
 	if (!get_aim_dir(&dir)) return;
 	(void)fire_ball(GF_LITE, DIR_TARGET, d, spell_dice(c, 2, 1));
-	(void)fire_beam(GF_LITE, dir, damroll((c.L - 5) / 4 + 8, 8));
+	(void)fire_beam(GF_LITE, dir, damroll(n, 8));
 }
 
 static void illusion_chromatic_shield(spell_ctx &c)
@@ -511,12 +507,12 @@ static void illusion_invisibility(spell_ctx &c)
 // without one), then a beam of force in the direction.
 static void illusion_shadow_monsters(spell_ctx &c)
 {
-	int d = spell_dam(c, 3 * c.L + 30, 1);
-	if (spell_info_text(c, " 損傷:%ld", (long)d)) return;
+	int d = spell_dam(c, 3 * c.L + 30, 1), n = (c.L - 5) / 4 + 6;
+	if (spell_info_text(c, " 損傷:%d/%dd8", d, n)) return;
 	int dir;
 	if (!get_aim_dir(&dir)) return;
 	(void)fire_ball(GF_DARK, DIR_TARGET, d, spell_dice(c, 10, 1));
-	(void)fire_beam(GF_FORCE, dir, damroll((c.L - 5) / 4 + 6, 8));
+	(void)fire_beam(GF_FORCE, dir, damroll(n, 8));
 }
 
 static void illusion_greater_shadow_ball(spell_ctx &c)
@@ -545,9 +541,7 @@ static void illusion_shadow_sacrifices(spell_ctx &c)
 
 static void illusion_shadow_gate(spell_ctx &c)
 {
-	int d = spell_dam(c, 7 * c.L, 1);
-	if (spell_info_text(c, " 範囲:%ld", (long)d)) return;
-	teleport_player(d);
+	spell_teleport(c, spell_dam(c, 7 * c.L, 1));
 }
 
 static void illusion_summon_shadows(spell_ctx &c)
@@ -620,7 +614,7 @@ static const spell_row illusion_spells[64] = {
 	{ 59, "Shadow Monsters", "影の群れ", "Bursts darkness at your target and sends a beam of force.", "目標に暗黒を炸裂させ、力場のビームを放つ。", 7, 10, 12, 75, 120, illusion_shadow_monsters },
 	{ 60, "Shadow Ball", "シャドウ・ボール", "Fires a great ball of darkness.", "巨大な暗黒の球を放つ。", 7, 15, 20, 80, 200, illusion_greater_shadow_ball },
 	{ 61, "Shadow Sacrifices", "命を魔力に", "Sacrifices your lifeforce to increase your magic.", "生命力を犠牲にして魔力を増加させる。", 7, 20, 30, 50, 75, illusion_shadow_sacrifices },
-	{ 62, "Shadow Gate", "影の門", "Moves you far away through the shadows.", "影を通って遠くへ移動する。", 7, 22, 30, 50, 250, illusion_shadow_gate },
+	{ 62, "Shadow Gate", "影の門", "Moves you through the shadows a medium distance that grows with your level.", "影を通って、レベルに応じた中距離を移動する。", 7, 22, 30, 50, 250, illusion_shadow_gate },
 	{ 63, "Summon Shadows", "影召喚", "Calls friendly creatures of shadow to your side.", "友好的な影の存在を呼び寄せる。", 7, 45, 70, 75, 250, illusion_summon_shadows },
 };
 // clang-format on

@@ -72,9 +72,7 @@ static void magery_magic_missile(spell_ctx &c)
 
 static void magery_phase_door(spell_ctx &c)
 {
-	long d = spell_dam(c, 10, 1);
-	if (spell_info_text(c, " 範囲:%ld", d)) return;
-	teleport_player((int)d);
+	spell_teleport(c, spell_dam(c, 10, 1));
 }
 
 static void magery_detect_monsters(spell_ctx &c)
@@ -124,9 +122,7 @@ static void magery_noxious_cloud(spell_ctx &c)
 
 static void magery_teleport(spell_ctx &c)
 {
-	long d = spell_dur(c, 5 * c.L, 5);
-	if (spell_info_text(c, " 範囲:%ld", d)) return;
-	teleport_player((int)d);
+	spell_teleport(c, spell_dur(c, 5 * c.L, 5));
 }
 
 static void magery_beam_of_light(spell_ctx &c)
@@ -203,15 +199,7 @@ static void magery_time_distortion(spell_ctx &c)
 
 static void magery_haste_self(spell_ctx &c)
 {
-	long d = spell_dur(c, 20, 6);
-	if (spell_info_text(c, " 期間:%ld+d%d", d, c.L + 20)) return;
-	if (!p_ptr->fast) {
-		int r = randint(c.L + 20);
-		set_fast(r + (int)d);
-	} else {
-		int r = randint(5);
-		set_fast(p_ptr->fast + 5 + r);
-	}
+	spell_haste(c, spell_dur(c, 20, 6), c.L + 20, 5, 5);
 }
 
 static void magery_elemental_blast(spell_ctx &c)
@@ -279,8 +267,7 @@ static void magery_firestorm(spell_ctx &c)
 static void magery_force_shield(spell_ctx &c)
 {
 	long d = spell_dur(c, 30, 3);
-	// The duration is shown under the damage label.
-	if (spell_info_text(c, " 損傷:%ld+d20", d)) return;
+	if (spell_info_text(c, " 期間:%ld+d20", d)) return;
 	int r = randint(20);
 	set_shield(p_ptr->shield + r + (int)d, spell_dur(c, 50, 10), 0);
 }
@@ -417,8 +404,9 @@ static void magery_chaos_blast(spell_ctx &c)
 
 static void magery_lava_flow(spell_ctx &c)
 {
+	// The beam's number only makes the lava deep (above 1); it hurts no one.
 	long d = spell_dur(c, c.L / 7 + 5, 5);
-	if (spell_info_text(c, " 損傷:%ld", d)) return;
+	if (c.info) return;
 	int dir;
 	if (!get_aim_dir(&dir)) return;
 	project_hook(GF_LAVA_FLOW, dir, (int)d, PROJECT_BEAM | PROJECT_GRID | PROJECT_KILL);
@@ -429,7 +417,7 @@ static void magery_pyrrhic_blast(spell_ctx &c)
 	long d = spell_dam(c, 600, 2);
 	if (spell_info_text(c, " 損傷:%ld", d)) return;
 	fire_ball(GF_MANA, 0, (int)d, spell_dice(c, 3, 1));
-	take_hit(200, "the heat of a Pyrrhic Blast");
+	take_hit(200, "捨て身の爆発の熱");
 }
 
 static void magery_word_of_destruction(spell_ctx &c)
@@ -597,8 +585,8 @@ static const spell_row magery_spells[64] = {
 	  "毒ガスの球を放つ。",
 	  1, 6, 5, 18, 10, magery_noxious_cloud },
 	{ 9, "Teleport", "テレポート",
-	  "Teleports the caster a long distance.",
-	  "遠距離のテレポートをする。",
+	  "Teleports the caster a medium distance that grows with the level.",
+	  "レベルに応じた中距離のテレポートをする。",
 	  1, 6, 6, 20, 12, magery_teleport },
 	{ 10, "Beam of Light", "閃光",
 	  "Fires a beam of light that lights the corridor and hurts creatures of darkness.",
@@ -634,7 +622,7 @@ static const spell_row magery_spells[64] = {
 	  2, 12, 9, 35, 35, magery_fire_bolt },
 	{ 18, "Identification", "鑑定",
 	  "Identifies an item.",
-	  "アイテムを識別する。",
+	  "アイテムを鑑定する。",
 	  2, 13, 10, 70, 50, magery_identification },
 	{ 19, "Typhoon Daze", "幻惑の台風",
 	  "Releases a whirling ball of confusion around the caster.",
@@ -774,7 +762,7 @@ static const spell_row magery_spells[64] = {
 	  6, 28, 50, 35, 100, magery_transmutation },
 	{ 53, "Self-Scan", "自己調査",
 	  "Reveals the caster's own abilities and identifies the pack.",
-	  "自分の能力を知り、ザックの中身を識別する。",
+	  "自分の能力を知り、ザックの中身を鑑定する。",
 	  6, 33, 35, 50, 150, magery_self_scan },
 	{ 54, "Identify II", "鑑定(II)",
 	  "Learns everything about an item.",

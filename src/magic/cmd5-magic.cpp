@@ -58,9 +58,7 @@ static void magic_detect_monsters(spell_ctx &c)
 
 static void magic_phase_door(spell_ctx &c)
 {
-	int d = spell_dice(c, 10, 1);
-	if (spell_info_text(c, " 範囲:%ld", (long)d)) return;
-	teleport_player(d);
+	spell_teleport(c, spell_dice(c, 10, 1));
 }
 
 // The radius takes the spell power as it is, below 0 too.
@@ -147,9 +145,7 @@ static void magic_cure_poison(spell_ctx &c)
 
 static void magic_teleport_self(spell_ctx &c)
 {
-	int d = spell_dam(c, 5 * c.L, 1);
-	if (spell_info_text(c, " 範囲:%ld", (long)d)) return;
-	teleport_player(d);
+	spell_teleport(c, spell_dam(c, 5 * c.L, 1));
 }
 
 static void magic_spear_of_light(spell_ctx &c)
@@ -253,10 +249,7 @@ static void magic_teleport_other(spell_ctx &c)
 // A hasted character only gains a little more.
 static void magic_haste_self(spell_ctx &c)
 {
-	int d = spell_dam(c, c.L, 1);
-	if (spell_info_text(c, " 期間:%ld+d20", (long)d)) return;
-	if (!p_ptr->fast) (void)set_fast(randint(20) + d);
-	else (void)set_fast(p_ptr->fast + randint(5));
+	spell_haste(c, spell_dam(c, c.L, 1), 20, 0, 5);
 }
 
 static void magic_fire_ball(spell_ctx &c)
@@ -310,13 +303,7 @@ static void magic_word_of_recall(spell_ctx &c)
 		msg_print("特別な階からは帰還できない..");
 		return;
 	}
-	if (!p_ptr->word_recall) {
-		p_ptr->word_recall = (s16b)(15 + Rand_div(20));
-		msg_print("回りの大気が張りつめてきた...");
-	} else {
-		p_ptr->word_recall = 0;
-		msg_print("張りつめた大気が流れ去った...");
-	}
+	toggle_recall(14, 20);
 }
 
 static void magic_acid_bolt(spell_ctx &c)
@@ -443,10 +430,7 @@ static void magic_berserker(spell_ctx &c)
 // A hasted character only gains a little more.
 static void magic_essence_of_speed(spell_ctx &c)
 {
-	int d = spell_dam(c, c.L + 30, 1);
-	if (spell_info_text(c, " 期間:%ld+d30", (long)d)) return;
-	if (!p_ptr->fast) (void)set_fast(randint(30) + d);
-	else (void)set_fast(p_ptr->fast + randint(10));
+	spell_haste(c, spell_dam(c, c.L + 30, 1), 30, 0, 10);
 }
 
 static void magic_globe_of_invulnerability(spell_ctx &c)
@@ -454,14 +438,6 @@ static void magic_globe_of_invulnerability(spell_ctx &c)
 	int d = spell_dice(c, 5, 1);
 	if (spell_info_text(c, " 期間:%ld+d8", (long)d)) return;
 	(void)set_invuln(p_ptr->invuln + randint(8) + d);
-}
-
-// A blank page is no spell of the realm.
-static void magic_blank(spell_ctx &c)
-{
-	if (c.info) return;
-	msg_format(magic_realm.unknown, c.spell);
-	msg_print(nullptr);
 }
 
 // clang-format off
@@ -523,8 +499,8 @@ static const spell_row magic_spells[64] = {
 	  "毒を体内から完全に取り除く。",
 	  1, 5, 5, 35, 4, magic_cure_poison },
 	{ 14, "Teleport Self", "テレポート",
-	  "Teleports you a long way.",
-	  "遠距離のテレポートをする。",
+	  "Teleports you a medium distance that grows with your level.",
+	  "レベルに応じた中距離のテレポートをする。",
 	  1, 7, 6, 35, 5, magic_teleport_self },
 	{ 15, "Spear of Light", "ライト・スピア",
 	  "Fires a beam of light that lights up its path.",
@@ -688,7 +664,7 @@ static const spell_row magic_spells[64] = {
 	  7, 5, 5, 50, 80, magic_heroism },
 	{ 55, "Shield", "シールド",
 	  "Raises a magical shield that improves your armour class for a while.",
-	  "一定時間、防御力を上げる魔法の盾を張る。",
+	  "一定時間、AC を上げる魔法の盾を張る。",
 	  7, 10, 12, 75, 120, magic_shield },
 	{ 56, "Berserker", "肉体野獣化",
 	  "Heals you, removes fear and sends you into a berserk rage.",
@@ -702,11 +678,11 @@ static const spell_row magic_spells[64] = {
 	  "Makes you rarely damage from any source..",
 	  "あらゆるダメージから術者を守ります。",
 	  7, 45, 70, 75, 250, magic_globe_of_invulnerability },
-	{ 59, "(blank)", "(白紙)", "", "", SPELL_NO_BOOK, 99, 0, 0, 0, magic_blank },
-	{ 60, "(blank)", "(白紙)", "", "", SPELL_NO_BOOK, 99, 0, 0, 0, magic_blank },
-	{ 61, "(blank)", "(白紙)", "", "", SPELL_NO_BOOK, 99, 0, 0, 0, magic_blank },
-	{ 62, "(blank)", "(白紙)", "", "", SPELL_NO_BOOK, 99, 0, 0, 0, magic_blank },
-	{ 63, "(blank)", "(白紙)", "", "", SPELL_NO_BOOK, 99, 0, 0, 0, magic_blank },
+	{ 59, "(blank)", "(白紙)", "", "", SPELL_NO_BOOK, 99, 0, 0, 0, spell_not_in_realm },
+	{ 60, "(blank)", "(白紙)", "", "", SPELL_NO_BOOK, 99, 0, 0, 0, spell_not_in_realm },
+	{ 61, "(blank)", "(白紙)", "", "", SPELL_NO_BOOK, 99, 0, 0, 0, spell_not_in_realm },
+	{ 62, "(blank)", "(白紙)", "", "", SPELL_NO_BOOK, 99, 0, 0, 0, spell_not_in_realm },
+	{ 63, "(blank)", "(白紙)", "", "", SPELL_NO_BOOK, 99, 0, 0, 0, spell_not_in_realm },
 };
 // clang-format on
 

@@ -9,8 +9,10 @@
 #include "core/defines.h"
 #include "core/message.h"
 #include "core/z-rand.h"
+#include "core/z-form.h"
 #include "data/init2.h"
 #include "effects/spells2.h"
+#include "game/dungeon-world.h"
 #include "magic/cmd5.h"
 #include "map/cave.h"
 #include "monster/monster1.h"
@@ -108,15 +110,18 @@ static void music_song_of_awareness(spell_ctx &c)
 
 static void music_song_of_lore(spell_ctx &c)
 {
-	music_song(c, " 範囲:1", "世界の幾多の伝説を思い出した．．．", 9);
+	music_song(c, " 半径:1", "世界の幾多の伝説を思い出した．．．", 9);
 }
 
 static void music_spatial_transfer(spell_ctx &c)
 {
-	if (spell_info_text(c, " 範囲:100")) return;
+	if (c.info) {
+		spell_teleport(c, 100);
+		return;
+	}
 	music_prologue(c);
 	msg_print("あなたの声で周りの空間が歪んだ．．．");
-	teleport_player(100);
+	spell_teleport(c, 100);
 }
 
 static void music_doomcall(spell_ctx &c)
@@ -192,8 +197,7 @@ static void music_telchars_forge(spell_ctx &c)
 
 static void music_akallabeth(spell_ctx &c)
 {
-	int n = c.L / 15 + 10;
-	if (spell_info_text(c, " 損傷:%dd6/turn", n)) return;
+	if (spell_info_text(c, " 損傷:%dd6", song_d6_dice(c.L))) return;
 	music_song(c, "", "ヌメノール没落の怒りが周囲に放たれた...", 16);
 }
 
@@ -235,7 +239,9 @@ static void music_wizardry_of_sauron(spell_ctx &c)
 
 static void music_voice_of_saruman(spell_ctx &c)
 {
-	music_song(c, " 半径:1", "ゆったりした、なだめるような嘆願の旋律を紡ぎ出した...", 15);
+	char info[SPELL_TXT_LEN];
+	strnfmt(info, sizeof(info), " 効果:%dd6", song_d6_dice(c.L));
+	music_song(c, info, "ゆったりした、なだめるような嘆願の旋律を紡ぎ出した...", 15);
 }
 
 static void music_ainulindale(spell_ctx &c)
@@ -309,8 +315,8 @@ static const spell_row music_spells[32] = {
 	  "歌っている間、足元と隣にあるアイテムを鑑定する。",
 	  1, 16, 10, 40, 25, music_song_of_lore },
 	{ 10, "Spatial Transfer", "空間転移",
-	  "Teleports you a long way.",
-	  "遠くへテレポートする。",
+	  "Teleports you a medium distance.",
+	  "中距離のテレポートをする。",
 	  1, 18, 16, 45, 30, music_spatial_transfer },
 	{ 11, "Doomcall", "破滅の叫び",
 	  "Fires a strong beam of sound.",

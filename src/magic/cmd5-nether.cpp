@@ -455,7 +455,7 @@ static void nether_blood_curse(spell_ctx &c)
 	int dir;
 	if (!get_aim_dir(&dir)) return;
 	(void)fire_ball(GF_MISSILE, dir, v, 0);
-	take_hit(v, "casting a Blood Curse");
+	take_hit(v, "血の呪いの詠唱");
 }
 
 static void nether_wraithworld(spell_ctx &c)
@@ -678,7 +678,7 @@ static const spell_row nether_spells[64] = {
 		4, 35, 50, 85, 4, nether_clairvoyance },
 	{ 38, "Resist Fire", "耐火",
 		"Gives you resistance to fire for a while.",
-		"一定時間、炎への耐性を得る。",
+		"一定時間、火炎への耐性を得る。",
 		5, 5, 4, 30, 4, nether_resist_fire },
 	{ 39, "Fiery Aura", "炎のオーラ",
 		"Wraps you in an aura of fire that burns your attackers.",
@@ -734,7 +734,7 @@ static const spell_row nether_spells[64] = {
 		7, 3, 5, 30, 4, nether_absorb_light },
 	{ 52, "Drain Magic", "魔法吸収",
 		"Drains the magic of a wand, staff or rod into your own mana.",
-		"魔法棒、杖、ロッドの魔力を吸い取り、自分のマジックポイントにする。",
+		"魔法棒、杖、ロッドの魔力を吸い取り、自分の魔力にする。",
 		7, 7, 5, 40, 4, nether_drain_magic },
 	{ 53, "Spear of Death", "デス・スピア",
 		"Fires a beam of nether.",

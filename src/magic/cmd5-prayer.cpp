@@ -40,8 +40,7 @@ static void prayer_bless(const spell_ctx &c, int n, int d)
 
 static void prayer_teleport(const spell_ctx &c, int d)
 {
-	if (spell_info_text(c, " 範囲:%ld", (long)d)) return;
-	teleport_player(d);
+	spell_teleport(c, d);
 }
 
 static void prayer_detect_evil(spell_ctx &c)
@@ -413,13 +412,7 @@ static void prayer_word_of_recall(spell_ctx &c)
 		msg_print("特別な階からは帰還できない...");
 		return;
 	}
-	if (!p_ptr->word_recall) {
-		p_ptr->word_recall = (s16b)(15 + Rand_div(20));
-		msg_print("回りの大気が張りつめてきた...");
-	} else {
-		p_ptr->word_recall = 0;
-		msg_print("張りつめた大気が流れ去った...");
-	}
+	toggle_recall(14, 20);
 }
 
 // The level is left (saved first with autosave_l) and a new one made.
@@ -427,14 +420,6 @@ static void prayer_alter_reality(spell_ctx &c)
 {
 	if (c.info) return;
 	alter_reality();
-}
-
-// A blank page is no spell of the realm.
-static void prayer_blank(spell_ctx &c)
-{
-	if (c.info) return;
-	msg_format(prayer_realm.unknown, c.spell);
-	msg_print(nullptr);
 }
 
 // clang-format off
@@ -449,7 +434,7 @@ static const spell_row prayer_spells[63] = {
 	  0, 1, 2, 15, 4, prayer_cure_light_wounds },
 	{ 2, "Bless", "祝福",
 	  "Blesses you for a while, improving your armour class and to-hit.",
-	  "一定時間、祝福を受けて防御力と命中率が上がる。",
+	  "一定時間、祝福を受けて AC と命中率が上がる。",
 	  0, 1, 2, 20, 4, prayer_bless_spell },
 	{ 3, "Remove Fear", "恐怖除去",
 	  "Removes your fear.",
@@ -509,7 +494,7 @@ static const spell_row prayer_spells[63] = {
 	  2, 9, 6, 38, 4, prayer_neutralize_poison },
 	{ 17, "Orb of Draining", "吸収のオーブ",
 	  "A devastating orb which smites evil, destroys cursed objects, but may still hurt any who opposes the caster.",
-	  "A devastating orb which smites evil, destroys cursed objects, but may still hurt any who opposes the caster.",
+	  "邪悪を打ち据え、呪われたアイテムを破壊する強力な球。術者に敵対する者なら誰でも傷つけうる。",
 	  2, 9, 7, 38, 4, prayer_orb_of_draining },
 	{ 18, "Cure Critical Wounds", "致命傷の治癒",
 	  "Heals a lot of damage and closes every cut.",
@@ -652,8 +637,8 @@ static const spell_row prayer_spells[63] = {
 	  "近距離のテレポートをする。",
 	  4, 3, 3, 50, 6, prayer_blink },
 	{ 53, "Teleport Self", "テレポート",
-	  "Teleports you a long way.",
-	  "遠距離のテレポートをする。",
+	  "Teleports you a medium distance that grows with your level.",
+	  "レベルに応じた中距離のテレポートをする。",
 	  4, 10, 10, 50, 8, prayer_teleport_self },
 	{ 54, "Teleport Other", "テレポート・アウェイ",
 	  "Teleports a monster away.",
@@ -671,11 +656,11 @@ static const spell_row prayer_spells[63] = {
 	  "Leaves this level for a newly made one.",
 	  "今いる階を離れ、新しく作られた階へ移る。",
 	  4, 40, 60, 75, 250, prayer_alter_reality },
-	{ 58, "(blank)", "(空白)", "", "", SPELL_NO_BOOK, 99, 0, 0, 0, prayer_blank },
-	{ 59, "(blank)", "(空白)", "", "", SPELL_NO_BOOK, 99, 0, 0, 0, prayer_blank },
-	{ 60, "(blank)", "(空白)", "", "", SPELL_NO_BOOK, 99, 0, 0, 0, prayer_blank },
-	{ 61, "(blank)", "(空白)", "", "", SPELL_NO_BOOK, 99, 0, 0, 0, prayer_blank },
-	{ 62, "(blank)", "(空白)", "", "", SPELL_NO_BOOK, 99, 0, 0, 0, prayer_blank },
+	{ 58, "(blank)", "(空白)", "", "", SPELL_NO_BOOK, 99, 0, 0, 0, spell_not_in_realm },
+	{ 59, "(blank)", "(空白)", "", "", SPELL_NO_BOOK, 99, 0, 0, 0, spell_not_in_realm },
+	{ 60, "(blank)", "(空白)", "", "", SPELL_NO_BOOK, 99, 0, 0, 0, spell_not_in_realm },
+	{ 61, "(blank)", "(空白)", "", "", SPELL_NO_BOOK, 99, 0, 0, 0, spell_not_in_realm },
+	{ 62, "(blank)", "(空白)", "", "", SPELL_NO_BOOK, 99, 0, 0, 0, spell_not_in_realm },
 };
 // clang-format on
 

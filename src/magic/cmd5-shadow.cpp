@@ -192,9 +192,7 @@ static void shadow_resist_light_dark(spell_ctx &c)
 
 static void shadow_teleportation(spell_ctx &c)
 {
-	long d = spell_dam(c, 200, 1);
-	if (spell_info_text(c, " 範囲:%ld", d)) return;
-	teleport_player((int)d);
+	spell_teleport(c, spell_dam(c, 200, 1));
 }
 
 static void shadow_absorb_light(spell_ctx &c)
@@ -226,7 +224,7 @@ static void shadow_steal_shadow(spell_ctx &c)
 	long d = spell_dam(c, c.L + 60, 5);
 	if (spell_info_text(c, " 損傷:%ld", d)) return;
 	dispel_monsters((int)d);
-	take_hit(60, "the stealing of your shadow");
+	take_hit(60, "影盗みの代償");
 }
 
 static void shadow_storm_in_shadows(spell_ctx &c)
@@ -347,9 +345,7 @@ static void shadow_form(spell_ctx &c)
 
 static void shadow_portal(spell_ctx &c)
 {
-	long d = spell_dam(c, 10, 1);
-	if (spell_info_text(c, " 範囲:%ld", d)) return;
-	teleport_player((int)d);
+	spell_teleport(c, spell_dam(c, 10, 1));
 }
 
 static void shadow_warping_rift(spell_ctx &c)
@@ -677,7 +673,7 @@ static const spell_row shadow_spells[64] = {
 	  1, 12, 18, 38, 19, shadow_immaterial_beings },
 	{ 12, "Shadow Enlightenment", "影の啓蒙",
 	  "Identifies an item.",
-	  "アイテムを識別する。",
+	  "アイテムを鑑定する。",
 	  1, 14, 23, 39, 24, shadow_enlightenment },
 	{ 13, "Dissolve Matter", "物質溶解",
 	  "Dissolves a target with a pinpoint burst of force.",

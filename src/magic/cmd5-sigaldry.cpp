@@ -88,9 +88,7 @@ static void sigaldry_disruption_i(spell_ctx &c)
 
 static void sigaldry_blink(spell_ctx &c)
 {
-	int dis = spell_dice(c, 10, 1);
-	if (spell_info_text(c, " 範囲:%ld", (long)dis)) return;
-	teleport_player(dis);
+	spell_teleport(c, spell_dice(c, 10, 1));
 }
 
 static void sigaldry_detect_treasure(spell_ctx &c)
@@ -108,10 +106,11 @@ static void sigaldry_detect_objects(spell_ctx &c)
 
 static void sigaldry_warding(spell_ctx &c)
 {
-	int base = spell_dur(c, c.L + 5, 2);
-	// The text says d5; the turns added are 0..4.
-	if (spell_info_text(c, " 期間:%ld+d5", (long)base)) return;
-	(void)set_shield(p_ptr->shield + Rand_div(5) + base, c.P + 50, 0);
+	// The turns added are dur(L + 5, 2) to 4 more.
+	int base = spell_dur(c, c.L + 5, 2) - 1;
+	if (spell_info_text(c, " 期間:%d+d5", base)) return;
+	int r = randint(5);
+	(void)set_shield(p_ptr->shield + r + base, c.P + 50, 0);
 }
 
 static void sigaldry_trap_door_destruction(spell_ctx &c)
@@ -162,9 +161,8 @@ static void sigaldry_appraise_item(spell_ctx &c)
 // The two resistances add 0..19 turns to their base, though the text says d20.
 static void sigaldry_resistance(const spell_ctx &c, bool (*set)(int), int counter)
 {
-	int base = spell_dam(c, 10, 2);
-	if (spell_info_text(c, " 期間:%ld+d20", (long)base)) return;
-	(void)set(counter + base + Rand_div(20));
+	// dam(10, 2) to 19 more turns.
+	spell_timed(c, set, counter, spell_dam(c, 10, 2) - 1, 20);
 }
 
 static void sigaldry_resist_fire(spell_ctx &c)
@@ -207,9 +205,7 @@ static void sigaldry_sleep_ii(spell_ctx &c)
 
 static void sigaldry_teleport_self(spell_ctx &c)
 {
-	int dis = spell_dam(c, 200, 1);
-	if (spell_info_text(c, " 範囲:%ld", (long)dis)) return;
-	teleport_player(dis);
+	spell_teleport(c, spell_dam(c, 200, 1));
 }
 
 static void sigaldry_identify(spell_ctx &c)
@@ -496,7 +492,7 @@ static const spell_row sigaldry_spells[32] = {
 		1, 11, 9, 48, 9, sigaldry_appraise_item },
 	{ 16, "Resist Fire", "耐火",
 		"Gives you resistance to fire for a while.",
-		"一定時間、炎への耐性を得る。",
+		"一定時間、火炎への耐性を得る。",
 		2, 11, 5, 49, 5, sigaldry_resist_fire },
 	{ 17, "Resist Cold", "耐冷",
 		"Gives you resistance to cold for a while.",
@@ -540,7 +536,7 @@ static const spell_row sigaldry_spells[32] = {
 		3, 23, 13, 67, 15, sigaldry_disruption_ii },
 	{ 27, "Drain Magic", "魔法吸収",
 		"Drains the magic of a scroll or an amulet into your own mana, leaving it blank.",
-		"巻物やアミュレットの魔力を吸い取って自分のマジックポイントにし、白紙や無地に戻す。",
+		"巻物やアミュレットの魔力を吸い取って自分の魔力にし、白紙や無地に戻す。",
 		3, 25, 15, 69, 15, sigaldry_drain_magic },
 	{ 28, "Scribe Scroll", "巻物作成",
 		"Creates a spell scroll, containing a magic spell.",

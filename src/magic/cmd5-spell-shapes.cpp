@@ -42,6 +42,21 @@ void spell_timed(const spell_ctx &c, bool (*set)(int), int counter, int base, in
 	(void)set(counter + randint(die) + base);
 }
 
+void spell_teleport(const spell_ctx &c, int dis)
+{
+	if (spell_info_text(c, " 範囲:%d", teleport_distance(dis))) return;
+	teleport_player(dis);
+}
+
+void spell_haste(const spell_ctx &c, int base, int die, int more_base, int more_die)
+{
+	bool running = p_ptr->fast > 0;
+	int b = running ? more_base : base, d = running ? more_die : die;
+	if (spell_info_text(c, " 期間:%d+d%d", b, d)) return;
+	int r = randint(d);
+	(void)set_fast(p_ptr->fast + r + b);
+}
+
 void spell_take_form(int form, int turns)
 {
 	if (p_ptr->tim_mimic && p_ptr->mimic_form == form) {

@@ -53,13 +53,20 @@ void run_spell_row(int realm, int spell, byte level)
 	c.info = info_spell;
 	const spell_row *row = spell_row_find(realm, spell);
 	if (!row) {
-		if (c.info) return;
-		const realm_spells *r = (realm > REALM_NONE && realm < MAX_REALM) ? realm_spell_table[realm] : nullptr;
-		if (r && r->unknown) msg_format(r->unknown, spell);
-		msg_print(nullptr);
+		spell_not_in_realm(c);
 		return;
 	}
 	if (row->cast) row->cast(c);
+}
+
+void spell_not_in_realm(spell_ctx &c)
+{
+	if (c.info) return;
+	const realm_spells *r = (c.realm > REALM_NONE && c.realm < MAX_REALM) ? realm_spell_table[c.realm] : nullptr;
+	// A realm without the message does nothing at all.
+	if (!r || !r->unknown) return;
+	msg_format(r->unknown, c.spell);
+	msg_print(nullptr);
 }
 
 bool spell_info_text(const spell_ctx &c, cptr fmt, ...)

@@ -74,6 +74,9 @@ const spell_row *spell_row_find(int realm, int spell);
 // number the realm lacks shows the realm's message and flushes the message
 // line. In info mode only the information text is written.
 void run_spell_row(int realm, int spell, byte level);
+// The body of a number the realm does not define (a blank page, or past
+// its last row): the realm's message, or nothing for a realm without one.
+void spell_not_in_realm(spell_ctx &c);
 
 // Info mode (the spell lists, the object recall and the spoilers set it).
 #define SPELL_TXT_LEN 80
@@ -121,6 +124,13 @@ void spell_ball(const spell_ctx &c, int typ, int dam, int rad);
 // A timed effect whose setter receives counter + 1d(die) + base. Text
 // " 期間:%ld+d<die>" with base.
 void spell_timed(const spell_ctx &c, bool (*set)(int), int counter, int base, int die);
+// A teleport of the caster over dis. Text " 範囲:%d" with the distance the
+// teleport goes (teleport_distance).
+void spell_teleport(const spell_ctx &c, int dis);
+// Haste: base + 1d(die) turns from none, or more_base + 1d(more_die) added
+// to one running. Text " 期間:%d+d%d" with the numbers of the cast the
+// caster would make now.
+void spell_haste(const spell_ctx &c, int base, int die, int more_base, int more_die);
 // A borrowed body form for turns: added to the running counter when the
 // character is already in the form; any other running form ends first, so
 // that the form and the counter are both replaced (the setter alone keeps a

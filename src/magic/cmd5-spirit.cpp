@@ -28,16 +28,12 @@ static void timed_spell(const spell_ctx &c, bool (*setter)(int), s16b counter, i
 
 static void spirit_phase_door(spell_ctx &c)
 {
-	int d = spell_dice(c, 10, 3);
-	if (spell_info_text(c, " 範囲:%ld", (long)d)) return;
-	teleport_player(d);
+	spell_teleport(c, spell_dice(c, 10, 3));
 }
 
 static void spirit_teleport(spell_ctx &c)
 {
-	int d = spell_dur(c, c.L + 100, 15);
-	if (spell_info_text(c, " 範囲:%ld", (long)d)) return;
-	teleport_player(d);
+	spell_teleport(c, spell_dur(c, c.L + 100, 15));
 }
 
 static void spirit_teleport_level(spell_ctx &c)
@@ -46,18 +42,11 @@ static void spirit_teleport_level(spell_ctx &c)
 	teleport_player_level();
 }
 
-// The text shows a wait that shrinks with the power; the recall always
-// comes after 4 to 8 turns of its counter.
+// The recall comes after 4 to 8 turns of its counter, at any power.
 static void spirit_fast_recall(spell_ctx &c)
 {
-	if (spell_info_text(c, " wait 4+d%ld", (long)(c.P < 6 ? 6 - c.P : 0))) return;
-	if (!p_ptr->word_recall) {
-		p_ptr->word_recall = (s16b)(4 + Rand_div(5));
-		msg_print("回りの大気が張りつめてきた...");
-	} else {
-		p_ptr->word_recall = 0;
-		msg_print("張りつめた大気が流れ去った...");
-	}
+	if (spell_info_text(c, " 遅延:3+d5")) return;
+	toggle_recall(3, 5);
 }
 
 static void spirit_probability_travel(spell_ctx &c)
@@ -70,7 +59,7 @@ static void spirit_probability_travel(spell_ctx &c)
 static void spirit_energize(spell_ctx &c)
 {
 	int d = spell_dur(c, 200, 20);
-	if (spell_info_text(c, " energy %ld", (long)d)) return;
+	if (spell_info_text(c, " 行動力:%ld", (long)d)) return;
 	s32b cost = realm_info[REALM_SPIRIT][c.spell].mana;
 	if (p_ptr->csp > cost) p_ptr->csp = cost;
 	p_ptr->redraw |= PR_MANA;
@@ -282,15 +271,15 @@ static void spirit_mental_blast(spell_ctx &c)
 // clang-format off
 static const spell_row spirit_spells[32] = {
 	{ 0, "Phase Door", "フェイズ・ドア", "Moves you a short distance away.", "近くの場所へ瞬時に移動する。", 0, 1, 1, 10, 4, spirit_phase_door },
-	{ 1, "Teleport", "テレポート", "Moves you far away.", "遠くの場所へ瞬時に移動する。", 0, 5, 6, 18, 4, spirit_teleport },
+	{ 1, "Teleport", "テレポート", "Moves you a medium distance away, farther as your level grows.", "レベルに応じた中距離の場所へ瞬時に移動する。", 0, 5, 6, 18, 4, spirit_teleport },
 	{ 2, "Teleport Level", "レベル・テレポート", "Moves you a level up or down.", "一つ上か下の階へ移動する。", 0, 12, 8, 26, 10, spirit_teleport_level },
 	{ 3, "Fast Recall", "高速帰還", "Recalls you to the town or the depths after a very short delay, or cancels a recall.", "ごく短い時間の後に町か迷宮へ帰還する。帰還を取り消すこともできる。", 0, 20, 18, 30, 15, spirit_fast_recall },
 	{ 4, "Probability Travel", "確率移動", "Lets you pass up and down through floors and ceilings for a while.", "しばらくの間、床や天井を抜けて上下の階へ移動できる。", 0, 26, 25, 45, 26, spirit_probability_travel },
-	{ 5, "Energize", "活力転換", "Provides a free turn, at the cost of all your mana.", "１ターン自由に行動できる。ただし全MP消費。", 0, 32, 30, 68, 50, spirit_energize },
+	{ 5, "Energize", "活力転換", "Gives you two free turns or more (more with greater power), at the cost of all your mana.", "２ターン以上(魔力が高いほど長く)自由に行動できる。ただし全MP消費。", 0, 32, 30, 68, 50, spirit_energize },
 	{ 6, "Solidify Continuum", "連続体凝固", "Protects you from time and keeps the continuum still for a while.", "しばらくの間、時間逆転から身を守り、時空を固める。", 0, 37, 50, 80, 70, spirit_solidify_continuum },
 	{ 7, "Between Jump", "間隙ジャンプ", "Jumps through the void to a grid you choose.", "間隙を抜けて選んだ場所へ跳ぶ。", 0, 43, 65, 95, 90, spirit_between_jump },
 	{ 8, "Detect Monsters", "モンスター感知", "Shows the visible monsters nearby.", "近くの見えるモンスターを感知する。", 1, 1, 1, 10, 4, spirit_detect_monsters },
-	{ 9, "Knowledge", "知識", "Identifies an object.", "アイテムを一つ識別する。", 1, 7, 7, 18, 8, spirit_knowledge },
+	{ 9, "Knowledge", "知識", "Identifies an object.", "アイテムを一つ鑑定する。", 1, 7, 7, 18, 8, spirit_knowledge },
 	{ 10, "Reveal Secrets", "秘密看破", "Shows the traps, doors, stairs, treasure and objects nearby.", "近くの罠、扉、階段、財宝、アイテムを感知する。", 1, 14, 10, 28, 14, spirit_reveal_secrets },
 	{ 11, "Probe", "調査", "Reveals the nature of the monsters in view.", "視界内のモンスターの能力を調べる。", 1, 22, 18, 38, 24, spirit_probe },
 	{ 12, "Reveal Wilderness", "荒野看破", "Maps the wilderness around you.", "周囲の荒野の地図を知る。", 1, 28, 25, 48, 23, spirit_reveal_wilderness },

@@ -24,12 +24,6 @@
 
 bool get_spell_all_hack;
 
-// The noun of the spell prompt.
-static cptr prompt_noun(void)
-{
-	return (cp_ptr->spell_book == TV_VALARIN_BOOK) ? "祈り" : "呪文";
-}
-
 static bool spell_choosable(int spell, bool known, int realm)
 {
 	return get_spell_all_hack || spell_okay(spell, known, realm);
@@ -126,7 +120,7 @@ bool get_spell(int *sn, cptr prompt, int sval, bool known, object_type *o_ptr, b
 	*sn = -1;
 	spell_window_refresh();
 
-	cptr noun = prompt_noun();
+	cptr noun = realm_spell_noun(realm);
 	char stem[80];
 	jverb(prompt, stem, 1);
 	char out_val[160];
@@ -179,19 +173,23 @@ bool get_spell(int *sn, cptr prompt, int sval, bool known, object_type *o_ptr, b
 	return TRUE;
 }
 
-// The description under the browsed table: at column 13, or ending at the
-// right edge when longer, or from column 0 cut at the edge.
+// The description under the browsed table, whole: at column 13, or ending
+// at the right edge when longer, or from column 0 wrapped onto the rows
+// below (on a character, never inside one).
 static void browse_describe(int realm, int spell, int row)
 {
 	cptr desc = spell_text(realm, spell, 1);
+	int w, h;
+	Term_get_size(&w, &h);
+	// The last column is never written, as c_roff leaves it.
+	int room = w - 1;
 	int len = (int)std::strlen(desc);
 	int col = 13;
-	if (len > 80) col = 0;
-	else if (len > 67) col = 80 - len;
-	char buf[160];
-	strnfmt(buf, sizeof(buf), "%.80s", desc);
-	prt("", row, 0);
-	c_put_str(TERM_L_BLUE, buf, row, col);
+	if (len > room) col = 0;
+	else if (len > room - 13) col = room - len;
+	clear_from(row);
+	move_cursor(row, col);
+	c_roff(TERM_L_BLUE, desc);
 }
 
 void do_cmd_browse_aux(object_type *o_ptr)
@@ -256,7 +254,7 @@ static void study_order_add(int realm, int spell)
 
 void do_cmd_study(void)
 {
-	cptr p = (cp_ptr->spell_book == TV_MAGERY_BOOK) ? "呪文" : "祈り";
+	cptr p = class_spell_noun();
 
 	if (!p_ptr->realm1) {
 		msg_print("本を読むことができない！");
@@ -289,7 +287,7 @@ void do_cmd_study(void)
 
 	int spell;
 	if (!get_spell(&spell, "学ぶ", o_ptr->sval, FALSE, o_ptr, TRUE)) {
-		if (spell == -2) msg_format("その本には学ぶべき%sがない。", p);
+		if (spell == -2) msg_format("その本には学ぶべき%sがない。", realm_spell_noun(realm));
 		return;
 	}
 
@@ -297,12 +295,12 @@ void do_cmd_study(void)
 
 	if (spell_set_has(spell_learned[realm], spell)) {
 		spell_level[realm][spell]++;
-		msg_format("%sの%sの知識が増した。", spell_text(realm, spell, 0), p);
+		msg_format("%sの%sの知識が増した。", spell_text(realm, spell, 0), realm_spell_noun(realm));
 	} else {
 		spell_set_add(spell_learned[realm], spell);
 		spell_level[realm][spell] = 1;
 		study_order_add(realm, spell);
-		msg_format("%sの%sを学んだ。", spell_text(realm, spell, 0), p);
+		msg_format("%sの%sを学んだ。", spell_text(realm, spell, 0), realm_spell_noun(realm));
 	}
 
 	sound(SOUND_STUDY);

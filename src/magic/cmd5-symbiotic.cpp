@@ -13,6 +13,7 @@
 #include "core/z-rand.h"
 #include "data/init2.h"
 #include "data/limits.h"
+#include "effects/spells1.h"
 #include "effects/spells2.h"
 #include "game/dungeon.h"
 #include "magic/cmd5.h"
@@ -35,10 +36,10 @@ static object_type *symbiote(void)
 }
 
 // The symbiote, or nullptr after the message of its absence.
-static object_type *need_symbiote(cptr absent = "共生していない。")
+static object_type *need_symbiote(void)
 {
 	object_type *o_ptr = symbiote();
-	if (!o_ptr) msg_print(absent);
+	if (!o_ptr) msg_print("共生していない。");
 	return o_ptr;
 }
 
@@ -47,6 +48,7 @@ static void heal_symbiote(object_type *o_ptr, int h)
 {
 	const monster_race *r_ptr = &r_info[o_ptr->pval];
 	s32b most = maxroll(r_ptr->hdice, r_ptr->hside);
+	effect_probe_note(PROBE_HEAL, h);
 	o_ptr->pval2 += h;
 	if (o_ptr->pval2 > most) o_ptr->pval2 = most;
 }
@@ -54,7 +56,7 @@ static void heal_symbiote(object_type *o_ptr, int h)
 // Minor and Major symbiotic healing: (n)d(sides) for the symbiote.
 static void symbiotic_heal_dice(spell_ctx &c, int n, int sides)
 {
-	if (spell_info_text(c, " モンスター回復: %ldd%d", (long)n, sides)) return;
+	if (spell_info_text(c, " モンスター回復:%ldd%d", (long)n, sides)) return;
 	object_type *o_ptr = need_symbiote();
 	if (!o_ptr) return;
 	heal_symbiote(o_ptr, damroll(n, sides));
@@ -101,7 +103,7 @@ static void symbiotic_tangled_creepers(spell_ctx &c)
 static void symbiotic_vampiric_healing(spell_ctx &c)
 {
 	long n = spell_dur(c, c.L, 2);
-	if (spell_info_text(c, " モンスター回復: %ld+d%ld", n, n)) return;
+	if (spell_info_text(c, " 損傷:%ld+d%ld", n, n)) return;
 	int dir;
 	if (!get_aim_dir(&dir)) return;
 	int h = (int)n + randint((int)n);
@@ -114,7 +116,7 @@ static void symbiotic_vampiric_healing(spell_ctx &c)
 
 static void symbiotic_life_transfer(spell_ctx &c)
 {
-	if (spell_info_text(c, " hp->hp monster %ldd15", (long)spell_dice(c, 6, 1))) return;
+	if (spell_info_text(c, " 体力譲渡:%ldd15", (long)spell_dice(c, 6, 1))) return;
 	int h = symbiotic_transfer(c, p_ptr->chp, PR_HP);
 	if (h) p_ptr->chp = (s16b)(p_ptr->chp - h);
 }
@@ -128,7 +130,7 @@ static void symbiotic_satisfy_hunger(spell_ctx &c)
 static void symbiotic_minor_powers(spell_ctx &c)
 {
 	if (c.info) return;
-	object_type *o_ptr = need_symbiote("You are not in symbiosis.");
+	object_type *o_ptr = need_symbiote();
 	if (!o_ptr) return;
 	(void)use_symbiotic_power((int)o_ptr->pval, FALSE, FALSE, TRUE);
 }
@@ -141,7 +143,7 @@ static void symbiotic_summon_pet(spell_ctx &c)
 
 static void symbiotic_mana_healing(spell_ctx &c)
 {
-	if (spell_info_text(c, " sp->hp monster %ldd15", (long)spell_dice(c, 6, 1))) return;
+	if (spell_info_text(c, " 魔力譲渡:%ldd15", (long)spell_dice(c, 6, 1))) return;
 	int h = symbiotic_transfer(c, p_ptr->csp, PR_MANA);
 	if (h) p_ptr->csp -= h;
 }
@@ -184,7 +186,7 @@ static void symbiotic_enemy_powers(spell_ctx &c)
 }
 
 // A number no book of the realm can teach.
-#define SYMBIOTIC_ILLEGIBLE(n, book) { n, "", "", "", "", book, 99, 0, 0, 0, nullptr }
+#define SYMBIOTIC_ILLEGIBLE(n, book) { n, "", "", "", "", book, 99, 0, 0, 0, spell_not_in_realm }
 
 // clang-format off
 static const spell_row symbiotic_spells[32] = {
@@ -245,7 +247,7 @@ static const spell_row symbiotic_spells[32] = {
 	  "Lets you use any of the powers of your symbiote.",
 	  "共生しているモンスターの能力をどれでも一つ使う。",
 	  2, 36, 90, 40, 100, symbiotic_major_powers },
-	{ 21, "Use Enemy's Powers", "Use Enemy's Powers",
+	{ 21, "Use Enemy's Powers", "敵能力の行使",
 	  "Allows you to turn the powers of your enemies against them",
 	  "敵の能力を敵自身に作用させることができる",
 	  2, 50, 100, 50, 200, symbiotic_enemy_powers },

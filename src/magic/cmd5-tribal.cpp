@@ -89,7 +89,7 @@ static void tribal_recuperation(spell_ctx &c)
 // heals, and the monsters in view are sent away.
 static void tribal_meditate(spell_ctx &c)
 {
-	if (c.info) return;
+	if (spell_info_text(c, " 麻痺:%dd10", c.P + 6)) return;
 	(void)set_paralyzed(p_ptr->paralyzed + wide_roll(c.P + 6, 10));
 	(void)fire_ball(GF_MAKE_GLYPH, DIR_CASTER, 1, c.P + 2);
 	(void)heal_insanity(300 + c.P);
@@ -131,11 +131,10 @@ static void tribal_punishment(spell_ctx &c)
 
 // Strength, constitution and dexterity are lost (about half the time for
 // good) before the direction is asked, and stay lost when it is cancelled.
-// The text shows the sides of the dice; the cast rolls fifty of them.
 static void tribal_life_drain(spell_ctx &c)
 {
 	int s = spell_dice(c, 50, 1);
-	if (spell_info_text(c, " 損傷:%ldd50", (long)s)) return;
+	if (spell_info_text(c, " 損傷:50d%d", s)) return;
 	static const int drained[3] = { A_STR, A_CON, A_DEX };
 	for (int stat : drained) {
 		int mode = Rand_div(100) < 50 ? 2 : 3;
@@ -163,12 +162,11 @@ static void tribal_bird_spirit(spell_ctx &c)
 	spirit_form(c, FORM_BIRD);
 }
 
-// A storm around the caster, then a second ball aimed. The text names d14
-// while the balls roll d10 and d18.
+// A storm around the caster, then a second ball aimed.
 static void tribal_winters_fury(spell_ctx &c)
 {
 	int n = spell_dice(c, 5, 1);
-	if (spell_info_text(c, " 損傷:%ldd14", (long)n)) return;
+	if (spell_info_text(c, " 損傷:%dd10/%dd18", n, n)) return;
 	int dam = damroll(n, 10);
 	(void)fire_ball(GF_COLD, DIR_CASTER, dam, spell_dice(c, 2, 1) + 2);
 	int dir;
@@ -179,7 +177,8 @@ static void tribal_winters_fury(spell_ctx &c)
 static void tribal_stun(spell_ctx &c)
 {
 	int n = spell_dice(c, 5, 1);
-	if (spell_info_text(c, " 損傷:%ldd5", (long)n)) return;
+	// Confusion, sleep and slowness do no damage: the dice are their strength.
+	if (spell_info_text(c, " 効果:%dd5", n)) return;
 	static const int kinds[3] = { GF_OLD_CONF, GF_OLD_SLEEP, GF_OLD_SLOW };
 	for (int typ : kinds) (void)fire_ball(typ, DIR_CASTER, damroll(n, 5), spell_dice(c, 6, 1));
 }
@@ -211,9 +210,10 @@ static void tribal_invoked_destruction(spell_ctx &c)
 
 static void tribal_ruins(spell_ctx &c)
 {
-	int d = spell_dam(c, 180, 1);
-	if (spell_info_text(c, " 損傷:%ld", (long)d)) return;
-	(void)fire_ball(GF_DESTRUCTION, DIR_CASTER, d, spell_dice(c, 6, 1));
+	// The destruction takes what it reaches whatever its number.
+	int d = spell_dam(c, 180, 1), rad = spell_dice(c, 6, 1);
+	if (spell_info_text(c, " 半径:%d", rad)) return;
+	(void)fire_ball(GF_DESTRUCTION, DIR_CASTER, d, rad);
 }
 
 static void tribal_fright(spell_ctx &c)
@@ -233,12 +233,12 @@ static void tribal_winds_of_displacement(spell_ctx &c)
 // the caster and a ball aimed.
 static void tribal_death_chant(spell_ctx &c)
 {
-	int n = spell_dice(c, 40, 2);
-	if (spell_info_text(c, " 損傷:%ld", (long)n)) return;
+	int n = spell_dice(c, 40, 2), storm = spell_dam(c, 200, 1);
+	if (spell_info_text(c, " 損傷:%dd4/%dd20", storm, n)) return;
 	static const int lost[4] = { A_STR, A_CON, A_DEX, A_INT };
 	for (int stat : lost) (void)dec_stat(stat, 15, 0);
 	take_hit(25, "死の唱歌の詠唱");
-	(void)fire_ball(GF_MANA, DIR_CASTER, damroll(spell_dam(c, 200, 1), 4), 4);
+	(void)fire_ball(GF_MANA, DIR_CASTER, damroll(storm, 4), 4);
 	int dir;
 	if (!get_aim_dir(&dir)) return;
 	(void)fire_ball(GF_MANA, dir, damroll(n, 20), 2);
@@ -277,12 +277,11 @@ static void tribal_invoke_winds(spell_ctx &c)
 	(void)invoke(randint(200), GF_AWAY_ALL);
 }
 
-// The text shows 3 x the dispelling: a holy ball of twice it, then the
-// dispelling itself.
+// A holy ball of twice the dispelling, then the dispelling itself.
 static void tribal_dispel_evil(spell_ctx &c)
 {
 	int d = spell_dam(c, 100, 1);
-	if (spell_info_text(c, " 損傷:3*%ld", (long)d)) return;
+	if (spell_info_text(c, " 損傷:%d/%d", 2 * d, d)) return;
 	(void)fire_ball(GF_HOLY_FIRE, DIR_CASTER, 2 * d, spell_dice(c, 10, 1));
 	(void)dispel_evil(d);
 }
@@ -291,7 +290,7 @@ static void tribal_dispel_evil(spell_ctx &c)
 // grow with the unlimited power (a ball's radius stops at 16).
 static void tribal_mystic_forces(spell_ctx &c)
 {
-	if (spell_info_text(c, " 損傷:a lot")) return;
+	if (spell_info_text(c, " 損傷:100d%d/%dd400/%dd100", c.P + 10, c.P + 1, c.P + 1)) return;
 	(void)fire_ball(GF_ELEC, DIR_CASTER, wide_roll(100, c.P + 10), c.P + 10);
 	int dir;
 	if (!get_aim_dir(&dir)) return;
@@ -302,11 +301,11 @@ static void tribal_mystic_forces(spell_ctx &c)
 // clang-format off
 static const spell_row tribal_spells[32] = {
 	{ 0, "Slumber", "誘眠", "Lulls the monsters around you to sleep.", "周囲のモンスターを眠りに誘う。", 0, 1, 1, 10, 4, tribal_slumber },
-	{ 1, "Lightning Bolt", "サンダー・ボルト", "Fires a bolt of lightning that may go on as a beam.", "ビームとなることもある稲妻のボルトを放つ。", 0, 2, 2, 12, 4, tribal_lightning_bolt },
+	{ 1, "Lightning Bolt", "サンダー・ボルト", "Fires a bolt of lightning that may go on as a beam.", "ビームとなることもある電撃のボルトを放つ。", 0, 2, 2, 12, 4, tribal_lightning_bolt },
 	{ 2, "Bewilder", "困惑", "Fires a small ball that confuses.", "混乱させる小さな球を放つ。", 0, 2, 1, 16, 4, tribal_bewilder },
 	{ 3, "Song of Morning", "暁の歌", "Bursts the light of dawn around you.", "周囲に夜明けの光を炸裂させる。", 0, 3, 3, 18, 4, tribal_song_of_morning },
 	{ 4, "Recuperation", "賦活", "Heals a few wounds.", "わずかな傷を癒す。", 0, 3, 4, 18, 4, tribal_recuperation },
-	{ 5, "Meditate", "瞑想", "Protects the caster while they heal their mind.", "術者が精神を休める間、術者を守る。", 0, 4, 1, 20, 6, tribal_meditate },
+	{ 5, "Meditate", "瞑想", "Paralyses you for a long while, guarded by glyphs, while the monsters in view are sent away and your mind heals.", "長い間麻痺して動けなくなる。その間は守りの紋章に守られ、視界内のモンスターは遠ざけられ、精神が癒される。", 0, 4, 1, 20, 6, tribal_meditate },
 	{ 6, "Wolf Spirit", "狼霊変化", "Takes the form of a wolf spirit for a while.", "しばらくの間、狼の霊の姿をとる。", 0, 5, 7, 22, 7, tribal_wolf_spirit },
 	{ 7, "Dress Wounds", "傷口閉鎖", "Heals wounds and closes cuts.", "傷を癒し、切り傷をふさぐ。", 0, 7, 9, 25, 7, tribal_dress_wounds },
 	{ 8, "Grow Berries", "果実生成", "Grows berries that feed you.", "腹を満たす木の実を実らせる。", 1, 8, 4, 26, 8, tribal_grow_berries },
@@ -320,18 +319,18 @@ static const spell_row tribal_spells[32] = {
 	{ 16, "Stun", "気絶", "Confuses, lulls and slows the monsters around you.", "周囲のモンスターを混乱させ、眠らせ、減速させる。", 2, 20, 8, 45, 18, tribal_stun },
 	{ 17, "Remove Evil", "邪悪除去", "Removes ordinary curses from your equipment.", "装備の通常の呪いを解く。", 2, 20, 30, 48, 20, tribal_remove_evil },
 	{ 18, "Destroy Traps", "罠破壊", "Destroys the traps around you.", "周囲の罠を破壊する。", 2, 22, 5, 50, 22, tribal_destroy_traps },
-	{ 19, "Lore", "伝承知識", "Identifies an object.", "アイテムを一つ識別する。", 2, 25, 25, 52, 25, tribal_lore },
+	{ 19, "Lore", "伝承知識", "Identifies an object.", "アイテムを一つ鑑定する。", 2, 25, 25, 52, 25, tribal_lore },
 	{ 20, "Invoked Destruction", "破壊の祈願", "Burns every monster of a kind you name.", "指定した種類の全てのモンスターを焼き尽くす。", 2, 27, 35, 54, 28, tribal_invoked_destruction },
 	{ 21, "Ruins", "破滅", "Brings ruin down on everything around you.", "周囲の全てに破滅をもたらす。", 2, 32, 25, 55, 30, tribal_ruins },
 	{ 22, "Fright", "畏怖", "Frightens the monsters in view.", "視界内のモンスターを怖がらせる。", 2, 34, 10, 56, 34, tribal_fright },
 	{ 23, "Winds of Displacement", "転移の風", "Blows the monsters around you far away.", "周囲のモンスターを遠くへ吹き飛ばす。", 2, 36, 20, 70, 37, tribal_winds_of_displacement },
 	{ 24, "Death Chant", "死の唱歌", "Spends your body and blood on storms of mana.", "自らの体と血を費やして魔力の嵐を起こす。", 3, 40, 50, 80, 45, tribal_death_chant },
-	{ 25, "Storm's Fury", "嵐の猛威", "Calls lightning down on the grids around you.", "周囲に稲妻を降らせる。", 3, 41, 70, 85, 50, tribal_storms_fury },
+	{ 25, "Storm's Fury", "嵐の猛威", "Calls lightning down on the grids around you.", "周囲に電撃を降らせる。", 3, 41, 70, 85, 50, tribal_storms_fury },
 	{ 26, "Call Hydras", "ヒドラ召喚", "Calls friendly hydras.", "友好的なヒドラを呼び寄せる。", 3, 43, 25, 86, 53, tribal_call_hydras },
 	{ 27, "Lifeblood", "命の血潮", "Uses caster's experience to heal and restore their body.", "術者の経験値と引き替えに傷を癒し、回復させる。", 3, 45, 25, 87, 55, tribal_lifeblood },
 	{ 28, "Invoke Winds", "風の祈願", "Blows away every monster of a kind you name.", "指定した種類の全てのモンスターを吹き飛ばす。", 3, 46, 35, 88, 60, tribal_invoke_winds },
 	{ 29, "Dispel Evil", "邪悪退散", "Bursts holy fire around you and dispels the evil in view.", "周囲に聖なる炎を炸裂させ、視界内の邪悪を退散させる。", 3, 48, 90, 89, 70, tribal_dispel_evil },
-	{ 30, "Mystic Forces", "神秘の力", "Unleashes storms of lightning, mana and ice.", "稲妻と魔力と氷の嵐を解き放つ。", 3, 50, 90, 90, 78, tribal_mystic_forces },
+	{ 30, "Mystic Forces", "神秘の力", "Unleashes storms of lightning, mana and ice.", "電撃と魔力と氷の嵐を解き放つ。", 3, 50, 90, 90, 78, tribal_mystic_forces },
 	{ 31, "", "", "", "", 3, 99, 0, 92, 80, nullptr },
 };
 // clang-format on

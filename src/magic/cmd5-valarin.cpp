@@ -61,8 +61,7 @@ static void valarin_remove_fear(spell_ctx &c)
 static void valarin_cure_light(spell_ctx &c)
 {
 	long n = spell_dice(c, 2, 1);
-	// The label reads as a duration though the number is the healing.
-	if (spell_info_text(c, " 期間:%ldd10", n)) return;
+	if (spell_info_text(c, " 回復:%ldd10", n)) return;
 	hp_player(damroll(n, 10));
 	set_cut(p_ptr->cut - 10);
 }
@@ -117,10 +116,10 @@ static void valarin_satisfy_hunger(spell_ctx &c)
 
 static void valarin_holy_chant(spell_ctx &c)
 {
-	// The text shows a longer scale than the chant itself lasts.
-	if (spell_info_text(c, " 期間:%ld+d24", (long)spell_dur(c, 12, 3))) return;
+	int d = spell_dur(c, 12, 1);
+	if (spell_info_text(c, " 期間:%d+d24", d)) return;
 	int r = randint(24);
-	set_blessed(p_ptr->blessed + r + spell_dur(c, 12, 1));
+	set_blessed(p_ptr->blessed + r + d);
 }
 
 static void valarin_sense_surroundings(spell_ctx &c)
@@ -137,8 +136,8 @@ static void valarin_neutralize_poison(spell_ctx &c)
 
 static void valarin_resist_fire_cold(spell_ctx &c)
 {
-	if (spell_info_text(c, " 期間:%ld+d10", (long)spell_dur(c, 10, 3))) return;
 	int d = spell_dur(c, 10, 1);
+	if (spell_info_text(c, " 期間:%d+d10", d)) return;
 	int r = randint(10);
 	set_oppose_fire(p_ptr->oppose_fire + r + d);
 	r = randint(10);
@@ -147,8 +146,9 @@ static void valarin_resist_fire_cold(spell_ctx &c)
 
 static void valarin_cure_critical(spell_ctx &c)
 {
-	if (spell_info_text(c, " 回復:%ldd10", (long)spell_dice(c, 8, 3))) return;
-	hp_player(damroll(spell_dice(c, 8, 1), 10));
+	int n = spell_dice(c, 8, 1);
+	if (spell_info_text(c, " 回復:%dd10", n)) return;
+	hp_player(damroll(n, 10));
 	set_stun(0);
 	set_cut(0);
 }
@@ -165,9 +165,7 @@ static void valarin_holy_orb(spell_ctx &c)
 
 static void valarin_portal(spell_ctx &c)
 {
-	long d = spell_dur(c, 200, 10);
-	if (spell_info_text(c, " 範囲:%ld", d)) return;
-	teleport_player((int)d);
+	spell_teleport(c, spell_dur(c, 200, 10));
 }
 
 static void valarin_sense_unseen(spell_ctx &c)
@@ -188,6 +186,7 @@ static void valarin_holy_blade(spell_ctx &c)
 	blade.number = 1;
 	apply_magic(&blade, c.L + c.P, FALSE, FALSE, FALSE);
 	blade.timeout = (s16b)(d + randint(10));
+	effect_probe_note(PROBE_DUR, blade.timeout);
 	blade.art_flags5 |= TR5_TEMPORARY;
 	object_aware(&blade);
 	object_known(&blade);
@@ -308,14 +307,7 @@ static void valarin_summon_animal(spell_ctx &c)
 
 static void valarin_haste_self(spell_ctx &c)
 {
-	if (spell_info_text(c, " 期間:%d+d%d", c.L + c.P, c.L + 20)) return;
-	if (!p_ptr->fast) {
-		int r = randint(c.L + 20);
-		set_fast(r + c.L + c.P);
-	} else {
-		int r = randint(5);
-		set_fast(p_ptr->fast + r + c.P);
-	}
+	spell_haste(c, c.L + c.P, c.L + 20, c.P, 5);
 }
 
 // Every blow at each monster standing next to the caster that can be seen
@@ -366,9 +358,9 @@ static void valarin_dispel_curse(spell_ctx &c)
 
 static void valarin_tread_waters(spell_ctx &c)
 {
-	// The text shows the damage scale where the cast uses the duration one.
-	if (spell_info_text(c, " 期間:%d+d%ld", c.L, (long)spell_dam(c, c.L, 5))) return;
-	int r = randint(spell_dur(c, c.L, 5));
+	int die = spell_dur(c, c.L, 5);
+	if (spell_info_text(c, " 期間:%d+d%d", c.L, die)) return;
+	int r = randint(die);
 	set_walk_water(p_ptr->walk_water + c.L + r);
 }
 
@@ -647,8 +639,8 @@ static const spell_row valarin_spells[64] = {
 	  "聖なる力の光球を放つ。邪悪なモンスターに大ダメージ。",
 	  2, 9, 7, 38, 4, valarin_holy_orb },
 	{ 18, "Portal", "ポータル",
-	  "Teleports the caster a medium distance.",
-	  "中距離のテレポートをする。",
+	  "Teleports the caster a long distance.",
+	  "遠距離のテレポートをする。",
 	  2, 9, 7, 40, 4, valarin_portal },
 	{ 19, "Sense Unseen", "透明存在感知",
 	  "Lets the caster see invisible things for a while.",
@@ -664,7 +656,7 @@ static const spell_row valarin_spells[64] = {
 	  2, 13, 9, 45, 4, valarin_turn_undead },
 	{ 22, "Perception", "鑑識",
 	  "Identifies an item.",
-	  "アイテムを識別する。",
+	  "アイテムを鑑定する。",
 	  2, 15, 11, 45, 4, valarin_perception },
 	{ 23, "Holy Aura", "聖なるオーラ",
 	  "Surrounds the caster with a holy aura that also wards off evil.",
@@ -784,7 +776,7 @@ static const spell_row valarin_spells[64] = {
 	  6, 47, 100, 90, 250, valarin_wraithform },
 	{ 52, "Chain Lightning", "連鎖稲妻",
 	  "Fires beams of lightning in all eight directions.",
-	  "八方向に稲妻のビームを放つ。",
+	  "八方向に電撃のビームを放つ。",
 	  7, 12, 12, 38, 4, valarin_chain_lightning },
 	{ 53, "Disintegration", "原子分解",
 	  "Fires a ball that disintegrates everything in its way.",

@@ -160,6 +160,26 @@ int book_realm(const object_type *o_ptr)
 	return o_ptr->tval - 110;
 }
 
+cptr realm_spell_noun(int realm)
+{
+	if (realm == REALM_VALARIN || realm == REALM_PRAYER) return "祈り";
+	if (realm == REALM_MUSIC) return "歌";
+	return "呪文";
+}
+
+cptr realm_spell_verb(int realm)
+{
+	if (realm == REALM_VALARIN || realm == REALM_PRAYER) return "詠唱する";
+	if (realm == REALM_MUSIC) return "歌う";
+	return "唱える";
+}
+
+cptr class_spell_noun(void)
+{
+	int realm = cp_ptr ? cp_ptr->spell_book - 110 : REALM_NONE;
+	return realm_spell_noun(realm);
+}
+
 int book_spells(int realm, int sval, byte spells[MAX_REALM_SPELLS])
 {
 	int num = 0;

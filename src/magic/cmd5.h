@@ -76,6 +76,12 @@ inline void spell_set_add(u32b words[2], int spell)
 // The realm of a book object (its tval - 110), 0 for anything else.
 struct object_type;
 int book_realm(const object_type *o_ptr);
+// What a realm's book calls its spells ("祈り" for the gods' and the
+// priests' books, "歌" for the bard's, "呪文" for the rest) and the verb of
+// casting one; the class's words are those of the class's own book.
+cptr realm_spell_noun(int realm);
+cptr realm_spell_verb(int realm);
+cptr class_spell_noun(void);
 // The spells of a book of the realm and sval in spell order; their count.
 int book_spells(int realm, int sval, byte spells[MAX_REALM_SPELLS]);
 // A spell's name (kind 0) or description (kind 1) in the language shown;

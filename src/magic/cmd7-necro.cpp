@@ -139,7 +139,7 @@ void necro_backlash(void)
 		summon_specific(py, px, depth, lev < 30 ? SUMMON_UNDEAD : SUMMON_HI_UNDEAD);
 	} else {
 		msg_print("恐ろしい呪文の力で肉体がダメージを受けた！");
-		take_hit(damroll(10, lev), "using necromancy unwisely");
+		take_hit(damroll(10, lev), "死霊術の無謀な行使");
 	}
 }
 

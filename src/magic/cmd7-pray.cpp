@@ -84,8 +84,7 @@ void do_cmd_pray(void)
 
 	int g = pray_grade();
 	energy_use = 100;
-	cptr name = (p_ptr->pgod <= MAX_GODS) ? deity_info[p_ptr->pgod - 1].name : nullptr;
-	if (!name) name = "";
+	cptr name = deity_name(p_ptr->pgod);
 
 	if (p_ptr->chp < p_ptr->mhp / 10 && g > 5) {
 		msg_format("%sの声が轟き渡った: 「汝、非常なる危機にあり。我、助けを与えん」", name);

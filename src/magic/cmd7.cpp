@@ -57,8 +57,10 @@ static void magic_power_list(const magic_power *table, int n, magic_power_info i
 		char comment[MAGIC_POWER_INFO_LEN] = "";
 		if (info) info(comment, i);
 		comment[MAGIC_POWER_INFO_LEN - 1] = '\0';
+		// A script's row may have only its English name.
+		cptr name = (english_others || !spell->jname) ? spell->name : spell->jname;
 		char out[160];
-		strnfmt(out, sizeof(out), "  %c) %-30s%2d %4d %3d%%%s", (char)('a' + i), spell->name ? spell->name : "",
+		strnfmt(out, sizeof(out), "  %c) %-30s%2d %4d %3d%%%s", (char)('a' + i), name ? name : "",
 		    (int)spell->min_lev, (int)spell->mana_cost, magic_power_chance(spell), comment);
 		prt(out, 3 + i, 20);
 	}

@@ -40,7 +40,7 @@ void print_power_batch(int *list, int start, int count, bool show)
 
 	if (show) {
 		char buf[160];
-		strnfmt(buf, sizeof(buf), "         %-31s Lv    MP   失敗", "Name");
+		strnfmt(buf, sizeof(buf), "         %-31s Lv    MP   失敗", "名前");
 		prt(buf, 1, 20);
 		int i;
 		for (i = 0; i < n; i++) {

@@ -63,6 +63,15 @@ static const wilderness_terrain *cell_terrain(const wilderness_cell *w_ptr)
 	return &wf_info[f];
 }
 
+const wilderness_terrain *player_overland_terrain(void)
+{
+	if (dun_level || !wild_map || !wf_info) return nullptr;
+	int y = p_ptr->wild_mode ? py : p_ptr->wilderness_y, x = p_ptr->wild_mode ? px : p_ptr->wilderness_x;
+	if (y < 0 || y >= max_wild_y || x < 0 || x >= max_wild_x) return nullptr;
+	int f = wild_map[y][x].feat;
+	return f >= 0 && f < max_wf_idx ? &wf_info[f] : nullptr;
+}
+
 // What an area leads into: its terrain's entrance, else the cell's own.
 static int cell_entrance(const wilderness_cell *w_ptr)
 {

@@ -42,6 +42,10 @@ int generate_area(int y, int x, bool corner);
 // column wx; FALSE when the area has none.
 bool area_entrance_grid(int wy, int wx, int *y, int *x);
 
+// The wilderness terrain of the overland cell the player is in (on the
+// overland map, the one under the player), or none off the surface.
+const wilderness_terrain *player_overland_terrain(void);
+
 // The local level of the player's area; with refresh no monsters are added.
 void wilderness_gen(int refresh);
 

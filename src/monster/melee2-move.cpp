@@ -6,6 +6,7 @@
 // Deltas passed between these routines are monster minus goal: a positive
 // row delta means the goal lies up, a positive column delta left.
 #include "monster/melee2.h"
+#include "monster/melee2-turn.h"
 
 #include "core/defines.h"
 #include "core/hooks.h"
@@ -479,11 +480,15 @@ static void choose_goal(int m_idx, const monster_race *r, int *y2, int *x2)
 
 	if (r->flags7 & RF7_POSSESSOR) find_corpse(m_ptr, y2, x2);
 
+	scripted_goal_m_idx = 0;
 	if ((r->flags7 & RF7_AI_SPECIAL) && process_hooks(HOOK_MONSTER_AI, "(d)", m_idx)) {
 		// A script's goal is used only when it lies on the level.
 		if (in_bounds_full(hack_y2, hack_x2)) {
 			*y2 = hack_y2;
 			*x2 = hack_x2;
+			scripted_goal_m_idx = m_idx;
+			scripted_goal_y = hack_y2;
+			scripted_goal_x = hack_x2;
 		}
 	}
 }

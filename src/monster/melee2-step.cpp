@@ -155,6 +155,9 @@ static void try_gate(monster_turn *t, step_try *s)
 }
 
 // Rules 1 to 6: whether the way onto the grid is open.
+int scripted_goal_m_idx;
+int scripted_goal_y, scripted_goal_x;
+
 static void judge_way(monster_turn *t, step_try *s)
 {
 	const monster_race *r = &t->r;
@@ -163,6 +166,11 @@ static void judge_way(monster_turn *t, step_try *s)
 
 	// A door standing open bars nobody, though its feature is no floor.
 	s->do_move = cave_floor_grid(s->c_ptr) || feat == FEAT_MON_TRAP || feat == FEAT_OPEN || feat == FEAT_BROKEN;
+	// Nor does the staircase a script sends a monster to: Maeglin makes for
+	// the one of Gondolin and stands on it.
+	if (t->m_idx == scripted_goal_m_idx && s->ny == scripted_goal_y && s->nx == scripted_goal_x &&
+	    (feat == FEAT_LESS || feat == FEAT_MORE))
+		s->do_move = TRUE;
 
 	if (feat == FEAT_GLYPH && !(r->flags1 & RF1_NEVER_BLOW)) {
 		s->do_move = break_rune(s->ny, s->nx, 550, t->m_ptr->level, "守りのルーンが壊れた！");

@@ -20,6 +20,11 @@ struct monster_turn {
 	bool did_move_body, did_kill_body, did_pass_wall, did_kill_wall;
 };
 
+// The grid a script sent a monster to this turn (HOOK_MONSTER_AI), and
+// the monster; 0 when no script chose a goal.
+extern int scripted_goal_m_idx;
+extern int scripted_goal_y, scripted_goal_x;
+
 // Tries the directions in t->mm in order until one uses the turn; TRUE when
 // the turn ended there and then (an attack, a death, a possession).
 bool monster_try_directions(monster_turn *t);

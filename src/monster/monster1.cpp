@@ -629,14 +629,24 @@ static void roff_drops(const monster_race *r_ptr, const roff_known &k)
 // The blows it has been seen to strike.
 static void roff_blows(int r_idx, const monster_race *r_ptr, const roff_known &k)
 {
+	// A blow like the one before it (method, effect and dice) is told once,
+	// with the times it is struck.
+	auto same_as_before = [&](int m) {
+		if (m == 0 || !r_ptr->r_blows[m - 1]) return false;
+		const monster_blow *a = &r_ptr->blow[m - 1], *b = &r_ptr->blow[m];
+		return a->method == b->method && a->effect == b->effect && a->d_dice == b->d_dice && a->d_side == b->d_side;
+	};
 	int known = 0;
 	for (int m = 0; m < MONSTER_BLOWS; m++)
-		if (r_ptr->blow[m].method && r_ptr->r_blows[m]) known++;
+		if (r_ptr->blow[m].method && r_ptr->r_blows[m] && !same_as_before(m)) known++;
 
 	int r = 0;
 	for (int m = 0; m < MONSTER_BLOWS; m++) {
 		const monster_blow *b = &r_ptr->blow[m];
-		if (!b->method || !r_ptr->r_blows[m]) continue;
+		if (!b->method || !r_ptr->r_blows[m] || same_as_before(m)) continue;
+		int times = 1;
+		while (m + times < MONSTER_BLOWS && r_ptr->blow[m + times].method && r_ptr->r_blows[m + times] && same_as_before(m + times))
+			times++;
 
 		cptr p = b->method < N_ELEMS(blow_method_text) ? blow_method_text[b->method] : nullptr;
 		if (!p) p = "何か奇妙なことをする";
@@ -659,9 +669,11 @@ static void roff_blows(int r_idx, const monster_race *r_ptr, const roff_known &k
 		if (r < known) {
 			jverb(last, buf, 1);
 			roff(buf);
+			if (times > 1) roff(format("(%d回)", times));
 			roff("、");
 		} else {
 			roff(last);
+			if (times > 1) roff(format("(%d回)", times));
 		}
 	}
 
@@ -684,7 +696,9 @@ void roff_aux(int r_idx, int ego, bool remember)
 	const monster_race *r_ptr = race_info_idx(r_idx, ego);
 	roff_known k = roff_learned(r_ptr);
 
-	if (show_details) roff_kills(r_ptr, k);
+	// Knowing all of a race tells its ways, not kills that never were: the
+	// counts are those remembered.
+	if (show_details) roff_kills(cheat_know ? &save : r_ptr, k);
 	if (r_ptr->flags7 & RF7_PET) c_roff(TERM_L_BLUE, format("%sはあなたに友好的だ。", k.he()));
 	roff_movement(r_ptr, k);
 	roff_experience(r_ptr, k);

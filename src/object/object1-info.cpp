@@ -567,14 +567,22 @@ static void gather_texts(const object_type *o_ptr, bool screen, info_lines &info
 	}
 
 	if (o_ptr->tval == TV_LITE) {
-		int r = ((f[2] & TR3_LITE1) ? 1 : 0) + ((f[3] & TR4_LITE2) ? 2 : 0) + ((f[3] & TR4_LITE3) ? 3 : 0);
 		info.store.emplace_back(128);
 		char *buf = info.store.back().data();
-		strnfmt(buf, 128,
-		    (f[3] & TR4_FUEL_LITE) ? "それは燃料補給によって明かり(半径 %d)を授ける。" : "それは永遠なる明かり(半径 %d)を授ける。",
-		    r);
-		info.add(buf);
+		info.add(object_light_text(buf, 128, o_ptr->tval, f[2], f[3]));
 	}
+}
+
+cptr object_light_text(char *buf, size_t n, int tval, u32b f3, u32b f4)
+{
+	int r = ((f3 & TR3_LITE1) ? 1 : 0) + ((f4 & TR4_LITE2) ? 2 : 0) + ((f4 & TR4_LITE3) ? 3 : 0);
+	if (tval == TV_LITE) {
+		strnfmt(buf, n,
+		    (f4 & TR4_FUEL_LITE) ? "それは燃料補給によって明かり(半径 %d)を授ける。" : "それは永遠なる明かり(半径 %d)を授ける。",
+		    r);
+		return buf;
+	}
+	return r ? "それは明かりを授ける。" : nullptr;
 }
 
 // One sentence per ability: which word, which bit, and the sentence.
@@ -707,7 +715,10 @@ static void gather_flags(const object_type *o_ptr, info_lines &info, u32b f[6])
 	};
 	add_lines(info, f, third);
 
-	if (o_ptr->tval != TV_LITE && (TEST(2, TR3_LITE1) || TEST(3, TR4_LITE2 | TR4_LITE3))) info.add("それは明かりを授ける。");
+	if (o_ptr->tval != TV_LITE) {
+		cptr glow = object_light_text(nullptr, 0, o_ptr->tval, f[2], f[3]);
+		if (glow) info.add(glow);
+	}
 	if (TEST(2, TR3_SEE_INVIS)) info.add("それは透明なモンスターを見ることを可能にする。");
 
 	static const info_flag esp[] = {
@@ -786,6 +797,9 @@ static void gather_flags(const object_type *o_ptr, info_lines &info, u32b f[6])
 // The lines on the screen, page by page, until the player has seen them.
 static void show_info(const info_lines &info)
 {
+	// Over a store or another screen the key goes back there, not to the map.
+	byte old_icky = character_icky;
+	bool over_screen = old_icky != 0;
 	character_icky = TRUE;
 	Term_save();
 	Term_clear();
@@ -799,10 +813,10 @@ static void show_info(const info_lines &info)
 			for (; k > 2; k--) prt("", k, 0);
 		}
 	}
-	prt("[何かキーを押すとゲームに戻ります]", k, 26);
+	prt(over_screen ? "[何かキーを押すと戻ります]" : "[何かキーを押すとゲームに戻ります]", k, 26);
 	inkey();
 	Term_load();
-	character_icky = FALSE;
+	character_icky = old_icky;
 }
 
 bool identify_fully_aux(object_type *o_ptr, FILE *fff)

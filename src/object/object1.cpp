@@ -1575,7 +1575,8 @@ static void desc_expand(const desc_state &d, const object_type *o_ptr, desc_text
 		} else if (*p == '#') {
 			if (!d.english) t.str(d.modstr);
 			if (o_ptr->tval == TV_ROD_MAIN) {
-				t.str(d.english ? " " : "の");
+				// A rod without a tip has nothing to join to its name.
+				if (d.english || *d.modstr) t.str(d.english ? " " : "の");
 				if (d.known && o_ptr->name2) t.str(ego_name(o_ptr->name2, d.english));
 			}
 			if (d.english) t.str(d.modstr);

@@ -114,6 +114,11 @@ void toggle_inven_equip(void);
 // Lists what a fully known object does, on screen or into a file; TRUE
 // when it showed or wrote a line.
 bool identify_fully_aux(object_type *o_ptr, FILE *fff);
+// The sentence of the full description on the light an object gives, from
+// its third and fourth flag words: a light source's radius and whether it
+// burns fuel (written into buf), the glow of anything else that shines, or
+// none for an object that gives no light.
+cptr object_light_text(char *buf, size_t n, int tval, u32b f3, u32b f4);
 // The class description broken into lines of 60 bytes, stored from lines[i];
 // the next free index.
 int grab_tval_desc(int tval, cptr *lines, int i);

@@ -253,6 +253,19 @@ void do_start_cmovie(void)
 	if (!name[0] || name[0] == ' ') return;
 	char file[100];
 	strnfmt(file, sizeof(file), "%s.cmv", name);
-	if (get_check("記録しますか(y)、再生しますか(n)？")) do_record_cmovie(file);
-	else if (do_play_cmovie(file) == -1) msg_format("画面記録 %s を開けません。", file);
+	// Two ways on and Escape out: any other key is asked again, so a
+	// stray key neither starts a playback nor overwrites a recording.
+	for (int tries = 0; tries < 100; tries++) {
+		char c;
+		if (!get_com("記録しますか(y)、再生しますか(n)？[y/n/ESC] ", &c)) return;
+		if (c == 'y' || c == 'Y') {
+			do_record_cmovie(file);
+			return;
+		}
+		if (c == 'n' || c == 'N') {
+			if (do_play_cmovie(file) == -1) msg_format("画面記録 %s を開けません。", file);
+			return;
+		}
+		bell();
+	}
 }

@@ -18,6 +18,7 @@
 #include "game/dungeon.h"
 #include "core/option.h"
 #include "map/cave.h"
+#include "map/wild.h"
 #include "object/object1.h"
 #include "object/object2.h"
 #include "persist/loadsave.h"
@@ -169,6 +170,21 @@ static cptr tomb_title(void)
 	return c_text + class_info[p_ptr->pclass].titles[band];
 }
 
+// Where the character died: the arena, a quest's level, a dungeon's
+// depth, a town, or the wilderness terrain of its area.
+static cptr tomb_place(bool quit_game)
+{
+	cptr how = quit_game ? "で死んだ" : "で殺された";
+	cptr to = quit_game ? "" : "に";
+	if (p_ptr->in_arena) return format("%sアリーナ%s", to, how);
+	if (p_ptr->inside_quest) return format("%sクエスト中%s", to, quit_game ? "に死んだ" : "に殺された");
+	if (dun_level) return format("%s地下 %d 階%s", to, (int)dun_level, how);
+	const wilderness_terrain *wf = wf_name ? player_overland_terrain() : nullptr;
+	cptr land = wf ? wf_name + (english_others ? wf->name : wf->jname) : "";
+	if (!*land || (wf->entrance > 0 && wf->entrance < WILD_DUNGEON_ENTRANCE)) return format("%s町%s", to, how);
+	return format("%s%s%s", to, land, how);
+}
+
 void print_tomb(void)
 {
 	if (tombstone_aux && tombstone_aux()) return;
@@ -199,12 +215,12 @@ void print_tomb(void)
 	if (quit_game) centred(14, "<自殺>");
 	else if (ripe) centred(14, "引退後に天寿を全う");
 	else centred(14, died_from);
-	if (!ripe) {
-		if (dun_level) centred(15, format(quit_game ? "地下 %d 階で死んだ" : "に地下 %d 階で殺された", dun_level));
-		else centred(15, quit_game ? "町で死んだ" : "に町で殺された");
-	}
+	if (!ripe) centred(15, tomb_place(quit_game));
 	time_t ct = time(nullptr);
-	centred(17, format("%-.24s", ctime(&ct)));
+	const struct tm *lt = localtime(&ct);
+	if (lt)
+		centred(17, format("%d年%d月%d日 %02d:%02d:%02d", lt->tm_year + 1900, lt->tm_mon + 1, lt->tm_mday, lt->tm_hour,
+		                lt->tm_min, lt->tm_sec));
 }
 
 // ---- The last look ----

@@ -69,23 +69,23 @@ static void dump_rows(FILE *fff, int y1, int y2, int x1, int x2, cptr fmt)
 
 static cptr on_off(bool v)
 {
-	return v ? "ON" : "OFF";
+	return v ? "はい" : "いいえ";
 }
 
 static void dump_options(FILE *fff)
 {
 	std::fprintf(fff, "\n\n        [その他の情報]       \n");
-	std::fprintf(fff, "\n Wexmire monsters:       %s", on_off(wexmire_monsters));
-	std::fprintf(fff, "\n Orlike monsters:     %s", on_off(orlimar_monsters));
-	std::fprintf(fff, "\n Mirthwyn monsters:      %s", on_off(mirthwyn_monsters));
+	std::fprintf(fff, "\n ウェクスマイアのモンスター: %s", on_off(wexmire_monsters));
+	std::fprintf(fff, "\n オーリマールのモンスター:   %s", on_off(orlimar_monsters));
+	std::fprintf(fff, "\n マースウィンのモンスター:   %s", on_off(mirthwyn_monsters));
 	std::fprintf(fff, "\n 最大化モード:       %s", on_off(p_ptr->maximize));
 	std::fprintf(fff, "\n 保存モード:         %s", on_off(p_ptr->preserve));
 	std::fprintf(fff, "\n 自動選り好み  :     %s", on_off(auto_scum));
-	if (always_small_level) std::fprintf(fff, "\n 小さいダンジョン:   ALWAYS");
+	if (always_small_level) std::fprintf(fff, "\n 小さいダンジョン:   常に");
 	else std::fprintf(fff, "\n 小さいダンジョン:   %s", on_off(small_levels));
 	std::fprintf(fff, "\n アリーナ:           %s", on_off(empty_levels));
 	std::fprintf(fff, "\n 元祖の町のみ:       %s", on_off(vanilla_town));
-	std::fprintf(fff, "\n 固定のダンジョン:     OFF");
+	std::fprintf(fff, "\n 固定のダンジョン:   いいえ");
 
 	std::fprintf(fff, "\n 帰還場所:");
 	for (int d = 1; d < max_d_idx; d++) {
@@ -143,7 +143,7 @@ static void dump_spells(FILE *fff)
 		for (int i = 0; i < MAX_REALM_SPELLS; i++) {
 			if (!spell_level[r][i]) continue;
 			cptr name = english_object ? spell_names[r][i][0] : J_spell_names[r][i][0];
-			std::fprintf(fff, "\n     |-%-40s level %d", name ? name : "", spell_level[r][i]);
+			std::fprintf(fff, "\n     |-%-40s レベル %d", name ? name : "", spell_level[r][i]);
 		}
 	}
 	std::fprintf(fff, "\n\n");
@@ -179,7 +179,7 @@ static void dump_item(FILE *fff, object_type *o_ptr, char label, bool full)
 static void dump_belongings(FILE *fff, bool full)
 {
 	if (p_ptr->muta1 || p_ptr->muta2 || p_ptr->muta3) {
-		std::fprintf(fff, "\n\n  [Corruptions]\n\n");
+		std::fprintf(fff, "\n\n  [突然変異]\n\n");
 		dump_corruptions(fff);
 	}
 	bool fated = FALSE;

@@ -228,7 +228,7 @@ void display_scores_aux(int from, int to, int note, const high_score *score)
 
 	for (int k = from; k < count; k += 5) {
 		Term_clear();
-		put_str("              Kestrune: 勇者の殿堂", 0, 0);
+		put_str("              ケストルーン: 勇者の殿堂", 0, 0);
 		if (k > 0) put_str(format("( %d 位以下 )", k + 1), 0, 40);
 
 		for (int j = 0, place = k; j < 5 && place < count; j++, place++) {
@@ -297,6 +297,17 @@ static void show_around(int p, const high_score *given)
 	}
 }
 
+// Why the character's score is not recorded, or none.
+static cptr score_refusal(void)
+{
+	if (noscore & 0x000F) return "ウィザード・モードではスコアが記録されません。";
+	if ((noscore & 0x00FF) >= 0x0010) return "ゴルヴァー・モードではスコアが記録されません。";
+	if (noscore >= 0x0100) return "詐欺をやった人はスコアが記録されません。";
+	if (!total_winner && streq(died_from, "強制終了")) return "強制終了のためスコアが記録されません。";
+	if (!total_winner && streq(died_from, "途中終了")) return "途中終了のためスコアが記録されません。";
+	return nullptr;
+}
+
 errr top_twenty(void)
 {
 	Term_clear();
@@ -306,12 +317,7 @@ errr top_twenty(void)
 		return 0;
 	}
 
-	cptr refusal = nullptr;
-	if (noscore & 0x000F) refusal = "ウィザード・モードではスコアが記録されません。";
-	else if ((noscore & 0x00FF) >= 0x0010) refusal = "ゴルヴァー・モードではスコアが記録されません。";
-	else if (noscore >= 0x0100) refusal = "詐欺をやった人はスコアが記録されません。";
-	else if (!total_winner && streq(died_from, "強制終了")) refusal = "強制終了のためスコアが記録されません。";
-	else if (!total_winner && streq(died_from, "途中終了")) refusal = "途中終了のためスコアが記録されません。";
+	cptr refusal = score_refusal();
 	if (refusal) {
 		msg_print(refusal);
 		msg_print(nullptr);
@@ -333,6 +339,16 @@ errr predict_score(void)
 	if (highscore_fd < 0) {
 		msg_print("スコア・ファイルが使用できません。");
 		msg_print(nullptr);
+		return 0;
+	}
+	// A character whose score will not be recorded is not shown among
+	// those that were, and is told why.
+	cptr refusal = score_refusal();
+	if (refusal) {
+		Term_clear();
+		msg_print(refusal);
+		msg_print(nullptr);
+		display_scores_aux(0, 10, -1, nullptr);
 		return 0;
 	}
 	high_score the_score;
@@ -372,15 +388,15 @@ void show_highclass(int building)
 		cptr title;
 	};
 	const hall halls[] = {
-		{ 1, "               Busts of Greatest Kings" },
-		{ 2, "               Plaque - Greatest Arena Champions" },
-		{ 10, "               Plaque - Greatest Fighters" },
-		{ 11, "               Spires of the Greatest Magic-Users" },
-		{ 12, "               Busts of Greatest Priests" },
-		{ 13, "               Wall Inscriptions - Greatest Thieves" },
-		{ 14, "               Plaque - Greatest Rangers" },
-		{ 15, "               Plaque - Greatest Paladins" },
-		{ 16, "               Spires of the Greatest Illusionists" },
+		{ 1, "               偉大なる王たちの胸像" },
+		{ 2, "               銘板 - 闘技場の偉大なる覇者たち" },
+		{ 10, "               銘板 - 偉大なる戦士たち" },
+		{ 11, "               尖塔 - 偉大なる魔術師たち" },
+		{ 12, "               偉大なる僧侶たちの胸像" },
+		{ 13, "               壁の刻銘 - 偉大なる盗賊たち" },
+		{ 14, "               銘板 - 偉大なる野伏たち" },
+		{ 15, "               銘板 - 偉大なる聖騎士たち" },
+		{ 16, "               尖塔 - 偉大なる幻術師たち" },
 	};
 	cptr title = nullptr;
 	for (const hall &h : halls) {
@@ -429,12 +445,27 @@ void race_score(int race_num)
 	highscore_close();
 }
 
+// Races without a name are empty rows of the table, no race to tell of.
+static bool race_has_name(int r)
+{
+	return r >= 0 && r < max_rp_idx && race_name_of(r)[0];
+}
+
 void race_legends(void)
 {
+	int pages = 0;
+	for (int i = 0; i < max_rp_idx; i++)
+		if (race_has_name(i)) pages++;
+	int page = 0;
 	for (int i = 0; i < max_rp_idx; i++) {
+		if (!race_has_name(i)) continue;
+		for (int y = 4; y <= 18; y++) prt("", y, 0);
 		race_score(i);
-		msg_print("何かキーを押すと続けます");
-		msg_print(nullptr);
-		for (int y = 5; y <= 18; y++) prt("", y, 0);
+		page++;
+		prt(format("(%d/%d) 何かキーを押すと次の種族へ、ESCで終わります。", page, pages), 0, 0);
+		char k = inkey();
+		prt("", 0, 0);
+		if (k == KEY_ESCAPE) break;
 	}
+	for (int y = 4; y <= 18; y++) prt("", y, 0);
 }

@@ -283,7 +283,7 @@ static int draw_page(view_file *v, view_state *st)
 		row++;
 	}
 
-	prt(format("[Kestrune %d.%d.%d, %s, Line %d/%d]", 1, 0, 0, v->caption, st->line, size), 0, 0);
+	prt(format("[Kestrune %d.%d.%d, %s, %d/%d 行]", 1, 0, 0, v->caption, st->line, size), 0, 0);
 	if (size <= VIEW_ROWS) prt("[ ESC で終了 ]", VIEW_KEY_ROW, 0);
 	else prt("[キー: (2,8,4,6)移動 (/)検索 (=)単語強調 (ESC)終了]", VIEW_KEY_ROW, 1);
 	return st->line;

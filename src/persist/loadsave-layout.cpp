@@ -749,31 +749,56 @@ static bool do_level_and_ghost(int flag)
 
 // ---- The whole file ----
 
+long sf_block_end[SF_BLOCK_MAX];
+int sf_blocks;
+
+// Where the block just written ends, for the record of the last save.
+static void block_done(int flag)
+{
+	if (flag == LS_SAVE && fff && sf_blocks < SF_BLOCK_MAX) sf_block_end[sf_blocks++] = std::ftell(fff);
+}
+
 // The blocks in file order; each FALSE is a refusal.
 static bool do_savefile_blocks(int flag)
 {
+	if (flag == LS_SAVE) sf_blocks = 0;
 	u32b version = SAVEFILE_VERSION;
 	byte key = flag == LS_SAVE ? (byte)Rand_div(256) : 0;
 	do_u32b(&version, flag);
 	do_byte(&key, flag);
+	block_done(flag);
 	do_counters(flag);
+	block_done(flag);
 	if (!do_randomizer(flag)) return FALSE;
+	block_done(flag);
 	fiddle_note("乱数情報をロードしました", flag);
 	do_options(flag);
+	block_done(flag);
 	fiddle_note("オプションをロードしました", flag);
 	do_messages(flag);
+	block_done(flag);
 	fiddle_note("メッセージをロードしました", flag);
-	if (!do_knowledge(flag) || !do_towns(flag) || !do_quests(flag) || !do_wilderness(flag)) return FALSE;
-	if (!do_artifacts(flag) || !do_fates_traps(flag)) return FALSE;
+	bool (*const tables[])(int) = { do_knowledge, do_towns, do_quests, do_wilderness, do_artifacts, do_fates_traps };
+	for (auto table : tables) {
+		if (!table(flag)) return FALSE;
+		block_done(flag);
+	}
 	if (!do_extra(flag)) return FALSE;
+	block_done(flag);
 	fiddle_note("特別情報をロードしました", flag);
 	if (!do_hp_spells(flag)) return FALSE;
+	block_done(flag);
 	if (!do_inventory(flag)) {
 		sf_note("持ち物情報を読み込むことができません");
 		return FALSE;
 	}
-	if (!do_stores(flag) || !do_script_parts(flag)) return FALSE;
+	block_done(flag);
+	if (!do_stores(flag)) return FALSE;
+	block_done(flag);
+	if (!do_script_parts(flag)) return FALSE;
+	block_done(flag);
 	if (!do_level_and_ghost(flag)) return FALSE;
+	block_done(flag);
 	if (flag == LS_SAVE) {
 		byte end = 0;
 		do_byte(&end, flag);

@@ -12,6 +12,7 @@
 
 #include "core/japanese.h"
 #include "core/message.h"
+#include "core/option.h"
 #include "core/util.h"
 #include "core/z-file.h"
 #include "core/z-form.h"
@@ -276,6 +277,52 @@ static cptr rd_savefile(cptr path)
 	return nullptr;
 }
 
+// What the start-up set before a savefile was read and a file's options
+// block overwrites: put back whole when the file is refused, so that no
+// option, window or setting of a refused file stays switched.
+struct load_settings {
+	u32b options[OPT_PAGE_MAX];
+	u32b windows[OPT_WINDOW_MAX];
+	byte delay, warn;
+	s16b freq;
+};
+
+static load_settings settings_now(void)
+{
+	load_settings k;
+	std::memcpy(k.options, option_flag, sizeof(k.options));
+	std::memcpy(k.windows, window_flag, sizeof(k.windows));
+	k.delay = delay_factor;
+	k.warn = hitpoint_warn;
+	k.freq = autosave_freq;
+	return k;
+}
+
+// A refused file leaves nothing of itself: the world is wiped again (the
+// options back to their defaults, debug mode off) and the settings are the
+// start-up's.
+static void forget_refused_file(const load_settings &k)
+{
+	world_wipe();
+	std::memcpy(option_flag, k.options, sizeof(k.options));
+	std::memcpy(window_flag, k.windows, sizeof(k.windows));
+	delay_factor = k.delay;
+	hitpoint_warn = k.warn;
+	autosave_freq = k.freq;
+}
+
+// The load error is drawn on the top line and waits for a key whatever the
+// refused file said of messages: the caller ends the program next.
+static void show_load_error(cptr what, cptr path)
+{
+	bool more = auto_more;
+	auto_more = FALSE;
+	msg_format("エラー(%s)がバージョン%d.%d.%d 用セーブファイル読み込中に発生。", what, sf_major, sf_minor, sf_patch);
+	msg_format("(%s)", path);
+	msg_print(nullptr);
+	auto_more = more;
+}
+
 bool load_player(void)
 {
 	char panic[1100], prev[1100];
@@ -301,20 +348,23 @@ bool load_player(void)
 		if (t) Term_activate(t);
 	}
 
+	const load_settings before = settings_now();
 	cptr what = nullptr;
+	cptr path = panic;
 	if (file_exist(panic)) {
 		panicload = TRUE;
 		what = rd_savefile(panic);
 		// A broken emergency copy gives way to the savefile itself.
 		if (what && (have_main || have_old)) {
 			// Whatever it put in place before it failed goes too.
-			world_wipe();
+			forget_refused_file(before);
 			what = nullptr;
 		}
 	}
 	if (!panicload) {
+		path = have_main ? savefile : prev;
 		if (!have_main && !have_old) what = "セーブファイルを開けません。";
-		else what = rd_savefile(have_main ? savefile : prev);
+		else what = rd_savefile(path);
 	}
 
 	if (!what && death) {
@@ -336,8 +386,8 @@ bool load_player(void)
 		if (panicload) fd_kill(panic);
 		return TRUE;
 	}
-	msg_format("エラー(%s)がバージョン%d.%d.%d 用セーブファイル読み込中に発生。", what, sf_major, sf_minor, sf_patch);
-	msg_print(nullptr);
+	forget_refused_file(before);
+	show_load_error(what, path);
 	return FALSE;
 }
 

@@ -141,6 +141,14 @@ void load_number_key(char *key, s32b *val);
 
 bool do_savefile_aux(int flag);
 
+// Where each block of the savefile written last ended, in file order: the
+// header, the counters, the generator, the options, the messages, the
+// tables, the player, the spells, the pack, the stores, the scripts' parts
+// and the level (the places a damaged file is most often cut at).
+#define SF_BLOCK_MAX 20
+extern long sf_block_end[SF_BLOCK_MAX];
+extern int sf_blocks;
+
 // ---- Saving and loading (loadsave.cpp) ----
 
 extern char player_base[32];

@@ -368,7 +368,7 @@ bool player_birth_aux_point(void)
 
 		c_put_str(TERM_WHITE, "費用", 1, 74);
 		for (int i = 0; i < 6; i++) put_str(format("%4d", birth_stat_costs[bought[i] - 10]), 2 + i, 74);
-		prt(format("Total Cost %2d/%d.  Use 2/8 to move, 4/6 to modify, ESC to accept.", cost, POINT_BUY_POINTS), 0, 0);
+		prt(format("合計費用 %2d/%d。 2/8で移動、4/6で増減、ESCで決定。", cost, POINT_BUY_POINTS), 0, 0);
 		move_cursor(2 + cursor, 78);
 
 		char c = inkey();

@@ -177,7 +177,7 @@ void dump_savefiles(int cursor, int total)
 static void draw_start_screen(int cursor, int total)
 {
 	Term_clear();
-	c_put_str(TERM_YELLOW, "ようこそ、Kestruneへ。ゲームで遊ぶにはキャラクターが必要です。", 1, 8);
+	c_put_str(TERM_YELLOW, "ようこそ、ケストルーンへ。ゲームで遊ぶにはキャラクターが必要です。", 1, 8);
 	put_str("8/2/4/6で移動, リターンで選択, バックスペースでセーブファイルの削除。", 3, 6);
 	put_str("ESCでゲームを終了します。", 4, 32);
 	dump_savefiles(cursor, total);

@@ -2,7 +2,10 @@
 // inside it, or follows the character when center_player is set.
 #include "player/panel.h"
 
+#include <vector>
+
 #include "core/defines.h"
+#include "core/util.h"
 #include "core/z-term.h"
 #include "data/init2.h"
 #include "data/limits.h"
@@ -107,8 +110,26 @@ void resize_map(void)
 	if (Term != durnvel_term[0] || !character_dungeon) return;
 	panel_bounds();
 	verify_panel();
-	p_ptr->redraw |= PR_WIPE | PR_BASIC | PR_EXTRA | PR_MAP;
+	// A display of its own covers the map: the map is drawn anew once it
+	// closes.
+	if (character_icky) {
+		p_ptr->redraw |= PR_WIPE | PR_BASIC | PR_EXTRA | PR_MAP;
+		return;
+	}
+	// The top line may hold a prompt that still waits for its answer, or a
+	// message: it stays, cursor and all, over the picture drawn anew.
+	int wid = 80, hgt = 24;
+	Term_get_size(&wid, &hgt);
+	std::vector<byte> top_a((size_t)wid);
+	std::vector<char> top_c((size_t)wid);
+	for (int x = 0; x < wid; x++) Term_what(x, 0, &top_a[(size_t)x], &top_c[(size_t)x]);
+	int cx = 0, cy = 0;
+	Term_locate(&cx, &cy);
+	Term_clear();
+	p_ptr->redraw |= PR_BASIC | PR_EXTRA | PR_MAP;
 	handle_stuff();
+	for (int x = 0; x < wid; x++) Term_draw(x, 0, top_a[(size_t)x], top_c[(size_t)x]);
+	Term_gotoxy(cx, cy);
 	Term_fresh();
 }
 

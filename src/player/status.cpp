@@ -406,7 +406,7 @@ void status_main(void)
 	Term_save();
 	for (int keys = 0; keys < STATUS_KEYS_MAX; keys++) {
 		clear_from(0);
-		c_put_str(TERM_WHITE, "Kestrune キャラクターの状態", 0, 10);
+		c_put_str(TERM_WHITE, "ケストルーン キャラクターの状態", 0, 10);
 		c_put_str(TERM_WHITE, "1) 能力値", 2, 5);
 		c_put_str(TERM_WHITE, "2) 移動", 3, 5);
 		c_put_str(TERM_WHITE, "3) 戦闘", 4, 5);

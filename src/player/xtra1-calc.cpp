@@ -309,7 +309,7 @@ static void forget_spell(int j, cptr p)
 void calc_spells(void)
 {
 	if (!cp_ptr) return;
-	cptr p = (cp_ptr->spell_book == 111 || cp_ptr->spell_book == 121) ? "祈り" : "呪文";
+	cptr p = class_spell_noun();
 	int stat = cp_ptr->spell_stat;
 	if (stat < 0 || stat > 5) stat = A_INT;
 	int lev = p_ptr->lev;

@@ -14,6 +14,7 @@
 #include "core/z-term.h"
 #include "data/init2.h"
 #include "data/limits.h"
+#include "game/cmd1.h"
 #include "game/cmd4.h"
 #include "game/dungeon.h"
 #include "core/option.h"
@@ -234,20 +235,22 @@ void display_player_middle(void)
 	prt_num_max(p_ptr->csp, p_ptr->msp, 12, 56,
 	    pool_colour(p_ptr->csp, p_ptr->msp, TERM_L_GREEN, TERM_YELLOW, TERM_RED), TERM_L_GREEN);
 	prt_lnum("借金           ", p_ptr->loan, 13, 52, TERM_L_GREEN);
-	prt_lnum("返済期限       ", p_ptr->loan_time, 14, 52, TERM_L_GREEN);
+	// The due count is in player turns; its number stands under the loan's.
+	put_str("返済まで(ターン)", 14, 52);
+	c_put_str(TERM_L_GREEN, format("%8ld", (long)p_ptr->loan_time), 14, 68);
 }
 
 // The damage of one round of blows as text.
 static void damage_text(char *buf, size_t len)
 {
 	const object_type *w = worn_object(INVEN_WIELD);
-	long d = p_ptr->dis_to_d + ((w && object_known_p(w)) ? w->to_d : 0);
+	long d = melee_known_to_d(w);
 	int blows = p_ptr->num_blow;
 	const monster_race *r_ptr = sheet_body_race();
 
 	if (r_ptr && r_ptr->body_parts[0] == 0) {
 		if (r_ptr->flags1 & RF1_NEVER_BLOW) {
-			strnfmt(buf, len, "nil!");
+			strnfmt(buf, len, "なし");
 			return;
 		}
 		long lo = 0, hi = 0;
@@ -257,7 +260,7 @@ static void damage_text(char *buf, size_t len)
 		}
 		strnfmt(buf, len, "%ld-%ld", lo, hi);
 	} else if (!w || !w->dd || !w->ds) {
-		if (d <= 0) strnfmt(buf, len, "nil!");
+		if (d <= 0) strnfmt(buf, len, "なし");
 		else strnfmt(buf, len, "%ld", blows * d);
 	} else if (d == 0) {
 		strnfmt(buf, len, "%dd%d", blows * w->dd, w->ds);
@@ -309,7 +312,7 @@ void display_player_various(void)
 	put_str("合計ダメージ:", 18, 55);
 	c_put_str(TERM_L_BLUE, dam, 18, 69);
 	put_str("赤外線視力  :", 19, 55);
-	c_put_str(TERM_L_BLUE, format("%d feet", p_ptr->see_infra * 10), 19, 69);
+	c_put_str(TERM_L_BLUE, format("%dフィート", p_ptr->see_infra * 10), 19, 69);
 
 	put_str("戦術:", 20, 55);
 	if (p_ptr->tactic < 9) c_put_str(TERM_L_BLUE, tactic_info[p_ptr->tactic].name, 20, 61);

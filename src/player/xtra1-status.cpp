@@ -18,6 +18,7 @@
 #include "magic/cmd5.h"
 #include "persist/files.h"
 #include "map/cave.h"
+#include "map/wild.h"
 #include "monster/monster2.h"
 #include "object/object1.h"
 #include "object/object2.h"
@@ -194,13 +195,8 @@ void prt_depth(void)
 	} else if (p_ptr->inside_quest) {
 		strnfmt(depths, sizeof(depths), "クエスト");
 	} else if (!dun_level) {
-		cptr t = "";
-		s32b wy = p_ptr->wilderness_y, wx = p_ptr->wilderness_x;
-		if (wild_map && wf_info && wf_name && wy >= 0 && wy < max_wild_y && wx >= 0 && wx < max_wild_x) {
-			s32b f = wild_map[wy][wx].feat;
-			if (f >= 0 && f < max_wf_idx) t = wf_name + (english_others ? wf_info[f].name : wf_info[f].jname);
-		}
-		strnfmt(depths, sizeof(depths), "%s", t);
+		const wilderness_terrain *wf = wf_name ? player_overland_terrain() : nullptr;
+		strnfmt(depths, sizeof(depths), "%s", wf ? wf_name + (english_others ? wf->name : wf->jname) : "");
 	} else {
 		char s[3] = { ' ', ' ', ' ' };
 		bool tower = false;

@@ -232,6 +232,7 @@ void dump_fates(FILE *fp)
 
 // Timed effects.
 
+#include "effects/spells1.h"
 #include "effects/spells2.h"
 #include "player/tables.h"
 #include "player/xtra1.h"
@@ -269,6 +270,7 @@ static void timed_notice(u32b update, u32b redraw, u32b window, bool refresh)
 static bool set_timed(s16b *counter, int v, const timed_row &row)
 {
 	v = clamp_timed(v);
+	if (v > *counter) effect_probe_note(PROBE_DUR, v - *counter);
 	bool notice = FALSE;
 	if (v && !*counter) {
 		msg_print(row.on);
@@ -381,6 +383,7 @@ bool set_invis(int v, int p)
 		FALSE };
 	// An ended invisibility keeps no strength behind.
 	if (clamp_timed(v) == 0 && p_ptr->tim_invisible) p = 0;
+	if (v > p_ptr->tim_invisible) effect_probe_note(PROBE_POWER, p);
 	p_ptr->tim_inv_pow = (s16b)p;
 	return set_timed(&p_ptr->tim_invisible, v, row);
 }

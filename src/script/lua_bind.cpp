@@ -206,7 +206,7 @@ void lb_push_str(lua_State *L, cptr s)
 }
 
 // The metatable of a record type, made on first use.
-static void lb_push_type_meta(lua_State *L, const lb_type *type);
+static void lb_push_type_meta(lua_State *L, const lb_type *type, bool named = TRUE);
 
 void lb_push_rec(lua_State *L, void *rec, const lb_type *type)
 {
@@ -440,18 +440,26 @@ static int lb_rec_tostring(lua_State *L)
 	return 1;
 }
 
-static void lb_push_type_meta(lua_State *L, const lb_type *type)
+// The field numbers by name into the table at names.
+static void lb_name_fields(lua_State *L, int names, const lb_type *type)
+{
+	for (int i = 0; i < type->nfields; i++) {
+		lua_pushinteger(L, i);
+		lua_setfield(L, names, type->fields[i].name);
+	}
+}
+
+// With named FALSE the type's records show no field until the type is
+// registered with its fields named (lb_register_type).
+static void lb_push_type_meta(lua_State *L, const lb_type *type, bool named)
 {
 	if (lua_rawgetp(L, LUA_REGISTRYINDEX, type) == LUA_TTABLE) return;
 	lua_pop(L, 1);
 
 	lua_createtable(L, 0, 6);
 	lua_createtable(L, 0, type->nfields);
-	for (int i = 0; i < type->nfields; i++) {
-		lua_pushinteger(L, i);
-		lua_setfield(L, -2, type->fields[i].name);
-	}
 	int names = lua_gettop(L);
+	if (named) lb_name_fields(L, names, type);
 
 	lua_pushlightuserdata(L, (void *)type);
 	lua_pushvalue(L, names);
@@ -475,9 +483,20 @@ static void lb_push_type_meta(lua_State *L, const lb_type *type)
 	lua_rawsetp(L, LUA_REGISTRYINDEX, type);
 }
 
-void lb_register_type(lua_State *L, const lb_type *type)
+static void lb_register(lua_State *L, const lb_type *type, bool named)
 {
-	lb_push_type_meta(L, type);
+	lb_push_type_meta(L, type, named);
+	// A type registered before without its names gets them now, for every
+	// record of it a script holds: its table of field numbers is the one
+	// both the reading and the writing closure carry.
+	if (named) {
+		lua_getfield(L, -1, "__index");
+		if (lua_getupvalue(L, -1, 2)) {
+			lb_name_fields(L, lua_gettop(L), type);
+			lua_pop(L, 1);
+		}
+		lua_pop(L, 1);
+	}
 	lua_pop(L, 1);
 	// The type's name is a global too; it holds nothing scripts need.
 	lua_pushglobaltable(L);
@@ -489,6 +508,16 @@ void lb_register_type(lua_State *L, const lb_type *type)
 		lua_pop(L, 1);
 	}
 	lua_pop(L, 1);
+}
+
+void lb_register_type(lua_State *L, const lb_type *type)
+{
+	lb_register(L, type, TRUE);
+}
+
+void lb_register_type_unnamed(lua_State *L, const lb_type *type)
+{
+	lb_register(L, type, FALSE);
 }
 
 // Variables live behind the global table: reading or writing one of their

@@ -169,6 +169,10 @@ struct lb_const {
 // Registration: every name is a global of the interpreter.
 void lb_open(lua_State *L);
 void lb_register_type(lua_State *L, const lb_type *type);
+// A type whose records scripts may hold but whose fields they do not see
+// until a package registers it (lb_register_type) with them: the records
+// held before and after are of the one type and show the same fields.
+void lb_register_type_unnamed(lua_State *L, const lb_type *type);
 void lb_register_functions(lua_State *L, const lb_func *funcs, int n);
 void lb_register_constants(lua_State *L, const lb_const *consts, int n);
 void lb_register_variables(lua_State *L, const lb_field *vars, int n);

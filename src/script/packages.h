@@ -22,6 +22,9 @@ extern const lb_type lbt_player_type;
 extern const lb_type lbt_obj_theme;
 extern const lb_type lbt_monster_type;
 extern const lb_type lbt_FILE;
+// The class record: package player hands it out, package player_c names
+// its fields.
+extern const lb_type lbt_player_class;
 
 // Records kept for scripts alone (obj_forge, theme_forge, monster_forge).
 struct object_type;

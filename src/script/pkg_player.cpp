@@ -284,8 +284,6 @@ static const lb_field player_race_mod_fields[] = {
 static const lb_type lbt_player_race_mod = { "player_race_mod", sizeof(player_race_mod), player_race_mod_fields,
 	(int)N_ELEMENTS(player_race_mod_fields) };
 
-// Without package player_c a class record shows no fields.
-const lb_type lbt_player_class_bare = { "player_class", sizeof(player_class), nullptr, 0 };
 
 // The player record is the program's one; the name buffers are what the
 // tables' positions point into, and the counts bound the tables.
@@ -302,7 +300,7 @@ static const lb_field player_variables[] = {
 	LB_ARRAY_PTR(race_mod_info, &lbt_player_race_mod, max_rmp_idx),
 	LB_RO(LB_VAR(rmp_name)),
 	LB_RO(LB_VAR(rmp_text)),
-	LB_ARRAY_PTR(class_info, &lbt_player_class_bare, max_c_idx),
+	LB_ARRAY_PTR(class_info, &lbt_player_class, max_c_idx),
 	LB_RO(LB_VAR(c_name)),
 	LB_RO(LB_VAR(c_text)),
 	LB_VAR(py),
@@ -564,7 +562,8 @@ int tolua_player_open(lua_State *L)
 {
 	lb_register_type(L, &lbt_player_race_mod);
 	lb_register_type(L, &lbt_player_race);
-	lb_register_type(L, &lbt_player_class_bare);
+	// The class records show their fields once package player_c is open.
+	lb_register_type_unnamed(L, &lbt_player_class);
 	lb_register_type(L, &lbt_object_type);
 	lb_register_type(L, &lbt_deity);
 	lb_register_type(L, &lbt_player_type);

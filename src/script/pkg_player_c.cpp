@@ -1,5 +1,6 @@
 // Package player_c: the fields of the class records. The host does not open
-// it, so the class records that package player hands out show no fields.
+// it, so the class records that package player hands out show no fields;
+// opened, it names them for those records and for cp_ptr alike.
 extern "C" {
 #include <lua.h>
 }
@@ -63,7 +64,7 @@ static const lb_field player_class_fields[] = {
 	LB_FIELD(player_class, magic_disrupt),
 };
 static_assert(N_ELEMENTS(player_class_fields) == 50);
-static const lb_type lbt_player_class = { "player_class", sizeof(player_class), player_class_fields,
+const lb_type lbt_player_class = { "player_class", sizeof(player_class), player_class_fields,
 	(int)N_ELEMENTS(player_class_fields) };
 
 static const lb_field player_c_variables[] = {

@@ -114,7 +114,9 @@ static void ref_package(std::string &out, const script_package &pkg, std::map<st
 	lb_open(S);
 	pkg.open(S);
 
-	std::map<std::string, const lb_type *> types;
+	// Each type with whether the package lets scripts see its fields (its
+	// table of field numbers is empty when not).
+	std::map<std::string, std::pair<const lb_type *, bool>> types;
 	lua_pushnil(S);
 	while (lua_next(S, LUA_REGISTRYINDEX)) {
 		if (lua_type(S, -2) == LUA_TLIGHTUSERDATA && lua_type(S, -1) == LUA_TTABLE) {
@@ -123,7 +125,18 @@ static void ref_package(std::string &out, const script_package &pkg, std::map<st
 			lua_pop(S, 1);
 			if (is_type) {
 				const lb_type *t = (const lb_type *)lua_touserdata(S, -2);
-				types[t->name] = t;
+				bool named = false;
+				lua_getfield(S, -1, "__index");
+				if (lua_getupvalue(S, -1, 2)) {
+					lua_pushnil(S);
+					if (lua_next(S, -2)) {
+						named = true;
+						lua_pop(S, 2);
+					}
+					lua_pop(S, 1);
+				}
+				lua_pop(S, 1);
+				types[t->name] = { t, named };
 			}
 		}
 		lua_pop(S, 1);
@@ -164,15 +177,17 @@ static void ref_package(std::string &out, const script_package &pkg, std::map<st
 
 	out += "\n== Package " + std::string(pkg.name) + " ==\n";
 	if (!types.empty()) out += "\nRecord types\n";
-	for (auto &[name, t] : types) {
+	for (auto &[name, kind] : types) {
+		auto [t, named] = kind;
 		auto seen = shown.find(name);
 		if (seen != shown.end()) {
 			ref_line(out, "  ", name, std::string("(listed under package ") + seen->second + ")");
 			continue;
 		}
 		shown[name] = pkg.name;
-		ref_line(out, "  ", name, t->nfields ? "" : "(a handle without fields)");
-		for (int i = 0; i < t->nfields; i++) ref_line(out, "    ", t->fields[i].name, ref_field(&t->fields[i]));
+		int fields = named ? t->nfields : 0;
+		ref_line(out, "  ", name, fields ? "" : "(a handle without fields)");
+		for (int i = 0; i < fields; i++) ref_line(out, "    ", t->fields[i].name, ref_field(&t->fields[i]));
 	}
 	if (!vars.empty()) out += "\nVariables\n";
 	for (auto &[name, f] : vars) ref_line(out, "  ", name, ref_field(f));

@@ -136,6 +136,30 @@ bool bldg_arena_enter(bldg_ctx *)
 	return FALSE;
 }
 
+// The arena's gate, the shop entrance in its north wall, stays shut until
+// the fight is won; then it leads back to the street before the arena's
+// door (oldpy, oldpx, kept from the way in).
+void arena_gate(void)
+{
+	if (cave[py][px].feat != FEAT_SHOP) {
+		msg_print("闘技場の門は北の壁にある。");
+		return;
+	}
+	if (!p_ptr->exit_bldg) {
+		msg_print("門は閉ざされている。相手を倒すまで闘技場からは出られない！");
+		return;
+	}
+	msg_print("門をくぐって闘技場を後にした。");
+	p_ptr->in_arena = 0;
+	p_ptr->leaving = TRUE;
+}
+
+void arena_no_stairs(void)
+{
+	if (p_ptr->exit_bldg) msg_print("闘技場に階段はない。北の門から外へ出られる。");
+	else msg_print("闘技場に階段はない。相手を倒すまで外へは出られない！");
+}
+
 // ---- The casino ----
 
 // One game: whether the player won, and at what odds.
@@ -164,7 +188,7 @@ static bool game_craps(int *odds)
 	int d1 = randint(6);
 	int d2 = randint(6);
 	int point = d1 + d2;
-	prt(format("１振りめ: %d %d      Total: %d", d1, d2, point), 7, 5);
+	prt(format("１振りめ: %d %d      合計: %d", d1, d2, point), 7, 5);
 	if (point == 2 || point == 3 || point == 12) return FALSE;
 	if (point == 7 || point == 11) return TRUE;
 	for (int n = 0; n < CRAPS_MAX_ROLLS; n++) {
@@ -274,18 +298,30 @@ static bool game_dice_slots(int *odds)
 // never stops could reach it.
 #define GAMBLE_MAX_ROUNDS 10000
 
+// Thrown out of the casino: the store screen closes.
+static void thrown_out(cptr text)
+{
+	bldg_say(text);
+	leave_bldg = TRUE;
+}
+
 // The wager asked for, kept within what the house takes: 0 when the
-// player has too little gold or walked away.
+// player has too little gold or walked away. The range offered is what
+// the house takes and the purse covers.
 static s32b gamble_wager(void)
 {
 	s32b maxbet = p_ptr->lev * (p_ptr->lev > 9 ? 1000 : 100);
+	if (p_ptr->au < 1) {
+		bldg_say("賭ける金も持たずに来たのか？");
+		return 0;
+	}
 	char buf[33] = "";
-	if (!get_string(format("賭け金 (1-%ld)？", (long)maxbet), buf, sizeof(buf))) return 0;
+	if (!get_string(format("賭け金 (1-%ld)？", (long)MIN(maxbet, p_ptr->au)), buf, sizeof(buf))) return 0;
 	cptr p = buf;
 	while (*p == ' ') p++;
 	long long asked = std::strtoll(p, nullptr, 10);
 	if (asked > p_ptr->au) {
-		bldg_say("おい！金が足りないじゃないか！出ていけ！");
+		thrown_out("おい！金が足りないじゃないか！出ていけ！");
 		return 0;
 	}
 	s32b wager = (s32b)asked;
@@ -297,11 +333,6 @@ static s32b gamble_wager(void)
 		wager = 1;
 	}
 	msg_print(NULL);
-	// A purse of nothing cannot cover even the one gold the house starts at.
-	if (wager > p_ptr->au) {
-		bldg_say("おい！金が足りないじゃないか！出ていけ！");
-		return 0;
-	}
 	return wager;
 }
 
@@ -336,7 +367,7 @@ static void gamble_comm(gamble_game game)
 		move_cursor(18, 54);
 		char again = inkey();
 		if (p_ptr->au < wager) {
-			bldg_say("おい！金が足りないじゃないか！ここから出て行け！");
+			thrown_out("おい！金が足りないじゃないか！ここから出て行け！");
 			screen_load();
 			return;
 		}

@@ -14,6 +14,7 @@
 #include "data/init2.h"
 #include "data/limits.h"
 #include "effects/spells2.h"
+#include "game/cmd1.h"
 #include "core/option.h"
 #include "map/cave.h"
 #include "monster/monster1.h"
@@ -54,14 +55,26 @@ static bool comparable_weapon(const object_type *o_ptr)
 	return o_ptr->tval == TV_MSTAFF || (o_ptr->tval >= TV_BOW && o_ptr->tval <= TV_AXE);
 }
 
+// What one blow of the weapon in hand does for the dice multiplier: the
+// least and the most damage, as a blow adds its bonuses.
+static void blow_range(const object_type *o_ptr, int mult, int *lo, int *hi)
+{
+	u32b f1, f2, f3, f4, f5, esp;
+	object_flags(o_ptr, &f1, &f2, &f3, &f4, &f5, &esp);
+	int to_d = melee_known_to_d(o_ptr);
+	*lo = melee_blow_limit(mult * o_ptr->dd + to_d, f4);
+	*hi = melee_blow_limit(mult * o_ptr->dd * o_ptr->ds + to_d, f4);
+}
+
 static void list_weapon(const object_type *o_ptr, int row, int col)
 {
 	char name[NAME_LEN];
 	bldg_object_name(name, o_ptr, TRUE, 0, 38);
 	int blows = p_ptr->num_blow;
-	int lo = o_ptr->dd + o_ptr->to_d, hi = o_ptr->dd * o_ptr->ds + o_ptr->to_d;
+	int lo, hi;
+	blow_range(o_ptr, 1, &lo, &hi);
 	c_put_str(TERM_YELLOW, name, row, col);
-	put_str(format("命中: %d  ダメージ: %d", o_ptr->to_h, o_ptr->to_d), row + 1, col);
+	put_str(format("命中: %d  ダメージ: %d", melee_known_to_h(o_ptr), melee_known_to_d(o_ptr)), row + 1, col);
 	put_str(format("ダイス数: %d   面数: %d", o_ptr->dd, o_ptr->ds), row + 2, col);
 	put_str(format("攻撃回数: %d", blows), row + 3, col);
 	c_put_str(TERM_YELLOW, "可能なダメージ:", row + 5, col);
@@ -105,19 +118,23 @@ static void compare_weapon_aux1(const object_type *o_ptr, int col, int row)
 	int blows = p_ptr->num_blow;
 	for (const slay_line &s : slay_lines) {
 		if (!(f1 & s.flag) || row > SLAY_LAST_ROW) continue;
+		int lo, hi;
+		blow_range(o_ptr, s.mult, &lo, &hi);
 		c_put_str(s.attr, s.label, row, col);
-		put_str(format("１ターン: %d-%d ダメージ", blows * (s.mult * o_ptr->dd + o_ptr->to_d),
-		            blows * (s.mult * o_ptr->dd * o_ptr->ds + o_ptr->to_d)),
-		    row, col + 8);
+		put_str(format("１ターン: %d-%d ダメージ", blows * lo, blows * hi), row, col + 8);
 		row++;
 	}
 }
 
-// A weapon chosen from the pack or the equipment: its slot, or -1.
+static bool item_tester_hook_comparable(object_type *o_ptr) { return comparable_weapon(o_ptr); }
+
+// A weapon chosen from the pack or the equipment: its slot, or -1. Only
+// weapons are offered.
 static int choose_weapon(cptr prompt)
 {
 	int item;
-	if (!get_item(&item, prompt, "比べるものがありません。", USE_EQUIP | USE_INVEN)) return -1;
+	item_tester_hook = item_tester_hook_comparable;
+	if (!get_item(&item, prompt, "比べる武器を持っていません。", USE_EQUIP | USE_INVEN)) return -1;
 	if (item < 0 || item >= INVEN_TOTAL || !comparable_weapon(&inventory[item])) {
 		bldg_say("武器じゃありません！またどうぞ。");
 		return -1;
@@ -146,6 +163,10 @@ bool compare_weapons(void)
 	if (i1 < 0) return FALSE;
 	int i2 = choose_weapon("第二の武器は？");
 	if (i2 < 0) return FALSE;
+	if (i2 == i1) {
+		bldg_say("同じ武器どうしを比べることはできません。お代はいただきません。");
+		return FALSE;
+	}
 	object_type first = i1 == INVEN_WIELD ? saved : inventory[i1];
 	object_type second = i2 == INVEN_WIELD ? saved : inventory[i2];
 
@@ -165,36 +186,48 @@ bool bldg_compare_weapons(bldg_ctx *) { return compare_weapons(); }
 // The lines of the results stop above the action list.
 #define FIX_LAST_ROW 20
 
-// One object's improvement: TRUE when it was improved.
-static bool fix_one(object_type *o_ptr, bool armour, int limit, char *line, size_t len)
+// What became of one object in the workshop.
+enum fix_result { FIX_DONE, FIX_AT_LIMIT, FIX_WORN, FIX_ARTIFACT };
+
+// One object's improvement, with its line of the results.
+static fix_result fix_one(object_type *o_ptr, bool armour, int limit, char *line, size_t len)
 {
 	char name[NAME_LEN];
 	bldg_object_name(name, o_ptr, FALSE, 1, 40);
 	if (o_ptr->name1) {
 		strnfmt(line, len, object_known_p(o_ptr) ? "%-40s: 我々の腕では無理です！" : "%-40s: これは直す必要はないですね。",
 		    name);
-		return FALSE;
+		return FIX_ARTIFACT;
 	}
 	cptr worn = "%-40s: これはもう直せません。新しいのを買ってください。";
+	cptr at_limit = "%-40s: 今の技量ではこれ以上良くなりません。";
 	if (armour) {
-		if (o_ptr->to_a <= -3 || o_ptr->to_a >= limit) {
+		if (o_ptr->to_a <= -3) {
 			strnfmt(line, len, worn, name);
-			return FALSE;
+			return FIX_WORN;
+		}
+		if (o_ptr->to_a >= limit) {
+			strnfmt(line, len, at_limit, name);
+			return FIX_AT_LIMIT;
 		}
 		o_ptr->to_a++;
 		strnfmt(line, len, "%-40s: 改良 -> (%d)", name, o_ptr->to_a);
-		return TRUE;
+		return FIX_DONE;
 	}
 	// Both at the limit is asked before either grows, so an object that
 	// grows is always told (and paid for) as improved.
-	if (o_ptr->to_h <= -3 || o_ptr->to_d <= -3 || (o_ptr->to_h >= limit && o_ptr->to_d >= limit)) {
+	if (o_ptr->to_h <= -3 || o_ptr->to_d <= -3) {
 		strnfmt(line, len, worn, name);
-		return FALSE;
+		return FIX_WORN;
+	}
+	if (o_ptr->to_h >= limit && o_ptr->to_d >= limit) {
+		strnfmt(line, len, at_limit, name);
+		return FIX_AT_LIMIT;
 	}
 	if (o_ptr->to_h < limit) o_ptr->to_h++;
 	if (o_ptr->to_d < limit) o_ptr->to_d++;
 	strnfmt(line, len, "%-40s: 改良 -> (%d,%d)", name, o_ptr->to_h, o_ptr->to_d);
-	return TRUE;
+	return FIX_DONE;
 }
 
 bool fix_item(int first, int last, int tval, bool armour, int code, bool free)
@@ -202,19 +235,22 @@ bool fix_item(int first, int last, int tval, bool armour, int code, bool free)
 	int limit = p_ptr->lev / 5;
 	bool daily = free && code >= 0 && code < PLAYER_SERVICES;
 	if (daily && p_ptr->service_used[code]) {
-		bldg_say("今日の報酬はもう受け取っています。");
+		bldg_say("今日の無料の手入れはもう済んでいます。また明日どうぞ。");
 		return FALSE;
 	}
 	clear_bldg(5, 18);
 	prt(format("現在のあなたの技量だと、+%d まで改良できます。", limit), 5, 0);
 	prt("状態", 7, 30);
 	int row = 9;
-	bool improved = FALSE;
+	bool improved = FALSE, any = FALSE, at_limit = FALSE;
 	for (int i = MAX(first, 0); i <= last && i < INVEN_TOTAL; i++) {
 		object_type *o_ptr = &inventory[i];
 		if (!o_ptr->k_idx || (tval > 0 && o_ptr->tval != tval)) continue;
 		char line[NAME_LEN + 80];
-		if (fix_one(o_ptr, armour, limit, line, sizeof(line))) improved = TRUE;
+		any = TRUE;
+		fix_result r = fix_one(o_ptr, armour, limit, line, sizeof(line));
+		if (r == FIX_DONE) improved = TRUE;
+		if (r == FIX_AT_LIMIT) at_limit = TRUE;
 		if (row <= FIX_LAST_ROW) prt(line, row++, 0);
 	}
 	if (improved) {
@@ -222,8 +258,12 @@ bool fix_item(int first, int last, int tval, bool armour, int code, bool free)
 		p_ptr->update |= PU_BONUS;
 		p_ptr->window |= PW_INVEN | PW_EQUIP | PW_PLAYER;
 		bldg_say("スペースバーで継続");
-	} else {
+	} else if (!any) {
 		bldg_say("適切なアイテムを持っていない。");
+	} else if (at_limit) {
+		bldg_say(format("今のあなたの技量(+%d まで)では、これ以上良くできる物はありません。", limit));
+	} else {
+		bldg_say("良くできる物はありませんでした。");
 	}
 	clear_bldg(5, 18);
 	return improved;
@@ -251,12 +291,23 @@ bool bldg_firestones(bldg_ctx *c)
 		msg_print("お金が足りない！");
 		return FALSE;
 	}
-	msg_print("火焔石を購入した！");
 	object_type forge;
 	object_prep(&forge, k_idx);
 	forge.number = (byte)n;
 	object_aware(&forge);
 	object_known(&forge);
+	msg_format("火焔石を購入した！($%ld)", (long)c->price);
+	// Into the pack when they fit, else at the player's feet.
+	char name[NAME_LEN];
+	object_desc(name, &forge, TRUE, 3);
+	if (inven_carry_okay(&forge)) {
+		int slot = inven_carry(&forge, FALSE);
+		if (slot >= 0) {
+			msg_format("%s(%c)を持っている。", name, index_to_label(slot));
+			return TRUE;
+		}
+	}
+	msg_format("ザックに入らないので、%sは足元に置かれた。", name);
 	(void)drop_near(&forge, -1, py, px);
 	return TRUE;
 }
@@ -264,7 +315,10 @@ bool bldg_firestones(bldg_ctx *c)
 bool bldg_dragon_riders(bldg_ctx *)
 {
 	if (!(race_class_flags1() & PR1_TP)) {
-		msg_print("ふうむ.. あなたは竜騎士じゃありませんね。竜がいないと間隙へは入れません！");
+		// Two whole sentences, each read on its own.
+		msg_print("ふうむ.. あなたは竜騎士の民ではありませんね。");
+		msg_print("この癒しはドラゴンと共に生きる者だけのものです。");
+		msg_print(NULL);
 		return FALSE;
 	}
 	bool any = FALSE;
@@ -352,14 +406,29 @@ static s16b bounty_reward(const monster_race *r_ptr)
 	return (s16b)MAX(MIN(reward, (s32b)0x7FFF), (s32b)1);
 }
 
+// Draws for a bounty whose race is not yet on the list before one is
+// taken as it comes.
+#define BOUNTY_DRAWS 20
+
+// Whether a bounty of rows 1 to before-1 is on the race.
+static bool bounty_listed(int r_idx, int before)
+{
+	for (int i = 1; i < before; i++)
+		if (bounties[i][0] == r_idx) return TRUE;
+	return FALSE;
+}
+
 void select_bounties(void)
 {
 	bounty_filter_on();
 	draw_quest_monster();
 	for (int i = 1; i < MAX_BOUNTIES; i++) {
-		int level = randnor(0, 2) + 5 * i;
-		level = MAX(1, MIN(level, 127));
-		s16b r_idx = get_mon_num(level);
+		s16b r_idx = 0;
+		for (int n = 0; n < BOUNTY_DRAWS && (!r_idx || bounty_listed(r_idx, i)); n++) {
+			int level = randnor(0, 2) + 5 * i;
+			level = MAX(1, MIN(level, 127));
+			r_idx = get_mon_num(level);
+		}
 		bounties[i][0] = r_idx;
 		bounties[i][1] = bounty_reward(&r_info[r_idx]);
 	}
@@ -372,6 +441,8 @@ bool bldg_show_bounties(bldg_ctx *)
 	c_put_str(TERM_YELLOW, "現在かけられている賞金:", 4, 2);
 	int row = 6;
 	for (int i = 1; i < MAX_BOUNTIES; i++) {
+		// A bounty paid is off the list.
+		if (bounties[i][0] <= 0) continue;
 		prt(format("%-30s ($%d)", bldg_race_name(bounties[i][0]), (int)bounties[i][1]), row, 2);
 		if (row++ < 17) continue;
 		bldg_say("スペースで継続");
@@ -384,6 +455,7 @@ bool bldg_show_bounties(bldg_ctx *)
 // The bounty row of a race, or 0.
 static int bounty_of(int r_idx)
 {
+	if (r_idx <= 0) return 0;
 	for (int i = 1; i < MAX_BOUNTIES; i++)
 		if (bounties[i][0] == r_idx) return i;
 	return 0;
@@ -411,7 +483,7 @@ static void take_corpses(int item, int n)
 	(void)inven_item_optimize(item);
 }
 
-// The bounty stays on the list once paid.
+// A bounty is paid once: it leaves the list.
 bool bldg_sell_corpses(bldg_ctx *)
 {
 	int item;
@@ -430,13 +502,16 @@ bool bldg_sell_corpses(bldg_ctx *)
 	bldg_add_gold(price);
 	total_bounties++;
 	take_corpses(item, 1);
+	bounties[b][0] = 0;
+	bounties[b][1] = 0;
 	return FALSE;
 }
 
 bool bldg_show_quest_monster(bldg_ctx *)
 {
-	msg_format("クエスト・モンスター: %s。報酬を受け取るには%d体の死体が必要です。", bldg_race_name(bounties[0][0]),
-	    (int)bounties[0][1]);
+	// Two sentences, so that a long name breaks the line between them.
+	msg_format("クエスト・モンスター: %s。", bldg_race_name(bounties[0][0]));
+	msg_format("報酬を受け取るには%d体の死体が必要です。", (int)bounties[0][1]);
 	msg_print(NULL);
 	return FALSE;
 }
@@ -472,7 +547,8 @@ bool bldg_hand_in_corpses(bldg_ctx *)
 bool bldg_take_loan(bldg_ctx *)
 {
 	if (p_ptr->loan) {
-		msg_print("すでに借金をしています！");
+		msg_format("すでに借金をしています！(借金 $%ld、返済期限まであと%ldターン)", (long)p_ptr->loan, (long)p_ptr->loan_time);
+		msg_print(NULL);
 		return FALSE;
 	}
 	// What the character owns stands surety for the loan.
@@ -480,13 +556,23 @@ bool bldg_take_loan(bldg_ctx *)
 	for (int i = 0; i < INVEN_TOTAL; i++)
 		if (inventory[i].k_idx) limit += object_value_real(&inventory[i]);
 	limit = MAX(MIN(limit, (s64b)BLDG_GOLD_MAX), (s64b)0);
-	msg_format("現在の借金は $%ld です。", (long)p_ptr->loan);
-	s32b amount = get_quantity("いくら借りますか? ", (s32b)limit);
+	msg_format("現在の借金は $%ld です。持ち物と所持金を担保に $%ld まで貸せます。", (long)p_ptr->loan,
+	    (long)MIN(limit, (s64b)BLDG_LOAN_MAX));
+	msg_print("返済期限は借りた額と同じターン数です。");
+	msg_format("期限を過ぎると、借金は%dターンごとに1/12ずつ増えます。", LOAN_INTEREST_TURNS);
+	msg_print("そのうえ持ち物を差し押さえられるか、取り立て屋が来ます。");
+	msg_print(NULL);
+	s32b amount = get_quantity(format("いくら借りますか? (0-%ld) ", (long)MIN(limit, (s64b)BLDG_LOAN_MAX)), (s32b)limit);
 	amount = MIN(amount, (s32b)BLDG_LOAN_MAX);
+	if (amount <= 0) {
+		bldg_say("借りるのをやめた。");
+		return FALSE;
+	}
 	p_ptr->loan += amount;
 	p_ptr->loan_time += amount;
 	bldg_add_gold(amount);
-	msg_format("$%ld 受け取った。", (long)amount);
+	msg_format("$%ld 受け取った。返済期限はあと%ldターンです。", (long)amount, (long)p_ptr->loan_time);
+	msg_print(NULL);
 	return TRUE;
 }
 

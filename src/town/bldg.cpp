@@ -6,6 +6,7 @@
 // bldg-works.cpp.
 #include "town/bldg.h"
 
+#include "core/japanese.h"
 #include "core/message.h"
 #include "core/types.h"
 #include "core/util.h"
@@ -17,6 +18,7 @@
 #include "game/cmd4.h"
 #include "core/option.h"
 #include "magic/cmd5.h"
+#include "object/object2.h"
 #include "persist/files.h"
 #include "player/player.h"
 #include "player/xtra2.h"
@@ -48,12 +50,12 @@ void clear_bldg(int min_row, int max_row)
 
 static bool bldg_nothing(bldg_ctx *) { return FALSE; }
 
-// The examination is paid whatever it showed.
+// Paid once an object was chosen and examined; the prompt offers only
+// objects not yet fully known, and Escape costs nothing.
 static bool bldg_research_item(bldg_ctx *)
 {
 	clear_bldg(5, 18);
-	(void)identify_fully();
-	return TRUE;
+	return identify_fully();
 }
 
 static bool bldg_town_history(bldg_ctx *)
@@ -87,8 +89,22 @@ static bool bldg_research_monster(bldg_ctx *)
 
 static bool bldg_recharge(bldg_ctx *) { return recharge(80); }
 
+// Whether anything carried or worn is not yet known.
+static bool pack_has_unknown(void)
+{
+	for (int i = 0; i < INVEN_TOTAL; i++) {
+		const object_type *o_ptr = &inventory[i];
+		if (o_ptr->k_idx && (!k_info[o_ptr->k_idx].aware || !object_known_p(o_ptr))) return TRUE;
+	}
+	return FALSE;
+}
+
 static bool bldg_identify_pack(bldg_ctx *)
 {
+	if (!pack_has_unknown()) {
+		bldg_say("鑑定の必要な品物は持っていません。お代はいただきません。");
+		return FALSE;
+	}
 	identify_pack();
 	msg_print("持ち物全てが鑑定されました。");
 	return TRUE;
@@ -110,8 +126,20 @@ static void heal_body(void)
 	(void)set_stun(0);
 }
 
+// Whether the healer finds anything to mend.
+static bool body_needs_healing(void)
+{
+	return p_ptr->chp < p_ptr->mhp || p_ptr->poisoned || p_ptr->blind || p_ptr->confused || p_ptr->cut || p_ptr->stun;
+}
+
+static cptr const no_healing_needed = "手当ての必要はありません。お代はいただきません。";
+
 static bool bldg_healing(bldg_ctx *)
 {
+	if (!body_needs_healing()) {
+		bldg_say(no_healing_needed);
+		return FALSE;
+	}
 	heal_body();
 	return TRUE;
 }
@@ -121,6 +149,7 @@ static bool bldg_restore_stats(bldg_ctx *)
 	bool any = FALSE;
 	for (int i = 0; i < 6; i++)
 		if (do_res_stat(i)) any = TRUE;
+	if (!any) bldg_say("回復の必要な能力はありません。お代はいただきません。");
 	return any;
 }
 
@@ -130,14 +159,32 @@ static void start_recall(void)
 	msg_print("回りの大気が張りつめてきた...");
 }
 
+// A recall already on its way is neither cast again nor undone.
+static bool recall_active(void)
+{
+	if (!p_ptr->word_recall) return FALSE;
+	bldg_say("帰還の魔法はもうかかっています。お代はいただきません。");
+	return TRUE;
+}
+
 static bool bldg_recall(bldg_ctx *)
 {
+	if (recall_active()) return FALSE;
 	start_recall();
 	return TRUE;
 }
 
+// A depth is chosen only once some dungeon was entered.
 static bool bldg_recall_depth(bldg_ctx *)
 {
+	if (recall_active()) return FALSE;
+	bool visited = FALSE;
+	for (int d = 1; d < max_d_idx; d++)
+		if (max_dlv[d] > 0) visited = TRUE;
+	if (!visited) {
+		bldg_say("まだどの迷宮にも降りたことがありません。帰る深さはありません。");
+		return FALSE;
+	}
 	if (!reset_recall()) return FALSE;
 	start_recall();
 	return TRUE;
@@ -145,6 +192,10 @@ static bool bldg_recall_depth(bldg_ctx *)
 
 static bool bldg_end_mimic(bldg_ctx *)
 {
+	if (!p_ptr->mimic_form) {
+		bldg_say("あなたは変身していません。お代はいただきません。");
+		return FALSE;
+	}
 	(void)set_mimic(0, 0);
 	return TRUE;
 }
@@ -175,17 +226,20 @@ static bool bldg_steal(bldg_ctx *)
 
 static bool bldg_healing_pure(bldg_ctx *)
 {
+	if (!body_needs_healing() && !p_ptr->black_breath) {
+		bldg_say(no_healing_needed);
+		return FALSE;
+	}
 	heal_body();
 	if (p_ptr->black_breath) msg_print("黒い息が打ち破られた！");
 	p_ptr->black_breath = FALSE;
 	return TRUE;
 }
 
-// The order is paid even when nothing was ordered.
-static bool bldg_order(bldg_ctx *)
+// The fee is paid once an order was placed.
+static bool bldg_order(bldg_ctx *c)
 {
-	store_request_item();
-	return TRUE;
+	return store_request_item(c->price);
 }
 
 // ---- The action table ----
@@ -298,41 +352,62 @@ static bool bldg_open_to(const store_action *ba, int state)
 	return FALSE;
 }
 
-// The key the player types for the action: in the roguelike keyset the key
-// whose keymap gives the action's key.
-static void action_key_text(char *buf, size_t len, char key)
+char bldg_action_key(const town_store *s_ptr, int i)
 {
-	strnfmt(buf, len, "%c", key);
-	if (!rogue_like_commands) return;
-	for (int k = 1; k < 256; k++) {
-		cptr act = keymap_act[1][k];
-		if (!act || (byte)act[0] != (byte)key || act[1]) continue;
-		char one[2] = { (char)k, 0 };
-		char text[8];
-		ascii_to_text(text, one);
-		strnfmt(buf, len, "%s", text);
-		return;
+	const store_action *ba = store_action_of(s_ptr, i);
+	if (!ba || ba->letter == '.') return 0;
+	return ba->letter;
+}
+
+int bldg_action_of_key(const town_store *s_ptr, int key)
+{
+	if (!key) return -1;
+	for (int i = 0; i < STORE_ACTIONS; i++)
+		if (bldg_action_key(s_ptr, i) == key) return i;
+	return -1;
+}
+
+// The price text of an action for the buyer ("" when free), and its colour.
+static void action_price(const store_action *ba, int state, char *buf, size_t len, byte *attr)
+{
+	buf[0] = '\0';
+	*attr = TERM_WHITE;
+	if (!bldg_open_to(ba, state)) {
+		strnfmt(buf, len, "(閉店)");
+		*attr = TERM_L_DARK;
+	} else if (ba->costs[state]) {
+		strnfmt(buf, len, "($%d)", (int)ba->costs[state]);
+		*attr = state == STORE_LIKED ? TERM_L_GREEN : state == STORE_HATED ? TERM_RED : TERM_YELLOW;
 	}
 }
+
+// The rows' first column and the width of the left column (the right one
+// runs to the edge of the 80 columns): an action's line is cut to its
+// column, never its price, so the next column draws over no part of it.
+#define BLDG_ROW_COL 17
+#define BLDG_ROW_WIDTH 30
+#define BLDG_SCREEN_COLS 80
 
 void show_building(town_store *s_ptr)
 {
 	int state = buyer_state(s_ptr);
 	for (int i = 0; i < STORE_ACTIONS; i++) {
 		const store_action *ba = store_action_of(s_ptr, i);
-		if (!ba || ba->letter == '.') continue;
-		char price[32] = "";
-		byte attr = TERM_WHITE;
-		if (!bldg_open_to(ba, state)) {
-			strnfmt(price, sizeof(price), "(閉店)");
-			attr = TERM_L_DARK;
-		} else if (ba->costs[state]) {
-			strnfmt(price, sizeof(price), "($%d)", (int)ba->costs[state]);
-			attr = state == STORE_LIKED ? TERM_L_GREEN : state == STORE_HATED ? TERM_RED : TERM_YELLOW;
-		}
-		char key[16];
-		action_key_text(key, sizeof(key), ba->letter);
-		c_put_str(attr, format(" %s) %s %s", key, ba_name + ba->jname, price), 21 + i / 2, 17 + (i % 2) * 30);
+		char key = bldg_action_key(s_ptr, i);
+		if (!ba || !key) continue;
+		char price[32];
+		byte attr;
+		action_price(ba, state, price, sizeof(price), &attr);
+		// The name gives way to the price: one blank before it, and the key's
+		// " k) " before the name.
+		int width = i % 2 ? BLDG_SCREEN_COLS - BLDG_ROW_COL - BLDG_ROW_WIDTH : BLDG_ROW_WIDTH;
+		int room = width - 4 - (price[0] ? 1 + (int)strlen(price) : 0);
+		char name[80];
+		strnfmt(name, sizeof(name), "%s", ba_name + ba->jname);
+		name[find_break(name, MAX(room, 0), FALSE)] = '\0';
+		char line[128];
+		strnfmt(line, sizeof(line), " %c) %s%s%s", key, name, price[0] ? " " : "", price);
+		c_put_str(attr, line, 21 + i / 2, BLDG_ROW_COL + (i % 2) * BLDG_ROW_WIDTH);
 	}
 }
 

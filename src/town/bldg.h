@@ -41,6 +41,11 @@ const bldg_row *bldg_row_find(int code);
 // Rows in the table (one per code).
 int bldg_row_count(void);
 
+// The key of the store's action i (0-5) as the screen lists it and reads
+// it, or 0 for an action not listed.
+char bldg_action_key(const town_store *s_ptr, int i);
+// The action (0-5) the key runs in the store, or -1.
+int bldg_action_of_key(const town_store *s_ptr, int key);
 // Lists the store's six actions with their keys and prices (rows 21-23).
 void show_building(town_store *s_ptr);
 // Runs action i (0-5) of the store: TRUE when the level must be made anew.
@@ -71,6 +76,11 @@ extern const s16b arena_monsters[ARENA_MONSTERS + 1];
 
 // Ends the timed effects that must not follow the player into the arena.
 void reset_tim_flags(void);
+// The store key in the arena: the gate lets a victor out, else says why
+// not.
+void arena_gate(void);
+// The stair keys in the arena: why they lead nowhere.
+void arena_no_stairs(void);
 // Whether the player keeps a vampire's hours (race, class or shape).
 bool bldg_is_vampire(void);
 // The hour of the day (0-23) at the given turn.
@@ -135,3 +145,6 @@ bool bldg_repay_loan(bldg_ctx *c);
 
 // The largest loan the buildings give at once.
 #define BLDG_LOAN_MAX 100000
+// An overdue loan grows by a twelfth every this many player turns (world
+// ticks; 5000 game turns).
+#define LOAN_INTEREST_TURNS 500

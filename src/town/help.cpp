@@ -25,28 +25,28 @@ static void help_hint(u32b bit, const cptr *lines, int n)
 }
 
 static const cptr help_between[] = {
-	"Between Gates can be entered by pressing the > key. They will transport",
-	"you to another gate, but beware of the cold damage that might kill you.",
+	"空間の門には > キーで入れる。別の門へ運んでくれるが、",
+	"命を奪いかねない冷気のダメージに気をつけること。",
 };
 static const cptr help_altar[] = {
-	"Altars are the way to reach the Valar and the Maiars, powers of the world,",
-	"usually called Gods. You can press O to offer a god a sacrifice and to",
-	"become his/her follower. Beware that once you follow a god it is hard to change.",
+	"祭壇は世界の諸力、神々と呼ばれるヴァラールやマイアールに通じる道だ。",
+	"O キーで神に捧げ物をすれば、その神の信者になれる。",
+	"一度神に仕えると、ほかの神に乗り換えるのは難しいので気をつけること。",
 };
 static const cptr help_fountain[] = {
-	"Fountains are always magical, you can quaff from them by pressing H.",
-	"Beware that unlike potions they cannot be identified.",
+	"泉にはいつも魔力がある。H キーで泉の水を飲める。",
+	"薬と違って、泉の水は鑑定できないので気をつけること。",
 };
 static const cptr help_first_object[] = {
-	"So you found your first item, nice eh ? Now when you stumble across",
-	"objects you can pick them up by pressing g, and if you are wondering",
-	"what they do press I to get some basic information.",
-	"You may also want to identify them with scrolls, staves, rods or spells.",
+	"初めてのアイテムを見つけた。これからはアイテムに出会ったら",
+	"g キーで拾い上げられる。どんな物か知りたければ I キーで",
+	"基本的な情報が見られる。",
+	"巻物、杖、ロッド、魔法でアイテムを鑑定することもできる。",
 };
 static const cptr help_wild_mode[] = {
-	"Ahh wilderness travel... The overview mode will allow you to travel",
-	"fast, but that comes to the cost of GREATLY increased food consumption.",
-	"So you should really watch your hungriness status.",
+	"荒野の旅だ。広域マップでは速く移動できるが、",
+	"そのかわり食料の消費がはるかに多くなる。",
+	"空腹の具合によく気を配ること。",
 };
 
 #define LINES(a) a, (int)(sizeof(a) / sizeof(a[0]))

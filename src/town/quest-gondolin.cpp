@@ -219,11 +219,10 @@ static bool quest_nirnaeth_finish_hook(cptr fmt)
 	const s32b *data = quest[QUEST_NIRNAETH].data;
 	if (data[1] < (2 * data[0]) / 3) {
 		c_put_str(TERM_YELLOW, "そなたの努力に感謝している。", 8, 0);
-		c_put_str(TERM_YELLOW, "そなたに王室御用達の宝石店を利用する許可を与えよう。", 10, 0);
 	} else {
 		static cptr const lines[] = { "そなたは道を見いだしただけでなく、数多くのトロルも葬り去って",
-			"くれた。非常に感謝している。この黄金を受け取って欲しい。", "さらに王室御用達の宝石店を利用する許可を与えよう。" };
-		quest_bldg_lines(TERM_YELLOW, 8, lines, 3);
+			"くれた。非常に感謝している。この黄金を受け取って欲しい。" };
+		quest_bldg_lines(TERM_YELLOW, 8, lines, 2);
 		p_ptr->au += 200000;
 		p_ptr->redraw |= PR_GOLD;
 		p_ptr->window |= PW_PLAYER;

@@ -197,7 +197,7 @@ static bool quest_poison_finish_hook(cptr fmt)
 static bool quest_poison_dump_hook(cptr)
 {
 	if (hook_file && quest[QUEST_POISON].status >= QUEST_STATUS_COMPLETED)
-		std::fprintf(hook_file, "\n ロスロリエンの美しきマルローン樹を救った。");
+		std::fprintf(hook_file, "\n ロスローリエンの美しきマルローン樹を救った。");
 	return FALSE;
 }
 

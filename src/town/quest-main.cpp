@@ -114,11 +114,11 @@ static bool quest_one_move_hook(cptr fmt)
 		"「とです。指輪はそなたを魅了するでしょう。しかし、決して指輪を指にはめて」",
 		"「はなりませぬ。さもなければ指輪があなたを永遠に堕落させるでしょう」",
 		"「指輪の破壊なくしてはサウロンの死は一時的なものにしかなりませぬ」",
-		"「指輪を見いだしたなら、モルドールの滅びの山へ行き、かつて指輪が鍛えられし」",
-		"「大いなる火に投げ込み指輪を破壊なさい」",
+		"「指輪を見いだしたなら、ダーンヴェルの99階、滅びの火口へ行き、」",
+		"「その大いなる火に投げ込み指輪を破壊なさい」",
 		"「わらわは指輪がどこにあるかは知りませぬ。中つ国中を探し求めなさい」",
 		"「どこかにはそれを知るものいるでしょう」",
-		"「忘れてはなりません。指輪は必ず滅びの山の炎へ投げ込まねばならぬということを！」",
+		"「忘れてはなりません。指輪は必ず滅びの火口の炎へ投げ込まねばならぬということを！」",
 	};
 	yellow_lines(lines, (int)(sizeof(lines) / sizeof(lines[0])));
 	quest[QUEST_ONE].status = QUEST_STATUS_TAKEN;
@@ -185,7 +185,7 @@ static bool quest_one_identify_hook(cptr fmt)
 	s32b item = get_next_arg(fmt);
 	if (quest[QUEST_ONE].status != QUEST_STATUS_TAKEN || !is_the_ring(quest_object(item))) return FALSE;
 	static cptr const lines[] = { "ついに一つの指輪を見つけた。これこそサウロンの力の源であり、",
-		"サウロンを滅ぼす鍵となるものだ。滅びの山へ行き、指輪を破壊せよ。", "*決して*指にはめてはいけない。" };
+		"サウロンを滅ぼす鍵となるものだ。滅びの火口へ行き、指輪を破壊せよ。", "*決して*指にはめてはいけない。" };
 	yellow_lines(lines, 3);
 	return FALSE;
 }

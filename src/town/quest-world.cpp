@@ -236,6 +236,7 @@ static bool quest_shroom_chat_hook(cptr fmt)
 	msg_print("ところが戻ってみると犬どもがみんな狂っちまってわしを畠に近づかせてくれん。");
 	msg_print("わしのかわりにブリーの西の畠に行って茸を全部持ってきてくれんかね？");
 	msg_print("すまんが、わしのかわいい犬どもは傷つけんようにしてくれ。");
+	msg_print("じゃが気をつけるんじゃぞ。狂った犬どもはすばしこくて、畠に入る者には誰にでも噛みつきよる。");
 	quest[QUEST_SHROOM].status = QUEST_STATUS_TAKEN;
 	quest_shroom_init_hook(QUEST_SHROOM);
 	process_hooks_restart = 1;
@@ -324,7 +325,14 @@ static void build_the_field(void)
 static bool quest_shroom_town_gen_hook(cptr fmt)
 {
 	s32b small = get_next_arg(fmt);
-	if (small || dun_level) return FALSE;
+	if (dun_level) return FALSE;
+	// The field the farmer sends the player to stands out on the overland
+	// map, a field of its own that look names.
+	if (small) {
+		if (quest[QUEST_SHROOM].status == QUEST_STATUS_TAKEN && in_bounds_full(FIELD_WILD_Y, FIELD_WILD_X))
+			cave[FIELD_WILD_Y][FIELD_WILD_X].feat = FEAT_MAGGOT_FIELD;
+		return FALSE;
+	}
 	if (p_ptr->wilderness_y == FIELD_WILD_Y && p_ptr->wilderness_x == FIELD_WILD_X) build_the_field();
 
 	int hour = bst(TIME_HOUR, turn);
@@ -388,7 +396,7 @@ static bool quest_narsil_move_hook(cptr fmt)
 	static cptr const words[] = { "折れたる剣が見つかったと聞いてはいましたが", "噂にすぎないと思っていました…今までは。",
 		"あなたが持つ剣こそまことに折れたる剣です。", "私がこの剣を鍛え直しましょう…。" };
 	yellow_lines(words, 4);
-	cmsg_print(TERM_L_BLUE, "アラゴルンは部屋を離れ、数時間の後、戻ってきた。");
+	cmsg_print(TERM_L_BLUE, "山荘の主は部屋を離れ、数時間の後、戻ってきた。");
 	cmsg_print(TERM_YELLOW, "これこそアンドゥリル、かつて鍛えられ、今また鍛え直されし剣です。");
 	cmsg_print(TERM_YELLOW, "これをお持ちなさい。きっと探索において必要とするでしょう。");
 

@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 
+#include "core/clock.h"
 #include "core/message.h"
 #include "core/util.h"
 #include "core/z-form.h"
@@ -182,7 +183,17 @@ bool increase_insults(void)
 	st_ptr->insults = 0;
 	st_ptr->good_deals = st_ptr->bad_deals = 0;
 	st_ptr->closed_until = turn_plus(25001 + Rand_div(25000));
+	say_store_shut();
 	return TRUE;
+}
+
+void say_store_shut(void)
+{
+	s64b left = (s64b)st_ptr->closed_until - turn;
+	if (left < 0) return;
+	s64b hour = TIME_HOUR * 10, hours = (left + hour - 1) / hour;
+	if (hours >= 48) msg_format("店はおよそ%ld日のあいだ閉まる。", (long)((hours + 23) / 24));
+	else msg_format("店はおよそ%ld時間のあいだ閉まる。", (long)hours);
 }
 
 void decrease_insults(void)

@@ -23,6 +23,7 @@
 #include "object/object2.h"
 #include "object/pack.h"
 #include "persist/files.h"
+#include "persist/loadsave.h"
 #include "player/player.h"
 #include "player/tables.h"
 #include "player/xtra1.h"
@@ -35,6 +36,8 @@
 
 static bool in_home(void) { return cur_store_num == STORE_HOME; }
 static bool in_museum(void) { return (st_info[cur_store_num].flags1 & SF1_MUSEUM) != 0; }
+// A building holds no goods: its screen is its actions'.
+static bool is_building(void) { return st_info[cur_store_num].max_obj == 0 && !in_home(); }
 
 // The Japanese or English name of a store kind or owner.
 static cptr kind_name(int k) { return st_name + (english_others ? st_info[k].name : st_info[k].jname); }
@@ -50,16 +53,13 @@ void store_prt_gold(void)
 	prt(format("%9ld", (long)p_ptr->au), 19, 68);
 }
 
-// A name cut to at most len bytes without splitting a double-byte character.
-static void cut_name(char *name, int len)
+// A name drawn from col cut on a character to at most most bytes and to
+// the room before next, the column the row draws next: a column written
+// over the name's last character would leave half of it behind.
+static void cut_name(char *name, int col, int next, int most)
 {
-	int i = 0;
-	while (name[i] && i < len) {
-		int w = iskanji(name[i]) ? 2 : 1;
-		if (i + w > len) break;
-		i += w;
-	}
-	name[i] = '\0';
+	int room = next - col < most ? next - col : most;
+	name[find_break(name, room, FALSE)] = '\0';
 }
 
 static void display_symbol(const object_type *o_ptr, int row)
@@ -88,14 +88,14 @@ static void display_entry(int pos)
 	byte attr = tval_to_attr[o_ptr->tval & 0x7F];
 	if (in_home() || in_museum()) {
 		object_desc(name, o_ptr, TRUE, 3);
-		cut_name(name, show_weights ? 65 : 75);
+		cut_name(name, col, show_weights ? 67 : 80, show_weights ? 65 : 75);
 		c_put_str(attr, name, row, col);
 		if (show_weights)
 			put_str(format("%3d.%02d kg", (int)(o_ptr->weight / 20), (int)(o_ptr->weight * 5 % 100)), row, 67);
 		return;
 	}
 	object_desc_store(name, o_ptr, TRUE, 3);
-	cut_name(name, show_weights ? 58 : 65);
+	cut_name(name, col, show_weights ? 60 : 68, show_weights ? 58 : 65);
 	c_put_str(attr, name, row, col);
 	if (show_weights) put_str(format("%3d.%02d", (int)(o_ptr->weight / 20), (int)(o_ptr->weight * 5 % 100)), row, 60);
 	if (o_ptr->ident & IDENT_FIXED) {
@@ -132,6 +132,13 @@ void display_store(void)
 		else put_str("我が家", 3, 30);
 		put_str("アイテムの一覧", 5, 4);
 		if (show_weights) put_str("重さ", 5, 72);
+	} else if (is_building()) {
+		// A building keeps no goods: its owner and name, and the rows below
+		// are the actions' own.
+		put_str(owner_name(ot_ptr), 3, 10);
+		put_str(kind_name(cur_store_num), 3, 50);
+		store_prt_gold();
+		return;
 	} else {
 		put_str(owner_name(ot_ptr), 3, 10);
 		put_str(format("%s (%ld)", kind_name(cur_store_num), (long)ot_ptr->max_cost), 3, 50);
@@ -148,7 +155,7 @@ static bool get_stock(int *com_val, cptr pmt, int i, int j)
 {
 	if (repeat_pull(com_val) && *com_val >= i && *com_val <= j) return TRUE;
 	char out_val[NAME_LEN];
-	strnfmt(out_val, sizeof(out_val), "(%s:%c-%c, ESCで中断) %s", in_home() ? "アイテム" : "商品", 'a' + i, 'a' + j,
+	strnfmt(out_val, sizeof(out_val), "(%s:%c-%c, ESCで中断) %s", in_home() || in_museum() ? "アイテム" : "商品", 'a' + i, 'a' + j,
 	    pmt);
 	char command = 0;
 	bool ok = FALSE;
@@ -339,10 +346,12 @@ void store_stole(void)
 	if (range > 0x7FFFFFFF) range = 0x7FFFFFFF;
 	if (range < 1) range = 1;
 	if (Rand_div((s32b)range) > 10) {
+		msg_print("盗もうとしたところを店主に見つかった！");
 		say_comment_4();
 		st_ptr->insults = st_ptr->good_deals = st_ptr->bad_deals = 0;
 		s64b until = (s64b)turn + 500001 + Rand_div(500000);
 		st_ptr->closed_until = clamp_total(until);
+		say_store_shut();
 		return;
 	}
 	make_players(&forge);
@@ -506,33 +515,43 @@ void store_examine(void)
 	char name[NAME_LEN];
 	object_desc(name, o_ptr, TRUE, 3);
 	msg_format("%sを調べている...", name);
-	if (!identify_fully_aux(o_ptr, NULL)) msg_print("特に変わったところはないようだ。");
+	// A book the character reads shows its spells, as browsing does.
+	if (book_realm(o_ptr) && check_book_realm(o_ptr->tval)) do_cmd_browse_aux(o_ptr);
+	else if (!identify_fully_aux(o_ptr, NULL)) msg_print("特に変わったところはないようだ。");
 }
 
-// The ordered object arrives in the black market once paid for.
-static void pay_for_requested_item(s32b price, object_type *o_ptr)
+// The ordered object arrives in the black market once paid for, with the
+// fee the building takes for the order: TRUE when it arrived.
+static bool pay_for_requested_item(s32b price, s32b fee, object_type *o_ptr)
 {
-	msg_format("$%ld になります。", (long)price);
-	if (!get_check("支払う気がありますか?")) return;
-	if (price > p_ptr->au) {
+	if (fee > 0) msg_format("$%ld になります。注文料 $%ld が別にかかります。", (long)price, (long)fee);
+	else msg_format("$%ld になります。", (long)price);
+	if (!get_check("支払う気がありますか?")) return FALSE;
+	if ((s64b)price + fee > p_ptr->au) {
 		msg_print("お金が足りません。");
-		return;
+		return FALSE;
 	}
 	if (store_carry(o_ptr) < 0) {
 		msg_print("在庫がいっぱいのようです。");
-		return;
+		return FALSE;
 	}
 	msg_print("商品がブラック・マーケットに着きました。");
 	p_ptr->au -= price;
 	p_ptr->redraw |= PR_GOLD;
+	return TRUE;
 }
 
-void store_request_item(void)
+bool store_request_item(s32b fee)
 {
-	if (!cp_ptr || cp_ptr->magic_key != 12) return;
+	if (!cp_ptr || cp_ptr->magic_key != 12) {
+		msg_print("この店はあなたからの注文を受けません。お代はいただきません。");
+		msg_print(NULL);
+		return FALSE;
+	}
 	int old_num = cur_store_num;
 	town_store *old_st = st_ptr;
 	const store_owner *old_ot = ot_ptr;
+	bool ordered = FALSE;
 	if (store_select(p_ptr->town_num, STORE_BLACK)) {
 		char buf[81] = "", name[81];
 		object_type forge, work;
@@ -541,12 +560,13 @@ void store_request_item(void)
 		if (get_string("何を注文しますか? ", buf, 80)) {
 			clean_wish_name(buf, name);
 			if (test_object_wish(name, &forge, &work, "注文する"))
-				pay_for_requested_item(clamp_total(5 * (s64b)object_value_real(&forge)), &forge);
+				ordered = pay_for_requested_item(clamp_total(5 * (s64b)object_value_real(&forge)), fee, &forge);
 		}
 	}
 	cur_store_num = old_num;
 	st_ptr = old_st;
 	ot_ptr = old_ot;
+	return ordered;
 }
 
 // ---- The command loop ----
@@ -569,12 +589,21 @@ static void next_page(int dir)
 
 bool store_process_command(void)
 {
-	repeat_check();
-	const store_kind *k = &st_info[cur_store_num];
-	for (int i = 0; i < STORE_ACTIONS; i++) {
-		int a = k->actions[i];
-		if (a < 0 || a >= max_ba_idx) continue;
-		if (ba_info[a].letter == command_cmd) return bldg_process_command(st_ptr, i);
+	// An action's own key is that action even where the key repeats the
+	// last command elsewhere ('n').
+	int slot = bldg_action_of_key(st_ptr, command_cmd);
+	if (slot >= 0) {
+		repeat__cnt = repeat__idx = 0;
+		repeat_push(command_cmd);
+	} else {
+		repeat_check();
+		slot = bldg_action_of_key(st_ptr, command_cmd);
+	}
+	if (slot >= 0) {
+		// A count typed before the key (or the one some keys get by the
+		// option to repeat) is no answer to the action's questions.
+		command_arg = 0;
+		return bldg_process_command(st_ptr, slot);
 	}
 	switch (command_cmd) {
 	case ESCAPE: leave_store = TRUE; break;
@@ -587,6 +616,10 @@ bool store_process_command(void)
 		display_store();
 		break;
 	case KTRL('F'): do_cmd_feeling(); break;
+	case KTRL('S'):
+		do_cmd_save_game();
+		display_store();
+		break;
 	case '\t': toggle_inven_equip(); break;
 	case KTRL('O'): do_cmd_message_one(); break;
 	case KTRL('P'): do_cmd_messages(); break;
@@ -594,6 +627,7 @@ bool store_process_command(void)
 	case '"': do_cmd_pref(); break;
 	case '%': do_cmd_visuals(); break;
 	case '&': do_cmd_colors(); break;
+	case '(': do_cmd_load_screen(); break;
 	case ')': do_cmd_save_screen(); break;
 	case '/': do_cmd_query_symbol(); break;
 	case ':': do_cmd_note(); break;
@@ -665,10 +699,28 @@ static void trump_hints(void)
 {
 	prt(" ESC) 出る", 22, 0);
 	if (st_ptr->item_count > STORE_PAGE) prt(" スペース) 次ページ", 23, 0);
-	prt("g) アイテムを取る(get)", 22, 27);
-	prt("d) アイテムを置く(drop)", 23, 27);
+	prt("g) アイテムを取る", 22, 27);
+	prt("d) アイテムを置く", 23, 27);
 	prt(" x) アイテムを調べる。", 22, 56);
 	prt("コマンド:", 21, 0);
+}
+
+// Reads the next command: a key the store lists for one of its actions is
+// that action, before any count, keymap or repeat the key has elsewhere;
+// any other key is read as a command.
+static void read_store_command(void)
+{
+	msg_flag = FALSE;
+	inkey_flag = TRUE;
+	char key = inkey();
+	prt("", 0, 0);
+	if (bldg_action_of_key(st_ptr, key) >= 0) {
+		command_cmd = (byte)key;
+		command_arg = command_dir = 0;
+		return;
+	}
+	command_new = (byte)key;
+	request_command(TRUE);
 }
 
 // The store's command loop: TRUE when a command asked for a new level.
@@ -690,11 +742,11 @@ static bool store_loop(int town_num, int which, bool trump)
 		if (trump) trump_hints();
 		else {
 			prt(" ESC) 出る", 22, 0);
-			if (st_ptr->item_count > STORE_PAGE) prt(" SPACE) 次ページ", 23, 0);
+			if (st_ptr->item_count > STORE_PAGE) prt(" スペース) 次ページ", 23, 0);
 			prt("コマンド:", 21, 0);
 			show_building(st_ptr);
 		}
-		request_command(TRUE);
+		read_store_command();
 		if (store_process_command()) recreate = TRUE;
 		character_icky = TRUE;
 		notice_stuff();
@@ -714,11 +766,32 @@ static bool store_loop(int town_num, int which, bool trump)
 	return recreate;
 }
 
+int castle_office_store(int feat)
+{
+	// An office is the grid of a castle quest action: its feature is the
+	// action's code + 69.
+	int code = feat - 69;
+	if (code != 6 && (code < 47 || code > 49)) return -1;
+	for (int k = 0; k < max_st_idx; k++)
+		for (int i = 0; i < STORE_ACTIONS; i++) {
+			int a = st_info[k].actions[i];
+			if (a > 0 && a < max_ba_idx && ba_info[a].action == code) return k;
+		}
+	return -1;
+}
+
 void do_cmd_store(void)
 {
+	if (p_ptr->in_arena) {
+		arena_gate();
+		return;
+	}
 	cave_grid *c_ptr = &cave[py][px];
 	int town_num = p_ptr->town_num, which = c_ptr->special;
-	if (c_ptr->feat != FEAT_SHOP || !store_select(town_num, which)) {
+	// A castle office opens the building whose quests it keeps.
+	int office = castle_office_store(c_ptr->feat);
+	if (office >= 0) which = office;
+	if ((c_ptr->feat != FEAT_SHOP && office < 0) || !store_select(town_num, which)) {
 		msg_print("ここには店がありません。");
 		return;
 	}

@@ -78,6 +78,8 @@ bool increase_insults(void);
 void decrease_insults(void);
 void say_comment_1(void);
 void say_comment_4(void);
+// How long the current store stays shut, in hours or days.
+void say_store_shut(void);
 void purchase_analyze(s32b price, s32b value, s32b guess);
 // Haggling state: relative offers allowed, and the last relative step.
 extern bool allow_inc;
@@ -88,6 +90,9 @@ extern s32b last_inc;
 void do_cmd_store(void);
 // One command inside a store: TRUE when the level must be made anew.
 bool store_process_command(void);
+// The store kind whose quests the castle office of the feature keeps, or -1
+// for a feature that is no office: the office's grid opens that building.
+int castle_office_store(int feat);
 void display_store(void);
 void display_inventory(void);
 void store_prt_gold(void);
@@ -95,6 +100,8 @@ void store_purchase(void);
 void store_sell(void);
 void store_examine(void);
 void store_stole(void);
-void store_request_item(void);
+// Orders an object into the black market (the fee is paid by the caller):
+// TRUE when it was ordered.
+bool store_request_item(s32b fee);
 // Opens the home of the player's town from anywhere.
 void do_cmd_home_trump(void);

@@ -5,8 +5,12 @@
 #include "shipped_fixture.h"
 
 #include "core/defines.h"
+#include "core/hooks.h"
 #include "core/japanese.h"
 #include "data/mapfile.h"
+#include "game/cmd2.h"
+#include "game/cmd3.h"
+#include "game/dungeon.h"
 #include "data/towns.h"
 #include "map/cave.h"
 #include "player/player.h"
@@ -15,6 +19,7 @@
 #include <strings.h>
 
 #include <cmath>
+#include <cstring>
 #include <fstream>
 #include <map>
 #include <set>
@@ -215,7 +220,8 @@ TEST_F(QuestWorld, QuestsPointTheRightWay)
 		{ 11, "西に向かい", "西", POOL, 0, 3 },
 		{ 8, "南東にある打ち捨てられた森", "南東", DOOR, 8, 1 },
 		{ 13, "東の山脈", "東", DOOR, 13, 2 },
-		{ 16, "ゴンドリンへ旅せよ", "北", TOWN, 2, 4 },
+		{ 16, "ゴンドリンへ旅し", "北", TOWN, 2, 4 },
+		{ 10, "町の東にある入口", "東", DOOR, 10, 3 },
 	};
 	const spot pool[] = { { 32, 49 }, { 32, 48 }, { 33, 48 }, { 34, 48 } };
 	for (auto &w : ways) {
@@ -326,6 +332,164 @@ TEST_F(QuestWorld, TheSackOfTheHiddenCityBringsWhatItSays)
 		bool met = false;
 		for (int r : host) met |= says(jname(r), kind);
 		EXPECT_TRUE(met) << kind;
+	}
+}
+
+// Every place, person and building a quest's text names is one of the world:
+// a town, a dungeon, a land of the overland map, a building drawn on the
+// named town's map, a level's own name, a monster, an artifact. Each quest
+// has its row, and no text names a place the world does not have.
+TEST_F(QuestWorld, EveryNameInAQuestTextIsOfTheWorld)
+{
+	enum { TOWN, DUNGEON, LAND, BUILDING, LEVEL, RACE, ARTIFACT };
+	struct name {
+		int kind;
+		cptr words;
+		int which = 0; // town, dungeon, building, race or artifact number
+		int where = 0; // the town a building stands in; a level's depth
+		cptr english = nullptr; // a race by the name the quest code looks up
+	};
+	struct {
+		int q;
+		std::vector<name> names;
+	} quests[] = {
+		{ 1, { { DUNGEON, "ドル・グルドゥア", 23 }, { LAND, "闇の森" }, { RACE, "死霊術師", 819 } } },
+		{ 2, { { RACE, "サウロン", 860 }, { RACE, "モルゴス", 862 } } },
+		{ 3, { { DUNGEON, "ダーンヴェル", 3 }, { RACE, "モルゴス", 862 } } },
+		{ 4, {} },
+		{ 6, { { RACE, "足高家のマートン", 0, 0, "Merton Proudfoot, the lost hobbit" } } },
+		{ 7, {} },
+		{ 8, { { RACE, "トム", 0, 0, "Tom the Stone Troll" }, { ARTIFACT, "トロル斬り", 73 } } },
+		{ 9, { { LAND, "塚山丘陵" } } },
+		{ 10, { { LAND, "闇の森" } } },
+		{ 11, { { TOWN, "ロスローリエン", 3 } } },
+		{ 12, { { ARTIFACT, "ナルシル", 164 }, { TOWN, "ミナス・アノール", 4 }, { BUILDING, "野伏の山荘", 14, 4 } } },
+		{ 13, { { TOWN, "ゴンドリン", 2 }, { RACE, "闇エルフのエオル", 263 } } },
+		{ 14, {} },
+		{ 15, { { RACE, "マエグリン", 825 } } },
+		{ 16, { { TOWN, "ゴンドリン", 2 }, { BUILDING, "王の館", 27, 2 } } },
+		{ 17, { { DUNGEON, "ダーンヴェル", 3 }, { LEVEL, "滅びの火口", 3, 99 }, { RACE, "サウロン", 860 } } },
+		{ 18, { { RACE, "マゴット", 0, 0, "Farmer Maggot" } } },
+		{ 19, { { DUNGEON, "ドル・グルドゥア", 23 } } },
+	};
+	// Names of other tales, once written here, that no map or table has.
+	static cptr const nowhere[] = { "モルドール", "滅びの山", "アラゴルン", "ロスロリエン", "ニムロデル", "ケレブラネ",
+		"エホリアス", "スランドゥイル", "宝石店" };
+	std::set<int> rowed;
+	for (auto &row : quests) {
+		SCOPED_TRACE(row.q);
+		rowed.insert(row.q);
+		std::string t = text(row.q);
+		for (const name &n : row.names) {
+			SCOPED_TRACE(n.words);
+			EXPECT_TRUE(says(t, n.words));
+			switch (n.kind) {
+			case TOWN: {
+				spot s = town_area(n.which);
+				ASSERT_GE(s.y, 0);
+				EXPECT_TRUE(says(wf_name + land(s.y, s.x).jname, n.words));
+				break;
+			}
+			case DUNGEON: EXPECT_STREQ(d_name + d_info[n.which].jname, n.words); break;
+			case LAND: {
+				bool found = false;
+				for (int i = 1; i < max_wf_idx; i++)
+					found |= wf_info[i].name && !std::strcmp(wf_name + wf_info[i].jname, n.words);
+				EXPECT_TRUE(found);
+				break;
+			}
+			case BUILDING: {
+				EXPECT_STREQ(st_name + st_info[n.which].jname, n.words);
+				draw_town(n.where, row.q);
+				bool drawn = false;
+				for (int y = 0; y < MAX_HGT; y++)
+					for (int x = 0; x < MAX_WID; x++) drawn |= cave[y][x].feat == FEAT_SHOP && cave[y][x].special == n.which;
+				EXPECT_TRUE(drawn) << "in town " << n.where;
+				break;
+			}
+			case LEVEL: {
+				std::string file = "lib/dngn/jp/dun" + std::to_string(n.which) + "." +
+				    std::to_string(n.where - d_info[n.which].mindepth);
+				std::string level_name;
+				for (auto &l : lines(file))
+					if (!l.compare(0, 2, "N:") && level_name.empty()) level_name = l.substr(2);
+				EXPECT_EQ(level_name, n.words) << file;
+				break;
+			}
+			case RACE: {
+				int r = n.which ? n.which : race_named(n.english);
+				ASSERT_GT(r, 0);
+				EXPECT_TRUE(says(jname(r), n.words)) << jname(r);
+				break;
+			}
+			case ARTIFACT: EXPECT_TRUE(says(a_name + a_info[n.which].jname, n.words)); break;
+			}
+		}
+		for (cptr w : nowhere) EXPECT_FALSE(says(t, w)) << w;
+	}
+	for (int q = 1; q < MAX_Q_BUILTIN; q++)
+		if (q != QUEST_RANDOM) {
+			EXPECT_TRUE(rowed.count(q)) << "quest " << q << " has no row";
+		}
+
+	// The black rider's recall says where and when he is met: in the town of
+	// Bree, at any hour, as the quest places him.
+	std::string rider = r_text + r_info[race_named("Uvatha the Horseman")].text;
+	EXPECT_TRUE(says(rider, "ブリー")) << rider;
+	EXPECT_FALSE(says(rider, "夜道")) << rider;
+}
+
+// A quest that ends when the player does a particular thing (gives an item,
+// drops one, takes a staircase) names the key of that command in its text,
+// and the quests help page names it too; no other quest waits on a gift or
+// a drop.
+TEST_F(QuestWorld, AQuestEndedByACommandNamesItsKey)
+{
+	struct {
+		int q, hook;
+		char key;
+		void (*command)(void); // what the key's row runs
+	} ended[] = {
+		{ 6, HOOK_GIVE, 'y', do_cmd_give },
+		{ 18, HOOK_GIVE, 'y', do_cmd_give },
+		{ 11, HOOK_DROP, 'd', do_cmd_drop },
+		{ 17, HOOK_DROP, 'd', do_cmd_drop },
+		// The key's row runs a wrapper of do_cmd_go_up of the table's own.
+		{ 14, HOOK_STAIR, '<', nullptr },
+	};
+	std::string help;
+	for (auto &l : lines("lib/help/jp/quests.txt")) help += l;
+	for (int q = 1; q < MAX_Q_BUILTIN; q++) {
+		if (q == QUEST_RANDOM) continue;
+		SCOPED_TRACE(q);
+		s16b old = quest[q].status;
+		wipe_hooks();
+		quest[q].status = QUEST_STATUS_TAKEN;
+		(void)quest[q].init(q);
+		bool waits[MAX_HOOKS] = {};
+		for (int h : { HOOK_GIVE, HOOK_DROP, HOOK_STAIR }) waits[h] = hooks_heads[h] != nullptr;
+		wipe_hooks();
+		quest[q].status = old;
+		bool listed = false;
+		for (auto &e : ended) {
+			if (e.q != q) continue;
+			listed = true;
+			EXPECT_TRUE(waits[e.hook]);
+			const command_row *row = command_find(e.key);
+			ASSERT_NE(row, nullptr);
+			if (e.command) {
+				EXPECT_EQ(row->handler, e.command);
+			}
+			std::string key = std::string(1, e.key) + " キー";
+			EXPECT_TRUE(says(text(q), key.c_str())) << key;
+			if (e.hook != HOOK_STAIR) {
+				EXPECT_TRUE(says(help, key.c_str())) << key;
+			}
+		}
+		if (!listed) {
+			EXPECT_FALSE(waits[HOOK_GIVE]);
+			EXPECT_FALSE(waits[HOOK_DROP]);
+		}
 	}
 }
 

@@ -169,6 +169,16 @@ const term terms[] = {
 	{ "resist fire", "耐火", { "耐熱" }, { "耐熱耐寒" } },
 	{ "wyvern", "ワイバーン", { "飛竜", "ワイヴァーン" }, {} },
 	{ "archmage", "大魔術師", { "大魔導師", "大魔法使い" }, {} },
+	{ "identify", "鑑定", { "識別" }, {} },
+	{ "fire resistance", "火炎への耐性", { "炎への耐性" }, { "火炎への耐性" } },
+	// The breaths and the recall's element words keep the lightning they
+	// have always been written with; so do names and the weather of the
+	// descriptions.
+	{ "electricity", "電撃", { "稲妻" },
+	    { "稲妻のブレス", "鎧が稲妻で", "\"稲妻\"", "連鎖稲妻", "稲妻嵐", "小さな稲妻", "稲妻を走らせる", "稲妻をまと",
+	        "稲妻が走", "稲妻の焦げ跡", "稲妻より速く", "稲妻の印" } },
+	{ "armour class", "AC", { "アーマークラス", "防御力" }, { "AC%d の防御力", "純粋な防御力" } },
+	{ "mana", "魔力", { "マジックポイント" }, { "十分なマジックポイント" } },
 };
 
 // A text with the longer words of a term taken out.

@@ -130,6 +130,18 @@ TEST_F(MessageTest, TextStoreWrapsWithoutCorruption)
 	}
 }
 
+// A screen's own top row (a viewer's title) does not show past a message
+// that starts the line.
+TEST_F(MessageTest, AFreshMessageClearsTheTopLine)
+{
+	feed_after_waits(" ");
+	Term_putstr(0, 0, -1, TERM_WHITE, "[Kestrune help 'commands.txt', Line 50/183]");
+	msg_print("'x.txt'をオープンできません。");
+	msg_print(nullptr);
+	ASSERT_EQ(top_lines_at_waits().size(), 1u);
+	EXPECT_EQ(top_lines_at_waits()[0], "'x.txt'をオープンできません。-続く-");
+}
+
 TEST_F(MessageTest, ShortMessagesShareTheTopLine)
 {
 	feed_after_waits(" ");

@@ -183,7 +183,7 @@ INSTANTIATE_TEST_SUITE_P(Lines, MonstersRefused, ::testing::ValuesIn(bad_m_lines
 
 TEST_F(Monsters, ArmsFewerThanHandsEndTheProgram)
 {
-	EXPECT_DEATH(parse(r_info_table, "V:2.8.1\nN:3:odd\nE:2:1:1:0:0:0\n"), "monster 3, 2 weapon\\(s\\), 1 arm\\(s\\) !");
+	EXPECT_DEATH(parse(r_info_table, "V:2.8.1\nN:3:odd\nE:2:1:1:0:0:0\n"), "r_info\\.txt: ");
 }
 
 TEST_F(Monsters, RaceAllocationRowsByLevel)

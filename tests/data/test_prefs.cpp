@@ -362,6 +362,18 @@ TEST_F(PrefsTest, FilesConditionsAndUserBeforePref)
 	EXPECT_TRUE(messages().empty());
 }
 
+// The files' last action stays in the work buffer only while they are read:
+// the macro screen then starts with no action of its own to offer.
+TEST_F(PrefsTest, AFilesLastActionIsNotLeftForTheMacroScreen)
+{
+	write("pref", "act.prf", "A:P\nC:0:q\n%:inner.prf\n");
+	write("pref", "inner.prf", "A:x\nC:0:w\n");
+	EXPECT_EQ(process_pref_file("act.prf"), 0);
+	EXPECT_STREQ(keymap_act[0]['q'], "P");
+	EXPECT_STREQ(keymap_act[0]['w'], "x");
+	EXPECT_STREQ(macro__buf, "");
+}
+
 TEST_F(PrefsTest, FirstRefusedLineStopsTheFileAndIsReported)
 {
 	write("user", "bad.prf", "Y:hilite_player\n\nK:1:12\nY:center_player\n");

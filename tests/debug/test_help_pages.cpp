@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <map>
 #include <set>
@@ -16,11 +17,13 @@
 #include "core/types.h"
 #include "data/init2.h"
 #include "debug/wizard1.h"
+#include "debug/wizard2.h"
 #include "core/japanese.h"
 #include "core/list-tvals.h"
 #include "data/limits.h"
 #include "magic/cmd5-spell.h"
 #include "magic/tables.h"
+#include "player/xtra2.h"
 #include "town/quest.h"
 
 namespace {
@@ -258,4 +261,57 @@ TEST_F(HelpPages, RealmTableGivesEachClassItsRealms)
 		casters += cp->title && (cp->Mrealm_choices[0] | cp->Mrealm_choices[1] | cp->mrealm_choices[0] | cp->mrealm_choices[1]);
 	}
 	EXPECT_EQ(rows, casters);
+}
+
+// The debug page lists every key of the debug command table (those that
+// do nothing aside), each once, as "  <key>  what it does".
+TEST_F(HelpPages, DebugPageListsEveryDebugKey)
+{
+	std::ifstream in("lib/help/jp/debug.txt", std::ios::binary);
+	ASSERT_TRUE(in.good());
+	std::map<char, int> listed;
+	for (std::string l; std::getline(in, l);)
+		if (l.size() > 8 && l.compare(0, 2, "  ") == 0 && l[2] != ' ' && l.compare(3, 5, "     ") == 0) listed[l[2]]++;
+	int keys = 0;
+	for (int i = 0; i < debug_table_rows; i++) {
+		const debug_row &r = debug_table[i];
+		if (!std::strcmp(r.name, "nothing")) continue;
+		keys++;
+		EXPECT_EQ(listed[r.key], 1) << "key " << r.key << " (" << r.name << ")";
+	}
+	EXPECT_EQ((int)listed.size(), keys);
+}
+
+// The gods and the class arts have pages of their own, reached from the
+// index: the gods' page names each god, and the arts' page has a section
+// for each class whose art is no book of spells, and for the arts that come
+// with a book (the necromancer's, the beastmaster's and the symbiont's).
+TEST_F(HelpPages, GodsAndClassArtsHaveTheirPages)
+{
+	auto page = [](const std::string &name) {
+		std::ifstream in("lib/help/jp/" + name, std::ios::binary);
+		std::stringstream all;
+		all << in.rdbuf();
+		return all.str();
+	};
+	std::string index = page("help.hlp"), gods = page("gods.txt"), arts = page("arts.txt");
+	EXPECT_NE(index.find("gods.txt*0["), std::string::npos);
+	EXPECT_NE(index.find("arts.txt*0["), std::string::npos);
+	EXPECT_NE(index.find("debug.txt*0["), std::string::npos);
+	for (int g = 0; g < MAX_GODS; g++) {
+		if (deity_info[g].jname) {
+			EXPECT_NE(gods.find(deity_info[g].jname), std::string::npos) << deity_info[g].name;
+		}
+	}
+	int sections = 0;
+	for (int c = 0; c < max_c_idx; c++) {
+		const player_class &k = class_info[c];
+		cptr jname = c_name + k.jname;
+		bool art = k.magic_key >= 2 || !std::strcmp(c_name + k.title, "Necromancer") ||
+		    !std::strcmp(c_name + k.title, "Beastmaster") || !std::strcmp(c_name + k.title, "Symbiont");
+		if (!art) continue;
+		sections++;
+		EXPECT_NE(arts.find(std::string("#####G■ ") + jname + "の"), std::string::npos) << c_name + k.title;
+	}
+	EXPECT_GE(sections, 14);
 }

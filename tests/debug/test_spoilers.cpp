@@ -27,6 +27,7 @@
 #include "platform/headless/main-hdl.h"
 #include "debug/wizard1.h"
 #include "magic/cmd7.h"
+#include "object/object1.h"
 
 namespace {
 
@@ -266,8 +267,9 @@ TEST_F(SpoilerTest, ObjectKindsByGroup)
 	EXPECT_EQ(lines[0], "Spoiler File -- Basic Items (1.0.0)");
 	EXPECT_EQ(lines[3], "Description" + std::string(41, ' ') + "Dam/AC    Wgt  Lev     Cost");
 	EXPECT_EQ(lines[4], std::string(40, '-') + std::string(12, ' ') + "------    ---  ---     ----");
-	// The cheapest kind of the first group.
-	EXPECT_NE(text.find("\n\n射撃物\n\n     丸い小石" + std::string(37, ' ') + "     1d2    0.4    0        1\n"),
+	// The cheapest kind of the first group, its weight in kilograms as the
+	// store shows it.
+	EXPECT_NE(text.find("\n\n射撃物\n\n     丸い小石" + std::string(37, ' ') + "     1d2   0.20    0        1\n"),
 		std::string::npos);
 
 
@@ -342,15 +344,23 @@ TEST_F(SpoilerTest, ArtifactsWithWhatTheyGive)
 	}
 	EXPECT_GT(expected, 50);
 	EXPECT_EQ(count_of(text, "\n    階 "), expected);
-	// The light sentence comes with every artifact, radius 0 without light.
-	EXPECT_EQ(count_of(text, "を授ける。"), expected);
-	EXPECT_NE(text.find("明かり(半径 0)を授ける。"), std::string::npos);
+	// Only what gives light says so, in the words of its own description:
+	// a light source its radius and whether it burns fuel, anything else
+	// that shines its glow. A weapon that gives no light says nothing.
+	int lights = 0;
+	for (int a = 1; a < max_a_idx; a++) {
+		const artifact_type *a_ptr = &a_info[a];
+		if (a_ptr->tval == TV_LITE && a_ptr->name && spoiler_find_kind(a_ptr->tval, a_ptr->sval)) lights++;
+	}
+	EXPECT_GT(lights, 0);
+	EXPECT_EQ(count_of(text, "明かり(半径 "), lights);
+	EXPECT_EQ(count_of(text, "燃料補給によって明かり"), 0) << "no artifact light burns fuel";
+	EXPECT_GT(count_of(text, "それは明かりを授ける。"), 0);
 	for (const std::string &l : lines) EXPECT_TRUE(whole_characters(l)) << l;
 	EXPECT_NE(text.find("\n★ダガー『熾火の牙』 (1d4) (+10,+12)\n"
 			    "    +2 の修正 : 器用\n"
 			    "    焼棄の武器\n"
 			    "    耐性 : 火\n"
-			    "    それは燃料補給によって明かり(半径 0)を授ける。\n"
 			    "    発動可能 : ファイア・ボルト(9d8) : 8+d8 ターン毎\n"
 			    "    階 15, 稀少度 15, 重さ 0.60 kg, ＄ 12000\n\n"),
 		std::string::npos);
@@ -516,7 +526,7 @@ TEST_F(SpoilerTest, EssencesAndWhatTheyMake)
 		"- 毒殺の斧 (8 エッセンス)\n\n"
 		"- 空きビン を 毒薬 に変換 (1 エッセンス)\n"
 		"- 素木の魔法棒 を 悪臭雲の魔法棒 に変換 (1 エッセンス)\n"
-		"- 悪臭雲の魔法棒 を 悪臭雲の魔法棒 に変換 (1 エッセンス)\n"
+		"- 悪臭雲の魔法棒 に 1 回分を充填 (1 エッセンス)\n"
 		"- 無地の指輪 を 耐火耐冷の指輪 に変換 (4 エッセンス)\n\n"
 		"---------------------------------------\n\n"
 		"衝撃のエッセンス :\n"))
@@ -527,14 +537,28 @@ TEST_F(SpoilerTest, EssencesAndWhatTheyMake)
 	EXPECT_EQ(count_of(text, "のエッセンス :\n作成可能なアイテム:\n"), rows);
 	EXPECT_EQ(count_of(text, "\n---------------------------------------\n"), rows);
 	// Every recipe of the table, each kind and ego found in the tables.
-	int egos = 0, items = 0;
+	// A wand or staff made again of its own kind is charged, not changed.
+	int egos = 0, items = 0, charges = 0;
 	for (const alchemist_recipe_row &r : alchemist_recipes) {
 		for (const alchemist_ego_recipe &e : r.ego) egos += e.ego != 0;
-		for (const alchemist_item_recipe &i : r.item) items += i.tval != 0;
+		for (const alchemist_item_recipe &i : r.item) {
+			if (!i.tval) continue;
+			items++;
+			if (i.tval != i.result_tval || i.sval != i.result_sval) continue;
+			charges++;
+			EXPECT_TRUE(i.tval == TV_WAND || i.tval == TV_STAFF) << (int)i.tval << " " << (int)i.sval;
+		}
 	}
+	EXPECT_GT(charges, 0);
 	// One line each (a long one goes on over the next line).
 	EXPECT_EQ(count_of(text, "\n- "), egos + items);
-	EXPECT_EQ(count_of(text, " に変換 ("), items);
+	EXPECT_EQ(count_of(text, " に変換 ("), items - charges);
+	EXPECT_EQ(count_of(text, " に 1 回分を充填 ("), charges);
+	for (const std::string &l : split_lines(text)) {
+		size_t wo = l.find(" を "), ni = l.find(" に変換");
+		if (l.compare(0, 2, "- ") || wo == std::string::npos || ni == std::string::npos) continue;
+		EXPECT_NE(l.substr(2, wo - 2), l.substr(wo + 4, ni - wo - 4)) << l;
+	}
 	expect_paragraph_lines(text, "ess-info.spo");
 }
 

@@ -120,7 +120,7 @@ TEST_F(Self, WhatTheWieldedWeaponDoes)
 	std::vector<std::string> l = lines();
 	EXPECT_TRUE(has(l, "あなたの腕力は装備によって影響を受けている。"));
 	EXPECT_TRUE(has(l, "あなたの武器は敵を燃やす。"));
-	EXPECT_TRUE(has(l, "Your weapon is a great bane of undeads."));
+	EXPECT_TRUE(has(l, "あなたの武器はアンデッドの天敵である。"));
 }
 
 TEST_F(Self, TheScreenPagesAfterTwentyLines)

@@ -31,7 +31,7 @@ TEST_F(Options, TheMenuFirstPage)
 	ASSERT_EQ(waits(), 1u);
 	EXPECT_EQ(at(0, 2), "[ オプションの設定 ]");
 	EXPECT_EQ(at(0, 4), "     (1) インターフェイス オプション");
-	EXPECT_EQ(at(0, 8), "     (P/5)   Kestrune     オプション");
+	EXPECT_EQ(at(0, 8), "     (P/5)   ケストルーン オプション");
 	EXPECT_EQ(at(0, 9), "     (6)       初期       オプション(参照のみ)");
 	EXPECT_EQ(at(0, 17), "     (C)       詐欺       オプション");
 	EXPECT_EQ(at(0, 19), "     (U) オプション/自動破壊設定を保存");
@@ -60,8 +60,8 @@ TEST_F(Options, APageShowsItsRowsWithTheCurrentOneInBlue)
 	keys("2\033");
 	do_cmd_options_aux(1, "インターフェイス・オプション", FALSE);
 	EXPECT_EQ(at(0, 0), "インターフェイス・オプション ( リターンで次へ, y/n でセット, ESC で決定 )");
-	EXPECT_EQ(at(0, 2), format("%-48s: No   (rogue_like_commands)", "ローグ風キー配置を使用する"));
-	EXPECT_EQ(at(0, 3), format("%-48s: Yes  (quick_messages)", "クイック・メッセージを使用する"));
+	EXPECT_EQ(at(0, 2), format("%-48s: いいえ  (rogue_like_commands)", "ローグ風キー配置を使用する"));
+	EXPECT_EQ(at(0, 3), format("%-48s: はい    (quick_messages)", "クイック・メッセージを使用する"));
 	// After "2" the second row is the current one.
 	EXPECT_EQ(hdl_shown_attr(0, 0, 3) & 0x0F, TERM_L_BLUE);
 	EXPECT_EQ(hdl_shown_attr(0, 0, 2) & 0x0F, TERM_WHITE);

@@ -12,6 +12,7 @@
 #include "game/dungeon.h"
 #include "core/option.h"
 #include "map/cave.h"
+#include "platform/headless/main-hdl.h"
 #include "player/player.h"
 
 namespace {
@@ -98,6 +99,53 @@ TEST_F(Dispatch, ArenaRefusesMagicAndMissiles)
 		EXPECT_EQ(last_message(), c.said) << (char)c.key;
 		EXPECT_EQ(energy_use, 0);
 	}
+}
+
+TEST_F(Dispatch, TheArenaIsLeftByItsGateOnceTheFightIsWon)
+{
+	p_ptr->in_arena = 1;
+	p_ptr->exit_bldg = FALSE;
+	p_ptr->leaving = FALSE;
+	cave[py][px].feat = FEAT_FLOOR;
+	const struct {
+		int key;
+		bool won;
+		bool gate;
+		cptr said;
+	} cases[] = {
+		{ '<', false, false, "闘技場に階段はない。相手を倒すまで外へは出られない！" },
+		{ '>', false, false, "闘技場に階段はない。相手を倒すまで外へは出られない！" },
+		{ '_', false, false, "闘技場の門は北の壁にある。" },
+		{ '_', false, true, "門は閉ざされている。相手を倒すまで闘技場からは出られない！" },
+		{ '>', true, false, "闘技場に階段はない。北の門から外へ出られる。" },
+	};
+	for (const auto &c : cases) {
+		reset_messages();
+		p_ptr->exit_bldg = c.won;
+		cave[py][px].feat = c.gate ? FEAT_SHOP : FEAT_FLOOR;
+		run(c.key);
+		EXPECT_EQ(last_message(), c.said) << (char)c.key;
+		EXPECT_EQ(p_ptr->in_arena, 1);
+		EXPECT_FALSE(p_ptr->leaving);
+		EXPECT_FALSE(p_ptr->wild_mode);
+	}
+	// Won, the gate leads out: back to the street the arena was entered from.
+	p_ptr->exit_bldg = TRUE;
+	cave[py][px].feat = FEAT_SHOP;
+	run('_');
+	EXPECT_EQ(p_ptr->in_arena, 0);
+	EXPECT_TRUE(p_ptr->leaving);
+	p_ptr->leaving = FALSE;
+}
+
+TEST_F(Dispatch, TheMapKeyShowsTheOverlandMapToo)
+{
+	p_ptr->wild_mode = TRUE;
+	feed(" ");
+	run('M');
+	EXPECT_EQ(hdl_pending(), 0) << "the map waited for its key";
+	EXPECT_EQ(energy_use, 0);
+	p_ptr->wild_mode = FALSE;
 }
 
 static int keypress_seen;

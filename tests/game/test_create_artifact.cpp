@@ -198,7 +198,7 @@ TEST_F(CreateArtifact, RowsAboveTheLevelAreGreyAndOnlyRingTheBell)
 	EXPECT_EQ(show_flags(0, 5), 27);
 	EXPECT_EQ(attr(5, 5), TERM_L_DARK);
 	EXPECT_EQ(row(5).substr(5, 3), "a) ");
-	EXPECT_NE(row(5).find("(exp 5000)"), std::string::npos);
+	EXPECT_NE(row(5).find("(経験値 5000)"), std::string::npos);
 	EXPECT_EQ(attr(45, 5), TERM_L_GREEN);
 	EXPECT_EQ(row(5).substr(45, 3), "q) ");
 	EXPECT_EQ(attr(45, 11), TERM_WHITE);

@@ -182,4 +182,30 @@ TEST_F(WorldTick, ATorchBurntOutSaysSoAndDisturbs)
 	EXPECT_EQ(resting, 0);
 }
 
+// A torch running low ends a journey on the overland map, and says why; on
+// foot it only warns.
+TEST_F(WorldTick, ALowTorchEndsTheOverlandJourneyAndSaysWhy)
+{
+	int torch = lookup_kind(TV_LITE, 0);
+	ASSERT_NE(torch, 0);
+	object_prep(&inventory[INVEN_LITE], torch);
+	inventory[INVEN_LITE].timeout = 60;
+	p_ptr->blind = 0;
+	p_ptr->food = 8000;
+	reset_messages();
+	turn = 20;
+	process_world();
+	EXPECT_TRUE(said("明かりが微かになってきている。"));
+	EXPECT_FALSE(said("明かりが尽きかけているので、広域マップの旅を中断した。"));
+
+	p_ptr->wild_mode = p_ptr->old_wild_mode = TRUE;
+	dun_level = 0;
+	reset_messages();
+	turn = 30;
+	process_world();
+	EXPECT_TRUE(said("明かりが尽きかけているので、広域マップの旅を中断した。"));
+	p_ptr->wild_mode = p_ptr->old_wild_mode = FALSE;
+	p_ptr->leaving = FALSE;
+}
+
 } // namespace

@@ -137,6 +137,38 @@ TEST_F(BookCast, EnergyFallsWithTheSpellLevelAndAStaffOrADaemonBook)
 	}
 }
 
+// Each realm's book calls its spells by its own word, in the prompt and in
+// what the cast says.
+TEST_F(BookCast, EachRealmCallsItsSpellsByItsOwnWord)
+{
+	struct {
+		int realm;
+		cptr prompt, short_of_mana;
+	} cases[] = {
+		{ REALM_MUSIC, "(歌 a-a, '*'で一覧, ESCで中断) どの歌を歌いますか?", "その歌を歌うのに十分なマジックポイントがない。" },
+		{ REALM_PRAYER, "(祈り a-a, '*'で一覧, ESCで中断) どの祈りを詠唱しますか?", "その祈りを詠唱するのに十分なマジックポイントがない。" },
+		{ REALM_VALARIN, "(祈り a-a, '*'で一覧, ESCで中断) どの祈りを詠唱しますか?", "その祈りを詠唱するのに十分なマジックポイントがない。" },
+		{ REALM_NETHER, "(呪文 a-a, '*'で一覧, ESCで中断) どの呪文を唱えますか?", "その呪文を唱えるのに十分なマジックポイントがない。" },
+	};
+	for (const auto &c : cases) {
+		SCOPED_TRACE(c.prompt);
+		klass.spell_book = (s16b)(110 + c.realm);
+		p_ptr->realm1 = (byte)c.realm;
+		make_spell(c.realm, 0, 0, 1, 10, 5, 1);
+		learn(c.realm, 0);
+		carry_book(c.realm, 0);
+		size_t waits = hdl_waits().size() + 1; // the first wait is for the book
+		run_slowly(do_cmd_cast, "a\x1b");
+		const auto &w = hdl_waits();
+		ASSERT_GT(w.size(), waits);
+		EXPECT_EQ(rtrim_cells(w[waits][0]), c.prompt);
+		p_ptr->csp = 4;
+		reset_messages();
+		run(do_cmd_cast, "aan");
+		EXPECT_TRUE(heard(c.short_of_mana));
+	}
+}
+
 TEST_F(BookCast, TooLittleManaAsksAndThenFaints)
 {
 	make_spell(REALM_SIGALDRY, 0, FREE_SPELL + 1, 1, 10, 5, 1);
@@ -324,6 +356,52 @@ TEST_F(BookCast, TheMagicKeysLeadToTheBookCommands)
 		energy_use = 0;
 		process_command();
 		EXPECT_EQ(last_message(), c.said) << (char)c.key;
+	}
+}
+
+// A number a realm does not define answers with the realm's own message
+// and does nothing else; a number it defines without an effect (and every
+// number of a realm without the message) answers nothing.
+TEST_F(BookTest, EveryRealmAnswersANumberItDoesNotDefine)
+{
+	struct {
+		int realm;
+		std::vector<int> unknown, silent;
+	} cases[] = {
+		{ REALM_VALARIN, { 64 }, {} },
+		{ REALM_MAGERY, { 64 }, {} },
+		{ REALM_SHADOW, { 64 }, {} },
+		{ REALM_CHAOS, { 32 }, {} },
+		{ REALM_NETHER, { 64 }, {} },
+		{ REALM_CRUSADE, { 32 }, {} },
+		{ REALM_SIGALDRY, { 32 }, {} },
+		{ REALM_SYMBIOTIC, { 7, 8, 9, 10, 11, 12, 13, 14, 15, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32 }, {} },
+		{ REALM_MUSIC, { 32 }, {} },
+		{ REALM_MAGIC, { 59, 60, 61, 62, 63, 64 }, {} },
+		{ REALM_PRAYER, { 58, 59, 60, 61, 62, 63 }, {} },
+		{ REALM_ILLUSION, {}, { 64 } },
+		{ REALM_TRIBAL, { 32 }, { 31 } },
+		{ REALM_DRUID, { 40 }, {} },
+		{ REALM_DAEMON, { 32 }, { 16 } },
+		{ REALM_SPIRIT, { 32 }, {} },
+	};
+	for (auto &k : cases) {
+		const realm_spells *r = realm_spell_table[k.realm];
+		ASSERT_NE(r, nullptr);
+		for (int n : k.unknown) {
+			reset_messages();
+			cast_spell(k.realm, n, 10);
+			EXPECT_EQ(messages(), std::vector<std::string>{ format(r->unknown, n) }) << "realm " << k.realm << " spell " << n;
+			// The info mode of a spell list shows nothing for it.
+			char info[SPELL_TXT_LEN];
+			spell_info(info, n, k.realm, 0);
+			EXPECT_STREQ(info, "") << "realm " << k.realm << " spell " << n;
+		}
+		for (int n : k.silent) {
+			reset_messages();
+			cast_spell(k.realm, n, 10);
+			EXPECT_TRUE(messages().empty()) << "realm " << k.realm << " spell " << n;
+		}
 	}
 }
 

@@ -34,7 +34,7 @@ TEST_F(Daemon, InfoTextsShowTheNumbersTheirCastsUse)
 		cptr want;
 	} cases[] = {
 		{ 1, 10, " 範囲:20" },
-		{ 2, 10, " 期間:60+d10" },
+		{ 2, 10, " 期間:59+d10" },
 		{ 3, 10, " 期間:48+d8" },
 		{ 4, 10, " 損傷:18d5" },
 		{ 5, 10, " 期間:54+d14" },

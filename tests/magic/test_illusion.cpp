@@ -23,15 +23,15 @@ TEST_F(Illusion, InfoTextsShowTheNumbersTheirCastsUse)
 		{ 2, 30, 10, " 範囲:30" },
 		{ 9, 30, 10, " 期間:600+d100" },
 		{ 16, 1, 0, " 損傷:4d8" }, // (1 - 6) / 4 truncates to -1
-		{ 19, 30, 10, " 効果:120" }, // the cast recharges with 60
-		{ 28, 30, 10, " 期間:55+d10" }, // the cast adds 30 + 1d10
+		{ 19, 30, 10, " 効果:60" }, // the cast recharges with 60
+		{ 28, 30, 10, " 期間:30+d10" }, // the cast adds 30 + 1d10
 		{ 29, 30, 10, " 期間:60+d20" },
 		{ 32, 30, 10, " 期間:60+d30" },
 		{ 40, 30, 0, " 損傷:8d8" },
 		{ 45, 30, 50, " 損傷:540" },
 		{ 53, 30, 10, " 期間:70+d20" },
 		{ 58, 30, 10, " 期間:84+d24" },
-		{ 62, 30, 0, " 範囲:210" },
+		{ 62, 30, 0, " 範囲:200" },
 		{ 63, 30, 0, "" },
 	};
 	for (auto &k : cases) EXPECT_EQ(info(REALM_ILLUSION, k.spell, k.L, k.P), k.want) << "spell " << k.spell;

@@ -98,9 +98,9 @@ TEST_F(Mind, TheListShowsNameLevelManaChanceAndInformation)
 	EXPECT_EQ(waits_row(0, 1), "");
 	EXPECT_EQ(waits_row(0, 2), pad(25) + "名前" + pad(26) + "Lv   MP 失率 効果");
 	// Chance 15 - 3 x 2 levels - 3 x (3 - 1) = 5.
-	EXPECT_EQ(waits_row(0, 3), pad(20) + "  a) Precognition" + pad(18) + " 1    1   5%");
-	EXPECT_EQ(waits_row(0, 4), pad(20) + "  b) Neural Blast" + pad(18) + " 2    1  11% 損傷:3d3");
-	EXPECT_EQ(waits_row(0, 5), pad(20) + "  c) Minor Displacement" + pad(12) + " 3    2  19% 範囲:10");
+	EXPECT_EQ(waits_row(0, 3), pad(20) + "  a) 霊視" + pad(26) + " 1    1   5%");
+	EXPECT_EQ(waits_row(0, 4), pad(20) + "  b) 神経攻撃" + pad(22) + " 2    1  11% 損傷:3d3");
+	EXPECT_EQ(waits_row(0, 5), pad(20) + "  c) 小転移" + pad(24) + " 3    2  19% 範囲:10");
 	EXPECT_EQ(waits_row(0, 6), "");
 	EXPECT_EQ(character_icky, 0);
 }

@@ -59,7 +59,7 @@ TEST_F(PowerMenu, TheListIsShownOnRequestCellByCell)
 	EXPECT_EQ(waits_row(0, 0), "特殊能力を選んでください (a-t), +/-でスクロール:");
 	EXPECT_EQ(waits_row(0, 1), "");
 	EXPECT_EQ(waits_row(1, 0), "特殊能力を選んでください (a-t), +/-でスクロール:");
-	EXPECT_EQ(waits_row(1, 1), pad(29) + "Name" + pad(28) + "Lv    MP   失敗");
+	EXPECT_EQ(waits_row(1, 1), pad(29) + "名前" + pad(28) + "Lv    MP   失敗");
 	EXPECT_EQ(waits_row(1, 2), pad(22) + "a-  1) 酸の唾" + pad(24) + "      9    9 器用 @15");
 	EXPECT_EQ(waits_row(1, 3), pad(22) + "b-  2) 炎のブレス" + pad(20) + "     20   10 耐久 @18");
 	EXPECT_EQ(waits_row(1, 21), pad(22) + "t- 20) カビ発生" + pad(22) + "      1    6 耐久 @14");

@@ -1,6 +1,6 @@
 // The power menu as a person uses it: the built game runs in tmux from a
 // scratch copy of the build tree; a new necromancer opens the power menu,
-// picks its necromancy, then Call Darkness from the class power menu, and
+// picks its necromancy, then the darkness it calls from the class power menu, and
 // fires it, paying its two points of mana.
 #include <gtest/gtest.h>
 
@@ -38,11 +38,11 @@ TEST_F(PowerTmux, ANewNecromancerCallsDarknessFromThePowerMenu)
 	keys("a");
 	s = wait_for(UTF8("(能力 a-a, '*'で一覧, ESC, A-A=情報) どの能力を使いますか？"));
 	ASSERT_NE(s.find(UTF8("どの能力を使いますか？")), std::string::npos) << s;
-	if (s.find("Call Darkness") == std::string::npos) {
+	if (s.find(UTF8("闇召喚")) == std::string::npos) {
 		keys("'*'");
-		s = wait_for("Call Darkness");
+		s = wait_for(UTF8("闇召喚"));
 	}
-	EXPECT_NE(s.find(UTF8("a) Call Darkness")), std::string::npos) << s;
+	EXPECT_NE(s.find(UTF8("a) 闇召喚")), std::string::npos) << s;
 	EXPECT_NE(s.find(UTF8("損傷:2d4")), std::string::npos) << s;
 
 	keys("a");

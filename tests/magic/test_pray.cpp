@@ -18,7 +18,7 @@ class Pray : public PowerTest {
 	static std::string god(cptr fmt)
 	{
 		char buf[200];
-		snprintf(buf, sizeof(buf), fmt, deity_info[0].name);
+		snprintf(buf, sizeof(buf), fmt, deity_info[0].jname);
 		return buf;
 	}
 

@@ -32,8 +32,12 @@ TEST_F(BookStudy, RefusalsCostNothing)
 		{ [](player_class *) { cave[py][px].info &= ~(CAVE_LIT | CAVE_PLAYER_LIT); }, "目が見えない！" },
 		{ [](player_class *) { p_ptr->confused = 3; }, "混乱していて学べない！" },
 		{ [](player_class *) { p_ptr->new_spells = 0; }, "新しい呪文を覚えることはできない！" },
-		// Only the magery book class says spells: the others say prayers.
-		{ [](player_class *k) { p_ptr->new_spells = 0; k->spell_book = TV_SIGALDRY_BOOK; }, "新しい祈りを覚えることはできない！" },
+		// Each class says its own book's word: prayers for the gods' and the
+		// priests' books, songs for the bard's, spells for the rest.
+		{ [](player_class *k) { p_ptr->new_spells = 0; k->spell_book = TV_SIGALDRY_BOOK; }, "新しい呪文を覚えることはできない！" },
+		{ [](player_class *k) { p_ptr->new_spells = 0; k->spell_book = TV_VALARIN_BOOK; }, "新しい祈りを覚えることはできない！" },
+		{ [](player_class *k) { p_ptr->new_spells = 0; k->spell_book = TV_PRAYER_BOOK; }, "新しい祈りを覚えることはできない！" },
+		{ [](player_class *k) { p_ptr->new_spells = 0; k->spell_book = TV_MUSIC_BOOK; }, "新しい歌を覚えることはできない！" },
 	};
 	cave_grid here = cave[py][px];
 	for (const auto &c : cases) {
@@ -155,19 +159,34 @@ TEST_F(BookStudy, BrowsingShowsTheTableAndEachDescription)
 	std::string longer(70, 'x'), longest(90, 'y');
 	make_spell(REALM_SIGALDRY, 0, FREE_SPELL + 2, 1, 3, 5, 4, "Long", longer.c_str());
 	make_spell(REALM_SIGALDRY, 0, FREE_SPELL + 3, 1, 3, 5, 4, "Longest", longest.c_str());
+	// One byte, then ninety of double-byte characters: the eightieth byte is
+	// the first half of one.
+	std::string wide = "x";
+	for (int i = 0; i < 45; i++) wide += "あ";
+	make_spell(REALM_SIGALDRY, 0, FREE_SPELL + 4, 1, 3, 5, 4, "Wide", wide.c_str());
 	size_t waits = hdl_waits().size() + 1;
 	// Spells not learned can be read too.
-	run_slowly(do_cmd_browse, "aabcd\x1b");
+	run_slowly(do_cmd_browse, "aabcdea\x1b");
 	EXPECT_EQ(energy_use, 0);
 	const auto &w = hdl_waits();
-	ASSERT_GE(w.size(), waits + 5);
-	EXPECT_EQ(rtrim_cells(w[waits][0]), "(呪文 a-d, '*'で一覧, ESCで中断) どの呪文を読みますか?");
+	ASSERT_GE(w.size(), waits + 7);
+	EXPECT_EQ(rtrim_cells(w[waits][0]), "(呪文 a-e, '*'で一覧, ESCで中断) どの呪文を読みますか?");
 	EXPECT_EQ(rtrim_cells(w[waits][2]).substr(13, 17), "  a) Test spell(0");
-	EXPECT_EQ(rtrim_cells(w[waits][6]), "");
-	EXPECT_EQ(rtrim_cells(w[waits + 1][6]), std::string(13, ' ') + "A spell of the tests.");
-	EXPECT_EQ(rtrim_cells(w[waits + 2][6]), std::string(13, ' ') + "Another spell of the tests.");
-	EXPECT_EQ(rtrim_cells(w[waits + 3][6]), std::string(10, ' ') + longer);
-	EXPECT_EQ(rtrim_cells(w[waits + 4][6]), longest.substr(0, 80));
+	EXPECT_EQ(rtrim_cells(w[waits][7]), "");
+	EXPECT_EQ(rtrim_cells(w[waits + 1][7]), std::string(13, ' ') + "A spell of the tests.");
+	EXPECT_EQ(rtrim_cells(w[waits + 2][7]), std::string(13, ' ') + "Another spell of the tests.");
+	EXPECT_EQ(rtrim_cells(w[waits + 3][7]), std::string(9, ' ') + longer);
+	// A description wider than the screen is shown whole, wrapped.
+	EXPECT_EQ(rtrim_cells(w[waits + 4][7]), longest.substr(0, 79));
+	EXPECT_EQ(rtrim_cells(w[waits + 4][8]), longest.substr(79));
+	std::string first = "x", rest;
+	for (int i = 0; i < 39; i++) first += "あ";
+	for (int i = 39; i < 45; i++) rest += "あ";
+	EXPECT_EQ(rtrim_cells(w[waits + 5][7]), first);
+	EXPECT_EQ(rtrim_cells(w[waits + 5][8]), rest);
+	// A shorter one after it leaves no part of the longer behind.
+	EXPECT_EQ(rtrim_cells(w[waits + 6][7]), std::string(13, ' ') + "A spell of the tests.");
+	EXPECT_EQ(rtrim_cells(w[waits + 6][8]), "");
 	// The map is back afterwards.
 	EXPECT_EQ(row(2).find("Test spell"), std::string::npos);
 }

@@ -4,6 +4,7 @@
 #include "realm_cast_fixture.h"
 
 #include "core/defines.h"
+#include "core/z-form.h"
 #include "core/z-rand.h"
 #include "object/object2.h"
 
@@ -48,18 +49,18 @@ TEST_F(Symbiotic, InfoTextsShowTheNumbersOfTheCast)
 		int spell, L, P;
 		cptr want;
 	} cases[] = {
-		{ 0, 10, 0, " モンスター回復: 2d6" },
-		{ 0, 10, 5, " モンスター回復: 7d6" },
+		{ 0, 10, 0, " モンスター回復:2d6" },
+		{ 0, 10, 5, " モンスター回復:7d6" },
 		{ 1, 10, 5, "" },
-		{ 2, 30, 0, " モンスター回復: 30+d30" },
-		{ 2, 30, 4, " モンスター回復: 90+d90" },
-		{ 3, 10, 2, " hp->hp monster 8d15" },
+		{ 2, 30, 0, " 損傷:30+d30" },
+		{ 2, 30, 4, " 損傷:90+d90" },
+		{ 3, 10, 2, " 体力譲渡:8d15" },
 		{ 4, 10, 2, "" },
 		{ 5, 20, 2, "" },
 		{ 6, 20, 2, "" },
-		{ 16, 30, 0, " sp->hp monster 6d15" },
+		{ 16, 30, 0, " 魔力譲渡:6d15" },
 		{ 17, 30, 0, "" },
-		{ 18, 30, 3, " モンスター回復: 6d60" },
+		{ 18, 30, 3, " モンスター回復:6d60" },
 		{ 19, 40, 10, " 回復:12d40" },
 		{ 19, 40, 90, " 回復:52d40" }, // the power stops at 50
 		{ 20, 40, 0, "" },
@@ -94,8 +95,9 @@ TEST_F(Symbiotic, SpellsOnTheSymbioteRefuseAnEmptySlot)
 		EXPECT_EQ(p_ptr->chp, chp);
 		EXPECT_EQ(p_ptr->csp, csp);
 	}
+	reset_messages();
 	cast_symbiotic_spell(5, 0);
-	EXPECT_TRUE(said("You are not in symbiosis."));
+	EXPECT_TRUE(said("共生していない。"));
 }
 
 TEST_F(Symbiotic, TransfersMoveTheRollAndKeepThePoolAboveZero)
@@ -144,25 +146,24 @@ TEST_F(Symbiotic, TheSummonsCallOnlyRacesThatNeverMove)
 	}
 }
 
-TEST_F(Symbiotic, IllegibleNumbersCastNothingAndShowNothing)
+TEST_F(Symbiotic, IllegibleNumbersCastNothingAndSayTheyAreUnknown)
 {
 	int most = carry(1);
 	(void)most;
-	for (int spell : { 7, 8, 15, 22, 31 }) {
-		const spell_row *row = spell_row_find(REALM_SYMBIOTIC, spell);
-		ASSERT_NE(row, nullptr);
-		EXPECT_EQ(row->level, 99);
-		EXPECT_STREQ(row->name, "");
-		EXPECT_STREQ(row->jname, "");
-		EXPECT_EQ(row->cast, nullptr);
+	for (int spell : { 7, 8, 15, 22, 31, 32 }) {
+		if (spell < 32) {
+			const spell_row *row = spell_row_find(REALM_SYMBIOTIC, spell);
+			ASSERT_NE(row, nullptr);
+			EXPECT_EQ(row->level, 99);
+			EXPECT_STREQ(row->name, "");
+			EXPECT_STREQ(row->jname, "");
+		}
 		EXPECT_EQ(info(REALM_SYMBIOTIC, spell, 50, 10), "");
 		reset_messages();
 		cast_symbiotic_spell(spell, 10);
-		EXPECT_TRUE(messages().empty()) << "spell " << spell;
+		EXPECT_EQ(messages(), std::vector<std::string>{ format("あなたは不明な共生の呪文 %d を唱えた。", spell) }) << "spell " << spell;
 		EXPECT_EQ(inventory[INVEN_CARRY].pval2, 1);
 	}
-	cast_symbiotic_spell(32, 0);
-	EXPECT_TRUE(said("あなたは不明な共生の呪文 32 を唱えた。"));
 }
 
 // Vampiric healing heals the symbiote by what it drained, and with the

@@ -7,10 +7,12 @@
 #include "core/hooks.h"
 #include "core/message.h"
 #include "core/util.h"
+#include "core/z-term.h"
 #include "core/z-rand.h"
 #include "data/init2.h"
 #include "data/limits.h"
 #include "data/towns.h"
+#include "game/cmd1.h"
 #include "game/dungeon.h"
 #include "core/option.h"
 #include "map/cave.h"
@@ -18,6 +20,7 @@
 #include "monster/monster2.h"
 #include "object/object2.h"
 #include "player/player.h"
+#include "player/xtra1.h"
 #include "town/quest.h"
 
 #include <cstring>
@@ -353,6 +356,38 @@ TEST_F(World, TheOverlandMapShowsTheWorld)
 	// A rectangle, cut at the map's own edge.
 	reveal_wilderness_around_player(max_wild_y - 2, max_wild_x - 2, 10, 10);
 	EXPECT_TRUE(wild_map[max_wild_y - 2][max_wild_x - 2].known);
+}
+
+TEST_F(World, TheDepthLineNamesTheAreaUnderThePlayerOnTheOverland)
+{
+	levelgen_request req = surface(LEVELGEN_OVERLAND, 21, 35, 6);
+	levelgen_result r;
+	ASSERT_TRUE(levelgen_make_kind(&req, &r));
+	ASSERT_TRUE(p_ptr->wild_mode);
+	// The depth line, the last 13 columns of the bottom row.
+	auto depth_line = [] {
+		prt_depth();
+		int w = 0, h = 0;
+		Term_get_size(&w, &h);
+		std::string s;
+		for (int x = 66; x < w; x++) {
+			byte a;
+			char c;
+			if (Term_what(x, h - 1, &a, &c)) break;
+			s.push_back(c ? c : ' ');
+		}
+		return s;
+	};
+	auto terrain = [](int y, int x) { return std::string(wf_name + wf_info[wild_map[y][x].feat].jname); };
+	EXPECT_NE(depth_line().find(terrain(21, 35)), std::string::npos) << depth_line();
+	// A step east onto the road: the line follows and is drawn again.
+	p_ptr->redraw = 0;
+	move_player(6, FALSE);
+	ASSERT_EQ(px, 36);
+	EXPECT_TRUE(p_ptr->redraw & PR_DEPTH);
+	EXPECT_NE(terrain(21, 36), terrain(21, 35));
+	EXPECT_NE(depth_line().find(terrain(21, 36)), std::string::npos) << depth_line();
+	p_ptr->wild_mode = FALSE;
 }
 
 TEST_F(World, SwitchingModesWaitsForARecall)

@@ -169,6 +169,27 @@ TEST_F(Recall, OnlySeenBlowsWithDiceOnceTheyAreKnown)
 	EXPECT_FALSE(know_damage(TR_GOBLIN, 1));
 }
 
+// Two like blows are told once with their count, and knowing all of a race
+// (as bought in a library) tells no kills that never were.
+TEST_F(Recall, LikeBlowsAreToldOnceAndKnowingAllInventsNoKills)
+{
+	monster_race *r = &mraces[TR_GOBLIN];
+	r->blow[0] = { RBM_DROOL, 0, 0, 0 };
+	r->blow[1] = { RBM_DROOL, 0, 0, 0 };
+	r->blow[2] = { RBM_BITE, RBE_POISON, 2, 4 };
+	r->r_blows[0] = r->r_blows[1] = r->r_blows[2] = 1;
+	r->r_tkills = r->r_pkills = r->r_deaths = 0;
+	std::string s = recall(TR_GOBLIN);
+	EXPECT_TRUE(has(s, "彼はよだれをたらし(2回)、噛んで毒をくらわす。")) << s;
+	EXPECT_FALSE(has(s, "よだれをたらし、よだれ")) << s;
+	cheat_know = TRUE;
+	s = recall(TR_GOBLIN);
+	cheat_know = FALSE;
+	EXPECT_TRUE(has(s, "このモンスターを倒したことはない。")) << s;
+	EXPECT_FALSE(has(s, "32767")) << s;
+	EXPECT_EQ(r->r_tkills, 0);
+}
+
 TEST_F(Recall, ArmourIsKnownAfterEnoughKills)
 {
 	struct {

@@ -1,5 +1,6 @@
 // Every shipped kind and artifact named in both languages and every mode:
-// no template marker is left, no name passes 79 bytes, no character is split.
+// no template marker is left, no name passes 79 bytes, no character is split,
+// no Japanese name opens with a particle.
 #include "../content/shipped_fixture.h"
 
 #include "core/defines.h"
@@ -52,6 +53,11 @@ class ShippedNames : public ShippedTables<ShippedNames> {
 			for (int mode = 0; mode <= 3; mode++) {
 				object_desc(buf, &o, 1, mode);
 				std::string f = fault(buf);
+				// A Japanese name never opens with the particle of a part it
+				// lacks (those named from a monster race lack it here: the
+				// races are not loaded).
+				bool race_named = o.tval == TV_CORPSE || o.tval == TV_EGG || o.tval == TV_TOTEM;
+				if (!english && !race_named && std::strncmp(buf, "の", 2) == 0) f = "opens with の";
 				EXPECT_EQ(f, "") << buf << " @ " << what << " " << idx << " mode " << mode << (english ? " en" : " jp");
 			}
 		}

@@ -10,6 +10,7 @@
 #include "platform/headless/main-hdl.h"
 
 #include "../support/full_disk.h"
+#include "../support/english_words.h"
 
 #include <algorithm>
 
@@ -133,6 +134,13 @@ TEST_F(EndOfGame, TheTombstoneSaysWhereAndHow)
 	EXPECT_EQ(tomb_text(6), centred("Tester"));
 	EXPECT_EQ(tomb_text(15), centred("に地下 12 階で殺された"));
 	EXPECT_EQ(tomb_text(8), centred(c_text + class_info[p_ptr->pclass].titles[(p_ptr->lev - 1) / 5]));
+	// The day of death in the Japanese form, year first.
+	std::string day = tomb_text(17);
+	size_t at = day.find_first_not_of(' ');
+	ASSERT_NE(at, std::string::npos);
+	EXPECT_EQ(day.find("年"), at + 4) << day;
+	EXPECT_TRUE(std::all_of(day.begin() + (long)at, day.begin() + (long)at + 4, [](char c) { return c >= '0' && c <= '9'; })) << day;
+	EXPECT_NE(day.find("日 "), std::string::npos) << day;
 	// Above level 50 the title is the great one's, winner or not.
 	p_ptr->lev = 51;
 	print_tomb();
@@ -143,6 +151,41 @@ TEST_F(EndOfGame, TheTombstoneSaysWhereAndHow)
 	print_tomb();
 	EXPECT_EQ(tomb_text(14), centred("<自殺>"));
 	EXPECT_EQ(tomb_text(15), centred("町で死んだ"));
+}
+
+TEST_F(EndOfGame, TheTombstoneNamesThePlaceOfDeath)
+{
+	fill_world();
+	ASSERT_GT(max_wild_y, 21);
+	ASSERT_GT(max_wild_x, 35);
+	strnfmt(died_from, sizeof(died_from), "a cave bear");
+	struct place {
+		int arena, quest, depth, wy, wx;
+		cptr text;
+	};
+	// Bree at row 21, column 35 of the overland map, and farmland two areas
+	// west of it.
+	wild_map[21][35].feat = wildc2i[(byte)'1'];
+	wild_map[21][33].feat = wildc2i[(byte)'F'];
+	const place places[] = {
+		{ 0, 0, 0, 21, 35, "に町で殺された" },
+		{ 0, 0, 0, 21, 33, "に農地で殺された" },
+		{ 0, 0, 3, 21, 35, "に地下 3 階で殺された" },
+		{ 0, 4, 1, 21, 35, "にクエスト中に殺された" },
+		{ 1, 0, 0, 21, 35, "にアリーナで殺された" },
+	};
+	for (const place &p : places) {
+		SCOPED_TRACE(p.text);
+		p_ptr->in_arena = (s16b)p.arena;
+		p_ptr->inside_quest = (s16b)p.quest;
+		dun_level = (s16b)p.depth;
+		p_ptr->wilderness_y = p.wy;
+		p_ptr->wilderness_x = p.wx;
+		print_tomb();
+		EXPECT_EQ(tomb_text(15), centred(p.text));
+	}
+	p_ptr->in_arena = 0;
+	p_ptr->inside_quest = 0;
 }
 
 TEST_F(EndOfGame, SuicideWantsTheAtSign)
@@ -256,7 +299,7 @@ TEST_F(EndOfGame, TheDumpHoldsTheCharacterAndAsksBeforeOverwriting)
 	ASSERT_EQ(file_character("dump.txt", FALSE), 0);
 	std::string dump = slurp(at(DURNVEL_DIR_USER, "dump.txt"));
 	EXPECT_EQ(dump.rfind("  [Kestrune  1.0.0-J0.5.1 キャラクタ情報]\n\n", 0), 0u);
-	EXPECT_NE(dump.find("\n 最大化モード:       ON"), std::string::npos);
+	EXPECT_NE(dump.find("\n 最大化モード:       はい"), std::string::npos);
 	EXPECT_NE(dump.find("\n 呪文リスト:"), std::string::npos);
 	EXPECT_NE(dump.find("  [ キャラクタの装備 ]"), std::string::npos);
 	// Thirteen home items: page 2 begins again at "a".
@@ -266,6 +309,13 @@ TEST_F(EndOfGame, TheDumpHoldsTheCharacterAndAsksBeforeOverwriting)
 	EXPECT_NE(dump.find("\n 2体の仲間が殺されました。"), std::string::npos);
 	// In its own body the character's body is its race's.
 	EXPECT_EQ(dump.find("あなたの肉体はです。"), std::string::npos);
+
+	// In the Japanese game nothing is in English but the fixture's own
+	// names and history.
+	english_object = english_monster = english_others = FALSE;
+	ASSERT_EQ(file_character("dump-ja.txt", FALSE), 0);
+	std::string ja = slurp(at(DURNVEL_DIR_USER, "dump-ja.txt"));
+	EXPECT_EQ(joined(english_words(ja, { "Tester", "line", "life" })), "");
 	if (!p_ptr->body_monster) {
 		EXPECT_NE(dump.find(std::string("\n あなたの肉体は") + get_player_race_name(p_ptr->prace, p_ptr->pracem) + "です。"), std::string::npos);
 	}

@@ -236,3 +236,25 @@ TEST_F(Cmovie, DecliningToReplaceWritesNothing)
 	EXPECT_EQ(slurp(cmov("keep.cmv")), "mine");
 	EXPECT_EQ(row(0), "画面の記録に失敗した！");
 }
+
+// The recording command's choice takes y or n; Escape leaves, and any other
+// key is asked again rather than taken as a playback.
+TEST_F(Cmovie, TheChoiceTakesOnlyYNOrEscape)
+{
+	std::snprintf(player_base, sizeof(player_base), "%s", "none");
+	reset_messages();
+	feed("\r"
+	     "x"
+	     "\x1b");
+	do_start_cmovie();
+	EXPECT_EQ(do_movies, 0);
+	EXPECT_EQ(row(0), "");
+	EXPECT_EQ(slurp(cmov("none.cmv")), "");
+
+	// "n" plays, here a recording that is not there.
+	feed("\r"
+	     "q"
+	     "n");
+	do_start_cmovie();
+	EXPECT_EQ(row(0), "画面記録 none.cmv を開けません。");
+}

@@ -200,6 +200,76 @@ TEST_F(SaveSafety, TruncatedFilesAreRefused)
 	EXPECT_TRUE(screen_says("エラー("));
 }
 
+// Every option, window and setting the game keeps, as one text.
+static std::string settings_image()
+{
+	std::string s;
+	for (option_row *t : { option_info, cheat_info, autosave_info }) {
+		for (option_row *r = t; r->desc; r++) s += (r->var && *r->var) ? '1' : '0';
+	}
+	for (u32b w : option_flag) s += " " + std::to_string(w);
+	for (u32b w : window_flag) s += " " + std::to_string(w);
+	s += format(" wizard %d delay %d warn %d freq %d", wizard, delay_factor, hitpoint_warn, autosave_freq);
+	return s;
+}
+
+TEST_F(SaveSafety, ACutFileSwitchesNothingAndItsErrorWaitsForAKey)
+{
+	// A file that switches everything on: every option, the cheats, the
+	// debug flag, every window, and messages that never wait.
+	fill_world();
+	for (option_row *t : { option_info, cheat_info, autosave_info }) {
+		for (option_row *r = t; r->desc; r++) {
+			if (r->var) *r->var = TRUE;
+		}
+	}
+	auto_more = TRUE;
+	wizard = TRUE;
+	for (int i = 0; i < OPT_WINDOW_MAX; i++) window_flag[i] = window_mask[i];
+	delay_factor = hitpoint_warn = 9;
+	autosave_freq = 1000;
+	ASSERT_TRUE(save_player());
+	std::string good = slurp(savefile);
+	ASSERT_GE(sf_blocks, 15);
+	EXPECT_EQ((size_t)sf_block_end[sf_blocks - 1] + 1, good.size());
+
+	// Every block's end and the bytes around it, the first bytes one by
+	// one, and lengths spread over the whole file.
+	std::set<size_t> cuts;
+	for (int b = 0; b < sf_blocks; b++) {
+		for (long d = -2; d <= 2; d++) cuts.insert((size_t)std::max(0L, sf_block_end[b] + d));
+	}
+	for (size_t c = 0; c < 300; c++) cuts.insert(c);
+	for (size_t i = 1; i < 300; i++) cuts.insert(good.size() * i / 300);
+
+	// (The last byte marks the end for a reader; the game stops before it.)
+	for (size_t cut : cuts) {
+		if (cut >= (size_t)sf_block_end[sf_blocks - 1]) continue;
+		put_file(savefile, good.substr(0, cut));
+		TermTest::SetUp();
+		wipe_world();
+		std::string before = settings_image();
+		ASSERT_FALSE(load_fresh()) << "cut at " << cut;
+		ASSERT_EQ(settings_image(), before) << "cut at " << cut;
+		// The error was on the screen, with the file's name, while the
+		// game waited for a key.
+		bool told = false, named = false;
+		for (const std::vector<std::string> &w : hdl_waits()) {
+			for (const std::string &r : w) {
+				told |= r.find("エラー(") != std::string::npos;
+				named |= r.find(savefile) != std::string::npos;
+			}
+		}
+		ASSERT_TRUE(told) << "cut at " << cut;
+		ASSERT_TRUE(named) << "cut at " << cut;
+	}
+	// The whole file still loads, everything on.
+	put_file(savefile, good);
+	ASSERT_TRUE(load_fresh());
+	EXPECT_TRUE(auto_more);
+	EXPECT_TRUE(wizard);
+}
+
 TEST_F(SaveSafety, ForeignAndOtherVersionFilesAreRefused)
 {
 	fill_world();

@@ -159,9 +159,9 @@ TEST_F(Scores, TheListShowsPagesAroundTheHighlightedPlace)
 	display_scores_aux(0, 5, 12, nullptr);
 	display_scores_aux(10, 19, 12, nullptr);
 	// One page for places 0-4, then 10-14 and 15-18.
-	EXPECT_EQ(wait_row(0, 0), "              Kestrune: 勇者の殿堂");
+	EXPECT_EQ(wait_row(0, 0), "              ケストルーン: 勇者の殿堂");
 	EXPECT_EQ(wait_row(0, 2).substr(0, 16), "  1.     2000  C");
-	EXPECT_EQ(wait_row(1, 0), "              Kestrune: 勇者の殿堂      ( 11 位以下 )");
+	EXPECT_EQ(wait_row(1, 0), "              ケストルーン: 勇者の殿堂  ( 11 位以下 )");
 	EXPECT_EQ(wait_row(1, 10).substr(0, 16), " 13.     1880  C");
 	EXPECT_EQ(wait_row(2, 2).substr(0, 5), " 16. ");
 	EXPECT_EQ(wait_row(2, 14).substr(0, 5), " 19. ");
@@ -236,6 +236,27 @@ TEST_F(Scores, RefusedCharactersAreNotEntered)
 	EXPECT_TRUE(said);
 }
 
+// A living character marked by the debug commands, leaving with the save
+// and quit: told that its score is not recorded, and not shown in the list.
+TEST_F(Scores, ALivingMarkedCharacterIsToldItIsNotRecordedAndNotShown)
+{
+	fill_world();
+	strnfmt(died_from, sizeof(died_from), "(元気に生きている)");
+	for (long p : { 100000000L, 1L }) highscore_add(&(const high_score &)record(p));
+	noscore = 0x0002;
+	keys("          ");
+	predict_score();
+	noscore = 0;
+	bool told = false, shown = false;
+	for (const hdl_call &c : hdl_calls())
+		if (c.kind == HDL_TEXT && c.text.find("ウィザード・モードではスコアが記録されません。") != std::string::npos) told = true;
+	for (const auto &w : hdl_waits())
+		for (const std::string &r : w) shown = shown || r.find("まだ生きている") != std::string::npos;
+	EXPECT_TRUE(told);
+	EXPECT_FALSE(shown);
+	EXPECT_EQ(stored_points().size(), 2u);
+}
+
 TEST_F(Scores, DamagedRecordsStayInsideTheirFields)
 {
 	put_file(score_path(), std::string(sizeof(high_score) * 3, 'A'));
@@ -258,7 +279,7 @@ TEST_F(Scores, HallsOfFameListTheMatchingRecords)
 	highscore_close();
 	keys(" ");
 	show_highclass(1);
-	EXPECT_NE(wait_row(0, 5).find("Busts of Greatest Kings"), std::string::npos);
+	EXPECT_NE(wait_row(0, 5).find("偉大なる王たちの胸像"), std::string::npos);
 	EXPECT_NE(wait_row(0, 7).find("King"), std::string::npos);
 	EXPECT_EQ(wait_row(0, 8).find("Small"), std::string::npos);
 	EXPECT_EQ(highscore_fd, -1);

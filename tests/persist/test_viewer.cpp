@@ -90,7 +90,7 @@ TEST_F(Viewer, ShortAndLongFilesHaveTheirFooters)
 	keys("\x1b");
 	EXPECT_FALSE(show_file("twenty.txt", nullptr, 0, 0));
 	EXPECT_EQ(at(0, 23), "[ ESC で終了 ]");
-	EXPECT_EQ(at(0, 0), "[Kestrune 1.0.0, ヘルプ・ファイル 'twenty.txt', Line 0/20]");
+	EXPECT_EQ(at(0, 0), "[Kestrune 1.0.0, ヘルプ・ファイル 'twenty.txt', 0/20 行]");
 	EXPECT_EQ(at(0, 2), "line 0");
 	EXPECT_EQ(at(0, 21), "line 19");
 
@@ -143,7 +143,7 @@ TEST_F(Viewer, MarkupIsDrawnAndHidden)
 	    "漢字のある行\n");
 	keys("\x1b");
 	show_file("markup.txt", nullptr, 0, 0);
-	EXPECT_EQ(at(0, 0), "[Kestrune 1.0.0, ヘルプ・ファイル 'markup.txt', Line 0/6]");
+	EXPECT_EQ(at(0, 0), "[Kestrune 1.0.0, ヘルプ・ファイル 'markup.txt', 0/6 行]");
 	EXPECT_EQ(at(0, 2), "red words");
 	EXPECT_EQ(at(0, 3), "plain GREEN after shown");
 	EXPECT_EQ(at(0, 4), ""); // the anchor is an empty row
@@ -167,7 +167,7 @@ TEST_F(Viewer, LinksOpenTheirFileAtTheAnchor)
 	     "?"
 	     "\x1b");
 	EXPECT_FALSE(show_file("index.txt", nullptr, 0, 0));
-	EXPECT_EQ(at(1, 0), "[Kestrune 1.0.0, ヘルプ・ファイル 'target.txt', Line 41/80]");
+	EXPECT_EQ(at(1, 0), "[Kestrune 1.0.0, ヘルプ・ファイル 'target.txt', 41/80 行]");
 	EXPECT_EQ(at(1, 2), "line 41");
 	// Escape in the linked file leaves this one too.
 	keys("\r"
@@ -200,9 +200,9 @@ TEST_F(Viewer, HugeLinkNumbersAreCutToTheFile)
 	     "?"
 	     "\x1b");
 	EXPECT_FALSE(show_file("index.txt", nullptr, 0, 0));
-	EXPECT_EQ(at(1, 0), "[Kestrune 1.0.0, ヘルプ・ファイル 'target.txt', Line 0/40]");
-	EXPECT_EQ(at(4, 0), "[Kestrune 1.0.0, ヘルプ・ファイル 'target.txt', Line 0/40]");
-	EXPECT_EQ(at(7, 0), "[Kestrune 1.0.0, ヘルプ・ファイル 'target.txt', Line 0/40]");
+	EXPECT_EQ(at(1, 0), "[Kestrune 1.0.0, ヘルプ・ファイル 'target.txt', 0/40 行]");
+	EXPECT_EQ(at(4, 0), "[Kestrune 1.0.0, ヘルプ・ファイル 'target.txt', 0/40 行]");
+	EXPECT_EQ(at(7, 0), "[Kestrune 1.0.0, ヘルプ・ファイル 'target.txt', 0/40 行]");
 	keys("\x1b");
 	show_file("target.txt", nullptr, INT_MIN, 0);
 	EXPECT_EQ(at(last(), 2), "line 0");

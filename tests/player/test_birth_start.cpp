@@ -138,7 +138,7 @@ TEST_F(StartScreen, ANewCharacterNamesItsSavefile)
 	EXPECT_TRUE(begin_screen());
 	EXPECT_STREQ(player_base, "Zed");
 	EXPECT_EQ(std::string(savefile), save_dir() + "/Zed");
-	EXPECT_TRUE(waited_on("ようこそ、Kestruneへ。ゲームで遊ぶにはキャラクターが必要です。"));
+	EXPECT_TRUE(waited_on("ようこそ、ケストルーンへ。ゲームで遊ぶにはキャラクターが必要です。"));
 	EXPECT_TRUE(waited_on("[a] 新規キャラクター b) ロード"));
 	EXPECT_TRUE(waited_on("新しいキャラクターを作成する"));
 	EXPECT_TRUE(waited_on("その名前はセーブファイルの名前にできません。"));

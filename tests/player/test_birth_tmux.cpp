@@ -18,7 +18,7 @@ TEST_F(BirthTmux, AMageIsMadeFromTheStartScreen)
 	start();
 	answer(UTF8("[何かキーを押してください]"), "x");
 
-	std::string s = wait_for(UTF8("ようこそ、Kestruneへ。ゲームで遊ぶにはキャラクターが必要です。"));
+	std::string s = wait_for(UTF8("ようこそ、ケストルーンへ。ゲームで遊ぶにはキャラクターが必要です。"));
 	EXPECT_NE(s.find(UTF8("新規キャラクター")), std::string::npos) << s;
 	EXPECT_NE(s.find(UTF8("ロード")), std::string::npos) << s;
 	EXPECT_NE(s.find(UTF8("ESCでゲームを終了します。")), std::string::npos) << s;

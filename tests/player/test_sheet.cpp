@@ -11,6 +11,7 @@
 #include "game/dungeon.h"
 #include "magic/tables.h"
 #include "player/birth.h"
+#include "support/english_words.h"
 
 namespace {
 
@@ -150,12 +151,12 @@ TEST_F(Sheet, TheSkillsPageInJapanese)
 		" AC 修正              0     最大経験         600         ＭＰ /  最大",
 		" 基本 AC              0     次レベル         500           20 /    20",
 		"                            所持金          1234    借金                   0",
-		"                                                    返済期限               0",
+		"                                                    返済まで(ターン)       0",
 		"                              (その他の能力)",
 		" 打撃攻撃能力 :大変良い     知覚能力     :普通         打撃回数    : 3",
 		" 射撃攻撃能力 :普通         探索能力     :普通         射撃回数    : 1",
 		" 魔法防御能力 :大変良い     解除能力     :劣る         合計ダメージ: 3d4+24",
-		" 隠密行動能力 :超越         魔法道具使用 :良い         赤外線視力  : 20 feet",
+		" 隠密行動能力 :超越         魔法道具使用 :良い         赤外線視力  : 20フィート",
 		"                                                       戦術: 普通に",
 		"                                                       探索: 普通に",
 		"",
@@ -176,12 +177,12 @@ TEST_F(Sheet, TheSkillsPageInJapanese)
 		" ww wwww              B     wwwwwwww         GGG         wwww w  wwww",
 		" wwww ww              B     wwwwwwww         GGG           GG w    GG",
 		"                            wwwwww          GGGG    wwww                   G",
-		"                                                    wwwwwwww               G",
+		"                                                    wwwwwwwwwwwwwwww       G",
 		"                              wwwwwwwwwwwwww",
 		" wwwwwwwwwwww wyyyyyyyy     wwwwwwww     woooo         wwwwwwww    w B",
 		" wwwwwwwwwwww woooo         wwwwwwww     woooo         wwwwwwww    w B",
 		" wwwwwwwwwwww wyyyyyyyy     wwwwwwww     wRRRR         wwwwwwwwwwwww BBBBBB",
-		" wwwwwwwwwwww wgggg         wwwwwwwwwwww wyyyy         wwwwwwwwww  w BB BBBB",
+		" wwwwwwwwwwww wgggg         wwwwwwwwwwww wyyyy         wwwwwwwwww  w BBBBBBBBBB",
 		"                                                       wwwww BBBBBB",
 		"                                                       wwwww BBBBBB",
 		"",
@@ -210,12 +211,12 @@ TEST_F(Sheet, TheSkillsPageWithEnglishNames)
 		" AC 修正              0     最大経験         600         ＭＰ /  最大",
 		" 基本 AC              0     次レベル         500           20 /    20",
 		"                            所持金          1234    借金                   0",
-		"                                                    返済期限               0",
+		"                                                    返済まで(ターン)       0",
 		"                              (その他の能力)",
 		" 打撃攻撃能力 :大変良い     知覚能力     :普通         打撃回数    : 3",
 		" 射撃攻撃能力 :普通         探索能力     :普通         射撃回数    : 1",
 		" 魔法防御能力 :大変良い     解除能力     :劣る         合計ダメージ: 3d4+24",
-		" 隠密行動能力 :超越         魔法道具使用 :良い         赤外線視力  : 20 feet",
+		" 隠密行動能力 :超越         魔法道具使用 :良い         赤外線視力  : 20フィート",
 		"                                                       戦術: 普通に",
 		"                                                       探索: 普通に",
 		"",
@@ -349,6 +350,19 @@ TEST_F(Sheet, TheFlagGridsShowEverySlotOfTheBody)
 }
 
 // Every flag label of the grids is written in Japanese, as the rest of the sheet.
+// Every page of the sheet in the Japanese game: no English word but the
+// fixture's own names and history, and the flag grids' row of slot letters.
+TEST_F(Sheet, EveryPageInJapaneseHoldsNoEnglish)
+{
+	const std::set<std::string> own = { "Tavi", "You", "are", "the", "son", "farmer", "have", "brown", "eyes", "adefkmnopsuxz" };
+	p_ptr->muta1 = 1; // the corruptions' page too
+	for (int mode = 0; mode <= 7; mode++) {
+		Term_clear();
+		display_player(mode);
+		for (const std::string &line : screen()) EXPECT_EQ(joined(english_words(line, own)), "") << "mode " << mode << ": " << line;
+	}
+}
+
 TEST_F(Sheet, EveryFlagLabelIsJapanese)
 {
 	for (int i = 0; i < 160; i++) {
@@ -423,10 +437,10 @@ TEST_F(Sheet, DamageByBodyAndWeapon)
 	} cases[] = {
 		{ "weapon, no bonus", 2, 5, -6, false, false, "6d5" }, // 3 blows; the strength gives +6
 		{ "weapon, minus", 2, 5, -8, false, false, "6d5-6" },
-		{ "no weapon dice, no bonus", 0, 0, -6, false, false, "nil!" },
+		{ "no weapon dice, no bonus", 0, 0, -6, false, false, "なし" },
 		{ "no weapon dice", 0, 0, 0, false, false, "18" },
 		{ "no hands", 0, 0, -6, true, false, "3-12" },
-		{ "no hands, cannot hit", 0, 0, -6, true, true, "nil!" },
+		{ "no hands, cannot hit", 0, 0, -6, true, true, "なし" },
 	};
 	for (auto &c : cases) {
 		object_type *w = &inventory[INVEN_WIELD];

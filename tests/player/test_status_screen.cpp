@@ -51,7 +51,7 @@ TEST_F(StatusScreen, TheMenuOpensPagesAndLeavesWithARedraw)
 	EXPECT_EQ(p_ptr->redraw & (PR_WIPE | PR_BASIC | PR_EXTRA | PR_MAP), (u32b)(PR_WIPE | PR_BASIC | PR_EXTRA | PR_MAP));
 
 	// What the front end last showed is the menu.
-	EXPECT_EQ(shown(0), "          Kestrune キャラクターの状態");
+	EXPECT_EQ(shown(0), "          ケストルーン キャラクターの状態");
 	EXPECT_EQ(shown(1), "");
 	EXPECT_EQ(shown(2), "     1) 能力値");
 	EXPECT_EQ(shown(3), "     2) 移動");

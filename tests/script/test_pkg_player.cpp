@@ -8,6 +8,7 @@
 #include "player/tables.h"
 #include "player/xtra2.h"
 #include "script/lua_bind.h"
+#include "script/packages.h"
 #include "script_world.h"
 
 namespace {
@@ -75,6 +76,48 @@ TEST_F(ScriptPlayer, TablesAreReachedFromOne)
 	EXPECT_EQ(run("result = PR_MH"), std::to_string(PR_MH));
 	EXPECT_EQ(run("result = PW_GOLVAR_2"), std::to_string(PW_GOLVAR_2));
 	EXPECT_EQ(run("result = PU_FLOW"), std::to_string(PU_FLOW));
+}
+
+// Opened, package player_c names the class fields for the records of
+// class_info and for cp_ptr alike: they are one type.
+TEST_F(ScriptPlayer, PackagePlayerCShowsTheClassFieldsThroughTheTableAndThePointer)
+{
+	ASSERT_GT(max_c_idx, 2);
+	int c = 2;
+	cp_ptr = &class_info[c];
+	std::string at = "class_info[" + std::to_string(c + 1) + "]";
+	EXPECT_EQ(run("result = " + at + ".c_mhp"), "nil");
+	// A record held before the package opens shows the fields after.
+	run("held = " + at);
+	ASSERT_EQ(tolua_player_c_open(L), 1);
+	const player_class *k = &class_info[c];
+	struct {
+		cptr field;
+		long want;
+	} cases[] = {
+		{ "title", (long)k->title },
+		{ "c_mhp", (long)k->c_mhp },
+		{ "c_adj[1]", (long)k->c_adj[A_STR] },
+		{ "magic_disrupt", (long)k->magic_disrupt },
+		{ "Mrealm_choices[2]", (long)(s32b)k->Mrealm_choices[1] },
+		{ "sense_heavy_magic", (long)k->sense_heavy_magic },
+	};
+	for (auto &f : cases) {
+		SCOPED_TRACE(f.field);
+		EXPECT_EQ(run(std::string("result = ") + at + "." + f.field), std::to_string(f.want));
+		EXPECT_EQ(run(std::string("result = cp_ptr.") + f.field), std::to_string(f.want));
+		EXPECT_EQ(run(std::string("result = held.") + f.field), std::to_string(f.want));
+	}
+	EXPECT_EQ(run("result = tostring(cp_ptr == " + at + ")"), "true");
+	// Written through the pointer, read through the table.
+	s16b kept = k->c_mhp;
+	run("cp_ptr.c_mhp = 23");
+	EXPECT_EQ(class_info[c].c_mhp, 23);
+	EXPECT_EQ(run("result = " + at + ".c_mhp"), "23");
+	class_info[c].c_mhp = kept;
+	// The names are read-only; an unknown field is refused.
+	EXPECT_NE(fails("cp_ptr.title = 5"), "");
+	EXPECT_EQ(fails("cp_ptr.no_such_field = 1"), "error: 'player_class' has no field 'no_such_field'.");
 }
 
 TEST_F(ScriptPlayer, SettersCutTheirTurns)

@@ -110,8 +110,8 @@ TEST_F(BldgActions, EveryActionCodeGivesWhatItSaysAtItsPrice)
 		{ 33, 500, "", none, -500, [] { return p_ptr->word_recall == 1 && said("回りの大気が張りつめてきた..."); }, false },
 		{ 34, 1000, "\x1b", none, 0, [] { return p_ptr->word_recall == 0; }, false },
 		{ 35, 0, "3\r", none, -30,
-		  [] { object_type *o = floor_object(); return o && o->tval == TV_FIRESTONE && o->number == 3 && said("火焔石を購入した！"); }, false },
-		{ 36, 300, "", none, 0, [] { return said("竜騎士じゃありませんね"); }, false },
+		  [] { return !floor_object() && inventory[0].tval == TV_FIRESTONE && inventory[0].number == 3 && said("火焔石を購入した！"); }, false },
+		{ 36, 300, "", none, 0, [] { return said("あなたは竜騎士の民ではありませんね。"); }, false },
 		{ 37, 100, "", [] { p_ptr->mimic_form = 3; p_ptr->tim_mimic = 10; }, -100,
 		  [] { return !p_ptr->mimic_form && !p_ptr->tim_mimic; }, false },
 		{ 38, 100, "", [] { bounties[23][0] = (s16b)corpse_race(20); bounties[23][1] = 123; }, 0, [] { return seen("($123)"); }, false },
@@ -132,7 +132,7 @@ TEST_F(BldgActions, EveryActionCodeGivesWhatItSaysAtItsPrice)
 		{ 49, 100, "", [] { office(118); }, 0, office_gave, true },
 		{ 50, 400, "", [] { p_ptr->chp = 10; p_ptr->black_breath = TRUE; }, -400,
 		  [] { return p_ptr->chp == 100 && !p_ptr->black_breath && said("黒い息が打ち破られた！"); }, false },
-		{ 51, 100, "", none, -100, yes, false },
+		{ 51, 100, "", none, 0, [] { return said("この店はあなたからの注文を受けません。"); }, false },
 		{ 52, 0, "500\r", none, 500, [] { return p_ptr->loan == 500 && p_ptr->loan_time == 500; }, false },
 		{ 53, 0, "300\r", [] { p_ptr->loan = 1000; p_ptr->loan_time = 100; }, -300,
 		  [] { return p_ptr->loan == 700 && p_ptr->loan_time == 350; }, false },
@@ -165,6 +165,50 @@ TEST_F(BldgActions, EveryActionCodeGivesWhatItSaysAtItsPrice)
 		EXPECT_EQ(run(c.keys), c.recreate);
 		EXPECT_EQ(p_ptr->au - before, c.gold);
 		EXPECT_TRUE(c.done());
+	}
+}
+
+// An action that finds nothing to do charges nothing and says why.
+TEST_F(BldgActions, AnActionWithNothingToDoChargesNothingAndSaysWhy)
+{
+	struct {
+		int code;
+		cptr keys;
+		void (*setup)(void);
+		cptr told;
+	} cases[] = {
+		{ 28, "", [] {}, "手当ての必要はありません。" },
+		{ 50, "", [] {}, "手当ての必要はありません。" },
+		{ 26, "", [] { put(0, kind(TV_SWORD, 1)); }, "鑑定の必要な品物は持っていません。" },
+		{ 1, "\x1b", [] { put(0, kind(TV_SWORD, 1)); }, "" },
+		{ 1, "", [] { put(0, kind(TV_SWORD, 1))->ident |= IDENT_MENTAL; }, "鑑定できるアイテムがない。" },
+		{ 29, "", [] {}, "回復の必要な能力はありません。" },
+		{ 33, "", [] { p_ptr->word_recall = 15; }, "帰還の魔法はもうかかっています。" },
+		{ 34, "", [] { p_ptr->word_recall = 15; }, "帰還の魔法はもうかかっています。" },
+		{ 34, "", [] {}, "まだどの迷宮にも降りたことがありません。" },
+		{ 37, "", [] {}, "あなたは変身していません。" },
+		{ 51, "", [] {}, "この店はあなたからの注文を受けません。" },
+	};
+	for (auto &c : cases) {
+		SCOPED_TRACE(testing::Message() << "action code " << c.code << " " << c.told);
+		std::fill(inv.begin(), inv.end(), object_type{});
+		inven_cnt = equip_cnt = 0;
+		reset_messages();
+		p_ptr->chp = p_ptr->mhp = 100;
+		p_ptr->word_recall = 0;
+		p_ptr->mimic_form = 0;
+		for (int d = 0; d < max_d_idx; d++) max_dlv[d] = 0;
+		for (int i = 0; i < 6; i++) p_ptr->stat_cur[i] = p_ptr->stat_max[i];
+		c.setup();
+		s32b recall = p_ptr->word_recall;
+		action(c.code, 300);
+		s32b gold = p_ptr->au;
+		run(c.keys);
+		EXPECT_EQ(p_ptr->au, gold);
+		EXPECT_EQ(p_ptr->word_recall, recall);
+		if (c.told[0]) {
+			EXPECT_TRUE(said(c.told));
+		}
 	}
 }
 
@@ -223,6 +267,7 @@ TEST_F(BldgActions, TheOwnersAttitudePicksThePrice)
 	} cases[] = { { STORE_HATED, 300 }, { STORE_NORMAL, 200 }, { STORE_LIKED, 100 } };
 	for (auto &c : cases) {
 		attitude(c.state);
+		p_ptr->word_recall = 0;
 		s32b gold = p_ptr->au;
 		run();
 		EXPECT_EQ(gold - p_ptr->au, c.paid) << c.state;

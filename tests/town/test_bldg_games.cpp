@@ -73,10 +73,17 @@ TEST_F(BldgGames, TheWagerIsBoundByTheLevelAndThePurse)
 	EXPECT_EQ(wager_paid(12, "  0\r"), -1);
 	EXPECT_TRUE(said("ＯＫ、１ゴールドからはじめよう。"));
 
+	// The range offered is what the purse covers; asking for more than that
+	// gets the player thrown out.
 	reset_messages();
 	p_ptr->au = 50;
+	leave_store = FALSE;
+	EXPECT_EQ(wager_paid(12, ""), 0);
+	EXPECT_TRUE(seen("賭け金 (1-50)？"));
+	EXPECT_FALSE(leave_store);
 	EXPECT_EQ(wager_paid(12, "100\r"), 0);
 	EXPECT_EQ(messages(), std::vector<std::string>{ "おい！金が足りないじゃないか！出ていけ！" });
+	EXPECT_TRUE(leave_store);
 }
 
 TEST_F(BldgGames, AnEmptyPurseCannotCoverEvenOneGold)
@@ -85,9 +92,10 @@ TEST_F(BldgGames, AnEmptyPurseCannotCoverEvenOneGold)
 	// no gold at all cannot lose.
 	p_ptr->au = 0;
 	lose_in_between();
-	EXPECT_EQ(wager_paid(12, "0\r"), 0);
+	EXPECT_EQ(wager_paid(12, ""), 0);
 	EXPECT_EQ(p_ptr->au, 0);
-	EXPECT_TRUE(said("おい！金が足りないじゃないか！出ていけ！"));
+	EXPECT_TRUE(said("賭ける金も持たずに来たのか？"));
+	EXPECT_FALSE(seen("賭け金 ("));
 }
 
 TEST_F(BldgGames, CrapsWinsOnASevenAtOnceOrOnThePointComingBack)
@@ -160,8 +168,10 @@ TEST_F(BldgGames, PlayingAgainKeepsTheWagerUntilThePurseRunsDry)
 	reset_messages();
 	p_ptr->au = 100;
 	lose_in_between();
+	leave_store = FALSE;
 	EXPECT_EQ(wager_paid(12, "100\ry"), -100);
 	EXPECT_TRUE(said("おい！金が足りないじゃないか！ここから出て行け！"));
+	EXPECT_TRUE(leave_store);
 }
 
 TEST_F(BldgGames, TheInnLetsRoomsByNightOrForAVampireByDay)

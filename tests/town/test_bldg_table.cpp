@@ -122,16 +122,98 @@ TEST_F(BldgList, SlotsRunInPairsOnThreeRows)
 		EXPECT_EQ(row(21 + i / 2).substr(17 + 30 * (i % 2), 4), " a) ") << i;
 }
 
-TEST_F(BldgList, TheRoguelikeKeysetShowsTheKeyThatGivesTheAction)
+// The keys a player might have used for other things: 'n' repeats the last
+// command, 'c' gets a count of 99 from the option to repeat, a keymap turns
+// the letter into something else. The action listed on the key runs, and
+// asks its own questions.
+TEST_F(BldgList, AnActionsOwnKeyRunsItBeforeTheRepeatTheCountAndAKeymap)
 {
-	action(33, 0);
-	clear_keymaps();
-	rogue_like_commands = TRUE;
-	keymap_act[1]['X'] = string_make("a");
-	show_building(st_ptr);
-	clear_keymaps();
-	rogue_like_commands = FALSE;
-	EXPECT_EQ(line().substr(0, 4), " X) ");
+	struct {
+		char key;
+		bool roguelike;
+	} cases[] = { { 'n', FALSE }, { 'c', FALSE }, { 'n', TRUE }, { 'c', TRUE } };
+	for (auto &c : cases) {
+		SCOPED_TRACE(testing::Message() << c.key << " " << c.roguelike);
+		action(7, 0);
+		ba_info[0].letter = c.key;
+		p_ptr->service_used[7] = 0;
+		p_ptr->lev = 3;
+		p_ptr->au = 100;
+		clear_keymaps();
+		rogue_like_commands = c.roguelike;
+		keymap_act[c.roguelike][(byte)c.key] = string_make("k");
+		bool old_repeat = always_repeat;
+		always_repeat = TRUE;
+		// The last command was another one: 'n' would repeat it.
+		repeat__cnt = repeat__idx = 0;
+		repeat_push('x');
+		stand_in_shop(STORE_GENERAL);
+		feed((std::string(1, c.key) + "\r\x1b").c_str());
+		do_cmd_store();
+		always_repeat = old_repeat;
+		clear_keymaps();
+		rogue_like_commands = FALSE;
+		while (hdl_pending()) inkey();
+		EXPECT_EQ(p_ptr->au, 160);
+		EXPECT_TRUE(said("＄60 を手に入れた。"));
+		// The screen lists the key it reads.
+		Term_clear();
+		show_building(st_ptr);
+		EXPECT_EQ(line().substr(0, 4), std::string(" ") + c.key + ") ");
+	}
+}
+
+// A loan asked for under 'c' with the option to repeat on: the amount is
+// asked, not taken from the count of 99 the key would get elsewhere.
+TEST_F(BldgList, TheCountAKeyGetsElsewhereIsNoAnswerToTheActionsQuestion)
+{
+	action(52, 0);
+	ba_info[0].letter = 'c';
+	p_ptr->loan = p_ptr->loan_time = 0;
+	p_ptr->au = 1000;
+	bool old_repeat = always_repeat;
+	always_repeat = TRUE;
+	command_cmd = 'c';
+	command_arg = 99;
+	feed("\x15" "500\r\x1b");
+	(void)store_process_command();
+	always_repeat = old_repeat;
+	while (hdl_pending()) inkey();
+	EXPECT_EQ(p_ptr->loan, 500);
+	EXPECT_EQ(p_ptr->au, 1500);
+	p_ptr->loan = p_ptr->loan_time = 0;
+}
+
+// Every building of the shipped data: its screen has no store header (no
+// list of goods, prices or weights, no purse of the owner), and each of its
+// action lines stands whole in its column with the whole price.
+TEST_F(BldgList, EveryBuildingScreenIsItsActionsWithNoStoreHeaderAndWholeLines)
+{
+	show_weights = TRUE;
+	for (int k = 0; k < max_st_idx; k++) {
+		if (k == STORE_GENERAL || st_info[k].max_obj != 0 || k == STORE_HOME) continue;
+		SCOPED_TRACE(testing::Message() << "kind " << k);
+		ASSERT_TRUE(store_select(1, k));
+		display_store();
+		show_building(st_ptr);
+		EXPECT_EQ(row(5), "");
+		EXPECT_EQ(row(3).find("("), std::string::npos) << row(3);
+		EXPECT_NE(row(3).find(st_name + st_info[k].jname), std::string::npos) << row(3);
+		for (int i = 0; i < STORE_ACTIONS; i++) {
+			const store_action *ba = &ba_info[st_info[k].actions[i]];
+			if (!st_info[k].actions[i] || ba->letter == '.') continue;
+			int col = 17 + 30 * (i % 2), width = i % 2 ? 33 : 30;
+			std::string cell = rtrim_cells(row(21 + i / 2).substr(col, width));
+			std::string want = std::string(" ") + ba->letter + ") " + (ba_name + ba->jname);
+			EXPECT_EQ(cell.substr(0, want.size()), want) << cell;
+			int price = ba->costs[STORE_NORMAL];
+			std::string tail = price ? " ($" + std::to_string(price) + ")" : "";
+			EXPECT_EQ(cell.substr(want.size()), tail) << cell;
+		}
+		Term_clear();
+	}
+	show_weights = FALSE;
+	ASSERT_TRUE(store_select(1, STORE_GENERAL));
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 
 #include "core/defines.h"
 #include "core/z-form.h"
+#include "game/cmd1.h"
 #include "game/dungeon-world.h"
 #include "map/cave.h"
 #include "player/tables.h"
@@ -28,6 +29,21 @@ class BldgWorks : public BldgTest {
 		o->to_d = (s16b)to_d;
 		return o;
 	}
+	// What a blow with the object in hand adds to hit and to damage, and the
+	// blows, as the attack works them out; the hand is given back after.
+	struct in_hand {
+		int to_h, to_d, blows;
+	};
+	static in_hand wielding(const object_type &o)
+	{
+		object_type kept = inventory[INVEN_WIELD];
+		inventory[INVEN_WIELD] = o;
+		calc_bonuses();
+		in_hand h = { melee_known_to_h(&inventory[INVEN_WIELD]), melee_known_to_d(&inventory[INVEN_WIELD]), p_ptr->num_blow };
+		inventory[INVEN_WIELD] = kept;
+		calc_bonuses();
+		return h;
+	}
 };
 
 TEST_F(BldgWorks, TheWorkshopImprovesUpToAFifthOfTheLevel)
@@ -36,15 +52,16 @@ TEST_F(BldgWorks, TheWorkshopImprovesUpToAFifthOfTheLevel)
 		int to_h, to_d;
 		int new_h, new_d;
 		bool improved;
+		cptr told; // why nothing was improved: the level's limit or the wear
 	} cases[] = {
-		{ 4, 2, 4, 3, true }, // level 24: at most +4
-		{ 0, 0, 1, 1, true },
-		{ 3, 4, 4, 4, true }, // only to-hit had room: still an improvement
-		{ 4, 4, 4, 4, false },
-		{ 9, 1, 9, 2, true },
-		{ -3, 0, -3, 0, false },
-		{ 0, -3, 0, -3, false },
-		{ -2, -2, -1, -1, true },
+		{ 4, 2, 4, 3, true, "スペースバーで継続" }, // level 24: at most +4
+		{ 0, 0, 1, 1, true, "スペースバーで継続" },
+		{ 3, 4, 4, 4, true, "スペースバーで継続" }, // only to-hit had room: still an improvement
+		{ 4, 4, 4, 4, false, "今のあなたの技量(+4 まで)では、これ以上良くできる物はありません。" },
+		{ 9, 1, 9, 2, true, "スペースバーで継続" },
+		{ -3, 0, -3, 0, false, "良くできる物はありませんでした。" },
+		{ 0, -3, 0, -3, false, "良くできる物はありませんでした。" },
+		{ -2, -2, -1, -1, true, "スペースバーで継続" },
 	};
 	p_ptr->lev = 24;
 	for (auto &c : cases) {
@@ -54,8 +71,20 @@ TEST_F(BldgWorks, TheWorkshopImprovesUpToAFifthOfTheLevel)
 		EXPECT_EQ(fix_item(INVEN_WIELD, INVEN_WIELD, 0, FALSE, 23, FALSE), c.improved);
 		EXPECT_EQ(o->to_h, c.new_h);
 		EXPECT_EQ(o->to_d, c.new_d);
-		EXPECT_EQ(said("適切なアイテムを持っていない。"), !c.improved);
+		EXPECT_TRUE(said(c.told));
+		EXPECT_FALSE(said("適切なアイテムを持っていない。"));
 	}
+	// Nothing in hand at all.
+	inventory[INVEN_WIELD] = object_type{};
+	reset_messages();
+	EXPECT_FALSE(fix_item(INVEN_WIELD, INVEN_WIELD, 0, FALSE, 23, FALSE));
+	EXPECT_TRUE(said("適切なアイテムを持っていない。"));
+	// A new character's limit is +0: the level is the reason.
+	p_ptr->lev = 1;
+	weapon(INVEN_WIELD, 0, 0);
+	reset_messages();
+	EXPECT_FALSE(fix_item(INVEN_WIELD, INVEN_WIELD, 0, FALSE, 23, FALSE));
+	EXPECT_TRUE(said("今のあなたの技量(+0 まで)では"));
 }
 
 TEST_F(BldgWorks, ArmourAtMinusThreeIsPastMending)
@@ -89,7 +118,7 @@ TEST_F(BldgWorks, AFreeUseIsTakenOnceADayAPaidOneEveryTime)
 	run();
 	run();
 	EXPECT_EQ(o->to_h, 1);
-	EXPECT_TRUE(said("今日の報酬はもう受け取っています。"));
+	EXPECT_TRUE(said("今日の無料の手入れはもう済んでいます。"));
 
 	action(23, 100);
 	s32b gold = p_ptr->au;
@@ -130,9 +159,15 @@ TEST_F(BldgWorks, ComparingWeaponsLeavesTheWieldedOneAndTheBonusesAsTheyWere)
 	EXPECT_EQ(p_ptr->to_d, before.to_d);
 	EXPECT_EQ(p_ptr->dis_to_h, before.dis_to_h);
 	EXPECT_EQ(p_ptr->num_blow, before.num_blow);
-	// The second column shows the wielded weapon.
-	EXPECT_EQ(row(7).substr(40), "命中: 3  ダメージ: 5");
-	EXPECT_EQ(row(7).substr(2, 20), "命中: 0  ダメージ: 0");
+	// The second column shows the wielded weapon; each shows the bonuses
+	// a blow adds, the player's with the weapon's.
+	in_hand first = wielding(inventory[0]), second = wielding(kept);
+	EXPECT_EQ(second.to_h, p_ptr->dis_to_h + 3);
+	EXPECT_EQ(row(7).substr(40), format("命中: %d  ダメージ: %d", second.to_h, second.to_d));
+	EXPECT_EQ(rtrim_cells(row(7).substr(2, 38)), format("命中: %d  ダメージ: %d", first.to_h, first.to_d));
+	int lo = std::max(kept.dd + second.to_d, 0), hi = std::max(kept.dd * kept.ds + second.to_d, 0);
+	EXPECT_EQ(row(12).substr(41), format("攻撃一回につき %d-%d", lo, hi));
+	EXPECT_EQ(row(13).substr(41), format("１ターンにつき %d-%d", second.blows * lo, second.blows * hi));
 	// Cancelling the question changes nothing either.
 	EXPECT_FALSE(compare_weapons());
 	EXPECT_EQ(std::memcmp(wielded, &kept, sizeof(kept)), 0);
@@ -148,11 +183,30 @@ TEST_F(BldgWorks, ComparingNeverTouchesWhatWaitsInTheOverflowSlot)
 	EXPECT_TRUE(compare_weapons());
 	EXPECT_EQ(std::memcmp(overflow, &kept, sizeof(kept)), 0);
 	// A refusal leaves it too.
-	put(1, kind(TV_POTION, 1));
-	feed("b");
+	feed("aa");
 	EXPECT_FALSE(compare_weapons());
-	EXPECT_TRUE(said("武器じゃありません！またどうぞ。"));
 	EXPECT_EQ(std::memcmp(overflow, &kept, sizeof(kept)), 0);
+}
+
+// Only weapons are offered, a weapon is not compared with itself, and
+// neither costs anything.
+TEST_F(BldgWorks, TheComparisonOffersOnlyWeaponsAndRefusesAWeaponWithItself)
+{
+	put(0, kind(TV_POTION, 1));
+	action(21, 200);
+	s32b gold = p_ptr->au;
+	run();
+	EXPECT_TRUE(said("比べる武器を持っていません。"));
+	EXPECT_EQ(p_ptr->au, gold);
+	weapon(1, 0, 0);
+	reset_messages();
+	// 'a' is the potion, which the prompt does not take.
+	run("abb");
+	EXPECT_TRUE(said("同じ武器どうしを比べることはできません。"));
+	EXPECT_EQ(p_ptr->au, gold);
+	weapon(2, 0, 0);
+	run("bc");
+	EXPECT_EQ(p_ptr->au, gold - 200);
 }
 
 TEST_F(BldgWorks, SlaysAreShownAtTheirMultipliers)
@@ -162,30 +216,48 @@ TEST_F(BldgWorks, SlaysAreShownAtTheirMultipliers)
 	weapon(1, 0, 0);
 	feed("ab");
 	ASSERT_TRUE(compare_weapons());
-	int blows = p_ptr->num_blow;
+	in_hand h = wielding(*o);
+	int blows = h.blows;
 	EXPECT_EQ(row(14).substr(2, 5), "邪悪:");
-	EXPECT_NE(row(14).find(format("１ターン: %d-%d ダメージ", blows * (2 * o->dd + 2), blows * (2 * o->dd * o->ds + 2))),
+	EXPECT_NE(row(14).find(format("１ターン: %d-%d ダメージ", blows * std::max(2 * o->dd + h.to_d, 0),
+	              blows * std::max(2 * o->dd * o->ds + h.to_d, 0))),
 	    std::string::npos)
 	    << row(14);
 	EXPECT_EQ(row(15).substr(2, 7), "炎属性:");
 	EXPECT_EQ(attr(2, 15) & ~TERM_ATTR_KANJI1, TERM_RED);
 }
 
-TEST_F(BldgWorks, FirestonesComeAtTenGoldEachAsOneStack)
+// Firestones cost ten gold each and go into the pack, or, when it is full,
+// to the player's feet with a word of where they went.
+TEST_F(BldgWorks, FirestonesComeAtTenGoldEachIntoThePack)
 {
 	action(35, 0);
 	s32b gold = p_ptr->au;
 	run("150\r");
-	s16b o = cave[py][px].o_idx;
-	ASSERT_TRUE(o);
-	EXPECT_EQ(o_list[o].number, 99);
+	EXPECT_EQ(inventory[0].tval, TV_FIRESTONE);
+	EXPECT_EQ(inventory[0].number, 99);
 	EXPECT_EQ(p_ptr->au, gold - 990);
+	EXPECT_TRUE(said("火焔石を購入した！($990)"));
+	EXPECT_TRUE(said("(a)を持っている。"));
+	EXPECT_FALSE(cave[py][px].o_idx);
 
 	p_ptr->au = 50;
 	reset_messages();
 	run("6\r");
 	EXPECT_TRUE(said("お金が足りない！"));
 	EXPECT_EQ(p_ptr->au, 50);
+
+	// A full pack: at the feet.
+	std::fill(inv.begin(), inv.end(), object_type{});
+	inven_cnt = 0;
+	for (int i = 0; i < INVEN_PACK; i++) put(i, kind(TV_SWORD, 1));
+	reset_messages();
+	run("3\r");
+	s16b o = cave[py][px].o_idx;
+	ASSERT_TRUE(o);
+	EXPECT_EQ(o_list[o].number, 3);
+	EXPECT_EQ(p_ptr->au, 20);
+	EXPECT_TRUE(said("は足元に置かれた。"));
 }
 
 TEST_F(BldgWorks, DragonRidersRestoreTheirOwnAtAPriceInBlood)
@@ -269,7 +341,8 @@ TEST_F(BldgWorks, TheBountyListRunsOnTwoPages)
 	EXPECT_EQ(row(17), "");
 }
 
-TEST_F(BldgWorks, ABountyCorpseSellsAndTheBountyStays)
+// A bounty is paid once: the corpse sells, and the bounty leaves the list.
+TEST_F(BldgWorks, ABountyCorpseSellsAndTheBountyLeavesTheList)
 {
 	int r = corpse_race(20);
 	ASSERT_EQ(r_info[r].level, 20);
@@ -281,12 +354,34 @@ TEST_F(BldgWorks, ABountyCorpseSellsAndTheBountyStays)
 	run("a");
 	EXPECT_EQ(p_ptr->au, gold + 500);
 	EXPECT_EQ(inventory[0].number, 1);
-	EXPECT_EQ(bounties[5][0], r);
-	// A corpse of no bounty cannot even be offered.
-	bounties[5][0] = 0;
+	EXPECT_EQ(bounties[5][0], 0);
+	// The other corpse of the race has no bounty left to claim.
 	reset_messages();
 	run();
 	EXPECT_TRUE(said("売る死体がない。"));
+	EXPECT_EQ(p_ptr->au, gold + 500);
+	action(38, 0);
+	run();
+	EXPECT_FALSE(seen(bldg_race_name(r)));
+}
+
+// The list names a race once, and the office's monster is told in whole
+// sentences.
+TEST_F(BldgWorks, TheBountyListNamesARaceOnceAndTheWantedMonsterInWholeSentences)
+{
+	for (int lev : { 1, 10, 30 }) {
+		p_ptr->lev = lev;
+		select_bounties();
+		for (int i = 1; i < MAX_BOUNTIES; i++)
+			for (int j = 1; j < i; j++) EXPECT_NE(bounties[i][0], bounties[j][0]) << lev << ": " << i << " " << j;
+	}
+	action(40, 0);
+	reset_messages();
+	run();
+	auto m = messages();
+	ASSERT_EQ(m.size(), 2u);
+	EXPECT_EQ(m[0], std::string("クエスト・モンスター: ") + bldg_race_name(bounties[0][0]) + "。");
+	EXPECT_EQ(m[1], format("報酬を受け取るには%d体の死体が必要です。", (int)bounties[0][1]));
 }
 
 TEST_F(BldgWorks, HandingInTheLastCorpsesTeachesTheRaceAndDrawsANewOne)
@@ -323,6 +418,62 @@ TEST_F(BldgWorks, ALoanIsAtMostAHundredThousandAndOnlyOneAtATime)
 	run();
 	EXPECT_TRUE(said("すでに借金をしています！"));
 	EXPECT_EQ(p_ptr->loan, 100000);
+}
+
+// What the player reads before and after a loan: how much may be lent, the
+// due time in turns and the interest after it; the amount is asked, and an
+// amount of 0 lends nothing.
+TEST_F(BldgWorks, ALoanSaysWhatItLendsTheInterestAndWhenItIsDue)
+{
+	p_ptr->au = 300;
+	action(52, 0);
+	run("0\r");
+	EXPECT_EQ(p_ptr->loan, 0);
+	EXPECT_EQ(p_ptr->au, 300);
+	EXPECT_TRUE(said("借りるのをやめた。"));
+	reset_messages();
+	run("200\r");
+	EXPECT_TRUE(said("持ち物と所持金を担保に $300 まで貸せます。"));
+	EXPECT_TRUE(said("返済期限は借りた額と同じターン数です。"));
+	EXPECT_TRUE(said("期限を過ぎると、借金は500ターンごとに1/12ずつ増えます。"));
+	EXPECT_TRUE(said("$200 受け取った。返済期限はあと200ターンです。"));
+	EXPECT_EQ(p_ptr->loan, 200);
+	EXPECT_EQ(p_ptr->loan_time, 200);
+	EXPECT_EQ(p_ptr->au, 500);
+	reset_messages();
+	run();
+	EXPECT_TRUE(said("すでに借金をしています！(借金 $200、返済期限まであと200ターン)"));
+	EXPECT_EQ(p_ptr->au, 500);
+	p_ptr->loan = p_ptr->loan_time = 0;
+}
+
+// The world warns of a loan coming due, says when it has, and names what it
+// takes for the debt.
+TEST_F(BldgWorks, TheWorldWarnsBeforeALoanFallsDueAndSaysWhatItTakes)
+{
+	p_ptr->loan = 700;
+	p_ptr->loan_time = 1001;
+	turn = 10010;
+	reset_messages();
+	process_world();
+	EXPECT_EQ(p_ptr->loan_time, 1000);
+	EXPECT_TRUE(said("借金 $700 の返済期限まであと1000ターンです。"));
+	p_ptr->loan_time = 1;
+	turn = 10020;
+	process_world();
+	EXPECT_EQ(p_ptr->loan_time, 0);
+	EXPECT_TRUE(said("借金の返済期限が過ぎた！"));
+	// Overdue on the overland map: something carried is marked down.
+	put(0, kind(TV_SWORD, 1));
+	p_ptr->wild_mode = TRUE;
+	turn = 15000;
+	reset_messages();
+	process_world();
+	p_ptr->wild_mode = FALSE;
+	EXPECT_EQ(p_ptr->loan, 700 + 700 / 12);
+	EXPECT_EQ(inventory[0].discount, 70);
+	EXPECT_TRUE(said("の値打ちが差し押さえられた。"));
+	p_ptr->loan = p_ptr->loan_time = 0;
 }
 
 TEST_F(BldgWorks, TheLoanIsSecuredByWhatTheCharacterOwns)

@@ -57,9 +57,9 @@ TEST_F(InGameHelp, AGateWithAnObjectGivesBothHintsOnceEach)
 	step_onto(5, 5);
 	auto said = messages();
 	ASSERT_EQ(said.size(), 6u);
-	EXPECT_EQ(said[0], "Between Gates can be entered by pressing the > key. They will transport");
-	EXPECT_EQ(said[2], "So you found your first item, nice eh ? Now when you stumble across");
-	EXPECT_EQ(said[5], "You may also want to identify them with scrolls, staves, rods or spells.");
+	EXPECT_EQ(said[0], "空間の門には > キーで入れる。別の門へ運んでくれるが、");
+	EXPECT_EQ(said[2], "初めてのアイテムを見つけた。これからはアイテムに出会ったら");
+	EXPECT_EQ(said[5], "巻物、杖、ロッド、魔法でアイテムを鑑定することもできる。");
 	EXPECT_EQ(p_ptr->help_shown, 0x9u);
 	step_onto(5, 5);
 	EXPECT_TRUE(messages().empty());

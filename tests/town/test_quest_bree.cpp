@@ -3,6 +3,9 @@
 // from its office to its reward, and saved and loaded on the way.
 #include "quest_fixture.h"
 
+#include "town/bldg.h"
+#include "town/store.h"
+
 #include <cstdio>
 
 namespace {
@@ -276,6 +279,30 @@ TEST_F(QuestBree, TheBlackRiderWaitsForLevelThirtyAndRidesInBreeUntilHeDies)
 	EXPECT_TRUE(object_known_p(&inventory[pack_slot_of(TV_FOOD, 40)]));
 	EXPECT_EQ(plots[PLOT_BREE], 0);
 	EXPECT_NE(dump_of_quests().find("あなたは恐ろしいナズグルからブリー郷を救った。"), std::string::npos);
+}
+
+// The town hall's own key asks for the quest: the black rider is refused
+// to a character below level 30 with the reason on the screen, at no
+// charge; the office's grid beside the hall opens the hall.
+TEST_F(QuestBree, TheTownHallSaysWhyItRefusesTheBlackRiderAndChargesNothing)
+{
+	plots[PLOT_BREE] = QUEST_NAZGUL;
+	in_bree();
+	p_ptr->lev = 29;
+	p_ptr->au = 1000;
+	ASSERT_TRUE(store_select(1, 20));
+	int slot = bldg_action_of_key(st_ptr, 'q');
+	ASSERT_GE(slot, 0);
+	EXPECT_FALSE(bldg_process_command(st_ptr, slot));
+	EXPECT_EQ(p_ptr->au, 1000);
+	EXPECT_EQ(quest[QUEST_NAZGUL].status, QUEST_STATUS_UNTAKEN);
+	EXPECT_NE(row(8).find("あなたの技量では次のクエストは難しいでしょう。"), std::string::npos) << row(8);
+	// Each office grid belongs to the building that gives its quests.
+	EXPECT_EQ(castle_office_store(75), 20);
+	EXPECT_EQ(castle_office_store(116), 23);
+	EXPECT_EQ(castle_office_store(117), 27);
+	EXPECT_EQ(castle_office_store(118), 24);
+	EXPECT_EQ(castle_office_store(FEAT_SHOP), -1);
 }
 
 } // namespace

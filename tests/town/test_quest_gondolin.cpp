@@ -137,17 +137,19 @@ TEST_F(QuestGondolin, FleeingEolFailsTheQuestAndEndsTheChain)
 	EXPECT_EQ(pack_slot_of(TV_LITE, 3), -1);
 }
 
+// No jeweller of the king's is promised: the city has none.
 TEST_F(QuestGondolin, TheNirnaethPaysGoldForTwoThirdsOfTheTrolls)
 {
 	EXPECT_EQ(nirnaeth_with_kills(0), 200000);
 	EXPECT_NE(row(9).find("くれた。非常に感謝している。"), std::string::npos);
+	EXPECT_EQ(row(10), "");
 }
 
 TEST_F(QuestGondolin, TheNirnaethPaysNoGoldForOneTrollLess)
 {
 	EXPECT_EQ(nirnaeth_with_kills(1), 0);
 	EXPECT_NE(row(8).find("そなたの努力に感謝している。"), std::string::npos);
-	EXPECT_NE(row(10).find("宝石店を利用する許可"), std::string::npos);
+	EXPECT_EQ(row(10), "");
 }
 
 TEST_F(QuestGondolin, TheDragonRiderComesOnceAtLevelFortyFive)
@@ -171,11 +173,10 @@ TEST_F(QuestGondolin, TheDragonRiderComesOnceAtLevelFortyFive)
 
 TEST_F(QuestGondolin, MaeglinRunsForTheStairAndHisDeathSavesTheCity)
 {
-	// Maeglin thinks for himself only when his race says so.
+	// Maeglin thinks for himself: his race says so.
 	int maeglin_race = race("Maeglin, the Traitor of Gondolin");
 	ASSERT_EQ(maeglin_race, 825);
-	u32b old_flags7 = r_info[maeglin_race].flags7;
-	r_info[maeglin_race].flags7 |= RF7_AI_SPECIAL;
+	EXPECT_TRUE(r_info[maeglin_race].flags7 & RF7_AI_SPECIAL);
 
 	p_ptr->lev = 45;
 	in_bree();
@@ -231,7 +232,44 @@ TEST_F(QuestGondolin, MaeglinRunsForTheStairAndHisDeathSavesTheCity)
 	EXPECT_TRUE(p_ptr->leaving);
 	EXPECT_EQ(p_ptr->hp_mod, hp_mod + 150);
 	EXPECT_EQ(quest[QUEST_INVASION].status, QUEST_STATUS_FINISHED);
-	r_info[maeglin_race].flags7 = old_flags7;
+}
+
+// Left to his own turns, away from the player, he makes for the stair he
+// came by and the city is lost when he stands on it.
+TEST_F(QuestGondolin, MaeglinLeftAloneRunsForTheStairAndLosesTheCity)
+{
+	quest[QUEST_INVASION].status = QUEST_STATUS_TAKEN;
+	quest_invasion_init_hook(QUEST_INVASION);
+	ASSERT_NO_FATAL_FAILURE(in_town(2));
+	ASSERT_NO_FATAL_FAILURE(enter(QUEST_INVASION));
+	int sy = py, sx = px;
+	int m = find_monster(race("Maeglin, the Traitor of Gondolin"));
+	ASSERT_GT(m, 0);
+	monster_type *m_ptr = &m_list[m];
+	m_ptr->csleep = 0;
+	int start = distance(m_ptr->fy, m_ptr->fx, sy, sx);
+	ASSERT_GT(start, 3);
+	// The player a few steps from the stair, off his way to it.
+	int ty = 0, tx = 0;
+	for (int y = 1; y < cur_hgt - 1 && !ty; y++)
+		for (int x = 1; x < cur_wid - 1 && !ty; x++) {
+			int d = distance(y, x, sy, sx);
+			if (d < 5 || d > 8 || cave[y][x].m_idx) continue;
+			if (!(f_info[cave[y][x].feat].flags1 & FF1_FLOOR)) continue;
+			if (distance(y, x, m_ptr->fy, m_ptr->fx) + d <= start + 2) continue;
+			ty = y;
+			tx = x;
+		}
+	ASSERT_GT(ty, 0);
+	move_to(ty, tx);
+	reset_messages();
+	for (int i = 0; i < 400 && m_list[m].r_idx; i++) {
+		m_list[m].csleep = 0;
+		process_monster(m);
+	}
+	EXPECT_EQ(m_list[m].r_idx, 0);
+	EXPECT_TRUE(said("マエグリンがゴンドリンへの道を見つけた。今や全ての望みは失われた！"));
+	EXPECT_EQ(quest[QUEST_INVASION].status, QUEST_STATUS_FAILED);
 }
 
 TEST_F(QuestGondolin, MaeglinOnTheStairLosesTheCity)

@@ -24,21 +24,21 @@ TEST_F(QuestRows, EveryBuiltInQuestHasItsRow)
 		{ 1, "ドル・グルドゥア", 70, QUEST_STATUS_TAKEN, 0, quest_necro_init_hook, 3 },
 		{ 2, "サウロン", 99, 0, 0, quest_sauron_init_hook, 3 },
 		{ 3, "モルゴス", 100, 0, 0, quest_morgoth_init_hook, 5 },
-		{ 4, "盗賊!!!", 5, 0, 1, quest_thieves_init_hook, 4 },
+		{ 4, "盗賊!!!", 5, 0, 1, quest_thieves_init_hook, 6 },
 		{ 5, "Random Quest", 5, 0, -1, quest_random_init_hook, 0 },
-		{ 6, "消えたホビット", 25, 0, 3, quest_hobbit_init_hook, 2 },
+		{ 6, "消えたホビット", 25, 0, 3, quest_hobbit_init_hook, 3 },
 		{ 7, "黒の乗り手", 40, 0, 1, quest_nazgul_init_hook, 3 },
 		{ 8, "トロルの空き地", 30, 0, 1, quest_troll_init_hook, 5 },
 		{ 9, "ワイトの墓", 30, 0, 1, quest_wight_init_hook, 3 },
-		{ 10, "闇の森の蜘蛛", 25, 0, 2, quest_spider_init_hook, 5 },
+		{ 10, "闇の森の蜘蛛", 25, 0, 2, quest_spider_init_hook, 6 },
 		{ 11, "汚された水", 30, 0, 2, quest_poison_init_hook, 5 },
 		{ 12, "折れたる剣", 20, 0, 3, quest_narsil_init_hook, 4 },
 		{ 13, "闇エルフ『エオル』", 30, 0, 4, quest_eol_init_hook, 5 },
 		{ 14, "ニアナエス・アルノエディアド", 37, 0, 4, quest_nirnaeth_init_hook, 4 },
 		{ 15, "ゴンドリンの劫掠", 80, 0, 4, quest_invasion_init_hook, 5 },
-		{ 16, "最後の同盟", 60, 0, 5, quest_between_init_hook, 7 },
+		{ 16, "最後の同盟", 60, 0, 5, quest_between_init_hook, 8 },
 		{ 17, "一つの指輪", 99, 0, 0, quest_one_init_hook, 4 },
-		{ 18, "キノコの収穫", 3, 0, 3, quest_shroom_init_hook, 2 },
+		{ 18, "キノコの収穫", 3, 0, 3, quest_shroom_init_hook, 4 },
 		{ 19, "ドル・グルドゥアの囚われ人", 60, 0, 3, quest_thrain_init_hook, 3 },
 	};
 	// clang-format on
@@ -100,9 +100,9 @@ TEST_F(QuestRows, DescriptionsStopAtTheFirstEmptyLine)
 	quest_describe(QUEST_RANDOM);
 	quest_describe(max_q_idx);
 	std::vector<std::string> m = messages();
-	ASSERT_EQ(m.size(), 7u);
+	ASSERT_EQ(m.size(), 8u);
 	EXPECT_EQ(m[0], quest[QUEST_BETWEEN].desc[0]);
-	EXPECT_EQ(m[6], quest[QUEST_BETWEEN].desc[6]);
+	EXPECT_EQ(m[7], quest[QUEST_BETWEEN].desc[7]);
 }
 
 TEST_F(QuestRows, AnEntranceLeadsOnlyToAQuestThatExists)

@@ -185,7 +185,7 @@ TEST_F(QuestFound, ADeadDogEndsTheMushroomsWhenMaggotHearsOfIt)
 	EXPECT_EQ(handlers_named(HOOK_GIVE, "shroom_give"), 0);
 }
 
-TEST_F(QuestFound, NarsilIdentifiedOnceIsReforgedInPlaceByAragorn)
+TEST_F(QuestFound, NarsilIdentifiedOnceIsReforgedInPlaceAtTheRangersLodge)
 {
 	object_type sword = narsil();
 	inventory[INVEN_WIELD] = sword;
@@ -208,7 +208,7 @@ TEST_F(QuestFound, NarsilIdentifiedOnceIsReforgedInPlaceByAragorn)
 	inventory[INVEN_WIELD].name1 = 164;
 	reset_messages();
 	EXPECT_TRUE(process_hooks(HOOK_MOVE, "(d,d)", y, x));
-	EXPECT_TRUE(said("アラゴルンは部屋を離れ、数時間の後、戻ってきた。"));
+	EXPECT_TRUE(said("山荘の主は部屋を離れ、数時間の後、戻ってきた。"));
 	EXPECT_EQ(inventory[INVEN_WIELD].name1, 83);
 	EXPECT_EQ(inventory[INVEN_WIELD].tval, TV_SWORD);
 	EXPECT_EQ(inventory[INVEN_WIELD].sval, 17);

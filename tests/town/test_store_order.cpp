@@ -26,7 +26,7 @@ class StoreOrder : public StoreTest {
 	static void order(cptr keys)
 	{
 		feed(keys);
-		store_request_item();
+		(void)store_request_item(0);
 		EXPECT_EQ(hdl_pending(), 0) << keys;
 	}
 
@@ -92,10 +92,33 @@ TEST_F(StoreOrder, OnlyThePortableHoleClassMayOrder)
 {
 	class_info[0].magic_key = 0;
 	feed("dagger\ry");
-	store_request_item();
+	EXPECT_FALSE(store_request_item(300));
 	EXPECT_EQ(hdl_pending(), 8); // nothing was asked
 	for (int i = 0; i < 8; i++) inkey();
 	EXPECT_EQ(town[1].stores[STORE_BLACK].item_count, 0);
+	// The player is told why.
+	EXPECT_EQ(messages(), (std::vector<std::string>{ "この店はあなたからの注文を受けません。お代はいただきません。" }));
+}
+
+TEST_F(StoreOrder, TheFeeIsTakenOnlyWithAnOrderPlacedAndIsToldBeforeThePayment)
+{
+	int potion = kind_named("Cure Light Wounds");
+	ASSERT_TRUE(potion);
+	s32b price = 5 * k_info[potion].cost;
+	// Too little gold for the price and the fee together: nothing arrives.
+	p_ptr->au = price + 299;
+	feed("Potion of Cure Light Wounds\ry");
+	EXPECT_FALSE(store_request_item(300));
+	EXPECT_EQ(in_black_market(potion), 0);
+	EXPECT_EQ(p_ptr->au, price + 299);
+	EXPECT_EQ(messages().back(), "お金が足りません。");
+	reset_messages();
+	p_ptr->au = price + 300;
+	feed("Potion of Cure Light Wounds\ry");
+	EXPECT_TRUE(store_request_item(300));
+	EXPECT_EQ(in_black_market(potion), 1);
+	EXPECT_EQ(p_ptr->au, 300); // the fee is the building's to take
+	EXPECT_EQ(messages().front(), "$" + std::to_string(price) + " になります。注文料 $300 が別にかかります。");
 }
 
 } // namespace

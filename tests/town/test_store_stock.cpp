@@ -5,8 +5,11 @@
 #include <algorithm>
 #include <set>
 
+#include "core/z-form.h"
 #include "core/z-rand.h"
 #include "core/z-util.h"
+#include "magic/cmd5-spell.h"
+#include "magic/cmd5.h"
 #include "map/wild.h"
 
 namespace {
@@ -14,6 +17,26 @@ namespace {
 bool said(const std::vector<std::string> &msgs, cptr text)
 {
 	return std::find(msgs.begin(), msgs.end(), std::string(text)) != msgs.end();
+}
+
+// Keys typed one by one, each after the game has drawn its screen and
+// waits for it.
+void type(cptr keys)
+{
+	for (cptr k = keys; *k; k++) {
+		hdl_feed_pause(1);
+		hdl_feed_key((byte)*k);
+	}
+}
+
+// Whether the screen showed the text while the game waited for a key, at
+// a wait from the first'th on.
+bool shown_at_wait(cptr text, size_t first = 0)
+{
+	for (size_t i = first; i < hdl_waits().size(); i++)
+		for (const std::string &r : hdl_waits()[i])
+			if (r.find(text) != std::string::npos) return true;
+	return false;
 }
 
 TEST_F(StoreTest, StockStacksByDiscountAndChargesAndSortsByClass)
@@ -259,6 +282,68 @@ TEST_F(StoreTest, ACaughtThiefFindsTheDoorShutForLong)
 	EXPECT_GE(st_ptr->closed_until, turn + 500001) << ::testing::PrintToString(messages());
 	EXPECT_EQ(st_ptr->item_count, 1);
 	EXPECT_EQ(inventory[0].k_idx, 0);
+	// The player is told of being caught before the owner's words, and
+	// then for how long the door stays shut.
+	auto msgs = messages();
+	ASSERT_GE(msgs.size(), 4u);
+	EXPECT_EQ(msgs.front(), "盗もうとしたところを店主に見つかった！");
+	long days = (st_ptr->closed_until - turn + 115199) / 115200;
+	EXPECT_EQ(msgs.back(), std::string(format("店はおよそ%ld日のあいだ閉まる。", days)));
+}
+
+// The store's own keys: "(" shows the last screen dump, as in the dungeon.
+TEST_F(StoreTest, TheOpenBracketShowsTheScreenDump)
+{
+	char scratch[] = "/tmp/durnvel-store-dump-XXXXXX";
+	ASSERT_NE(mkdtemp(scratch), nullptr);
+	cptr kept = DURNVEL_DIR_USER;
+	DURNVEL_DIR_USER = scratch;
+	FILE *fp = std::fopen((std::string(scratch) + "/dump.txt").c_str(), "w");
+	ASSERT_NE(fp, nullptr);
+	std::fputs("\n\na row of the saved screen\n", fp);
+	std::fclose(fp);
+	stand_in_shop(STORE_GENERAL);
+	st_ptr->visited_turn = turn;
+	reset_messages();
+	auto_more = FALSE;
+	type("(\033\033");
+	do_cmd_store();
+	DURNVEL_DIR_USER = kept;
+	(void)!system((std::string("rm -rf '") + scratch + "'").c_str());
+	EXPECT_TRUE(said(messages(), "ファイルに書き出された画面(記念撮影)をロードしました。")) << ::testing::PrintToString(messages());
+	EXPECT_FALSE(said(messages(), "そのコマンドは店の中では使えません。"));
+	EXPECT_TRUE(shown_at_wait("a row of the saved screen"));
+}
+
+// Examining a book of the character's realm lists its spells; a book of
+// another realm is described as any other object.
+TEST_F(StoreTest, ExaminingABookOfTheRealmListsItsSpells)
+{
+	int book = 0;
+	for (int k = 1; k < max_k_idx && !book; k++)
+		if (k_info[k].tval == TV_MAGERY_BOOK && k_info[k].sval == 0) book = k;
+	ASSERT_GT(book, 0);
+	cptr first = nullptr;
+	for (int s = 0; s < MAX_REALM_SPELLS && !first; s++) {
+		const spell_row *row = spell_row_find(REALM_MAGERY, s);
+		if (row && row->book == 0) first = row->jname;
+	}
+	ASSERT_NE(first, nullptr);
+	object_type o = valued(book, 25, 1);
+	o.ident |= IDENT_MENTAL;
+	store_carry(&o);
+	stand_in_shop(STORE_GENERAL);
+	st_ptr->visited_turn = turn;
+	auto_more = FALSE;
+	for (int realm : { REALM_MAGERY, REALM_CHAOS }) {
+		p_ptr->realm1 = (byte)realm;
+		p_ptr->realm2 = REALM_NONE;
+		size_t waits = hdl_waits().size();
+		reset_messages();
+		type("xa\033\033\033");
+		do_cmd_store();
+		EXPECT_EQ(shown_at_wait(first, waits), realm == REALM_MAGERY) << "realm " << realm;
+	}
 }
 
 } // namespace
