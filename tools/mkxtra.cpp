@@ -1,7 +1,7 @@
 // Makes the windowed front end's pictures and sounds, all drawn or
 // synthesised here: the 8x8 and 16x16 tile sheets with the mask, the
-// preference files that put features, objects and monsters on them, the
-// background bitmap, the sound files and "sound.cfg".
+// preference files that put features, objects, monsters and the flavour
+// codes on them, the background bitmap, the sound files and "sound.cfg".
 //
 //   mkxtra [-L libdir] [-c cachedir] [-o sourceroot]
 //
@@ -32,6 +32,7 @@
 #include "data/init2.h"
 #include "data/limits.h"
 #include "data/paths.h"
+#include "data/prefs.h"
 #include "debug/tool-args.h"
 #include "map/generate.h"
 #include "platform/headless/main-hdl.h"
@@ -119,7 +120,8 @@ static u32b solid(u32b c)
 // A small deterministic noise, so that a sheet made twice is the same.
 static int noise(int x, int y, int salt)
 {
-	u32b h = (u32b)(x * 374761393 + y * 668265263 + salt * 2147483647);
+	// Unsigned, so that it wraps as it is meant to.
+	u32b h = (u32b)x * 374761393u + (u32b)y * 668265263u + (u32b)salt * 2147483647u;
 	h = (h ^ (h >> 13)) * 1274126177u;
 	return (int)((h ^ (h >> 16)) & 0xFF);
 }
@@ -280,6 +282,11 @@ static bool make_sheets(const std::string &root, cptr font_path)
 	prf += "\n# Monsters\n";
 	for (int i = 0; i < max_r_idx; i++)
 		if (r_info[i].d_char) prf += "R:" + std::to_string(i) + ":" + tile_pref(slot_of(r_info[i].d_attr, r_info[i].d_char, false)) + "\n";
+	// The flavoured objects (potions, scrolls, rings, wands and the rest)
+	// and the bolts are drawn in the looks of these codes, not their kinds'.
+	prf += "\n# Flavours and bolts\n";
+	for (int i = 0; i < 256; i++)
+		if (misc_to_char[i]) prf += "S:" + std::to_string(i) + ":" + tile_pref(slot_of(misc_to_attr[i], misc_to_char[i], false)) + "\n";
 
 	int rows = ((int)slots.size() + LOOKS_PER_ROW - 1) / LOOKS_PER_ROW;
 	if (rows > 127) {
@@ -471,7 +478,12 @@ int main(int argc, char **argv)
 		std::fprintf(stderr, "mkxtra: %s did not load from %s\n", what ? what : "a table", lib.c_str());
 		return 1;
 	}
-	std::string font = ws_font_file("VL Gothic");
+	// The text looks of the flavour codes.
+	if (process_pref_file("font.prf")) {
+		std::fprintf(stderr, "mkxtra: font.prf did not load from %s\n", lib.c_str());
+		return 1;
+	}
+	std::string font = ws_font_file("VL Gothic", nullptr, nullptr);
 	if (font.empty() || TTF_Init() != 0) {
 		std::fprintf(stderr, "mkxtra: no font to draw the symbols with\n");
 		return 1;

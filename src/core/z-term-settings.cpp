@@ -8,7 +8,7 @@ cptr DURNVEL_GRAF = "old";
 
 int gamma_val = 0;
 
-cptr durnvel_term_name[DURNVEL_TERM_MAX] = { "Kestrune", "Mirror", "Recall", "Choice", "Term-4", "Term-5", "Term-6", "Term-7" };
+cptr durnvel_term_name[DURNVEL_TERM_MAX] = { "メイン", "サブ1", "サブ2", "サブ3", "サブ4", "サブ5", "サブ6", "サブ7" };
 
 // The colours (16-colour index, red, green, blue): the game's sixteen first,
 // as the terminal front end shows them; the rest black until a preference

@@ -266,7 +266,9 @@ void object_symbol(const object_type *o_ptr, byte *a, char *c)
 		*a = hack_map_info_default ? k_ptr->d_attr : k_ptr->x_attr;
 		*c = hack_map_info_default ? k_ptr->d_char : k_ptr->x_char;
 	}
-	if (o_ptr->tval == TV_RANDART && o_ptr->sval < MAX_RANDARTS) *a = random_artifacts[o_ptr->sval].attr;
+	// A random artifact's own colour is for its text look; a tile keeps its
+	// picture.
+	if (o_ptr->tval == TV_RANDART && o_ptr->sval < MAX_RANDARTS && !(*a & 0x80)) *a = random_artifacts[o_ptr->sval].attr;
 }
 
 // Cuts a name to at most lim bytes without splitting a double-byte character.

@@ -1,4 +1,4 @@
-// The text viewer: help and information files shown twenty lines a page
+// The text viewer: help and information files shown a screen a page
 // with their small markup (colour lines, hidden comments, anchors, inline
 // colours, hidden text and links to other files), searching, highlighting,
 // jumping to a line and following links.
@@ -20,8 +20,11 @@
 #include <string>
 #include <vector>
 
-// Rows of text a page shows (screen rows 2 to 21).
-#define VIEW_ROWS 20
+// Rows of text a page shows: screen rows 2 to four above the last, which
+// is the viewer's own (twenty on the game's 80x24 screen).
+#define VIEW_ROWS MAX(1, Term->hgt - 4)
+// The row of the keys and the prompts.
+#define VIEW_KEY_ROW (Term->hgt - 1)
 // Links remembered per file; further ones show but cannot be chosen.
 #define MAX_LINKS 400
 // Viewers opened from viewers, at most.
@@ -281,15 +284,15 @@ static int draw_page(view_file *v, view_state *st)
 	}
 
 	prt(format("[Kestrune %d.%d.%d, %s, %d/%d 行]", 1, 0, 0, v->caption, st->line, size), 0, 0);
-	if (size <= VIEW_ROWS) prt("[ ESC で終了 ]", 23, 0);
-	else prt("[キー: (2,8,4,6)移動 (/)検索 (=)単語強調 (ESC)終了]", 23, 1);
+	if (size <= VIEW_ROWS) prt("[ ESC で終了 ]", VIEW_KEY_ROW, 0);
+	else prt("[キー: (2,8,4,6)移動 (/)検索 (=)単語強調 (ESC)終了]", VIEW_KEY_ROW, 1);
 	return st->line;
 }
 
-// Asks on row 23 for a text that starts as def.
+// Asks on the keys' row for a text that starts as def.
 static bool ask_row23(cptr prompt, char *buf, int len, cptr def)
 {
-	prt(prompt, 23, 0);
+	prt(prompt, VIEW_KEY_ROW, 0);
 	strnfmt(buf, (size_t)len + 1, "%s", def);
 	return askfor_aux(buf, len);
 }

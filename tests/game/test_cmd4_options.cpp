@@ -152,6 +152,9 @@ TEST_F(Options, WindowFlags)
 	EXPECT_EQ(window_flag[1], 0x3u); // flags 0 and 1 of window 1
 	EXPECT_EQ(at(0, 0), "ウィンドウ・フラグ (<方向>で移動, tでチェンジ, y/n でセット, ESC)");
 	EXPECT_EQ(at(0, 5).substr(0, 15), "持ち物/装備一覧");
+	// The windows' columns are named in Japanese, each over its own column.
+	EXPECT_EQ(at(0, 2).substr(32), "メイン     サブ2     サブ4     サブ6");
+	EXPECT_EQ(at(0, 3).substr(38), "サブ1     サブ3     サブ5     サブ7");
 
 	// "t" on the main window only takes the flag from every window.
 	window_flag[2] = 0x1;
@@ -200,7 +203,7 @@ TEST_F(Options, TheDumpIsReadBackAsTheSameSettings)
 	std::string text = file("test.prf");
 	EXPECT_EQ(text.find("maximize"), std::string::npos);
 	EXPECT_NE(text.find("# Option 'ローグ風キー配置を使用する'\nY:rogue_like_commands\n\n"), std::string::npos);
-	EXPECT_NE(text.find("# Window 'Recall', Flag '呪文一覧'\nW:2:2:1\n\n"), std::string::npos);
+	EXPECT_NE(text.find("# Window 'サブ2', Flag '呪文一覧'\nW:2:2:1\n\n"), std::string::npos);
 	EXPECT_NE(text.find("Q:" + std::to_string(K_POTION) + ":3\n"), std::string::npos);
 
 	option_reset_defaults();

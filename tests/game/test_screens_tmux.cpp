@@ -3,6 +3,7 @@
 // map cell by cell, and the map comes back whole on Escape.
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -65,6 +66,31 @@ TEST_F(ScreensTmux, HelpKnowledgeAndTheSheetReplaceTheMapAndGiveItBack)
 		}
 		EXPECT_EQ(screen(), map_screen) << sc.what << " closed";
 	}
+}
+
+// In a terminal larger than the game's screen the help's page takes every
+// row, its keys on the last one.
+TEST_F(ScreensTmux, TheHelpInALargeTerminalUsesItsRows)
+{
+	ASSERT_NO_FATAL_FAILURE(new_character_of("Tall", "a", UTF8("戦士"), 0, 100, 30));
+	settle();
+	type('?');
+	std::string s = wait_for(UTF8("ヘルプ"));
+	idle();
+	s = screen();
+	std::vector<std::string> lines;
+	std::stringstream in(s);
+	for (std::string l; std::getline(in, l);) {
+		while (!l.empty() && l.back() == ' ') l.pop_back();
+		lines.push_back(l);
+	}
+	ASSERT_GE(lines.size(), 30u) << s;
+	int below = 0;
+	for (int y = 24; y < 28; y++)
+		if (!lines[y].empty()) below++;
+	EXPECT_GT(below, 0) << s;
+	EXPECT_NE(lines[29].find("ESC"), std::string::npos) << s;
+	keys("Escape");
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "core/defines.h"
 #include "data/paths.h"
 #include "core/option.h"
+#include "core/z-term.h"
 #include "platform/headless/main-hdl.h"
 
 #include "../support/term_fixture.h"
@@ -269,4 +270,22 @@ TEST_F(Viewer, AMissingFileIsReported)
 	keys("\r"
 	     "\x1b");
 	EXPECT_FALSE(show_file("escape.txt", nullptr, 0, 0));
+}
+
+// A screen larger than the game's 80x24 (a large terminal or window) shows
+// a page as tall as it is, the keys on its last row.
+TEST_F(Viewer, APageTakesEveryRowOfALargerScreen)
+{
+	write("long.txt", numbered(0, 50));
+	Term_resize(100, 30);
+	keys(" "
+	     "\x1b");
+	show_file("long.txt", nullptr, 0, 0);
+	Term_resize(80, 24);
+	ASSERT_EQ(screen(0).size(), 30u);
+	EXPECT_EQ(at(0, 2), "line 0");
+	EXPECT_EQ(at(0, 27), "line 25");
+	EXPECT_EQ(at(0, 28), "");
+	EXPECT_EQ(at(0, 29), " [キー: (2,8,4,6)移動 (/)検索 (=)単語強調 (ESC)終了]");
+	EXPECT_EQ(at(1, 2), "line 26");
 }

@@ -344,30 +344,7 @@ TEST(ReadDIB, ReadsBothHeadersAndRefusesDamagedFiles)
 
 namespace {
 
-// Keys the dialogs take, one per call; Escape when they run out.
-std::vector<int> dialog_keys;
-int next_dialog_key(void)
-{
-	if (dialog_keys.empty()) return SDLK_ESCAPE;
-	int k = dialog_keys.front();
-	dialog_keys.erase(dialog_keys.begin());
-	return k;
-}
-
-class WinDialogTest : public WinFixture {
-  protected:
-	void SetUp() override
-	{
-		WinFixture::SetUp();
-		win_dialog_key_hook = next_dialog_key;
-		dialog_keys.clear();
-	}
-	void TearDown() override
-	{
-		win_dialog_key_hook = nullptr;
-		WinFixture::TearDown();
-	}
-};
+using WinDialogTest = WinFixture;
 
 TEST_F(WinDialogTest, TheFontDialogSetsTheFaceTheHeightAndTheCells)
 {
@@ -409,8 +386,11 @@ TEST_F(WinDialogTest, TheBackgroundIsChosenFromTheBitmapsOfAFolder)
 
 } // namespace
 
+#include "core/defines.h"
 #include "map/cave.h"
 #include "object/object1.h"
+#include "object/object2.h"
+#include "data/init2.h"
 #include "support/world_fixture.h"
 
 namespace {
@@ -481,6 +461,55 @@ TEST_F(WinMapTest, TheWholeLevelIsDrawnInSmallTilesWithThePlayerOutlined)
 	Term_keypress('x');
 	windows_map();
 	EXPECT_FALSE(td->map_active);
+}
+
+// Every kind the item lists and the map show has a tile in graphics mode,
+// the flavoured ones (potions, scrolls, rings, wands...) included, and the
+// tile is drawn where the list puts the symbol.
+TEST_F(WinMapTest, EveryObjectKindHasItsTile)
+{
+	ASSERT_TRUE(up);
+	Term_xtra_win_react();
+	ASSERT_TRUE(use_graphics);
+	flavor_init();
+	reset_visuals();
+	std::string missing;
+	int potion = 0, scroll = 0;
+	for (int k = 1; k < max_k_idx; k++) {
+		if (!k_info[k].name || !k_info[k].d_char) continue;
+		object_type o;
+		object_prep(&o, k);
+		byte a;
+		char c;
+		object_symbol(&o, &a, &c);
+		if (!(a & 0x80) || !((byte)c & 0x80)) missing += " " + std::to_string(k) + "(" + std::to_string(k_info[k].tval) + ")";
+		if (k_info[k].tval == TV_POTION && !potion) potion = k;
+		if (k_info[k].tval == TV_SCROLL && !scroll) scroll = k;
+	}
+	EXPECT_EQ(missing, "");
+	ASSERT_GT(potion, 0);
+	ASSERT_GT(scroll, 0);
+	term_data *td = &data[0];
+	Term_activate(&td->t);
+	Term_clear();
+	int kinds[2] = { potion, scroll };
+	for (int i = 0; i < 2; i++) {
+		object_type o;
+		object_prep(&o, kinds[i]);
+		byte a;
+		char c;
+		object_symbol(&o, &a, &c);
+		Term_putch(2, 1 + i, a, c);
+	}
+	Term_fresh();
+	x_shot s = WinFixture::shot_now(td);
+	for (int i = 0; i < 2; i++) {
+		int lit = 0;
+		for (int y = 0; y < td->tile_hgt; y++)
+			for (int x = 0; x < td->tile_wid; x++)
+				if (s.at(td->size_ow1 + 2 * td->tile_wid + x, win_menu_bar + td->size_oh1 + (1 + i) * td->tile_hgt + y)) lit++;
+		EXPECT_GT(lit, 0) << (i ? "scroll" : "potion");
+	}
 }
 
 } // namespace

@@ -115,4 +115,29 @@ TEST_F(WinScreens, HelpKnowledgeAndTheSheetCoverTheMapAndGiveItBack)
 	}
 }
 
+TEST_F(WinScreens, TheHelpInALargeWindowUsesItsRows)
+{
+	ASSERT_TRUE(open_windows());
+	term_data *td = &data[0];
+	// A window of 1100x700 pixels, as a player would drag it to.
+	SDL_SetWindowSize(td->w->win, 1100, 700);
+	settle();
+	int rows = td->t.hgt;
+	ASSERT_GT(rows, 30);
+	window_xtra = td->t.xtra_hook;
+	seen = screen_seen{};
+	td->t.xtra_hook = look_then_escape;
+	do_cmd_help();
+	td->t.xtra_hook = window_xtra;
+	ASSERT_EQ((int)seen.rows.size(), rows);
+	EXPECT_EQ(seen.differing, 0) << seen.first;
+	// The index runs on below the game's 24 rows, and the keys sit on the
+	// window's last row.
+	int below = 0;
+	for (int y = 24; y < rows - 2; y++)
+		if (!seen.rows[y].empty()) below++;
+	EXPECT_GT(below, 0);
+	EXPECT_NE(seen.rows[rows - 1].find("ESC"), std::string::npos) << seen.rows[rows - 1];
+}
+
 } // namespace

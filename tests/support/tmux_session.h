@@ -306,11 +306,12 @@ class TmuxGame : public ::testing::Test {
 
 	// A new character of the class of the title in the class group of the
 	// key, every other question answered with its first choice (the realm
-	// menus, as many as the class has, with their first realm); the game
-	// then stands on its first map.
-	void new_character_of(const std::string &name, const std::string &group, const std::string &title, int realms)
+	// menus, as many as the class has, with their first realm), in a
+	// terminal of w x h; the game then stands on its first map.
+	void new_character_of(const std::string &name, const std::string &group, const std::string &title, int realms,
+	    int w = 80, int h = 24)
 	{
-		start_game(80, 24, 30);
+		start_game(w, h, 30);
 		answer(UTF8("[何かキーを押してください]"), "x");
 		answer(UTF8("新しいキャラクターを作成する"), "Enter");
 		answer(UTF8("セーブファイル名を入力してください"), "BSpace BSpace BSpace BSpace BSpace BSpace " + name + " Enter");

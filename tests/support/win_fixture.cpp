@@ -15,6 +15,7 @@
 #include "core/z-virt.h"
 #include "core/option.h"
 #include "data/paths.h"
+#include "platform/sjis.h"
 #include "player/player.h"
 
 #ifdef __SANITIZE_ADDRESS__
@@ -25,11 +26,32 @@ static void __lsan_enable(void) {}
 #endif
 
 std::vector<std::string> WinFixture::boxes;
+std::vector<int> WinFixture::dialog_keys;
+std::string WinFixture::dialog_title;
+x_shot WinFixture::dialog_shot;
 char *WinFixture::data_dir = nullptr;
 
 static void record_box(cptr, cptr text)
 {
 	WinFixture::boxes.push_back(text);
+}
+
+static int next_dialog_key(void)
+{
+	if (!WinFixture::dialog_title.empty()) {
+		WinFixture::pump_only();
+		std::string t = sjis_to_utf8(WinFixture::dialog_title.c_str());
+		unsigned long w = x_find_window(t.c_str(), 5000);
+		EXPECT_NE(w, 0ul) << t;
+		if (w) {
+			EXPECT_TRUE(x_screenshot(w, &WinFixture::dialog_shot));
+		}
+		WinFixture::dialog_title.clear();
+	}
+	if (WinFixture::dialog_keys.empty()) return SDLK_ESCAPE;
+	int k = WinFixture::dialog_keys.front();
+	WinFixture::dialog_keys.erase(WinFixture::dialog_keys.begin());
+	return k;
 }
 
 void WinFixture::SetUp()
@@ -48,6 +70,10 @@ void WinFixture::SetUp()
 	ini_file = scratch + "/durnvel.INI";
 	boxes.clear();
 	ws_box_hook = record_box;
+	dialog_keys.clear();
+	dialog_title.clear();
+	dialog_shot = x_shot{};
+	win_dialog_key_hook = next_dialog_key;
 	win_install_hooks();
 	DURNVEL_SYS = "win";
 	initialized = FALSE;
@@ -63,6 +89,7 @@ void WinFixture::TearDown()
 {
 	close_windows();
 	ws_box_hook = nullptr;
+	win_dialog_key_hook = nullptr;
 	game_in_progress = FALSE;
 	character_generated = FALSE;
 	inkey_flag = FALSE;
@@ -147,6 +174,20 @@ x_shot WinFixture::shot_of(const term_data *td)
 	if (std::getenv("DURNVEL_SHOT_DIR"))
 		x_write_png(s, std::string(std::getenv("DURNVEL_SHOT_DIR")) + "/" + ::testing::UnitTest::GetInstance()->current_test_info()->name() + "-" + std::to_string(td - data) + ".png");
 	return s;
+}
+
+x_shot WinFixture::shot_now(const term_data *td)
+{
+	if (Display *d = sdl_display()) XSync(d, False);
+	x_shot s;
+	EXPECT_TRUE(x_screenshot(xid(td), &s));
+	return s;
+}
+
+void WinFixture::pump_only(void)
+{
+	if (Display *d = sdl_display()) XSync(d, False);
+	SDL_PumpEvents();
 }
 
 void WinFixture::push_window_event(const term_data *td, Uint8 what)

@@ -15,6 +15,12 @@ class WinFixture : public ::testing::Test {
   public:
 	// The texts of the message boxes shown, in order (Shift-JIS).
 	static std::vector<std::string> boxes;
+	// The keys the front end's dialogs take, one per key they wait for;
+	// Escape once they run out. When a title (Shift-JIS) is given, what the
+	// dialog window of that title shows when it first waits is kept.
+	static std::vector<int> dialog_keys;
+	static std::string dialog_title;
+	static x_shot dialog_shot;
 
 	// Opens and closes the windows; what the display libraries keep for
 	// the program's life is kept out of the leak checker's sight.
@@ -24,6 +30,11 @@ class WinFixture : public ::testing::Test {
 	static void settle(void);
 	// The window's number on the X server.
 	static unsigned long xid(const term_data *td);
+	// What the window shows now, without taking any event first (for a
+	// hook inside the front end's own event loops).
+	static x_shot shot_now(const term_data *td);
+	// Brings in what the X server sent without handling any of it.
+	static void pump_only(void);
 
   protected:
 	std::string scratch;

@@ -267,6 +267,64 @@ void x_click(unsigned long window, int x, int y)
 	XSync(x_dpy, False);
 }
 
+// The window's title as the window manager reads it.
+static std::string x_title(Window w)
+{
+	Atom name = XInternAtom(x_dpy, "_NET_WM_NAME", False), utf8 = XInternAtom(x_dpy, "UTF8_STRING", False);
+	Atom type;
+	int format;
+	unsigned long n = 0, left = 0;
+	unsigned char *data = nullptr;
+	std::string t;
+	if (XGetWindowProperty(x_dpy, w, name, 0, 1024, False, utf8, &type, &format, &n, &left, &data) == Success && data)
+		t.assign((const char *)data, n);
+	if (data) XFree(data);
+	return t;
+}
+
+unsigned long x_find_window(cptr title, int ms)
+{
+	if (!x_dpy) return 0;
+	for (int waited = 0; waited <= ms; waited += 100) {
+		Window root, parent, *kids = nullptr;
+		unsigned int n = 0;
+		unsigned long found = 0;
+		if (XQueryTree(x_dpy, DefaultRootWindow(x_dpy), &root, &parent, &kids, &n)) {
+			for (unsigned int i = 0; i < n && !found; i++) {
+				XWindowAttributes wa;
+				if (XGetWindowAttributes(x_dpy, kids[i], &wa) && wa.map_state == IsViewable && x_title(kids[i]) == title)
+					found = kids[i];
+			}
+			if (kids) XFree(kids);
+		}
+		if (found) return found;
+		usleep(100 * 1000);
+	}
+	return 0;
+}
+
+void x_resize(unsigned long window, int w, int h)
+{
+	if (!x_dpy) return;
+	XResizeWindow(x_dpy, window, (unsigned)w, (unsigned)h);
+	XSync(x_dpy, False);
+}
+
+void x_close(unsigned long window)
+{
+	if (!x_dpy) return;
+	XEvent ev;
+	std::memset(&ev, 0, sizeof(ev));
+	ev.xclient.type = ClientMessage;
+	ev.xclient.window = window;
+	ev.xclient.message_type = XInternAtom(x_dpy, "WM_PROTOCOLS", False);
+	ev.xclient.format = 32;
+	ev.xclient.data.l[0] = (long)XInternAtom(x_dpy, "WM_DELETE_WINDOW", False);
+	ev.xclient.data.l[1] = CurrentTime;
+	XSendEvent(x_dpy, window, False, NoEventMask, &ev);
+	XSync(x_dpy, False);
+}
+
 // The display, font and sound libraries keep caches for the life of the
 // program that the leak checker would report at its end.
 extern "C" const char *__lsan_default_suppressions(void)

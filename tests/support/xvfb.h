@@ -34,3 +34,10 @@ void x_type(const std::string &text);
 void x_key(cptr keysym, bool shift, bool ctrl);
 // A click of the first button at a point of the window.
 void x_click(unsigned long window, int x, int y);
+// The top window whose title (UTF-8) is this, waiting for it up to ms
+// milliseconds; 0 when none came.
+unsigned long x_find_window(cptr title, int ms);
+// Gives a window a new size, as a person dragging its corner would.
+void x_resize(unsigned long window, int w, int h);
+// Asks a window to close, as its close button does.
+void x_close(unsigned long window);

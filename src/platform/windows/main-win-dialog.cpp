@@ -31,8 +31,15 @@ static bool dlg_open(dlg_window *d, cptr title, int cols, int rows)
 {
 	d->f = data[0].font_id;
 	if (!d->f) return FALSE;
+	int w = cols * d->f->wid + 8, h = (rows + 2) * d->f->hgt + 8;
 	int x = data[0].pos_x + 40, y = data[0].pos_y + 40;
-	d->w = ws_window_open(title, x, y, cols * d->f->wid + 8, (rows + 2) * d->f->hgt + 8, 0, FALSE, TRUE, nullptr);
+	// Over the main window, but inside the screen.
+	SDL_Rect scr;
+	if (SDL_GetDisplayUsableBounds(0, &scr) == 0) {
+		x = MAX(scr.x, MIN(x, scr.x + scr.w - w));
+		y = MAX(scr.y, MIN(y, scr.y + scr.h - h));
+	}
+	d->w = ws_window_open(title, x, y, w, h, 0, FALSE, TRUE, nullptr);
 	if (!d->w) return FALSE;
 	ws_window_raise(d->w);
 	return TRUE;
@@ -50,7 +57,10 @@ static void dlg_close(dlg_window *d)
 // was closed). Other windows' events are handled as usual meanwhile.
 static int dlg_key(dlg_window *d, std::string *typed)
 {
-	if (win_dialog_key_hook) return win_dialog_key_hook();
+	if (win_dialog_key_hook) {
+		ws_present_all();
+		return win_dialog_key_hook();
+	}
 	SDL_Event ev;
 	// Each pass waits for one event of the person at the window.
 	for (int guard = 0; guard < 1000000; guard++) {
@@ -76,25 +86,27 @@ static void dlg_line(dlg_window *d, int row, cptr sjis, u32b fg, u32b bg)
 }
 
 // A choice from a list of UTF-8 texts, starting at start; the index chosen
-// or -1. The head line is shown above the list and may be changed by the
-// keys '+' and '-' through *num (when given).
+// or -1. The head line (Shift-JIS) is shown above the list, with the height
+// of *num after it when given, which the keys '+' and '-' change.
 static int dlg_choose(cptr title, const std::vector<std::string> &items, int start, cptr head, int *num)
 {
 	dlg_window d;
-	if (items.empty() || !dlg_open(&d, title, DLG_COLS, DLG_ROWS)) return -1;
+	if (items.empty() || !dlg_open(&d, title, DLG_COLS, DLG_ROWS + 1)) return -1;
 	int n = (int)items.size();
 	int cur = MAX(0, MIN(start, n - 1)), top = 0, pick = -1;
 	for (int guard = 0; guard < 100000; guard++) {
 		if (cur < top) top = cur;
 		if (cur >= top + DLG_ROWS) top = cur - DLG_ROWS + 1;
 		ws_fill(d.w, 0, 0, d.w->surf->w, d.w->surf->h, DLG_BG);
-		char hl[256];
-		if (num) std::snprintf(hl, sizeof(hl), "%s %d  (+/-)", head ? head : "", *num);
+		char hl[512];
+		if (num) std::snprintf(hl, sizeof(hl), "%s%d", head ? head : "", *num);
 		else std::snprintf(hl, sizeof(hl), "%s", head ? head : "");
-		dlg_line(&d, 0, ws_sjis(hl).c_str(), DLG_FG, DLG_BG);
+		dlg_line(&d, 0, hl, DLG_FG, DLG_BG);
+		dlg_line(&d, 1, num ? "[↑↓で選ぶ, +/-で高さ, Enterで決定, ESCで取り消し]" : "[↑↓で選ぶ, Enterで決定, ESCで取り消し]",
+		    DLG_FG, DLG_BG);
 		for (int r = 0; r < DLG_ROWS && top + r < n; r++) {
 			bool hi = (top + r == cur);
-			dlg_line(&d, r + 2, ws_sjis(items[top + r].c_str()).c_str(), hi ? 0xFFFFFF : DLG_FG, hi ? DLG_HI : DLG_BG);
+			dlg_line(&d, r + 3, ws_sjis(items[top + r].c_str()).c_str(), hi ? 0xFFFFFF : DLG_FG, hi ? DLG_HI : DLG_BG);
 		}
 		int k = dlg_key(&d, nullptr);
 		if (k == 0 || k == SDLK_ESCAPE) break;
@@ -115,7 +127,7 @@ static int dlg_choose(cptr title, const std::vector<std::string> &items, int sta
 	return pick;
 }
 
-bool win_font_dialog(std::string *face, int *hgt)
+bool win_font_dialog(cptr title, std::string *face, int *hgt)
 {
 	static std::string faces[DLG_ITEMS_MAX];
 	int n = ws_font_faces(faces, DLG_ITEMS_MAX);
@@ -124,7 +136,7 @@ bool win_font_dialog(std::string *face, int *hgt)
 	for (int i = 0; i < n; i++)
 		if (items[i] == *face) start = i;
 	int h = *hgt;
-	int pick = dlg_choose("フォント", items, start, "高さ", &h);
+	int pick = dlg_choose(title, items, start, "日本語の文字を表示できるフォント    文字の高さ: ", &h);
 	if (pick < 0) return FALSE;
 	*face = items[pick];
 	*hgt = h;
@@ -168,7 +180,7 @@ bool win_file_dialog(cptr title, char *path, int len)
 	// Each choice of a folder opens it; a file ends the dialog.
 	for (int depth = 0; depth < 256; depth++) {
 		std::vector<std::string> items = dlg_folder(dir);
-		std::string head = "Bitmap Files (*.bmp)  " + dir;
+		std::string head = "ビットマップ (*.bmp): " + ws_sjis(dir.c_str());
 		int pick = dlg_choose(title, items, 0, head.c_str(), nullptr);
 		if (pick < 0) return FALSE;
 		const std::string &it = items[pick];

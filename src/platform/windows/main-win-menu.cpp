@@ -43,7 +43,7 @@ struct menu_list {
 
 static const menu_row menu_file[] = { { 110, "保存(&S)", -1 }, MENU_SEP, { 130, "中断(&A)", -1 }, { 131, "終了(&X)", -1 } };
 static const menu_row menu_win[] = { { 0, "表示(&V)", 5 }, { 0, "フォント(&F)", 6 }, MENU_SEP,
-	{ 0, "Bizarre Display", 7 }, { 0, "タイルの幅を広げる", 8 }, { 0, "タイルの幅を縮める", 9 },
+	{ 0, "文字を升目の中央に描く", 7 }, { 0, "タイルの幅を広げる", 8 }, { 0, "タイルの幅を縮める", 9 },
 	{ 0, "タイルの高さを広げる", 10 }, { 0, "タイルの高さを縮める", 11 } };
 static const menu_row menu_opt[] = { { 0, "グラフィック(&G)", 12 }, { 410, "効果音(&S)", -1 }, MENU_SEP,
 	{ 420, "スクリーンセーバーを起動", -1 }, { 430, "地図(&M)", -1 }, MENU_SEP, { 440, "壁紙を使う(&B)", -1 },
@@ -65,7 +65,7 @@ static const menu_row menu_graf[] = { { 400, "なし(&N)", -1 }, { 401, "旧タ�
 // Entries 0 to 3 are the bar's popups, the others the popups inside them.
 static const menu_list win_menus[] = { MENU_LIST("ファイル(&F)", menu_file), MENU_LIST("ウィンドウ(&W)", menu_win),
 	MENU_LIST("オプション(&O)", menu_opt), MENU_LIST("ヘルプ(&H)", menu_help), MENU_LIST("", menu_file),
-	MENU_LIST("表示(&V)", menu_show), MENU_LIST("フォント(&F)", menu_fonts), MENU_LIST("Bizarre Display", menu_bizarre),
+	MENU_LIST("表示(&V)", menu_show), MENU_LIST("フォント(&F)", menu_fonts), MENU_LIST("文字を升目の中央に描く", menu_bizarre),
 	MENU_LIST("タイルの幅を広げる", menu_wid_up), MENU_LIST("タイルの幅を縮める", menu_wid_down),
 	MENU_LIST("タイルの高さを広げる", menu_hgt_up), MENU_LIST("タイルの高さを縮める", menu_hgt_down),
 	MENU_LIST("グラフィック(&G)", menu_graf) };
@@ -500,6 +500,23 @@ static int menu_bar_x(int i)
 	return x;
 }
 
+int win_menu_bar_centre(int i)
+{
+	if (i < 0 || i >= MENU_BAR_N) return -1;
+	return menu_bar_x(i) + menu_text_width(win_menus[i].title) / 2;
+}
+
+int win_menu_labels(cptr *out, int max)
+{
+	int n = 0;
+	for (const menu_list &ml : win_menus) {
+		if (n < max) out[n++] = ml.title;
+		for (int i = 0; i < ml.n; i++)
+			if (ml.rows[i].label && n < max) out[n++] = ml.rows[i].label;
+	}
+	return n;
+}
+
 static void menu_label(SDL_Surface *dst, int x, int y, cptr label, u32b rgb)
 {
 	ws_font *f = menu_font();
@@ -594,6 +611,13 @@ void win_draw_menu_bar(ws_window *w, SDL_Surface *dst)
 	for (int d = 0; d < MENU_DEPTH && menu_open[d] >= 0; d++) menu_draw_popup(dst, d);
 }
 
+int win_menu_open(int depth)
+{
+	return depth >= 0 && depth < MENU_DEPTH ? menu_open[depth] : -1;
+}
+
+void (*win_menu_event_hook)(const SDL_Event *ev) = nullptr;
+
 static int menu_depth(void)
 {
 	int d = 0;
@@ -669,6 +693,15 @@ static void menu_step(int dir)
 	for (int k = d + 1; k < MENU_DEPTH; k++) menu_open[k] = menu_hilite[k] = -1;
 }
 
+// A row chosen by a key: a popup it opens starts on its first row, so
+// that the keys go on inside it.
+static int menu_key_choose(int d)
+{
+	int cmd = menu_choose(d, menu_hilite[d]);
+	if (d + 1 < MENU_DEPTH && menu_open[d + 1] >= 0) menu_step(1);
+	return cmd;
+}
+
 // A key inside the open menus: the command chosen, 0 to go on, -1 to close.
 static int menu_key(const SDL_Keysym *k)
 {
@@ -686,13 +719,12 @@ static int menu_key(const SDL_Keysym *k)
 		else menu_open_at(0, (menu_open[0] + MENU_BAR_N - 1) % MENU_BAR_N);
 		return 0;
 	case SDLK_RIGHT:
-		if (menu_hilite[d] >= 0 && win_menus[menu_open[d]].rows[menu_hilite[d]].sub >= 0)
-			return menu_choose(d, menu_hilite[d]);
+		if (menu_hilite[d] >= 0 && win_menus[menu_open[d]].rows[menu_hilite[d]].sub >= 0) return menu_key_choose(d);
 		menu_open_at(0, (menu_open[0] + 1) % MENU_BAR_N);
 		return 0;
 	case SDLK_RETURN:
 	case SDLK_KP_ENTER:
-		return menu_hilite[d] >= 0 ? menu_choose(d, menu_hilite[d]) : 0;
+		return menu_hilite[d] >= 0 ? menu_key_choose(d) : 0;
 	}
 	// A row's underlined letter chooses it.
 	const menu_list &ml = win_menus[menu_open[d]];
@@ -703,6 +735,24 @@ static int menu_key(const SDL_Keysym *k)
 	}
 	return 0;
 }
+
+// Whether a window event ends the menus: the window closing, going away or
+// losing the keyboard. Others (a move, a new size, the window raised or
+// shown again, as a window manager tells of them around a click) leave the
+// menus open and are handled once they are closed.
+static bool menu_window_event_ends(const SDL_WindowEvent *e)
+{
+	switch (e->event) {
+	case SDL_WINDOWEVENT_CLOSE:
+	case SDL_WINDOWEVENT_HIDDEN:
+	case SDL_WINDOWEVENT_MINIMIZED:
+	case SDL_WINDOWEVENT_FOCUS_LOST:
+		return TRUE;
+	}
+	return FALSE;
+}
+
+#define MENU_HELD_MAX 64
 
 // The menus open, their own event loop runs until a command is chosen or
 // they are closed, then the command is carried out.
@@ -715,30 +765,43 @@ static void win_menu_loop(int top)
 	menu_redraw();
 	int cmd = 0;
 	SDL_Event ev;
+	// Window events kept for after the menus, in order.
+	SDL_Event held[MENU_HELD_MAX];
+	int nheld = 0;
+	u32b main_id = data[0].w ? SDL_GetWindowID(data[0].w->win) : 0;
 	// Each pass waits for one event of the person at the window.
 	for (int guard = 0; guard < 1000000 && !cmd; guard++) {
 		if (!ws_next_event(&ev, TRUE)) break;
+		if (win_menu_event_hook) win_menu_event_hook(&ev);
 		if (ev.type == SDL_KEYDOWN) {
 			SDL_FlushEvent(SDL_TEXTINPUT);
 			cmd = menu_key(&ev.key.keysym);
 		} else if (ev.type == SDL_MOUSEBUTTONDOWN) {
 			int d, i;
 			int bar = menu_bar_hit(ev.button.x, ev.button.y);
-			if (bar >= 0 && bar == menu_open[0]) cmd = -1;
+			// A click in another window closes the menus.
+			if (ev.button.windowID != main_id) cmd = -1;
+			else if (bar >= 0 && bar == menu_open[0]) cmd = -1;
 			else if (bar >= 0) menu_open_at(0, bar);
 			else if (menu_hit(ev.button.x, ev.button.y, &d, &i)) cmd = menu_choose(d, i);
 			else cmd = -1;
 		} else if (ev.type == SDL_MOUSEMOTION) {
 			int d, i;
-			if (menu_hit(ev.motion.x, ev.motion.y, &d, &i)) {
+			if (ev.motion.windowID == main_id && menu_hit(ev.motion.x, ev.motion.y, &d, &i)) {
 				menu_hilite[d] = i;
 				for (int k = d + 1; k < MENU_DEPTH; k++) menu_open[k] = menu_hilite[k] = -1;
 			}
-		} else if (ev.type == SDL_WINDOWEVENT && ev.window.event == SDL_WINDOWEVENT_EXPOSED) {
-			// Drawn again below.
-		} else if (ev.type == SDL_WINDOWEVENT || ev.type == SDL_QUIT) {
+		} else if (ev.type == SDL_WINDOWEVENT) {
+			if (ev.window.event == SDL_WINDOWEVENT_MOVED) {
+				// Where it went is noted now; nothing is drawn for it.
+				if (ws_window *w = ws_window_find(ev.window.windowID)) ws_window_moved(w, ev.window.data1, ev.window.data2);
+			} else if (ev.window.event != SDL_WINDOWEVENT_EXPOSED) {
+				if (menu_window_event_ends(&ev.window)) cmd = -1;
+				if (nheld < MENU_HELD_MAX) held[nheld++] = ev;
+			}
+		} else if (ev.type == SDL_QUIT) {
 			cmd = -1;
-			SDL_PushEvent(&ev);
+			if (nheld < MENU_HELD_MAX) held[nheld++] = ev;
 		} else if (ev.type == SDL_USEREVENT) {
 			win_handle_event(&ev);
 		}
@@ -746,6 +809,7 @@ static void win_menu_loop(int top)
 	}
 	menu_open_at(0, -1);
 	menu_redraw();
+	for (int i = 0; i < nheld; i++) SDL_PushEvent(&held[i]);
 	if (cmd > 0) process_menus(cmd);
 }
 

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <sys/stat.h>
+#include <vector>
 
 #include "core/clock.h"
 #include "core/util-deps.h"
@@ -35,7 +36,6 @@ static cptr const win_sheet_file[3] = { nullptr, "8X8.BMP", "16X16.BMP" };
 static const int win_sheet_tile[3] = { 0, 8, 16 };
 #define WIN_MASK_FILE "mask.bmp"
 #define WIN_BACKGROUND_FILE "backgrnd.bmp"
-#define WIN_DEFAULT_FONT "ＭＳ ゴシック"
 
 #define SAMPLE_MAX 8
 cptr const durnvel_sound_name[SOUND_MAX + 1] = { "", "hit", "miss", "flee", "drop", "kill", "level",
@@ -88,8 +88,8 @@ static int prefs_handler(void *, const char *section, const char *name, const ch
 	else if (!std::strcmp(name, "TileHgt")) td->tile_hgt = ini_num(value, 15, 1, 128);
 	else if (!std::strcmp(name, "NumCols")) td->cols = (byte)ini_num(value, td->cols, 1, 255);
 	else if (!std::strcmp(name, "NumRows")) td->rows = (byte)ini_num(value, td->rows, 1, 255);
-	else if (!std::strcmp(name, "PositionX")) td->pos_x = ini_num(value, td->pos_x, -16384, 16384);
-	else if (!std::strcmp(name, "PositionY")) td->pos_y = ini_num(value, td->pos_y, -16384, 16384);
+	else if (!std::strcmp(name, "PositionX")) td->pos_x = ini_num(value, td->pos_x, -16384, 16384), td->placed = TRUE;
+	else if (!std::strcmp(name, "PositionY")) td->pos_y = ini_num(value, td->pos_y, -16384, 16384), td->placed = TRUE;
 	return 1;
 }
 
@@ -99,9 +99,12 @@ void load_prefs(void)
 	path_build(buf, sizeof(buf), DURNVEL_DIR_XTRA_GRAF ? DURNVEL_DIR_XTRA_GRAF : "", WIN_BACKGROUND_FILE);
 	bg_bitmap_file = buf;
 	if (ini_file.empty()) return;
-	int line = ini_parse(ini_file.c_str(), prefs_handler, nullptr);
+	struct stat st;
+	std::string file = ini_file;
+	if (stat(file.c_str(), &st) != 0 && !ini_old_file.empty()) file = ini_old_file;
+	int line = ini_parse(file.c_str(), prefs_handler, nullptr);
 	// A damaged line is named and the rest of the file still read.
-	if (line > 0) plog(format("設定ファイル '%s' の %d 行目が読めません。", ini_file.c_str(), line));
+	if (line > 0) plog(format("設定ファイル '%s' の %d 行目が読めません。", file.c_str(), line));
 }
 
 static void save_term_prefs(FILE *fp, int i)
@@ -109,7 +112,7 @@ static void save_term_prefs(FILE *fp, int i)
 	term_data *td = &data[i];
 	std::fprintf(fp, "\n[Term-%d]\n", i);
 	std::fprintf(fp, "Visible=%d\n", td->visible ? 1 : 0);
-	std::fprintf(fp, "Font=%s\n", ws_utf8(td->font_want.empty() ? WIN_DEFAULT_FONT : td->font_want.c_str()).c_str());
+	std::fprintf(fp, "Font=%s\n", ws_utf8(td->font_want.c_str()).c_str());
 	std::fprintf(fp, "Bizarre=%d\n", td->bizarre ? 1 : 0);
 	std::fprintf(fp, "FontWid=%d\n", td->font_wid);
 	std::fprintf(fp, "FontHgt=%d\n", td->font_hgt);
@@ -325,34 +328,87 @@ errr Term_pict_win(int x, int y, int n, const byte *ap, const char *cp, const by
 // ---------------------------------------------------------------------------
 // Fonts.
 
-void term_force_font(term_data *td)
+// The faces already said to be missing or unable to draw the game's text:
+// each is said once, not once for every window that asked for it.
+static std::vector<std::string> win_fonts_refused;
+
+static void win_say_font_refused(cptr want, bool missing, cptr instead)
+{
+	for (const std::string &f : win_fonts_refused)
+		if (f == want) return;
+	win_fonts_refused.push_back(want);
+	if (missing) plog(format("フォント「%s」が見つからないので、「%s」で表示します。", want, instead));
+	else plog(format("フォント「%s」では日本語の文字が表示できないので、「%s」で表示します。", want, instead));
+}
+
+static void term_take_font(term_data *td, ws_font *f)
 {
 	if (td->font_id) ws_font_close(td->font_id);
-	td->font_id = ws_font_open(td->font_want.c_str(), td->font_wid, td->font_hgt, td->font_wgt);
-	if (!td->font_id) return;
+	td->font_id = f;
 	if (td->font_wid && td->font_hgt) {
 		td->font_wid_cell = td->font_wid;
 		td->font_hgt_cell = td->font_hgt;
 	} else {
-		td->font_wid_cell = td->font_id->wid;
-		td->font_hgt_cell = td->font_id->hgt;
+		td->font_wid_cell = f->wid;
+		td->font_hgt_cell = f->hgt;
 	}
 }
 
-void term_change_font(term_data *td)
+void term_force_font(term_data *td)
 {
-	std::string face = ws_utf8(td->font_want.c_str());
-	int hgt = td->font_hgt;
-	if (!win_font_dialog(&face, &hgt)) return;
-	td->font_want = ws_sjis(face.c_str());
+	ws_font *f = ws_font_open(td->font_want.c_str(), td->font_wid, td->font_hgt, td->font_wgt);
+	// A face that is missing or lacks the game's characters would leave
+	// every Japanese letter blank: the default face draws instead, and the
+	// settings file names it from now on.
+	if (!f || !f->japanese || f->substituted) {
+		std::string def = ws_default_face();
+		ws_font *g = ws_font_open(def.c_str(), td->font_wid, td->font_hgt, td->font_wgt);
+		if (g && g->japanese) {
+			if (!td->font_want.empty() && td->font_want != def)
+				win_say_font_refused(td->font_want.c_str(), !f || f->substituted, def.c_str());
+			if (f) ws_font_close(f);
+			f = g;
+			td->font_want = def;
+		} else if (g) {
+			ws_font_close(g);
+		}
+	}
+	if (!f) return;
+	if (td->font_want.empty()) td->font_want = f->family;
+	term_take_font(td, f);
+}
+
+bool term_choose_font(term_data *td, cptr face, int hgt)
+{
+	ws_font *f = ws_font_open(face, 0, hgt, td->font_wgt);
+	if (!f || !f->japanese || f->substituted) {
+		if (!f || f->substituted) plog(format("フォント「%s」が見つかりません。", face));
+		else plog(format("フォント「%s」には日本語の文字がないので使えません。", face));
+		if (f) ws_font_close(f);
+		return FALSE;
+	}
+	td->font_want = face;
 	td->font_hgt = hgt;
 	td->font_wid = 0;
-	term_force_font(td);
+	term_take_font(td, f);
 	td->tile_wid = td->font_wid_cell;
 	td->tile_hgt = td->font_hgt_cell;
 	td->bizarre = TRUE;
 	term_getsize(td);
 	term_window_resize(td);
+	return TRUE;
+}
+
+void term_change_font(term_data *td)
+{
+	// The list starts on the face that draws now, by the name the list
+	// gives it (the settings file may name it by an alias).
+	bool known = td->font_id && !td->font_id->family.empty();
+	std::string face = ws_utf8(known ? td->font_id->family.c_str() : td->font_want.c_str());
+	int hgt = td->font_hgt;
+	std::string title = std::string("フォント: ") + (td == &data[0] ? "メインウィンドウ" : td->s);
+	if (!win_font_dialog(title.c_str(), &face, &hgt)) return;
+	term_choose_font(td, ws_sjis(face.c_str()).c_str(), hgt);
 }
 
 // ---------------------------------------------------------------------------

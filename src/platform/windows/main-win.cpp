@@ -18,6 +18,7 @@
 #include "core/util.h"
 #include "core/z-form.h"
 #include "core/z-util.h"
+#include "data/paths.h"
 #include "data/startup.h"
 #include "game/dungeon.h"
 #include "core/option.h"
@@ -30,6 +31,7 @@
 term_data data[MAX_TERM_DATA];
 
 std::string ini_file;
+std::string ini_old_file;
 bool initialized = FALSE;
 bool game_in_progress = FALSE;
 u32b win_clr[256];
@@ -41,21 +43,28 @@ static const byte win_wall_pattern[8] = { 0xFF, 0x80, 0x80, 0x80, 0xFF, 0x08, 0x
 // ---------------------------------------------------------------------------
 // Records.
 
+// The windows' titles, as the menus name them.
+static cptr const win_term_title[MAX_TERM_DATA] = { "日本語版 Kestrune", "サブウィンドウ 1", "サブウィンドウ 2",
+	"サブウィンドウ 3", "サブウィンドウ 4", "サブウィンドウ 5", "サブウィンドウ 6", "サブウィンドウ 7" };
+
 static void term_data_defaults(term_data *td, int i)
 {
-	td->s = i ? durnvel_term_name[i] : "日本語版 Kestrune";
+	td->s = win_term_title[i];
 	td->w = nullptr;
 	td->keys = i ? 16 : 1024;
 	td->rows = 24;
 	td->cols = 80;
-	td->pos_x = i ? 30 * (7 - i) : 210;
-	td->pos_y = i ? 20 * (7 - i) : 140;
+	// Sub-windows are placed beside the main window once its size is known.
+	td->pos_x = i ? 0 : 210;
+	td->pos_y = i ? 0 : 140;
+	td->placed = FALSE;
 	td->size_ow1 = td->size_oh1 = td->size_ow2 = td->size_oh2 = i ? 1 : 2;
 	td->size_hack = FALSE;
 	td->visible = (i == 0);
 	td->bizarre = TRUE;
 	td->minimised = FALSE;
-	td->font_want = "ＭＳ ゴシック";
+	td->hint_shown = FALSE;
+	td->font_want.clear(); // the default face
 	td->font_wid = 0;
 	td->font_hgt = 15;
 	td->font_wgt = 0;
@@ -200,6 +209,46 @@ static errr Term_user_win(int)
 	return 0;
 }
 
+// What an empty sub-window shows until it is given content: drawn over
+// its blank cells, never into the term, and taken away as soon as the game
+// gives the window something to show.
+static cptr const win_empty_hint = "このウィンドウに表示する内容は、オプション(=)の「(W) ウインドウフラグ」で選べます。";
+
+static void win_draw_hint(term_data *td)
+{
+	int cols = td->t.wid, rows = td->t.hgt;
+	const byte *s = (const byte *)win_empty_hint;
+	int n = (int)std::strlen(win_empty_hint);
+	// Wrapped at the window's width, never inside a double-byte character.
+	for (int y = 0, i = 0; y < rows && i < n; y++) {
+		int len = 0;
+		while (i + len < n) {
+			int c = iskanji(s[i + len]) && i + len + 1 < n ? 2 : 1;
+			if (len + c > cols) break;
+			len += c;
+		}
+		if (!len) break;
+		Term_text_win(0, y, len, TERM_L_WHITE, (cptr)s + i);
+		i += len;
+	}
+}
+
+// After each refresh of a sub-window: the hint shown while it has nothing
+// to show, and the window drawn whole again once it has.
+static void win_fresh_hint(term_data *td)
+{
+	int i = term_index(td);
+	if (i <= 0 || i >= OPT_WINDOW_MAX || !td->w) return;
+	bool empty = !window_flag[i];
+	if (empty && !td->hint_shown) {
+		win_draw_hint(td);
+		td->hint_shown = TRUE;
+	} else if (!empty && td->hint_shown) {
+		td->hint_shown = FALSE;
+		Term_redraw();
+	}
+}
+
 // Handles every event that is waiting, or one (waiting for it when asked).
 static void win_pump(bool wait, bool all)
 {
@@ -234,6 +283,7 @@ static errr Term_xtra_win(int n, int v)
 			win_cells(td, 0, 0, td->t.wid, &r);
 			r.h *= td->t.hgt;
 			win_erase_rect(td, &r);
+			td->hint_shown = FALSE;
 		}
 		return 0;
 	}
@@ -259,6 +309,7 @@ static errr Term_xtra_win(int n, int v)
 	case TERM_XTRA_FRESH:
 		// Our windows draw into surfaces of their own: a finished refresh
 		// is the moment to show them.
+		if (term_data *td = win_current()) win_fresh_hint(td);
 		ws_present_all();
 		return 0;
 	}
@@ -545,6 +596,39 @@ static void win_init_colours(void)
 	}
 }
 
+// Sub-windows the settings file does not place open beside the main
+// window, a little apart from each other; every window is kept inside the
+// screen.
+static void win_place_windows(void)
+{
+	SDL_Rect scr;
+	if (SDL_GetDisplayUsableBounds(0, &scr) != 0) return;
+	term_data *m = &data[0];
+	int mw = m->size_wid, mh = m->size_hgt + win_menu_bar;
+	for (int i = 0; i < MAX_TERM_DATA; i++) {
+		term_data *td = &data[i];
+		int w = td->size_wid, h = td->size_hgt + (i ? 0 : win_menu_bar);
+		if (i && !td->placed) {
+			int step = 24 * (i - 1);
+			// Right of the main window, else below, left or above it.
+			const int spots[4][2] = { { m->pos_x + mw + 8, m->pos_y }, { m->pos_x, m->pos_y + mh + 8 },
+				{ m->pos_x - w - 8, m->pos_y }, { m->pos_x, m->pos_y - h - 8 } };
+			td->pos_x = spots[0][0] + step;
+			td->pos_y = spots[0][1] + step;
+			for (const auto &p : spots) {
+				int x = p[0] + step, y = p[1] + step;
+				if (x >= scr.x && y >= scr.y && x + w <= scr.x + scr.w && y + h <= scr.y + scr.h) {
+					td->pos_x = x;
+					td->pos_y = y;
+					break;
+				}
+			}
+		}
+		td->pos_x = MAX(scr.x, MIN(td->pos_x, scr.x + scr.w - MIN(w, scr.w)));
+		td->pos_y = MAX(scr.y, MIN(td->pos_y, scr.y + scr.h - MIN(h, scr.h)));
+	}
+}
+
 // While the chat is connected it is read every 50 ms, waiting or not.
 static void win_chat_timer(bool on)
 {
@@ -564,6 +648,7 @@ bool init_windows(void)
 		term_getsize(&data[i]);
 	}
 	win_menu_bar = data[0].font_id ? data[0].font_id->hgt + 6 : 21;
+	win_place_windows();
 
 	for (int i = MAX_TERM_DATA - 1; i >= 1; i--) {
 		term_data *td = &data[i];
@@ -578,6 +663,7 @@ bool init_windows(void)
 		td->t.mapped = td->visible;
 		durnvel_term[i] = &td->t;
 		Term_activate(&td->t);
+		if (td->visible) Term_redraw();
 	}
 
 	term_data *td = &data[0];
@@ -596,17 +682,29 @@ bool init_windows(void)
 // ---------------------------------------------------------------------------
 // The program.
 
-// The settings file beside the program, or in the user's own folder when
-// the program's folder cannot be written.
+// The settings file in the player's data directory, with the rest of the
+// player's files; beside the program only when there is no home at all.
 static std::string win_ini_path(cptr argv0)
 {
-	std::string dir = init_program_dir(argv0);
-	if (access(dir.empty() ? "." : dir.c_str(), W_OK) == 0) return dir + "durnvel.INI";
+	std::string home = data_home_dir();
+	if (home.empty()) return init_program_dir(argv0) + "durnvel.INI";
+	mkdir(home.c_str(), 0755);
+	return home + "/window.ini";
+}
+
+// Where older builds kept it: beside the program, or in ~/.durnvel when the
+// program's folder could not be written. The first one there is read while
+// the data directory has none of its own yet.
+static std::string win_old_ini_path(cptr argv0)
+{
+	std::string places[2] = { init_program_dir(argv0) + "durnvel.INI", std::string() };
 	cptr home = std::getenv("HOME");
-	if (!home || !*home) return dir + "durnvel.INI";
-	std::string mine = std::string(home) + "/.durnvel";
-	mkdir(mine.c_str(), 0700);
-	return mine + "/durnvel.INI";
+	if (home && *home) places[1] = std::string(home) + "/.durnvel/durnvel.INI";
+	for (const std::string &p : places) {
+		struct stat st;
+		if (!p.empty() && p != ini_file && stat(p.c_str(), &st) == 0 && S_ISREG(st.st_mode)) return p;
+	}
+	return std::string();
 }
 
 static void check_for_save_file(int argc, char **argv)
@@ -632,6 +730,7 @@ void main_win(int argc, char **argv)
 	init_stuff(argv[0]);
 	init_xtra_paths();
 	ini_file = win_ini_path(argv[0]);
+	ini_old_file = win_old_ini_path(argv[0]);
 	if (!init_windows()) quit_fmt("ウィンドウを開けません: %s", ws_error());
 	init_background();
 	use_graphics = FALSE;

@@ -20,6 +20,7 @@ struct term_data {
 	int keys; // key queue size
 	byte rows, cols;
 	int pos_x, pos_y;
+	bool placed; // the settings file gave its position
 	int size_wid, size_hgt; // the client area in pixels
 	int size_ow1, size_oh1, size_ow2, size_oh2; // borders: left, top, right, bottom
 
@@ -27,6 +28,7 @@ struct term_data {
 	bool visible;
 	bool bizarre; // characters drawn one by one, centred in their cells
 	bool minimised; // hidden with the main window
+	bool hint_shown; // the sub-window shows how to give it content
 
 	std::string font_want; // the face asked for (Shift-JIS)
 	int font_wid, font_hgt, font_wgt; // the font description
@@ -51,6 +53,9 @@ void init_xtra_paths(void);
 
 // Settings of the whole front end (the settings file's "Durnvel" section).
 extern std::string ini_file;
+// The settings file of an older build, read instead while ini_file does not
+// exist yet (empty when there is none); the next save writes ini_file.
+extern std::string ini_old_file;
 extern int arg_graphics; // tiles wanted: 0 none, 1 the 8x8 sheet, 2 the 16x16 sheet with its mask
 extern bool arg_sound;
 extern int gamma_val;
@@ -100,7 +105,11 @@ bool new_palette(void);
 void init_background(void);
 void delete_background(void);
 void term_force_font(term_data *td);
+// The font dialog, and the face it chose (a Shift-JIS name) at a height:
+// a face that cannot draw the game's text is refused with a message and
+// FALSE, and the window keeps the face it had.
 void term_change_font(term_data *td);
+bool term_choose_font(term_data *td, cptr face, int hgt);
 void Term_xtra_win_react(void);
 void Term_xtra_win_sound(int v);
 errr Term_pict_win(int x, int y, int n, const byte *ap, const char *cp, const byte *tap, const char *tcp,
@@ -128,13 +137,24 @@ bool win_key_down(const SDL_KeyboardEvent *k);
 // A mouse click on the main window's bar or an open menu.
 void win_menu_click(int x, int y);
 void win_draw_menu_bar(ws_window *w, SDL_Surface *dst);
+// The menu bar's entries: the middle of the i-th title in pixels (-1
+// past the last).
+int win_menu_bar_centre(int i);
+// Every title and row label of the menus (Shift-JIS), at most max.
+int win_menu_labels(cptr *out, int max);
+// The list open at a depth of the menus (0 the bar's popup, then the
+// popups inside it), -1 when none is; a test's hook sees each event the
+// open menus take, before it is handled.
+int win_menu_open(int depth);
+extern void (*win_menu_event_hook)(const SDL_Event *ev);
 // Whether a menu command is enabled and checked now (after setup_menus).
 bool win_menu_enabled(int cmd);
 bool win_menu_checked(int cmd);
 
 // Dialogs drawn by the front end itself (main-win-dialog.cpp).
-// Chooses a fixed-pitch face and a height; FALSE when cancelled.
-bool win_font_dialog(std::string *face, int *hgt);
+// Chooses a face that can draw the game's text (a UTF-8 name) and a height,
+// in a dialog of that title (Shift-JIS); FALSE when cancelled.
+bool win_font_dialog(cptr title, std::string *face, int *hgt);
 // Chooses a bitmap file, starting from path (at most len bytes); FALSE when
 // cancelled.
 bool win_file_dialog(cptr title, char *path, int len);

@@ -12,10 +12,14 @@
 #include "core/japanese.h"
 #include "platform/sjis.h"
 
-// The fixed-pitch Japanese face used when the face asked for is missing,
-// and its file where fontconfig cannot tell.
-#define WS_FALLBACK_FACE "VL Gothic"
+// The file of the Japanese face used when fontconfig cannot tell of any.
 #define WS_FALLBACK_FILE "/usr/share/fonts/truetype/vlgothic/VL-Gothic-Regular.ttf"
+
+// Characters of every kind the game's text holds (kanji, both kana, the
+// full-width forms, punctuation and plain letters): a face that lacks one
+// of them cannot draw the game.
+static const u32b ws_japanese_test[] = { 0x65E5, 0x672C, 0x8A9E, 0x306E, 0x3042, 0x30A2, 0x30F3, 0x3001, 0x3002,
+	0xFF21, 0xFF11, 'A', 'z', '0' };
 
 static std::string ws_err;
 static bool ws_started = FALSE;
@@ -92,43 +96,95 @@ void ws_quit(void)
 // ---------------------------------------------------------------------------
 // Fonts.
 
-static std::string ws_match(cptr face_utf8, bool exact)
+static bool ws_charset_japanese(FcCharSet *cs)
+{
+	if (!cs) return FALSE;
+	for (u32b c : ws_japanese_test)
+		if (!FcCharSetHasChar(cs, c)) return FALSE;
+	return TRUE;
+}
+
+// The file and family fontconfig gives for a face: only a face of the asked
+// family (or one it names as its alias) counts, as fontconfig always answers
+// with some face.
+static std::string ws_match_family(cptr family, std::string *found)
 {
 	std::string path;
-	FcPattern *pat = FcNameParse((const FcChar8 *)"");
+	FcPattern *pat = FcPatternCreate();
 	if (!pat) return path;
-	FcPatternAddString(pat, FC_FAMILY, (const FcChar8 *)face_utf8);
+	FcPatternAddString(pat, FC_FAMILY, (const FcChar8 *)family);
 	FcConfigSubstitute(nullptr, pat, FcMatchPattern);
 	FcDefaultSubstitute(pat);
 	FcResult res;
 	FcPattern *m = FcFontMatch(nullptr, pat, &res);
-	if (m) {
-		FcChar8 *file = nullptr, *fam = nullptr;
-		bool same = !exact;
-		// fontconfig always answers with some face; only one of the asked
-		// family (or one it names as its alias) counts as found.
-		for (int i = 0; exact && FcPatternGetString(m, FC_FAMILY, i, &fam) == FcResultMatch; i++)
-			if (!strcasecmp((cptr)fam, face_utf8)) same = TRUE;
-		if (same && FcPatternGetString(m, FC_FILE, 0, &file) == FcResultMatch) path = (cptr)file;
-		FcPatternDestroy(m);
-	}
 	FcPatternDestroy(pat);
+	if (!m) return path;
+	FcChar8 *file = nullptr, *fam = nullptr;
+	bool same = FALSE;
+	for (int i = 0; FcPatternGetString(m, FC_FAMILY, i, &fam) == FcResultMatch; i++)
+		if (!strcasecmp((cptr)fam, family)) same = TRUE;
+	if (same && FcPatternGetString(m, FC_FILE, 0, &file) == FcResultMatch) {
+		path = (cptr)file;
+		if (found && FcPatternGetString(m, FC_FAMILY, 0, &fam) == FcResultMatch) *found = (cptr)fam;
+	}
+	FcPatternDestroy(m);
 	return path;
 }
 
-std::string ws_font_file(cptr face)
+std::string ws_default_face(void)
+{
+	static std::string face;
+	if (!face.empty()) return face;
+	// The first of the system's fixed-pitch faces for Japanese, in its own
+	// order of preference, that holds the game's characters; else the first
+	// installed face that does.
+	FcPattern *pat = FcNameParse((const FcChar8 *)"monospace:lang=ja");
+	if (pat) {
+		FcConfigSubstitute(nullptr, pat, FcMatchPattern);
+		FcDefaultSubstitute(pat);
+		FcResult res;
+		FcFontSet *set = FcFontSort(nullptr, pat, FcFalse, nullptr, &res);
+		for (int i = 0; set && i < set->nfont && face.empty(); i++) {
+			FcChar8 *fam = nullptr;
+			FcCharSet *cs = nullptr;
+			if (FcPatternGetCharSet(set->fonts[i], FC_CHARSET, 0, &cs) != FcResultMatch || !ws_charset_japanese(cs))
+				continue;
+			if (FcPatternGetString(set->fonts[i], FC_FAMILY, 0, &fam) == FcResultMatch && fam[0] != '@')
+				face = ws_sjis((cptr)fam);
+		}
+		if (set) FcFontSetDestroy(set);
+		FcPatternDestroy(pat);
+	}
+	if (face.empty()) {
+		std::string faces[1];
+		if (ws_font_faces(faces, 1)) face = ws_sjis(faces[0].c_str());
+	}
+	return face;
+}
+
+std::string ws_font_file(cptr face, std::string *family, bool *substituted)
 {
 	std::string utf8 = face ? ws_utf8(face) : std::string();
-	std::string path;
-	if (!utf8.empty()) path = ws_match(utf8.c_str(), TRUE);
-	if (path.empty()) path = ws_match(WS_FALLBACK_FACE, TRUE);
-	if (path.empty() && access(WS_FALLBACK_FILE, R_OK) == 0) path = WS_FALLBACK_FILE;
+	std::string path, found;
+	if (!utf8.empty()) path = ws_match_family(utf8.c_str(), &found);
+	if (substituted) *substituted = path.empty() && !utf8.empty();
+	if (path.empty()) {
+		std::string def = ws_utf8(ws_default_face().c_str());
+		if (!def.empty()) path = ws_match_family(def.c_str(), &found);
+	}
+	if (path.empty() && access(WS_FALLBACK_FILE, R_OK) == 0) {
+		path = WS_FALLBACK_FILE;
+		found.clear();
+	}
+	if (family) *family = ws_sjis(found.c_str());
 	return path;
 }
 
 ws_font *ws_font_open(cptr face, int wid, int hgt, int weight)
 {
-	std::string path = ws_font_file(face);
+	std::string family;
+	bool substituted = FALSE;
+	std::string path = ws_font_file(face, &family, &substituted);
 	if (path.empty()) return nullptr;
 	if (hgt <= 0) hgt = 15;
 	hgt = MIN(hgt, 200);
@@ -146,7 +202,12 @@ ws_font *ws_font_open(cptr face, int wid, int hgt, int weight)
 	ws_font *f = new ws_font;
 	f->ttf = ttf;
 	f->face = face ? face : "";
+	f->family = family;
+	f->substituted = substituted;
 	f->path = path;
+	f->japanese = TRUE;
+	for (u32b c : ws_japanese_test)
+		if (!TTF_GlyphIsProvided32(ttf, c)) f->japanese = FALSE;
 	int adv = 0;
 	if (TTF_GlyphMetrics32(ttf, '0', nullptr, nullptr, nullptr, nullptr, &adv) != 0 || adv <= 0) adv = hgt / 2;
 	f->wid = wid > 0 ? wid : adv;
@@ -167,17 +228,17 @@ void ws_font_close(ws_font *f)
 int ws_font_faces(std::string *out, int max)
 {
 	std::vector<std::string> names;
-	FcPattern *pat = FcPatternCreate();
-	FcObjectSet *os = FcObjectSetBuild(FC_FAMILY, FC_SPACING, nullptr);
+	FcPattern *pat = FcNameParse((const FcChar8 *)":lang=ja");
+	FcObjectSet *os = FcObjectSetBuild(FC_FAMILY, FC_CHARSET, nullptr);
 	FcFontSet *set = (pat && os) ? FcFontList(nullptr, pat, os) : nullptr;
 	for (int i = 0; set && i < set->nfont; i++) {
-		int spacing = FC_PROPORTIONAL;
 		FcChar8 *fam = nullptr;
-		if (FcPatternGetInteger(set->fonts[i], FC_SPACING, 0, &spacing) != FcResultMatch) continue;
-		if (spacing != FC_MONO && spacing != FC_DUAL && spacing != FC_CHARCELL) continue;
+		FcCharSet *cs = nullptr;
 		if (FcPatternGetString(set->fonts[i], FC_FAMILY, 0, &fam) != FcResultMatch) continue;
 		// Faces for vertical writing are named with a leading '@'.
 		if (fam[0] == '@') continue;
+		if (FcPatternGetCharSet(set->fonts[i], FC_CHARSET, 0, &cs) != FcResultMatch || !ws_charset_japanese(cs))
+			continue;
 		names.push_back((cptr)fam);
 	}
 	if (set) FcFontSetDestroy(set);

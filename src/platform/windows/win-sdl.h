@@ -39,22 +39,30 @@ std::string ws_sjis(cptr utf8);
 struct ws_font {
 	TTF_Font *ttf;
 	std::string face; // the face asked for
+	std::string family; // the face it is (Shift-JIS; empty when fontconfig had none)
 	std::string path; // the file it came from
+	bool substituted; // the face asked for is not installed: this is the default one
+	bool japanese; // it holds every kind of character the game's text has
 	int wid, hgt; // the cell of one single-width character
 	int ascent;
 	// One cached glyph per character, drawn in colour 1 of its palette.
 	std::unordered_map<u32b, SDL_Surface *> glyphs;
 };
 
-// The file of a face (Shift-JIS or UTF-8 name), through fontconfig; the
-// fixed-pitch Japanese face when the face is not installed. Empty when no
-// font can be found at all.
-std::string ws_font_file(cptr face);
+// The face the game's text is drawn in unless another is chosen: the
+// system's fixed-pitch face for Japanese (a Shift-JIS name; empty when no
+// installed face holds the game's characters).
+std::string ws_default_face(void);
+// The file of a face (a Shift-JIS name) and the family it is, through
+// fontconfig; the default face's when the face is not installed (then
+// *substituted is set). Empty when no font can be found at all.
+std::string ws_font_file(cptr face, std::string *family, bool *substituted);
 // Opens a face whose line is at most hgt pixels high (weight 700 or more is
 // bold); none on failure.
 ws_font *ws_font_open(cptr face, int wid, int hgt, int weight);
 void ws_font_close(ws_font *f);
-// The installed faces of fixed pitch (UTF-8 names, sorted, at most max).
+// The installed faces that hold every kind of character the game's text
+// has (UTF-8 names, sorted, at most max).
 int ws_font_faces(std::string *out, int max);
 
 // ---------------------------------------------------------------------------
