@@ -578,6 +578,10 @@ bool bldg_take_loan(bldg_ctx *)
 
 bool bldg_repay_loan(bldg_ctx *)
 {
+	if (p_ptr->loan <= 0) {
+		bldg_say("借金はありません。");
+		return FALSE;
+	}
 	msg_format("現在の借金は $%ld です。", (long)p_ptr->loan);
 	s32b amount = get_quantity("いくら返済しますか?", MAX(p_ptr->loan, 0));
 	amount = MIN(amount, p_ptr->au);
