@@ -277,16 +277,15 @@ bool bldg_improve_bow(bldg_ctx *c) { return fix_item(INVEN_BOW, INVEN_BOW, TV_BO
 // ---- Firestones and the dragon riders ----
 
 #define FIRESTONE_SVAL 6
-#define FIRESTONE_PRICE 10
 // One stack holds at most this many, so no more are sold at once.
 #define FIRESTONE_MAX 99
 
 bool bldg_firestones(bldg_ctx *c)
 {
 	int k_idx = lookup_kind(TV_FIRESTONE, FIRESTONE_SVAL);
-	s32b n = get_quantity(format("火焔石はいくつご入り用ですか (一つ$%d)? ", FIRESTONE_PRICE), FIRESTONE_MAX);
+	s32b n = get_quantity(format("火焔石はいくつご入り用ですか (一つ$%d)? ", BLDG_FIRESTONE_PRICE), FIRESTONE_MAX);
 	if (n <= 0 || !k_idx) return FALSE;
-	c->price = FIRESTONE_PRICE * n;
+	c->price = BLDG_FIRESTONE_PRICE * n;
 	if (c->price > p_ptr->au) {
 		msg_print("お金が足りない！");
 		return FALSE;
@@ -317,7 +316,7 @@ bool bldg_dragon_riders(bldg_ctx *)
 	if (!(race_class_flags1() & PR1_TP)) {
 		// Two whole sentences, each read on its own.
 		msg_print("ふうむ.. あなたは竜騎士の民ではありませんね。");
-		msg_print("この癒しは竜と共に生きる者だけのものです。");
+		msg_print("この癒しはドラゴンと共に生きる者だけのものです。");
 		msg_print(NULL);
 		return FALSE;
 	}
