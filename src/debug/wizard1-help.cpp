@@ -19,6 +19,7 @@
 #include "magic/cmd5-spell.h"
 #include "magic/cmd5.h"
 #include "magic/tables.h"
+#include "town/bldg.h"
 #include "town/store.h"
 
 // A line of the page, formatted as printf does.
@@ -204,6 +205,12 @@ static void building_section(std::string &out, int kind)
 		cptr only = "";
 		if (ba->restriction == 1) only = "  嫌われると不可";
 		else if (ba->restriction == 2) only = "  好かれれば可";
+		// An action that sets its own price says so.
+		char own[40];
+		if (ba->action == BLDG_FIRESTONES) {
+			std::snprintf(own, sizeof(own), "  一つ$%d", BLDG_FIRESTONE_PRICE);
+			only = own;
+		}
 		add(out, "     %c)  %-28s%s  %s  %s%s\n", ba->letter, ba_name + ba->jname, normal, liked, hated, only);
 	}
 }

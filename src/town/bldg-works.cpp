@@ -277,16 +277,15 @@ bool bldg_improve_bow(bldg_ctx *c) { return fix_item(INVEN_BOW, INVEN_BOW, TV_BO
 // ---- Firestones and the dragon riders ----
 
 #define FIRESTONE_SVAL 6
-#define FIRESTONE_PRICE 10
 // One stack holds at most this many, so no more are sold at once.
 #define FIRESTONE_MAX 99
 
 bool bldg_firestones(bldg_ctx *c)
 {
 	int k_idx = lookup_kind(TV_FIRESTONE, FIRESTONE_SVAL);
-	s32b n = get_quantity(format("火焔石はいくつご入り用ですか (一つ$%d)? ", FIRESTONE_PRICE), FIRESTONE_MAX);
+	s32b n = get_quantity(format("火焔石はいくつご入り用ですか (一つ$%d)? ", BLDG_FIRESTONE_PRICE), FIRESTONE_MAX);
 	if (n <= 0 || !k_idx) return FALSE;
-	c->price = FIRESTONE_PRICE * n;
+	c->price = BLDG_FIRESTONE_PRICE * n;
 	if (c->price > p_ptr->au) {
 		msg_print("お金が足りない！");
 		return FALSE;
@@ -578,6 +577,10 @@ bool bldg_take_loan(bldg_ctx *)
 
 bool bldg_repay_loan(bldg_ctx *)
 {
+	if (p_ptr->loan <= 0) {
+		bldg_say("借金はありません。");
+		return FALSE;
+	}
 	msg_format("現在の借金は $%ld です。", (long)p_ptr->loan);
 	s32b amount = get_quantity("いくら返済しますか?", MAX(p_ptr->loan, 0));
 	amount = MIN(amount, p_ptr->au);

@@ -133,6 +133,9 @@ bool bldg_hone_weapon(bldg_ctx *c);
 bool bldg_mend_armour(bldg_ctx *c);
 bool bldg_improve_arrows(bldg_ctx *c);
 bool bldg_improve_bow(bldg_ctx *c);
+// Firestones cost this much each, whatever the action's own price.
+#define BLDG_FIRESTONE_PRICE 10
+#define BLDG_FIRESTONES 35
 bool bldg_firestones(bldg_ctx *c);
 bool bldg_dragon_riders(bldg_ctx *c);
 bool bldg_show_bounties(bldg_ctx *c);

@@ -603,6 +603,8 @@ bool store_process_command(void)
 		// A count typed before the key (or the one some keys get by the
 		// option to repeat) is no answer to the action's questions.
 		command_arg = 0;
+		// What the last action of a building showed goes before the next.
+		if (is_building()) clear_bldg(4, 18);
 		return bldg_process_command(st_ptr, slot);
 	}
 	switch (command_cmd) {

@@ -188,6 +188,7 @@ TEST_F(BldgActions, AnActionWithNothingToDoChargesNothingAndSaysWhy)
 		{ 34, "", [] {}, "まだどの迷宮にも降りたことがありません。" },
 		{ 37, "", [] {}, "あなたは変身していません。" },
 		{ 51, "", [] {}, "この店はあなたからの注文を受けません。" },
+		{ 53, "", [] { p_ptr->loan = p_ptr->loan_time = 0; }, "借金はありません。" },
 	};
 	for (auto &c : cases) {
 		SCOPED_TRACE(testing::Message() << "action code " << c.code << " " << c.told);

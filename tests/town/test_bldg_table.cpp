@@ -213,6 +213,16 @@ TEST_F(BldgList, EveryBuildingScreenIsItsActionsWithNoStoreHeaderAndWholeLines)
 		Term_clear();
 	}
 	show_weights = FALSE;
+
+	// What one action drew goes before the next action runs.
+	ASSERT_TRUE(store_select(1, 20));
+	p_ptr->loan = 0;
+	prt("what the last action showed", 10, 0);
+	command_cmd = 'r';
+	feed("\x1b");
+	(void)store_process_command();
+	while (hdl_pending()) inkey();
+	EXPECT_EQ(row(10), "");
 	ASSERT_TRUE(store_select(1, STORE_GENERAL));
 }
 
