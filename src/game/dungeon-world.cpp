@@ -320,6 +320,8 @@ bool undead_form_fades(void)
 	p_ptr->chp--;
 	if (p_ptr->chp < 0) {
 		sound(SOUND_DEATH);
+		// Keys typed before are no answers to the death screens.
+		flush();
 		char line[1024];
 		if (last_words && !get_rnd_line("death.txt", line)) {
 			msg_print(line);
