@@ -53,4 +53,45 @@ TEST_F(FailTmux, ACastThatFailsSaysSo)
 	EXPECT_NE(top.find(UTF8("の雲が頭上に現れた。")), std::string::npos) << s;
 }
 
+// A sporeling warrior has no mana at all: its race's mould costs 6, paid
+// from its hit points, and the message line says so.
+TEST_F(FailTmux, APowerPaidInHitPointsSaysWhatItTook)
+{
+	start_game(80, 24, 30);
+	answer(UTF8("[何かキーを押してください]"), "x");
+	answer(UTF8("新しいキャラクターを作成する"), "Enter");
+	answer(UTF8("セーブファイル名を入力してください"), "Spore Enter");
+	answer(UTF8("性別を選んで下さい"), "b");
+	answer(UTF8("種族を選んで下さい"), "l");
+	std::string s = wait_for(UTF8("を選んで下さい"));
+	if (s.find(UTF8("亜種族を選んで下さい")) != std::string::npos) keys("a");
+	answer(UTF8("職業の種類を選んで下さい"), "a");
+	answer(UTF8("職業を選択してください"), "a");
+	answer(UTF8("信仰する神を選ぶことができます"), "a");
+	answer(UTF8("オプションを変更しますか"), "n");
+	answer(UTF8("追加クエストの数"), "BSpace BSpace 0 Enter");
+	answer(UTF8("最小値を入力して下さい"), "Enter");
+	for (int i = 0; i < 5 && !lost; i++) keys("Enter");
+	answer(UTF8("ESCでこの数値に決定"), "Escape");
+	answer(UTF8("編集モード"), "Enter");
+	answer(UTF8("上に名前を入力してください"), "Spore Enter");
+	answer(UTF8("ESC でゲーム開始"), "Escape");
+	ASSERT_FALSE(lost);
+	ASSERT_TRUE(until("HP", "Escape", 50)) << screen();
+	settle();
+
+	keys("U");
+	s = screen();
+	if (s.find(UTF8("失敗")) == std::string::npos) keys("'*'");
+	s = screen();
+	size_t at = s.find(UTF8(") カビ発生"));
+	ASSERT_NE(at, std::string::npos) << s;
+	keys(std::string(1, s[at - 1]));
+	// Too few hit points as well would ask first.
+	if (screen().find(UTF8("本当に今の衰弱した状態で")) != std::string::npos) keys("y");
+	s = screen();
+	EXPECT_NE(s.find(UTF8("魔力が足りず、体力を")), std::string::npos) << s;
+	EXPECT_NE(s.find(UTF8("ポイント削って集中した。")), std::string::npos) << s;
+}
+
 } // namespace
