@@ -53,35 +53,15 @@ TEST_F(FailTmux, ACastThatFailsSaysSo)
 	EXPECT_NE(top.find(UTF8("の雲が頭上に現れた。")), std::string::npos) << s;
 }
 
-// A sporeling warrior has no mana at all: its race's mould costs 6, paid
+// A sporeling unbeliever has no mana at all: its race's mould costs 6, paid
 // from its hit points, and the message line says so.
 TEST_F(FailTmux, APowerPaidInHitPointsSaysWhatItTook)
 {
-	start_game(80, 24, 30);
-	answer(UTF8("[何かキーを押してください]"), "x");
-	answer(UTF8("新しいキャラクターを作成する"), "Enter");
-	answer(UTF8("セーブファイル名を入力してください"), "Spore Enter");
-	answer(UTF8("性別を選んで下さい"), "b");
-	answer(UTF8("種族を選んで下さい"), "l");
-	std::string s = wait_for(UTF8("を選んで下さい"));
-	if (s.find(UTF8("亜種族を選んで下さい")) != std::string::npos) keys("a");
-	answer(UTF8("職業の種類を選んで下さい"), "a");
-	answer(UTF8("職業を選択してください"), "a");
-	answer(UTF8("信仰する神を選ぶことができます"), "a");
-	answer(UTF8("オプションを変更しますか"), "n");
-	answer(UTF8("追加クエストの数"), "BSpace BSpace 0 Enter");
-	answer(UTF8("最小値を入力して下さい"), "Enter");
-	for (int i = 0; i < 5 && !lost; i++) keys("Enter");
-	answer(UTF8("ESCでこの数値に決定"), "Escape");
-	answer(UTF8("編集モード"), "Enter");
-	answer(UTF8("上に名前を入力してください"), "Spore Enter");
-	answer(UTF8("ESC でゲーム開始"), "Escape");
+	new_character_of("Spore", "a", UTF8("不信者"), 0, "l");
 	ASSERT_FALSE(lost);
-	ASSERT_TRUE(until("HP", "Escape", 50)) << screen();
-	settle();
 
 	keys("U");
-	s = screen();
+	std::string s = screen();
 	if (s.find(UTF8("失敗")) == std::string::npos) keys("'*'");
 	s = screen();
 	size_t at = s.find(UTF8(") カビ発生"));
