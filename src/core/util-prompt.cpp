@@ -359,8 +359,9 @@ bool get_check(cptr prompt)
 
 	char i;
 	while (true) {
+		// Only the answers answer, whatever quick_messages says of
+		// messages: a stray key must not decide a question.
 		i = inkey();
-		if (quick_messages) break;
 		if (i == ESCAPE) break;
 		if (i && std::strchr("YyNn", i)) break;
 		bell();

@@ -28,6 +28,8 @@ namespace {
 void player_dies(cptr hit_from, bool mind)
 {
 	sound(SOUND_DEATH);
+	// Keys typed for the fight are no answers to the death screens.
+	flush();
 	if (mind) cmsg_print(TERM_VIOLET, "植物人間になってしまった。");
 
 	char line[1024];

@@ -291,10 +291,17 @@ static bool fire_ammunition(int *item)
 		*item = INVEN_AMMO;
 		return TRUE;
 	}
-	msg_print("発射されるアイテムを装備していません。");
 	// A launcher that fires nothing offers nothing to fire.
 	if (p_ptr->tval_ammo) item_tester_tval = p_ptr->tval_ammo;
 	else item_tester_hook = item_tester_hook_nothing;
+	// With ammunition in the pack or underfoot the prompt asks for it at
+	// once: the empty quiver is worth a word only when none is at hand, as
+	// "not equipped" before a shot that then flies reads as a refusal.
+	bool at_hand = FALSE;
+	for (int i = 0; i < INVEN_PACK && !at_hand; i++) at_hand = inventory[i].k_idx && item_tester_okay(&inventory[i]);
+	int floor_first[1], floor_num = 0;
+	if (!at_hand) at_hand = scan_floor(floor_first, &floor_num, py, px, 0x01 | 0x04);
+	if (!at_hand) msg_print("発射されるアイテムを装備していません。");
 	return get_item(item, "どれを撃ちますか? ", "発射されるアイテムがありません。", USE_INVEN | USE_FLOOR);
 }
 

@@ -6,6 +6,7 @@
 #include "game/cmd2.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "core/hooks.h"
 #include "core/message.h"
@@ -44,9 +45,16 @@ bool may_leave_level(void)
 	if (!(dungeon_flags1 & LF1_ASK_LEAVE)) return TRUE;
 	prt("このユニーク・レベルを永遠に去りますか (y/n) ? ", 0, 0);
 	flush();
-	char c = inkey();
+	// Only y, n and Escape answer; the bound keeps a closed input from
+	// holding the question.
+	char c = 0;
+	for (int keys = 0; keys < 1000; keys++) {
+		c = inkey();
+		if (c == 27 || (c && std::strchr("YyNn", c))) break; // 27: Escape
+		bell();
+	}
 	prt("", 0, 0);
-	return c == 'y';
+	return c == 'y' || c == 'Y';
 }
 
 bool confirm_leaving(void)

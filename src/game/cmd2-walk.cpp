@@ -126,6 +126,12 @@ void do_cmd_rest(void)
 		if (!command_arg || (command_arg < 0 && out_val[0] != '&' && out_val[0] != '*')) return;
 	}
 	if (command_arg > REST_MAX) command_arg = REST_MAX;
+	// A rest that would end before its first turn is not begun.
+	if (rest_over_at_once(command_arg)) {
+		msg_print("休憩して回復するものは何もない。");
+		command_arg = 0;
+		return;
+	}
 	energy_use = 100;
 	resting = command_arg;
 	command_arg = 0;

@@ -31,9 +31,15 @@ s32b energy_use;
 // Every 16th turn of a counted rest looks at the keyboard.
 #define REST_POLL_EVERY 16
 
+// Set while a rest goes on from one player turn to the next: a rest found
+// stopped that did not end by itself nor by a key was cut short by
+// something else, and says so.
+static bool rest_going = FALSE;
+
 void wipe_turn_state(void)
 {
 	resting = 0;
+	rest_going = FALSE;
 	running = 0;
 	command_rep = 0;
 	command_cmd = command_arg = command_dir = command_new = 0;
@@ -64,14 +70,21 @@ static bool nothing_to_rest_off(void)
 	return TRUE;
 }
 
+bool rest_over_at_once(int mode)
+{
+	if (mode == -1) return p_ptr->chp == p_ptr->mhp && p_ptr->csp >= p_ptr->msp;
+	if (mode == -2) return nothing_to_rest_off();
+	return FALSE;
+}
+
 // Resting until whole, or as long as needed, ends by itself.
 static void check_rest(void)
 {
-	if (resting == -1) {
-		if (p_ptr->chp == p_ptr->mhp && p_ptr->csp >= p_ptr->msp) disturb(0, 0);
-	} else if (resting == -2) {
-		if (nothing_to_rest_off()) disturb(0, 0);
-		p_ptr->redraw |= PR_STATE;
+	if (rest_going && !resting) msg_print("休憩を中断した。");
+	rest_going = FALSE;
+	if (resting == -1 || resting == -2) {
+		if (rest_over_at_once(resting)) disturb(0, 0);
+		if (resting == -2) p_ptr->redraw |= PR_STATE;
 	}
 }
 
@@ -194,6 +207,8 @@ static void choose_action(void)
 			resting--;
 			p_ptr->redraw |= PR_STATE;
 		}
+		// The last counted turn ends the rest by itself.
+		rest_going = resting != 0;
 		energy_use = 100;
 	} else if (running) {
 		run_step(0);

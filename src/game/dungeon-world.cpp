@@ -335,6 +335,8 @@ bool undead_form_fades(void)
 	p_ptr->chp--;
 	if (p_ptr->chp < 0) {
 		sound(SOUND_DEATH);
+		// Keys typed before are no answers to the death screens.
+		flush();
 		char line[1024];
 		if (last_words && !get_rnd_line("death.txt", line)) {
 			msg_print(line);
@@ -471,17 +473,28 @@ bool wears_black_breath_ward(void)
 	return FALSE;
 }
 
+// The fuel the warning of a fading light was last given at, 0 when none
+// stands: the warning is given once as a light falls below 100 turns (and
+// again for a fuller light put in its place), not every tick after, so that
+// it stops a rest or a run once and not each one that follows.
+static s32b light_warned_at = 0;
+
 void light_fades(object_type *o_ptr)
 {
 	if (o_ptr->timeout < 100 || !(o_ptr->timeout % 100)) p_ptr->window |= PW_EQUIP;
+	if (o_ptr->timeout >= 100) light_warned_at = 0;
 	if (p_ptr->blind) {
 		if (!o_ptr->timeout) o_ptr->timeout = 1;
 	} else if (!o_ptr->timeout) {
 		disturb(0, 0);
 		cmsg_print(TERM_YELLOW, "明かりが消えてしまった！");
+		light_warned_at = 0;
 	} else if (o_ptr->timeout < 100) {
-		if (disturb_minor) disturb(0, 0);
-		cmsg_print(TERM_YELLOW, "明かりが微かになってきている。");
+		if (!light_warned_at || o_ptr->timeout >= light_warned_at) {
+			if (disturb_minor) disturb(0, 0);
+			cmsg_print(TERM_YELLOW, "明かりが微かになってきている。");
+			light_warned_at = o_ptr->timeout;
+		}
 		// The overland is walked only with light to spare: say why the
 		// journey stops here.
 		if (p_ptr->old_wild_mode && p_ptr->wild_mode && !dun_level)

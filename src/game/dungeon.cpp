@@ -152,8 +152,12 @@ static void play_game_prepare(bool new_game)
 	calc_magic();
 	calc_magic_bonus();
 
-	prt("お待ち下さい...", 0, 0);
-	Term_fresh();
+	// A message creation left on the top line keeps it: written over, its
+	// -more- would stand after the wait line with nothing to read.
+	if (!msg_flag) {
+		prt("お待ち下さい...", 0, 0);
+		Term_fresh();
+	}
 	calc_powers_silent = TRUE;
 
 	if (arg_wizard && enter_wizard_mode()) wizard = TRUE;

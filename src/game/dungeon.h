@@ -111,6 +111,10 @@ cptr level_integrity_fault(void);
 // the energy of the action.
 void wipe_turn_state(void);
 
+// Whether a rest of the mode (-1 until hit points and mana are full, -2 as
+// long as needed) would end before its first turn: nothing to rest off.
+bool rest_over_at_once(int mode);
+
 // The player phase of one game turn: energy, then actions while it lasts.
 void process_player(void);
 // Carries out command_cmd by the command table.

@@ -16,6 +16,7 @@
 #include "core/defines.h"
 #include "core/message.h"
 #include "core/util.h"
+#include "core/z-form.h"
 #include "core/z-rand.h"
 #include "effects/spells1.h"
 #include "effects/spells2.h"
@@ -200,8 +201,13 @@ static void druid_tunnel(spell_ctx &c)
 	int d = spell_dice(c, 10, 2);
 	if (spell_info_text(c, " 範囲:%ld", (long)d)) return;
 	if (level_drained()) return;
+	// Each question has its meaning on the row below it while it is asked.
+	screen_save();
+	prt("地中の霊脈をたどって離れた床へ抜ける。出口の床に求める魔力の量(0で問わない):", 1, 0);
 	int m = get_quantity("トンネルの向こうに必要な魔力の最低量は?", 255);
+	prt(format("y: 魔力がちょうど%dの床にだけ抜ける  n: %d以上の床ならどこへでも抜ける", m, m), 1, 0);
 	bool exact = get_check("魔力は指定した量と一致していなければなりませんか?");
+	screen_load();
 	if (p_ptr->resist_continuum) {
 		msg_print("時空連続体を歪めることはできない。");
 		return;
@@ -211,7 +217,10 @@ static void druid_tunnel(spell_ctx &c)
 		return;
 	}
 	int y, x;
-	if (!tunnel_search(d, m, exact, &y, &x)) return;
+	if (!tunnel_search(d, m, exact, &y, &x)) {
+		msg_print("抜け出せる床が見つからなかった。");
+		return;
+	}
 
 	sound(SOUND_TELEPORT);
 	int oy = py, ox = px;
@@ -224,6 +233,7 @@ static void druid_tunnel(spell_ctx &c)
 	lite_spot(oy, ox);
 	tunnel_followers(oy, ox);
 	player_moved_from(oy, ox);
+	msg_print("霊脈をたどって岩の中を抜け、離れた床に出た。");
 }
 
 // Absorbing the ground's mana, on and off; the stronger rate is the rune's.

@@ -477,7 +477,14 @@ bool power_lay_trap(power_ctx &)
 
 bool power_bear(power_ctx &c)
 {
-	set_mimic(10 * c.lev + 150, MIMIC_FORM_BEAR);
+	int turns = 10 * c.lev + 150;
+	// A form already running keeps its own form and takes the new count.
+	bool bear = !p_ptr->tim_mimic || p_ptr->mimic_form == MIMIC_FORM_BEAR;
+	set_mimic(turns, MIMIC_FORM_BEAR);
+	// There is no way back but the time: the player is told how long, and
+	// what paws cannot hold.
+	if (bear)
+		msg_format("熊の姿は%dターンほどで解ける。それまでは武器も盾も小手も靴も身につけられない。", turns);
 	return TRUE;
 }
 

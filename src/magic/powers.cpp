@@ -29,36 +29,6 @@ cptr power_name(const power_type *p)
 	return name ? name : "";
 }
 
-// The short names of the stats as the menu writes them.
-static cptr const power_stat_names[6] = { "腕力 ", "知能 ", "賢さ ", "器用 ", "耐久 ", "魅力 " };
-
-void print_power_batch(int *list, int start, int count, bool show)
-{
-	int n = count - start;
-	if (n > POWER_BATCH) n = POWER_BATCH;
-	if (n < 0) n = 0;
-
-	if (show) {
-		char buf[160];
-		strnfmt(buf, sizeof(buf), "         %-31s Lv    MP   失敗", "名前");
-		prt(buf, 1, 20);
-		int i;
-		for (i = 0; i < n; i++) {
-			int num = list[start + i];
-			const power_type *p = &powers_type[num];
-			cptr stat = (p->stat < 6) ? power_stat_names[p->stat] : "";
-			strnfmt(buf, sizeof(buf), "  %c-%3d) %-30s  %5d %4d %s@%d", (char)('a' + i), num + 1, power_name(p), p->level,
-			    p->cost, stat, p->diff);
-			prt(buf, i + 2, 20);
-		}
-		prt("", i + 2, 20);
-	}
-
-	char prompt[80];
-	strnfmt(prompt, sizeof(prompt), "特殊能力を選んでください (a-%c), +/-でスクロール:", (char)('a' + (n ? n - 1 : 0)));
-	prt(prompt, 0, 0);
-}
-
 power_type *select_power(int *out)
 {
 	*out = -1;
@@ -123,6 +93,46 @@ static bool power_roll(const power_type *p, int d)
 	return FALSE;
 }
 
+// The chance in a hundred that the roll fails, rounded up so that a
+// failure that can happen never shows as none: the roll succeeds when a
+// draw below the stat, plus one, reaches a draw below half the difficulty
+// plus that half plus one. A free power never fails.
+int power_fail_chance(const power_type *p)
+{
+	if (!p->cost) return 0;
+	int have = (p->stat < 6) ? p_ptr->stat_cur[p->stat] : 0;
+	if (have < 1) have = 1; // a draw below nothing is always 0
+	int half = power_difficulty(p) / 2;
+	long total = (long)have * half, won = 0;
+	for (int b = 0; b < half; b++) won += MAX(0, have - b - half);
+	return (int)((100 * (total - won) + total - 1) / total);
+}
+
+void print_power_batch(int *list, int start, int count, bool show)
+{
+	int n = count - start;
+	if (n > POWER_BATCH) n = POWER_BATCH;
+	if (n < 0) n = 0;
+
+	if (show) {
+		char buf[160];
+		strnfmt(buf, sizeof(buf), "     %-34s Lv    MP  失敗", "名前");
+		prt(buf, 1, 20);
+		int i;
+		for (i = 0; i < n; i++) {
+			const power_type *p = &powers_type[list[start + i]];
+			strnfmt(buf, sizeof(buf), "  %c) %-34s %3d %5d %4d%%", (char)('a' + i), power_name(p), p->level, p->cost,
+			    power_fail_chance(p));
+			prt(buf, i + 2, 20);
+		}
+		prt("", i + 2, 20);
+	}
+
+	char prompt[80];
+	strnfmt(prompt, sizeof(prompt), "特殊能力を選んでください (a-%c), +/-でスクロール:", (char)('a' + (n ? n - 1 : 0)));
+	prt(prompt, 0, 0);
+}
+
 // The level and confusion gates both rolls share.
 static bool power_gates(const power_type *p)
 {
@@ -158,7 +168,11 @@ bool power_chance(power_type *p)
 
 	int d = power_difficulty(p);
 	int c = power_payment(p->cost);
-	if (short_mana) take_hit(c, "過度の集中");
+	if (short_mana) {
+		// Said before the blow lands: it may be the last thing read.
+		msg_format("魔力が足りず、体力を %d ポイント削って集中した。", c);
+		take_hit(c, "過度の集中");
+	}
 	else p_ptr->csp -= c;
 
 	energy_use = 100;

@@ -23,6 +23,9 @@ void print_power_batch(int *list, int start, int count, bool show);
 bool power_chance(power_type *p);
 // The same roll paid from the tank points (the dragon's breath).
 bool power_chance_tank(power_type *p);
+// The chance in a hundred that the roll of power_chance fails now, as the
+// menu shows it.
+int power_fail_chance(const power_type *p);
 
 // Rolls for the power and applies its effect; a power past the built-in
 // rows goes to the script that added it.

@@ -362,14 +362,21 @@ static void draw_class_list(int cursor)
 {
 	clear_from(12);
 	put_str("《職業》によってキャラクターの先天的な能力やボーナスが変化します。", 13, 5);
+	bool unsuited = false;
 	for (int i = 0; i < class_count; i++) {
 		int c = class_list[i];
 		bool cur = (i == cursor);
 		char buf[80];
+		if (!class_is_allowed(c)) unsuited = true;
 		cptr fmt = class_is_allowed(c) ? "%c%c%c%s%s" : "%c%c%c(%s)%s";
 		strnfmt(buf, sizeof(buf), fmt, cur ? '[' : ' ', menu_label(i), cur ? ']' : ')', class_name(c), "");
 		c_put_str(cur ? TERM_L_BLUE : TERM_WHITE, buf, 16 + i, 1);
 		if (cur) print_desc(c_text + class_info[c].desc);
+	}
+	// What the parentheses mean, beside the list, whenever one shows.
+	if (unsuited) {
+		put_str("( )内の職業はこの種族には向いていませんが、", 16, 26);
+		put_str("選ぶこともできます。", 17, 26);
 	}
 	put_prompt(format("職業を選択してください (%c-%c), '*'でランダム, '='でオプション, 8/2/4で上/下/戻る: ", 'a', menu_label(class_count - 1)), 15, 2);
 }
@@ -542,6 +549,15 @@ static cptr realm_entry_name(int i)
 	return realm_name(realm_choices[i]);
 }
 
+// What the realm under the cursor is, in the language of its name.
+static cptr realm_entry_desc(int i)
+{
+	int r = realm_choices[i];
+	if (r <= 0 || r > REALM_MAX) return "";
+	cptr d = english_object ? realm_names[r][1] : J_realm_names[r][1];
+	return d ? d : "";
+}
+
 // The realms of the mask into realm_choices; their number.
 static int list_realms(const u32b *mask)
 {
@@ -558,10 +574,16 @@ static int choose_realm(const u32b *choices)
 	int n = list_realms(mask);
 	if (!n) return 0;
 
-	put_str("魔法の領域の選択によりあなたが習得する呪文のタイプが決まります。", 19, 5);
+	// The second realm's menu says it is the second, beside the first.
 	char prompt[160];
-	strnfmt(prompt, sizeof(prompt), "領域を選んで下さい(%c-%c) '*'でランダム、'='でオプション、8/2/4/6で移動: ", 'a', menu_label(n - 1));
-	grid_menu m = { n, 21, 20, prompt, "%c%c%c %s", FALSE, FALSE, realm_entry_name, nullptr, nullptr, nullptr, -1 };
+	if (p_ptr->realm1) {
+		put_str(format("二つ目の領域を選びます。%sに加えて、その領域の呪文も習得できます。", realm_name(p_ptr->realm1)), 19, 5);
+		strnfmt(prompt, sizeof(prompt), "第二の領域を選んで下さい(%c-%c) '*'でランダム、'='でオプション、8/2/4/6で移動: ", 'a', menu_label(n - 1));
+	} else {
+		put_str("魔法の領域の選択によりあなたが習得する呪文のタイプが決まります。", 19, 5);
+		strnfmt(prompt, sizeof(prompt), "領域を選んで下さい(%c-%c) '*'でランダム、'='でオプション、8/2/4/6で移動: ", 'a', menu_label(n - 1));
+	}
+	grid_menu m = { n, 21, 20, prompt, "%c%c%c %s", FALSE, FALSE, realm_entry_name, realm_entry_desc, nullptr, nullptr, -1 };
 	int k = run_grid_menu(&m, 0);
 	clear_from(12);
 	return realm_choices[k];
@@ -672,7 +694,14 @@ static bool ask_quick_start(void)
 	if (!previous_char.quick_ok) return TRUE;
 	put_str("クイックスタート機能(以前と同じキャラクターを使用する)を使用しますか。", 15, 1);
 	put_str("クイックスタートを使用しますか (y/n)?", 20, 2);
-	char c = inkey();
+	// Only the answers answer (and 'Q' and 'S', as on every question); the
+	// bound keeps a closed input from holding the question.
+	char c = 0;
+	for (int keys = 0; keys < 1000; keys++) {
+		c = inkey();
+		if (c == 'Q' || c == 'S' || c == ESCAPE || (c && strchr("YyNn", c))) break;
+		bell();
+	}
 	if (c == 'Q') quit(nullptr);
 	if (c == 'S') return FALSE;
 	do_quick_start = (c == 'y' || c == 'Y');
@@ -851,6 +880,7 @@ void edit_history(void)
 
 	display_player(1);
 	c_put_str(TERM_L_GREEN, "(キャラクターの生い立ち - 編集モード)", 15, 20);
+	put_str("[8/2/4/6で移動, 文字を打つと上書き, Enterで決定, ESCで編集を取り消す]", 21, 5);
 
 	int y = 0, x = 0;
 	for (;;) {

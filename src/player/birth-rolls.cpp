@@ -391,33 +391,51 @@ static int stat_reachable(int i)
 	return adjust_stat(17, stat_adjustment(i), true);
 }
 
-// Asks the auto-roller's minimums; a value above what the stat can reach is
+// The cap of stat i as the minimum screen writes it: "13" or "18/20".
+static void stat_cap_text(int i, char *buf, size_t size)
+{
+	int m = stat_reachable(i);
+	if (m > 18) strnfmt(buf, size, "18/%02d", m - 18);
+	else strnfmt(buf, size, "%d", m);
+}
+
+// Asks the auto-roller's minimums, stat by stat: the stat asked is marked,
+// and a value above what the stat can reach is refused with a word and
 // asked again.
 static void ask_minimums(void)
 {
 	auto_round = last_round = 0;
 	clear_from(10);
-	put_str("最小値を入力して下さい: ", 15, 2);
+	put_str("最小値を入力して下さい (Enterで指定なし): ", 15, 2);
 	for (int i = 0; i < 6; i++) {
 		stat_match[i] = 0;
-		int m = stat_reachable(i);
-		char cap[32];
-		if (m > 18) strnfmt(cap, sizeof(cap), "(最大値 18/%02d):", m - 18);
-		else strnfmt(cap, sizeof(cap), "(最大値 %2d):", m);
-		put_str(format("%-5s: %-20s", J_stat_names[i], cap), 16 + i, 5);
+		char cap[16], label[32];
+		stat_cap_text(i, cap, sizeof(cap));
+		strnfmt(label, sizeof(label), "(最大値 %s):", cap);
+		put_str(format("%-5s: %-20s", J_stat_names[i], label), 16 + i, 5);
 	}
 	for (int i = 0; i < 6; i++) {
 		int v;
-		for (;;) {
+		// The stat asked now stands out until it is answered.
+		c_put_str(TERM_YELLOW, J_stat_names[i], 16 + i, 5);
+		for (int tries = 0;; tries++) {
 			char inp[9] = "";
 			move_cursor(16 + i, 30);
 			if (!askfor_aux(inp, 8)) inp[0] = '\0';
 			char *slash = strchr(inp, '/');
 			v = atoi(inp);
 			if (slash) v += atoi(slash + 1);
-			if (v <= stat_reachable(i)) break;
+			if (v <= stat_reachable(i) || tries >= 100) break;
+			char cap[16], name[16];
+			stat_cap_text(i, cap, sizeof(cap));
+			strnfmt(name, sizeof(name), "%s", J_stat_names[i]);
+			for (size_t n = strlen(name); n > 0 && name[n - 1] == ' '; n--) name[n - 1] = '\0';
+			bell();
+			c_prt(TERM_L_RED, format("%sの最大値 %s を超えています。もう一度入力して下さい。", name, cap), 23, 2);
 		}
-		stat_limit[i] = (s16b)MAX(0, v);
+		prt("", 23, 0);
+		put_str(J_stat_names[i], 16 + i, 5);
+		stat_limit[i] = (s16b)MAX(0, MIN(v, stat_reachable(i)));
 	}
 }
 

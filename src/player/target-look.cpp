@@ -434,19 +434,20 @@ static bool target_set_interesting(int mode, int *m, int *y, int *x, bool *flag)
 	switch (query) {
 	case ESCAPE:
 	case 'q': return TRUE;
+	// Past either end the list wraps round when expand_list is on; else the
+	// look stays on the end grid with the bell, so that a key pressed once
+	// too often is never read as the command it means outside the look.
 	case ' ':
 	case '*':
 	case '+':
-		if (++(*m) == temp_n) {
-			*m = 0;
-			if (!expand_list) return TRUE;
-		}
+		if (*m + 1 < temp_n) (*m)++;
+		else if (expand_list) *m = 0;
+		else bell();
 		return FALSE;
 	case '-':
-		if ((*m)-- == 0) {
-			*m = temp_n - 1;
-			if (!expand_list) return TRUE;
-		}
+		if (*m > 0) (*m)--;
+		else if (expand_list) *m = temp_n - 1;
+		else bell();
 		return FALSE;
 	case '.':
 	case '0':

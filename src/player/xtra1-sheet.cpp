@@ -163,7 +163,17 @@ static void display_player_top(void)
 		c_put_str(TERM_L_BLUE, get_player_race_name(p_ptr->prace, p_ptr->pracem), 4, 9);
 	if (cp_ptr) c_put_str(TERM_L_BLUE, c_name + (english_others ? cp_ptr->title : cp_ptr->jname), 5, 9);
 	const monster_race *r_ptr = sheet_body_race();
-	if (r_ptr) c_put_str(TERM_L_BLUE, r_name + (english_monster ? r_ptr->name : r_ptr->jname), 6, 9);
+	cptr form = english_monster ? p_ptr->mimic_title_en : p_ptr->mimic_title_jp;
+	if (!p_ptr->body_monster && p_ptr->mimic_form && p_ptr->tim_mimic && form) {
+		// The own body in a borrowed form: the form, and the turns until
+		// it ends by itself, cut to the field.
+		char buf[64];
+		strnfmt(buf, sizeof(buf), "%s 残り%d", form, p_ptr->tim_mimic);
+		buf[find_break(buf, 20, FALSE)] = '\0';
+		c_put_str(TERM_L_BLUE, buf, 6, 9);
+	} else if (r_ptr) {
+		c_put_str(TERM_L_BLUE, r_name + (english_monster ? r_ptr->name : r_ptr->jname), 6, 9);
+	}
 	if (pf1 & PR1_HACK_WEAPON) c_put_str(TERM_L_BLUE, weapon_kind_name(p_ptr->class_extra[CLASS_EXTRA_SONG]), 7, 9);
 	else if (p_ptr->realm1) c_put_str(TERM_L_BLUE, realm_name(p_ptr->realm1), 7, 9);
 	if (pf1 & PR1_CHAOS_GOD) {

@@ -200,7 +200,11 @@ TEST_F(PromptTest, GetCheckAcceptsOnlyItsKeys)
 		{ "N", false, false, 0 },
 		{ "\x1b", false, false, 0 },
 		{ "qy", false, true, 1 }, // other keys ring the bell
-		{ "q", true, false, 0 }, // with quick messages any key answers
+		// Quick messages hurry messages, not answers: a stray key still
+		// rings and waits for one.
+		{ "qy", true, true, 1 },
+		{ "\ry", true, true, 1 },
+		{ " n", true, false, 1 },
 	};
 	for (auto &c : cases) {
 		quick_messages = c.quick;

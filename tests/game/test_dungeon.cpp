@@ -7,6 +7,7 @@
 #include "core/hooks.h"
 #include "core/util.h"
 #include "data/init2.h"
+#include "game/cmd2.h"
 #include "game/dungeon.h"
 #include "core/option.h"
 #include "map/cave.h"
@@ -19,7 +20,20 @@
 
 namespace {
 
-class PlayerTurn : public LevelTest {};
+class PlayerTurn : public LevelTest {
+  protected:
+	static bool said(const std::string &text)
+	{
+		for (const std::string &m : messages())
+			if (m == text) return true;
+		return false;
+	}
+	static std::string last_message()
+	{
+		auto m = messages();
+		return m.empty() ? "" : m.back();
+	}
+};
 
 TEST_F(PlayerTurn, SpeedIsLimitedBeforeTheEnergyTable)
 {
@@ -103,6 +117,53 @@ TEST_F(PlayerTurn, RestUntilWholeEndsWhenWhole)
 	process_player();
 	EXPECT_EQ(resting, 0);
 	EXPECT_EQ(hdl_pending(), 0); // the next action is read from the keys
+}
+
+TEST_F(PlayerTurn, ARestWithNothingToRestOffIsRefusedAndSaysWhy)
+{
+	p_ptr->chp = p_ptr->mhp;
+	p_ptr->csp = p_ptr->msp;
+	// Until whole ("*"), as long as needed ("&", the prompt's default).
+	for (cptr typed : { "*\r", "\r" }) {
+		reset_messages();
+		feed(typed);
+		energy_use = 0;
+		do_cmd_rest();
+		EXPECT_EQ(resting, 0) << typed;
+		EXPECT_EQ(energy_use, 0) << typed;
+		EXPECT_EQ(last_message(), "休憩して回復するものは何もない。") << typed;
+	}
+	// A counted rest is a rest however whole the character is.
+	command_arg = 5;
+	do_cmd_rest();
+	EXPECT_EQ(resting, 5);
+	EXPECT_EQ(energy_use, 100);
+}
+
+TEST_F(PlayerTurn, ARestCutShortSaysSoOneEndingByItselfDoesNot)
+{
+	p_ptr->chp = p_ptr->mhp;
+	p_ptr->csp = p_ptr->msp;
+	reset_messages();
+	// Two counted turns, and the rest is over without a word.
+	resting = 2;
+	for (int i = 0; i < 4; i++) {
+		p_ptr->energy = 100;
+		if (!resting) feed(",");
+		process_player();
+	}
+	EXPECT_FALSE(said("休憩を中断した。"));
+
+	// Something else stops the rest between two of its turns.
+	resting = 20;
+	p_ptr->energy = 100;
+	process_player();
+	EXPECT_EQ(resting, 19);
+	disturb(0, 0);
+	p_ptr->energy = 100;
+	feed(",");
+	process_player();
+	EXPECT_TRUE(said("休憩を中断した。"));
 }
 
 TEST_F(PlayerTurn, WalkingIntoWallsTakesNoTime)

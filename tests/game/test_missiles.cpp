@@ -137,8 +137,21 @@ TEST_F(Missiles, RefusalsCostNothing)
 	put(INVEN_BOW, K_BOW);
 	inventory[INVEN_AMMO] = object_type{};
 	run(do_cmd_fire, "");
+	EXPECT_STREQ(message_str(1), "発射されるアイテムを装備していません。");
 	EXPECT_STREQ(message_str(0), "発射されるアイテムがありません。");
 	EXPECT_EQ(energy_use, 0);
+}
+
+TEST_F(Missiles, AmmunitionInThePackIsAskedForWithoutAWordOfTheEmptyQuiver)
+{
+	object_type *pack = put(0, K_ARROW, 5);
+	pack->ident |= IDENT_KNOWN;
+	s16b before = message_num();
+	run(do_cmd_fire, "a6");
+	EXPECT_EQ(energy_use, 100);
+	EXPECT_EQ(inventory[0].number, 4);
+	for (s16b i = 0; i < message_num() - before; i++)
+		EXPECT_STRNE(message_str(i), "発射されるアイテムを装備していません。") << i;
 }
 
 TEST_F(Missiles, AThrownPotionShattersOnlyWhenItStrikes)

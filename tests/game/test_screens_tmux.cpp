@@ -72,7 +72,7 @@ TEST_F(ScreensTmux, HelpKnowledgeAndTheSheetReplaceTheMapAndGiveItBack)
 // row, its keys on the last one.
 TEST_F(ScreensTmux, TheHelpInALargeTerminalUsesItsRows)
 {
-	ASSERT_NO_FATAL_FAILURE(new_character_of("Tall", "a", UTF8("戦士"), 0, 100, 30));
+	ASSERT_NO_FATAL_FAILURE(new_character_of("Tall", "a", UTF8("戦士"), 0, "a", 100, 30));
 	settle();
 	type('?');
 	std::string s = wait_for(UTF8("ヘルプ"));

@@ -7,6 +7,7 @@
 #include "data/init2.h"
 #include "game/dungeon-world.h"
 #include "game/dungeon.h"
+#include "core/option.h"
 #include "map/cave.h"
 #include "monster/monster2.h"
 #include "object/object2.h"
@@ -206,6 +207,46 @@ TEST_F(WorldTick, ALowTorchEndsTheOverlandJourneyAndSaysWhy)
 	EXPECT_TRUE(said("明かりが尽きかけているので、広域マップの旅を中断した。"));
 	p_ptr->wild_mode = p_ptr->old_wild_mode = FALSE;
 	p_ptr->leaving = FALSE;
+}
+
+TEST_F(WorldTick, AFadingTorchWarnsOnceAndStopsOneRestOnly)
+{
+	int torch = lookup_kind(TV_LITE, 0);
+	ASSERT_NE(torch, 0);
+	object_prep(&inventory[INVEN_LITE], torch);
+	inventory[INVEN_LITE].timeout = 100;
+	p_ptr->blind = 0;
+	p_ptr->food = 15000;
+	disturb_minor = TRUE;
+
+	// Falling below 100 turns warns and stops the rest.
+	resting = 50;
+	reset_messages();
+	turn = 20;
+	process_world();
+	EXPECT_EQ(inventory[INVEN_LITE].timeout, 99);
+	EXPECT_TRUE(said("明かりが微かになってきている。"));
+	EXPECT_EQ(resting, 0);
+
+	// The next rest goes on while the torch burns lower.
+	resting = 50;
+	reset_messages();
+	for (int t = 30; t <= 80; t += 10) {
+		turn = t;
+		process_world();
+	}
+	EXPECT_EQ(inventory[INVEN_LITE].timeout, 93);
+	EXPECT_FALSE(said("明かりが微かになってきている。"));
+	EXPECT_EQ(resting, 50);
+
+	// A fuller torch put in its place and burning down warns again.
+	inventory[INVEN_LITE].timeout = 150;
+	for (int t = 90; t <= 600 && inventory[INVEN_LITE].timeout >= 99; t += 10) {
+		turn = t;
+		process_world();
+	}
+	EXPECT_TRUE(said("明かりが微かになってきている。"));
+	EXPECT_EQ(resting, 0);
 }
 
 } // namespace

@@ -237,6 +237,8 @@ TEST_F(BookCast, AFailureShowsAFlavourLineAndStillCosts)
 	ASSERT_FALSE(said.empty());
 	std::string line = said.substr(0, said.size() - std::string("の雲が頭上に現れた。").size());
 	EXPECT_NE(std::find(flavours.begin() + 1, flavours.end(), line), flavours.end()) << line;
+	// Whatever the flavour, the line says first that the spell failed.
+	for (size_t i = 1; i < flavours.size(); i++) EXPECT_EQ(flavours[i].rfind("術に失敗した！", 0), 0u) << flavours[i];
 	EXPECT_EQ(energy_use, 100);
 	EXPECT_EQ(p_ptr->csp, 47);
 	EXPECT_EQ(p_ptr->exp, exp);

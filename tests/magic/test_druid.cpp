@@ -234,10 +234,27 @@ TEST_F(Druid, TheTunnelTakesAnExactAmountAndCapsTheManaGained)
 	// Only one grid holds no mana: asked for exactly 0, the tunnel opens there.
 	set_mana(50);
 	cave[py + 3][px + 4].mana = 0;
-	feed("\b0\ry"); // 0 typed: a quantity of 0 is not taken from command_arg
+	// 0 typed: a quantity of 0 is not taken from command_arg. Each key
+	// waits, so the screen of each question is kept.
+	for (char k : std::string("\b0\ry")) {
+		hdl_feed_pause(1);
+		hdl_feed_key((byte)k);
+	}
+	reset_messages();
 	cast_druid_spell(0, 0);
 	EXPECT_EQ(py, 13);
 	EXPECT_EQ(px, 34);
+	EXPECT_TRUE(said("霊脈をたどって岩の中を抜け、離れた床に出た。"));
+	// Each question had its meaning on the row below it.
+	bool amount = false, exactly = false;
+	for (const auto &w : hdl_waits()) {
+		if (w.size() < 2) continue;
+		std::string r = rtrim_cells(w[1]);
+		amount |= r.find("出口の床に求める魔力の量(0で問わない)") != std::string::npos;
+		exactly |= r.find("y: 魔力がちょうど0の床にだけ抜ける") != std::string::npos;
+	}
+	EXPECT_TRUE(amount);
+	EXPECT_TRUE(exactly);
 
 	// At least 30 asked: the exit gives the spell's cost, 5, and the caster
 	// keeps no more than the maximum.
@@ -249,7 +266,7 @@ TEST_F(Druid, TheTunnelTakesAnExactAmountAndCapsTheManaGained)
 	EXPECT_EQ(cave[py][px].mana, 45);
 	EXPECT_EQ(p_ptr->csp, p_ptr->msp);
 
-	// No grid qualifies: the tunnel gives up without a word.
+	// No grid qualifies: the tunnel gives up and says so.
 	int oy = py, ox = px;
 	reset_messages();
 	command_arg = 200;
@@ -257,6 +274,7 @@ TEST_F(Druid, TheTunnelTakesAnExactAmountAndCapsTheManaGained)
 	cast_druid_spell(0, 0);
 	EXPECT_EQ(py, oy);
 	EXPECT_EQ(px, ox);
+	EXPECT_TRUE(said("抜け出せる床が見つからなかった。"));
 }
 
 TEST_F(Druid, CallOfTheDeepNeedsRememberedWater)

@@ -3,6 +3,8 @@
 // how long it took.
 #include "power_fixture.h"
 
+#include "player/xtra2.h"
+
 #include "game/cmd2.h"
 #include "core/z-util.h"
 #include "object/make.h"
@@ -408,6 +410,19 @@ TEST_F(PowerCases, ACancelledDirectionKeepsThePaymentAndTheTurn)
 	EXPECT_FALSE(hurt(M));
 	EXPECT_LT(p_ptr->csp, 100);
 	EXPECT_EQ(energy_use, 100);
+}
+
+TEST_F(PowerCases, TheBearFormSaysHowLongItLastsAndWhatPawsCannotHold)
+{
+	p_ptr->lev = 10;
+	use(59);
+	EXPECT_EQ(p_ptr->mimic_form, 27);
+	EXPECT_EQ(p_ptr->tim_mimic, 250);
+	EXPECT_TRUE(said("熊の姿は250ターンほどで解ける。それまでは武器も盾も小手も靴も身につけられない。"));
+	// The power's own texts name the race as the race is named.
+	EXPECT_STREQ(powers_type[59].gain_text, "突然、熊人の能力を得た。");
+	EXPECT_STREQ(powers_type[59].lose_text, "熊人の能力を失った。");
+	set_mimic(0, 0);
 }
 
 TEST_F(PowerCases, TheKnightsSubPowersRollOnTheirOwn)

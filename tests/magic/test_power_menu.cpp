@@ -53,16 +53,18 @@ TEST_F(PowerMenu, TheListIsShownOnRequestCellByCell)
 {
 	for (int n = 0; n < 25; n++) p_ptr->powers[n] = 1;
 	always_show_list = FALSE;
+	// A weak hand fails the first power's roll more than half the time.
+	p_ptr->stat_cur[A_DEX] = 10;
 	EXPECT_EQ(choose("*\x1b"), -1);
 
 	// First the prompt alone, then the list under it.
 	EXPECT_EQ(waits_row(0, 0), "特殊能力を選んでください (a-t), +/-でスクロール:");
 	EXPECT_EQ(waits_row(0, 1), "");
 	EXPECT_EQ(waits_row(1, 0), "特殊能力を選んでください (a-t), +/-でスクロール:");
-	EXPECT_EQ(waits_row(1, 1), pad(29) + "名前" + pad(28) + "Lv    MP   失敗");
-	EXPECT_EQ(waits_row(1, 2), pad(22) + "a-  1) 酸の唾" + pad(24) + "      9    9 器用 @15");
-	EXPECT_EQ(waits_row(1, 3), pad(22) + "b-  2) 炎のブレス" + pad(20) + "     20   10 耐久 @18");
-	EXPECT_EQ(waits_row(1, 21), pad(22) + "t- 20) カビ発生" + pad(22) + "      1    6 耐久 @14");
+	EXPECT_EQ(waits_row(1, 1), pad(25) + "名前" + pad(31) + "Lv    MP  失敗");
+	EXPECT_EQ(waits_row(1, 2), pad(22) + "a) 酸の唾" + pad(28) + "   9     9   55%");
+	EXPECT_EQ(waits_row(1, 3), pad(22) + "b) 炎のブレス" + pad(24) + "  20    10    1%");
+	EXPECT_EQ(waits_row(1, 21), pad(22) + "t) カビ発生" + pad(26) + "   1     6    1%");
 	EXPECT_EQ(waits_row(1, 22), "");
 	// Leaving puts the map back.
 	EXPECT_EQ(row(2), "");
@@ -75,8 +77,8 @@ TEST_F(PowerMenu, PlusAndMinusPageByTwenty)
 	always_show_list = TRUE;
 	EXPECT_EQ(choose("+++-\x1b"), -1);
 	EXPECT_EQ(waits_row(1, 0), "特殊能力を選んでください (a-e), +/-でスクロール:");
-	EXPECT_EQ(waits_row(1, 2), pad(22) + "a- 21) 元素耐性" + pad(22) + "     10   12 耐久 @12");
-	EXPECT_EQ(waits_row(1, 6), pad(22) + "e- 25) 増殖阻止" + pad(22) + "     20   40 魅力 @18");
+	EXPECT_EQ(waits_row(1, 2), pad(22) + "a) 元素耐性" + pad(26) + "  10    12    1%");
+	EXPECT_EQ(waits_row(1, 6), pad(22) + "e) 増殖阻止" + pad(26) + "  20    40    1%");
 	EXPECT_EQ(waits_row(1, 7), "");
 	// A further "+" stays on the last page, "-" goes back to the first.
 	EXPECT_EQ(waits_row(2, 0), waits_row(1, 0));
@@ -103,8 +105,8 @@ TEST_F(PowerMenu, NamesFollowTheLanguageShown)
 	always_show_list = TRUE;
 	english_others = TRUE;
 	EXPECT_EQ(choose("\x1b"), -1);
-	EXPECT_EQ(waits_row(0, 2), pad(22) + "a- 13) swap position" + pad(17) + "     15   12 器用 @16");
-	EXPECT_EQ(waits_row(0, 3), pad(22) + "b- 61) sense dodge sucess" + pad(12) + "      0    0 腕力 @0");
+	EXPECT_EQ(waits_row(0, 2), pad(22) + "a) swap position" + pad(21) + "  15    12    1%");
+	EXPECT_EQ(waits_row(0, 3), pad(22) + "b) sense dodge sucess" + pad(16) + "   0     0    0%");
 }
 
 TEST_F(PowerMenu, AScriptPowerWithoutAJapaneseNameShowsItsEnglishOne)
@@ -119,7 +121,7 @@ TEST_F(PowerMenu, AScriptPowerWithoutAJapaneseNameShowsItsEnglishOne)
 	p_ptr->powers[POWER_MAX_INIT] = 1;
 	always_show_list = TRUE;
 	EXPECT_EQ(choose("a"), POWER_MAX_INIT);
-	EXPECT_EQ(waits_row(0, 2), pad(22) + "a- 62) Glow" + pad(26) + "      3    4 知能 @7");
+	EXPECT_EQ(waits_row(0, 2), pad(22) + "a) Glow" + pad(30) + "   3     4    1%");
 	reinit_powers_type(POWER_MAX_INIT);
 }
 

@@ -5,6 +5,7 @@
 #include "power_fixture.h"
 
 #include "core/hooks.h"
+#include "core/z-form.h"
 #include "data/limits.h"
 
 namespace {
@@ -96,6 +97,8 @@ TEST_F(PowerRoll, ShortManaIsPaidInHitPointsAskingOnlyWhenTheyAreShortToo)
 	EXPECT_GE(p_ptr->chp, 30);
 	EXPECT_LE(p_ptr->chp, 34);
 	EXPECT_EQ(p_ptr->csp, 3);
+	// The payment is named, with what it took.
+	EXPECT_TRUE(said(format("魔力が足りず、体力を %d ポイント削って集中した。", 40 - p_ptr->chp)));
 
 	// Nothing fed: the question waits, and Escape refuses it.
 	p_ptr->chp = 5;
@@ -124,6 +127,39 @@ TEST_F(PowerRoll, LevelsAboveThePowerEaseTheRollAndStunHardensIt)
 	EXPECT_FALSE(ever_succeeds(&easy, 2, 200));
 	EXPECT_TRUE(ever_succeeds(&easy, 3, 400));
 	EXPECT_TRUE(said("充分に集中できなかった。"));
+}
+
+TEST_F(PowerRoll, TheFailureChanceShownIsTheRollsOwn)
+{
+	// Each case: the character level, the power's level, cost and
+	// difficulty, the stat, and the chance in a hundred that the roll fails.
+	struct {
+		int lev, level, cost, diff, stat, fail;
+	} cases[] = {
+		{ 30, 9, 9, 15, 10, 55 }, // difficulty 8: 18 of 40 draws succeed
+		{ 1, 1, 6, 14, 12, 83 },  // difficulty 14: 15 of 84
+		{ 1, 1, 6, 14, 7, 100 },  // a stat of 7 never reaches the 8 needed
+		{ 50, 1, 2, 3, 3, 84 },   // never easier than 5: 1 of 6
+		{ 1, 1, 6, 14, 30000, 1 }, // a failure left is never shown as none
+		{ 1, 1, 0, 50, 1, 0 },    // a free power does not roll
+	};
+	for (auto &c : cases) {
+		p_ptr->lev = c.lev;
+		power_type p = record(c.level, c.cost, A_INT, c.diff);
+		p_ptr->stat_cur[A_INT] = (s16b)c.stat;
+		EXPECT_EQ(power_fail_chance(&p), c.fail) << c.diff << " " << c.stat;
+	}
+
+	// Measured against the roll itself.
+	p_ptr->lev = 1;
+	power_type p = record(1, 6, A_INT, 14);
+	p_ptr->stat_cur[A_INT] = 20;
+	int fails = 0, tries = 4000;
+	for (int i = 0; i < tries; i++) {
+		p_ptr->csp = 100;
+		if (!power_chance(&p)) fails++;
+	}
+	EXPECT_NEAR(100.0 * fails / tries, power_fail_chance(&p), 3.0);
 }
 
 TEST_F(PowerRoll, AStatNoTableHasNeverSucceeds)

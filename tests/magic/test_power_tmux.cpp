@@ -27,12 +27,16 @@ TEST_F(PowerTmux, ANewNecromancerCallsDarknessFromThePowerMenu)
 	keys("U");
 	s = wait_for(UTF8("特殊能力を選んでください (a-c)"));
 	ASSERT_NE(s.find(UTF8("特殊能力を選んでください (a-c)")), std::string::npos) << s;
-	if (s.find("a- 49)") == std::string::npos) {
+	if (s.find(UTF8("a) 死霊魔術")) == std::string::npos) {
 		keys("'*'");
-		s = wait_for("a- 49)");
+		s = wait_for(UTF8("a) 死霊魔術"));
 	}
-	EXPECT_NE(s.find(UTF8("a- 49) 死霊魔術")), std::string::npos) << s;
-	EXPECT_NE(s.find(UTF8("b- 53) ペット催眠")), std::string::npos) << s;
+	// Each row: the letter, the name, the level, the mana and the chance
+	// of failure; the necromancy is free and never fails.
+	EXPECT_NE(s.find(UTF8("a) 死霊魔術")), std::string::npos) << s;
+	EXPECT_NE(s.find(UTF8("b) ペット催眠")), std::string::npos) << s;
+	EXPECT_NE(s.find(UTF8("Lv    MP  失敗")), std::string::npos) << s;
+	EXPECT_NE(s.find("0     0    0%"), std::string::npos) << s;
 
 	// The necromancy's own menu.
 	keys("a");

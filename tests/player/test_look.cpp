@@ -207,19 +207,33 @@ TEST_F(Look, KillModeWithNothingToAimAtStartsFreeOnTheCharacter)
 	EXPECT_EQ(row(0), "");
 }
 
-TEST_F(Look, PlusPastTheLastGridEndsUnlessTheListWraps)
+TEST_F(Look, NearestFirstAndPlusPastTheEndsStaysInTheLook)
 {
-	place(R_ORC, py + 1, px);
-	keys("++");
+	// The own grid, then the door beside it, then the orc three away.
+	cave[py][px - 1].feat = TF_CLOSED;
+	place(R_ORC, py, px + 3);
+	ring_bell = TRUE;
+	int bells = hdl_noise;
+	keys("+++-----q");
 	EXPECT_FALSE(target_set(TARGET_LOOK));
-	EXPECT_EQ(waits(), 2u);
+	ASSERT_EQ(waits(), 9u);
+	EXPECT_EQ(top_at(0).rfind("あなたは床の上にいる", 0), 0u) << top_at(0);
+	EXPECT_EQ(top_at(1).rfind("ドア", 0), 0u) << top_at(1);
+	EXPECT_NE(top_at(2).find("(レベル"), std::string::npos) << top_at(2);
+	// A "+" past the last grid keeps the look on it, with the bell; so
+	// does a "-" before the first.
+	EXPECT_EQ(top_at(3), top_at(2));
+	EXPECT_EQ(top_at(6), top_at(0));
+	EXPECT_EQ(top_at(7), top_at(0));
+	EXPECT_EQ(hdl_noise, bells + 4); // one "+" and three "-" too many
 
+	// With expand_list the list wraps round instead.
 	expand_list = TRUE;
 	size_t start = waits();
-	keys("++q");
+	keys("+++q");
 	EXPECT_FALSE(target_set(TARGET_LOOK));
-	EXPECT_EQ(waits(), start + 3);
-	EXPECT_EQ(top_at(start + 2), top_at(start));
+	EXPECT_EQ(waits(), start + 4);
+	EXPECT_EQ(top_at(start + 3), top_at(start));
 }
 
 TEST_F(Look, TargetingAMonsterOrAGrid)

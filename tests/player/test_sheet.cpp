@@ -225,6 +225,22 @@ TEST_F(Sheet, TheSkillsPageWithEnglishNames)
 	EXPECT_EQ(screen(), want);
 }
 
+TEST_F(Sheet, ABorrowedFormShowsItselfAndItsTurnsLeftInTheBodyRow)
+{
+	p_ptr->mimic_form = 27;
+	p_ptr->tim_mimic = 250;
+	p_ptr->mimic_title_en = "[Black Bear]";
+	p_ptr->mimic_title_jp = "[黒熊]";
+	display_player(0);
+	EXPECT_EQ(screen()[6].substr(0, 30), " 肉体  : [黒熊] 残り250       ");
+	english_monster = true;
+	display_player(0);
+	EXPECT_EQ(screen()[6].substr(0, 30), " 肉体  : [Black Bear] 残り250 ");
+	p_ptr->mimic_form = 0;
+	p_ptr->tim_mimic = 0;
+	p_ptr->mimic_title_en = p_ptr->mimic_title_jp = nullptr;
+}
+
 TEST_F(Sheet, TheHistoryPageReplacesTheSkills)
 {
 	display_player(1);

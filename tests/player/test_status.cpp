@@ -340,6 +340,39 @@ TEST_F(Status, HungerStunAndCutGrades)
 	}
 }
 
+// The words the bottom rows give the timed effects, set and ended through
+// the setters as play does: each shows while its effect lasts and is gone
+// with it.
+TEST_F(Status, TimedEffectsShowTheirWordsWhileTheyLast)
+{
+	p_ptr->resist_blind = p_ptr->resist_conf = p_ptr->resist_fear = p_ptr->resist_pois = p_ptr->free_act = FALSE;
+	struct {
+		bool (*set)(int);
+		int on;
+		int y, x, width;
+		cptr word;
+		byte colour;
+	} cases[] = {
+		{ set_blind, 10, 23, 7, 5, "盲目 ", TERM_ORANGE },
+		{ set_confused, 10, 23, 13, 8, "混乱状態", TERM_ORANGE },
+		{ set_afraid, 10, 23, 22, 6, "恐怖  ", TERM_ORANGE },
+		{ set_poisoned, 10, 23, 29, 8, "毒      ", TERM_ORANGE },
+		{ set_paralyzed, 10, 23, 38, 10, "麻痺状態！", TERM_RED },
+		{ set_stun, 10, 22, 0, 12, "朦朧        ", TERM_ORANGE },
+		{ set_cut, 10, 21, 0, 12, "かすり傷    ", TERM_YELLOW },
+	};
+	for (auto &c : cases) {
+		draw(PR_EXTRA);
+		c.set(c.on);
+		handle_stuff();
+		EXPECT_EQ(cells(c.y, c.x, c.width), c.word) << c.word;
+		EXPECT_EQ(colour(c.x, c.y), c.colour) << c.word;
+		c.set(0);
+		handle_stuff();
+		EXPECT_EQ(cells(c.y, c.x, c.width), std::string(c.width, ' ')) << c.word;
+	}
+}
+
 TEST_F(Status, StateAndSpeedFields)
 {
 	struct Case {

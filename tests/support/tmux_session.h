@@ -306,10 +306,12 @@ class TmuxGame : public ::testing::Test {
 
 	// A new character of the class of the title in the class group of the
 	// key, every other question answered with its first choice (the realm
-	// menus, as many as the class has, with their first realm), in a
-	// terminal of w x h; the game then stands on its first map.
+	// menus, as many as the class has, with their first realm; the race of
+	// the key given, the first by default, and its first modifier when it
+	// has a choice of them), in a terminal of w x h; the game then stands on
+	// its first map.
 	void new_character_of(const std::string &name, const std::string &group, const std::string &title, int realms,
-	    int w = 80, int h = 24)
+	    const std::string &race = "a", int w = 80, int h = 24)
 	{
 		start_game(w, h, 30);
 		answer(UTF8("[何かキーを押してください]"), "x");
@@ -319,8 +321,8 @@ class TmuxGame : public ::testing::Test {
 			ASSERT_TRUE(until(UTF8("性別を選んで下さい"), "Enter", 20)) << screen();
 		}
 		answer(UTF8("性別を選んで下さい"), "b");
-		answer(UTF8("種族を選んで下さい"), "a");
-		answer(UTF8("亜種族を選んで下さい"), "a");
+		answer(UTF8("種族を選んで下さい"), race);
+		if (!lost && wait_for(UTF8("を選んで下さい")).find(UTF8("亜種族を選んで下さい")) != std::string::npos) keys("a");
 		answer(UTF8("職業の種類を選んで下さい"), group);
 		if (lost) return;
 		// The class's letter stands just before its title: "x) title" or "[x]title".
@@ -331,7 +333,17 @@ class TmuxGame : public ::testing::Test {
 		ASSERT_TRUE(s[at - 1] == ')' || s[at - 1] == ']') << s;
 		idle();
 		keys(std::string(1, s[at - 2]));
-		answer(UTF8("信仰する神を選ぶことができます"), "a");
+		// The deity question comes only to a class that may have a god.
+		for (int i = 0; i < 600 && !lost; i++) {
+			std::string t = screen();
+			if (t.find(UTF8("信仰する神を選ぶことができます")) != std::string::npos) {
+				idle();
+				keys("a");
+				break;
+			}
+			if (t.find(UTF8("領域を選んで下さい")) != std::string::npos || t.find(UTF8("オプションを変更しますか")) != std::string::npos) break;
+			usleep(100 * 1000);
+		}
 		// The realm menus come one after the other, with the same words: each
 		// answer is taken (keys waits for that) before the next is waited for.
 		for (int i = 0; i < realms; i++) answer(UTF8("領域を選んで下さい"), "a");
