@@ -116,6 +116,11 @@ bool mirthwyn_monsters = false;
 bool always_small_level = false;
 bool fate_option = true;
 
+// Read by the game but offered on no options page: false in every game
+// begun here.
+bool vanilla_town = false;
+bool vosk_monsters = false;
+
 bool testing_stack = true;
 bool testing_carry = true;
 

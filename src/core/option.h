@@ -158,6 +158,12 @@ extern bool orlimar_monsters;
 extern bool mirthwyn_monsters;
 extern bool always_small_level; // key "always_small_levels"
 extern bool fate_option;
+// Read by the game but offered on no options page, so false in every game
+// begun here (a savefile carries vanilla_town along): play with the towns
+// alone and without the overland map, and let the monsters marked
+// VOSKDURNVEL appear.
+extern bool vanilla_town;
+extern bool vosk_monsters;
 
 // Page 7: stacking.
 extern bool testing_stack;

@@ -18,6 +18,7 @@
 
 s16b command_cmd;
 s16b command_arg;
+s16b command_rep;
 s16b command_dir;
 s16b command_new;
 s16b command_see;

@@ -10,7 +10,6 @@
 #include "core/message.h"
 
 extern bool character_saved;
-extern s16b signal_count;
 
 extern byte misc_to_attr[256];
 extern char misc_to_char[256];

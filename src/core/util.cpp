@@ -27,6 +27,9 @@ bool inkey_flag;
 bool parse_macro;
 bool parse_under;
 
+// Signals seen since the key reader last waited for a key.
+s16b signal_count;
+
 #define ESCAPE 27
 
 // ---------------------------------------------------------------------------

@@ -35,6 +35,7 @@ extern bool inkey_base; // next inkey reads raw keys, no macros
 extern bool inkey_scan; // next inkey does not wait; 0 when nothing is ready
 extern bool inkey_xtra; // next inkey drops pending input first
 extern bool inkey_flag; // the game is waiting for a command
+extern s16b signal_count; // signals seen since the key reader last waited
 extern bool parse_macro; // keys now coming from the queue are a macro action
 extern bool parse_under; // a special-key sequence is being swallowed
 
@@ -113,6 +114,7 @@ extern void (*chat_quit_hook)(cptr reason);
 
 extern s16b command_cmd;
 extern s16b command_arg;
+extern s16b command_rep; // repetitions of the current command left
 extern s16b command_dir;
 extern s16b command_new;
 extern s16b command_see; // the item prompt shows its list

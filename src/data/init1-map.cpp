@@ -6,6 +6,7 @@
 #include "core/util-deps.h"
 #include "core/japanese.h"
 #include "core/message.h"
+#include "core/option.h"
 #include "core/z-file.h"
 #include "core/z-form.h"
 #include "core/z-rand.h"

@@ -15,6 +15,8 @@
 #include "player/player.h"
 #include "player/target.h"
 
+s16b running;
+
 namespace {
 
 // The eight directions going round twice, and where each stands in the

@@ -23,6 +23,7 @@
 #include "game/cmd3.h"
 #include "game/dungeon.h"
 #include "core/option.h"
+#include "magic/cmd5-spell.h"
 #include "magic/cmd7.h"
 #include "map/cave.h"
 #include "monster/monster2.h"
@@ -40,8 +41,7 @@
 
 // The rune-carrying ego.
 #define EGO_RUNES 4
-// The song realm; the instrument that only makes noise.
-#define REALM_MUSIC 9
+// The instrument that only makes noise.
 #define SV_NOISY_INSTRUMENT 7
 
 bool item_tester_hook_activate(object_type *o_ptr)

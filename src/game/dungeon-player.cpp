@@ -27,6 +27,7 @@
 #include "player/xtra2.h"
 
 s32b energy_use;
+s16b resting;
 
 // Every 16th turn of a counted rest looks at the keyboard.
 #define REST_POLL_EVERY 16

@@ -21,6 +21,7 @@
 #include "effects/spells2.h"
 #include "game/dungeon.h"
 #include "core/option.h"
+#include "magic/cmd5-spell.h"
 #include "magic/cmd5.h"
 #include "map/cave.h"
 #include "monster/monster2.h"
@@ -30,9 +31,6 @@
 #include "player/player.h"
 #include "player/xtra1.h"
 #include "player/xtra2.h"
-
-// The realm that sings.
-#define REALM_MUSIC 9
 
 music_type music_info[MAX_MUSICS] = {
 	{ "自由の歌を奏でる", 14, 10, 40, 10, 0, 0 },

@@ -46,6 +46,7 @@ bool arg_fiddle;
 bool arg_force_original;
 bool arg_force_roguelike;
 
+s32b turn;
 bool hack_mind;
 bool hack_corruption;
 bool is_recall;

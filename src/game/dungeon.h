@@ -10,8 +10,6 @@ extern s32b turn;
 // The level is running (false while the character arrives).
 extern bool hack_mind;
 
-// Repetitions of the current command left.
-extern s16b command_rep;
 // Rest turns left.
 extern s16b resting;
 // Run steps left.
@@ -139,9 +137,6 @@ extern const command_row command_table[];
 extern const int command_table_rows;
 // The row of a key, or none.
 const command_row *command_find(int key);
-
-// The message of a command whose code is not built yet.
-void cmd_not_available(void);
 
 // ---------------------------------------------------------------------------
 // The chase level, for tests, benchmarks and tools: the game turn run on a

@@ -15,6 +15,10 @@
 #include "player/panel.h"
 #include "player/player.h"
 
+// The look of each flavour code, as the preference files set it.
+byte misc_to_attr[256];
+char misc_to_char[256];
+
 // Lit but out of view, and remembered but unlit (or blind), by colour.
 static const byte dark_attrs[16] = { 0, 9, 8, 3, 4, 5, 6, 7, 8, 2, 10, 11, 4, 5, 6, 7 };
 static const byte darker_attrs[16] = { 0, 9, 8, 2, 8, 8, 8, 8, 8, 2, 8, 2, 2, 2, 2, 2 };

@@ -27,8 +27,6 @@ extern border_type border;
 // The last area made was a random encounter.
 extern bool ambush_flag;
 
-// The birth option that plays without the overland map.
-extern bool vanilla_town;
 
 // Daylight on the surface (the first half of each day's turns).
 bool surface_daylight(void);

@@ -24,7 +24,6 @@ bool (*get_mon_num2_hook)(int r_idx);
 // so the draw knows when its weights are old.
 static unsigned race_prep_generation = 1, race_prep_numbers = 1;
 bool summon_hack;
-bool vosk_monsters;
 
 // The filters that look at the race alone, and those that look at one
 // more thing (the escorts' leader, the summon type and its kin): what they

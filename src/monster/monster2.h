@@ -230,8 +230,6 @@ void reset_race_numbers(void);
 extern bool (*get_mon_num_hook)(int r_idx);
 extern bool (*get_mon_num2_hook)(int r_idx);
 extern bool summon_hack; // while set, the dungeon's rules do not apply
-// The monster-origin option that no option screen offers yet.
-extern bool vosk_monsters;
 errr get_mon_num_prep(void);
 // While a level is made and while the monsters take their turns (the
 // races do not change meanwhile) the filter states and weights of the

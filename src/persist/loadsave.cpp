@@ -29,6 +29,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+char player_name[32];
 char player_base[32] = "PLAYER";
 char savefile[1024];
 u16b panic_save;

@@ -8,9 +8,14 @@
 #include "core/z-form.h"
 #include "data/init2.h"
 #include "data/limits.h"
+#include "map/cave.h"
+#include "object/make.h"
 #include "object/object1.h"
 #include "object/object2.h"
 #include "platform/headless/main-hdl.h"
+
+#include <cstdio>
+#include <map>
 
 namespace {
 
@@ -242,6 +247,62 @@ TEST_F(DebugObject, AKeyStopsTheStatisticsAndShowsTheCounts)
 	ASSERT_GE(m.size(), 2u);
 	EXPECT_EQ(m[m.size() - 2], "Rolls: 0, Matches: 0, Better: 0, Worse: 0, Other: 0");
 	EXPECT_EQ(m.back(), "Changes ignored.");
+}
+
+// The whole run counts the objects of the kind it made against the one
+// edited: set below every roll, each counts better (or the same); above
+// every roll, worse.
+TEST_F(DebugObject, TheStatisticsCountTheKindAgainstTheObject)
+{
+	struct side {
+		int bonus;
+		cptr counted; // the one count that may be above 0
+	} sides[] = { { -30000, "Better" }, { 30000, "Worse" } };
+	// The kind made most often at this depth.
+	std::map<int, int> made;
+	obj_theme theme = { 20, 20, 20, 20 };
+	for (int i = 0; i < 2000; i++) {
+		object_type q{};
+		if (make_object(&q, FALSE, FALSE, theme) && !q.name1 && q.tval != TV_RANDART) made[q.k_idx]++;
+	}
+	int common = 0;
+	for (auto &[k, n] : made)
+		if (!common || n > made[common]) common = k;
+	ASSERT_GT(common, 0);
+	for (const side &k : sides) {
+		object_type *o = put_pack(common);
+		o->pval = o->to_a = o->to_h = o->to_d = (s16b)k.bonus;
+		reset_messages();
+		// The Escapes come only once the run waits: none stops it early.
+		drop_keys();
+		feed("oasn");
+		for (int i = 0; i < 2; i++) {
+			hdl_feed_pause(1);
+			hdl_feed_key(27);
+		}
+		command_arg = 0;
+		do_cmd_debug();
+		auto m = messages();
+		ASSERT_GE(m.size(), 2u);
+		long rolls = -1, counts[4] = { -1, -1, -1, -1 };
+		ASSERT_EQ(std::sscanf(m[m.size() - 2].c_str(), "Rolls: %ld, Matches: %ld, Better: %ld, Worse: %ld, Other: %ld", &rolls,
+		              &counts[0], &counts[1], &counts[2], &counts[3]),
+		    5)
+		    << m[m.size() - 2];
+		EXPECT_EQ(rolls, 100000) << m[m.size() - 2];
+		cptr names[4] = { "Matches", "Better", "Worse", "Other" };
+		// Every object of the kind is counted once: about as many as the
+		// kind's share of the sample.
+		double share = 100000.0 * made[common] / 2000;
+		for (int i = 0; i < 4; i++) {
+			if (std::string(names[i]) != k.counted) EXPECT_EQ(counts[i], 0) << names[i];
+			else {
+				EXPECT_GT(counts[i], share * 0.7) << names[i];
+				EXPECT_LT(counts[i], share * 1.3) << names[i];
+			}
+		}
+		inventory[0] = object_type{};
+	}
 }
 
 TEST_F(DebugObject, NothingToEditSaysSo)

@@ -1,1 +1,0 @@
-// Stand-ins for object services not built yet (none at present).
