@@ -694,14 +694,7 @@ static bool ask_quick_start(void)
 	if (!previous_char.quick_ok) return TRUE;
 	put_str("クイックスタート機能(以前と同じキャラクターを使用する)を使用しますか。", 15, 1);
 	put_str("クイックスタートを使用しますか (y/n)?", 20, 2);
-	// Only the answers answer (and 'Q' and 'S', as on every question); the
-	// bound keeps a closed input from holding the question.
-	char c = 0;
-	for (int keys = 0; keys < 1000; keys++) {
-		c = inkey();
-		if (c == 'Q' || c == 'S' || c == ESCAPE || (c && strchr("YyNn", c))) break;
-		bell();
-	}
+	char c = inkey();
 	if (c == 'Q') quit(nullptr);
 	if (c == 'S') return FALSE;
 	do_quick_start = (c == 'y' || c == 'Y');

@@ -272,16 +272,6 @@ TEST_F(Birth, QuickStartRepeatsThePreviousCharacter)
 	EXPECT_EQ(player_hp[0], p_ptr->hitdie);
 	expect_class_kit("Warrior");
 	EXPECT_EQ(hdl_starved, 0) << screen();
-
-	// A stray key answers nothing: the bell, and the question waits for
-	// its no, and creation asks everything again.
-	ring_bell = TRUE;
-	int bells = hdl_noise;
-	feed("xnbaaaaan0\r\x1b\rOther\r\x1b");
-	player_birth();
-	EXPECT_EQ(hdl_noise, bells + 1);
-	EXPECT_STREQ(player_name, "Other");
-	EXPECT_EQ(hdl_starved, 0) << screen();
 }
 
 TEST_F(Birth, RestartAtAQuestionAsksFromTheFirstAgain)
