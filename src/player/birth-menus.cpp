@@ -873,7 +873,7 @@ void edit_history(void)
 
 	display_player(1);
 	c_put_str(TERM_L_GREEN, "(キャラクターの生い立ち - 編集モード)", 15, 20);
-	put_str("[8/2/4/6で移動, 文字を打つと上書き, Enterで決定, ESCで編集を取り消す]", 21, 5);
+	put_str("[8/2/4/6で移動, 文字を打つと上書き, リターンで決定, ESCで編集を取り消す]", 21, 5);
 
 	int y = 0, x = 0;
 	for (;;) {

@@ -406,7 +406,7 @@ static void ask_minimums(void)
 {
 	auto_round = last_round = 0;
 	clear_from(10);
-	put_str("最小値を入力して下さい (Enterで指定なし): ", 15, 2);
+	put_str("最小値を入力して下さい (リターンで指定なし): ", 15, 2);
 	for (int i = 0; i < 6; i++) {
 		stat_match[i] = 0;
 		char cap[16], label[32];

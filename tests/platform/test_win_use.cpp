@@ -123,7 +123,7 @@ TEST_F(WinUse, TheFontDialogOffersFacesThatDrawJapaneseAndTheChoiceLasts)
 	// the dialog draws with (the main window's).
 	ws_font *f = td->font_id;
 	std::string head = "日本語の文字を表示できるフォント    文字の高さ: " + std::to_string(hgt);
-	cptr lines[2] = { head.c_str(), "[↑↓で選ぶ, +/-で高さ, Enterで決定, ESCで取り消し]" };
+	cptr lines[2] = { head.c_str(), "[↑↓で選ぶ, +/-で高さ, リターンで決定, ESCで取り消し]" };
 	int fh = f->hgt; // the face is closed once another is chosen
 	int rows_h = 2 * fh;
 	SDL_Surface *want = SDL_CreateRGBSurfaceWithFormat(0, 64 * f->wid + 8, 4 + rows_h, 32, SDL_PIXELFORMAT_XRGB8888);

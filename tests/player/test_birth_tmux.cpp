@@ -99,7 +99,7 @@ TEST_F(BirthTmux, EachScreenOfCreationSaysWhereItIsAndWhatItsMarksMean)
 	// The minimums: the cursor stands in strength's field, and stays there
 	// when the value is more than strength can reach.
 	s = wait_for(UTF8("最小値を入力して下さい"));
-	ASSERT_NE(s.find(UTF8("最小値を入力して下さい (Enterで指定なし)")), std::string::npos) << s;
+	ASSERT_NE(s.find(UTF8("最小値を入力して下さい (リターンで指定なし)")), std::string::npos) << s;
 	idle();
 	EXPECT_EQ(tmux("display -p -t g '#{cursor_y},#{cursor_x},#{cursor_flag}'"), "16,30,1\n");
 	keys("5 0 0 Enter");
@@ -115,7 +115,7 @@ TEST_F(BirthTmux, EachScreenOfCreationSaysWhereItIsAndWhatItsMarksMean)
 
 	answer(UTF8("ESCでこの数値に決定"), "Escape");
 	s = wait_for(UTF8("編集モード"));
-	EXPECT_NE(s.find(UTF8("[8/2/4/6で移動, 文字を打つと上書き, Enterで決定, ESCで編集を取り消す]")), std::string::npos) << s;
+	EXPECT_NE(s.find(UTF8("[8/2/4/6で移動, 文字を打つと上書き, リターンで決定, ESCで編集を取り消す]")), std::string::npos) << s;
 	keys("Enter");
 	answer(UTF8("上に名前を入力してください"), "Troll Enter");
 	answer(UTF8("ESC でゲーム開始"), "Escape");

@@ -102,7 +102,7 @@ static int dlg_choose(cptr title, const std::vector<std::string> &items, int sta
 		if (num) std::snprintf(hl, sizeof(hl), "%s%d", head ? head : "", *num);
 		else std::snprintf(hl, sizeof(hl), "%s", head ? head : "");
 		dlg_line(&d, 0, hl, DLG_FG, DLG_BG);
-		dlg_line(&d, 1, num ? "[↑↓で選ぶ, +/-で高さ, Enterで決定, ESCで取り消し]" : "[↑↓で選ぶ, Enterで決定, ESCで取り消し]",
+		dlg_line(&d, 1, num ? "[↑↓で選ぶ, +/-で高さ, リターンで決定, ESCで取り消し]" : "[↑↓で選ぶ, リターンで決定, ESCで取り消し]",
 		    DLG_FG, DLG_BG);
 		for (int r = 0; r < DLG_ROWS && top + r < n; r++) {
 			bool hi = (top + r == cur);
