@@ -246,7 +246,7 @@ static void spell_retext(int group, int n, cptr which, cptr ask, bool name)
 	char *text = name ? s->name : s->desc;
 	char buf[30];
 	strnfmt(buf, sizeof(buf), "%s", text);
-	if (get_string(ask, buf, 29)) strnfmt(text, 30, "%s", buf);
+	if (get_string(ask, buf, sizeof(buf))) strnfmt(text, 30, "%s", buf);
 }
 
 random_spell_entry *select_spell_from_batch(int group, bool show)

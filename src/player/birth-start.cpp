@@ -191,7 +191,7 @@ static bool ask_savefile_name(cptr prompt)
 		prt(prompt, 23, 0);
 		char buf[16];
 		strnfmt(buf, sizeof(buf), "%s", player_base);
-		if (!askfor_aux(buf, 15)) {
+		if (!askfor_aux(buf, sizeof(buf))) {
 			prt("", 23, 0);
 			return FALSE;
 		}
