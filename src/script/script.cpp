@@ -217,6 +217,19 @@ static void script_remove(lua_State *L, cptr lib, cptr name)
 	lua_pop(L, 2);
 }
 
+// Replaces a library table by one that holds only the routine name.
+static void script_keep_only(lua_State *L, cptr lib, cptr name)
+{
+	lua_pushglobaltable(L);
+	lua_createtable(L, 0, 1);
+	if (lua_getfield(L, -2, lib) == LUA_TTABLE) lua_getfield(L, -1, name);
+	else lua_pushnil(L);
+	lua_setfield(L, -3, name);
+	lua_pop(L, 1);
+	lua_setfield(L, -2, lib);
+	lua_pop(L, 1);
+}
+
 static int script_alert(lua_State *L)
 {
 	cptr s = lua_tostring(L, 1);
@@ -272,6 +285,11 @@ int init_lua()
 		luaL_requiref(L, lib.name, lib.func, 1);
 		lua_pop(L, 1);
 	}
+
+	// Of the debug library scripts keep only the traceback: the rest reaches
+	// the registry, metatables and upvalues, where the bindings keep the
+	// descriptors that point into the game's memory.
+	script_keep_only(L, LUA_DBLIBNAME, "traceback");
 
 	// Scripts neither end the program nor run commands of the system.
 	script_remove(L, LUA_OSLIBNAME, "exit");
