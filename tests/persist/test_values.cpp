@@ -290,3 +290,42 @@ TEST_F(HostileValues, WeightsAndTheTurnAreCutIntoTheirRanges)
 	first_turn();
 	EXPECT_GE(calc_total_weight(), 0);
 }
+
+// The values the newer records trust: a spell level past the class's most
+// (255 made a cast cost negative energy), a power-mage spell's mana, radius,
+// dice and level past what the maker gives (mana -32768 gave mana for each
+// cast), and quest words at the end of their range (which overflowed in the
+// quests' sums). Each is cut on load, and the character plays on.
+TEST_F(HostileValues, SpellLevelsRandomSpellsAndQuestWordsAreCut)
+{
+	fill_world();
+	for (auto &realm : spell_level)
+		for (byte &l : realm) l = 255;
+	spell_num = MAX_RANDOM_SPELLS;
+	for (random_spell_entry &s : random_spells) {
+		s.mana = SHRT_MIN;
+		s.radius = s.dam_dice = s.dam_sides = s.level = 255;
+	}
+	for (int i = 0; i < std::min((int)max_q_idx, MAX_Q_BUILTIN); i++)
+		for (s32b &w : quest[i].data) w = INT_MAX;
+	ASSERT_TRUE(save_player());
+	ASSERT_TRUE(load_fresh());
+
+	for (auto &realm : spell_level)
+		for (byte l : realm) EXPECT_LE(l, cp_ptr->max_spell_level);
+	for (const random_spell_entry &s : random_spells) {
+		EXPECT_GE(s.mana, 1);
+		EXPECT_LE(s.mana, 137);
+		EXPECT_LE(s.radius, 33);
+		EXPECT_LE(s.dam_dice, 100);
+		EXPECT_LE(s.dam_sides, 100);
+		EXPECT_LE(s.level, PY_MAX_LEVEL);
+	}
+	for (int i = 0; i < std::min((int)max_q_idx, MAX_Q_BUILTIN); i++) {
+		for (int j = 0; j < 4; j++) {
+			s32b most = (i == QUEST_HOBBIT && j == 1) ? SF_TURN_MAX : 1000000;
+			EXPECT_LE(quest[i].data[j], most) << i << " " << j;
+		}
+	}
+	first_turn();
+}
