@@ -9,7 +9,25 @@
 
 namespace {
 
-using ScriptEarly = ScriptTest;
+// No tables are read here; a level another test of the same program made
+// is put out of reach too.
+class ScriptEarly : public ScriptTest {
+  protected:
+	s16b hgt = 0, wid = 0;
+	void SetUp() override
+	{
+		ScriptTest::SetUp();
+		hgt = cur_hgt;
+		wid = cur_wid;
+		cur_hgt = cur_wid = 0;
+	}
+	void TearDown() override
+	{
+		cur_hgt = hgt;
+		cur_wid = wid;
+		ScriptTest::TearDown();
+	}
+};
 
 // The routines that work on the level or the player's record end in a
 // script error while neither exists, as a bad argument does.
