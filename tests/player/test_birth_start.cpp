@@ -54,6 +54,17 @@ struct StartScreen : public BirthWorld {
 		}
 	}
 
+	// A living character of the first race and class, to be listed.
+	static void as_character(cptr base, cptr name)
+	{
+		strcpy(player_base, base);
+		strcpy(player_name, name);
+		p_ptr->prace = 0;
+		p_ptr->pracem = 0;
+		cp_ptr = &class_info[0];
+		death = FALSE;
+	}
+
 	// Whether a screen the game waited on showed the text on some row.
 	static bool waited_on(const std::string &text)
 	{
@@ -220,12 +231,7 @@ TEST_F(StartScreen, ANameEndingACharacterInTheSeparatorsByteIsListed)
 	for (const char *n : names) ASSERT_NE(std::string(n).find('@'), std::string::npos) << n;
 	make_saves({ "ファラミ", "ヴァ", "Ａ　Ｂ" });
 	put(list_path(), "1ヴァ@ヴァ(人間の戦士)は生きている\n0Ａ　Ｂ@Ａ　Ｂは死んでいる\n");
-	strcpy(player_base, "ファラミ");
-	strcpy(player_name, "ファラミア");
-	p_ptr->prace = 0;
-	p_ptr->pracem = 0;
-	cp_ptr = &class_info[0];
-	death = FALSE;
+	as_character("ファラミ", "ファラミア");
 	ASSERT_EQ(save_savefile_names(), 0);
 	EXPECT_EQ(lines(list_path()).size(), 3u);
 	reset_messages();
@@ -249,12 +255,7 @@ TEST_F(StartScreen, SavingPutsTheCharacterFirstAndOnce)
 {
 	make_saves({ "Alice", "Bob" });
 	put(list_path(), "1Alice@A\n0Bob@old\n");
-	strcpy(player_base, "Bob");
-	strcpy(player_name, "Bobby");
-	p_ptr->prace = 0;
-	p_ptr->pracem = 0;
-	cp_ptr = &class_info[0];
-	death = FALSE;
+	as_character("Bob", "Bobby");
 	save_savefile_names();
 	std::vector<std::string> l = lines(list_path());
 	ASSERT_EQ(l.size(), 2u);
@@ -279,12 +280,7 @@ TEST_F(StartScreen, AListThatCannotBeWrittenKeepsTheOldOne)
 	make_saves({ "Alice", "Bob" });
 	std::string old_list = "1Alice@A\n0Bob@old\n";
 	put(list_path(), old_list);
-	strcpy(player_base, "Bob");
-	strcpy(player_name, "Bobby");
-	p_ptr->prace = 0;
-	p_ptr->pracem = 0;
-	cp_ptr = &class_info[0];
-	death = FALSE;
+	as_character("Bob", "Bobby");
 	reset_messages();
 	character_generated = TRUE;
 	{

@@ -124,11 +124,9 @@ TEST_F(Host, DeepErrorsAreReportedQuickly)
 	};
 	for (cptr code : scripts) {
 		SCOPED_TRACE(code);
-		exec_lua("reports = {}");
 		std::clock_t start = std::clock();
-		exec_lua(code);
+		auto r = reports_of(code);
 		double took = double(std::clock() - start) / CLOCKS_PER_SEC;
-		auto r = reports();
 		ASSERT_EQ(r.size(), 1u);
 		EXPECT_NE(r[0].find("stack traceback:"), std::string::npos);
 		EXPECT_NE(r[0].find("   ...\n"), std::string::npos);
@@ -147,9 +145,7 @@ TEST_F(Host, EndlessScriptsEndWithAnError)
 	};
 	for (cptr code : scripts) {
 		SCOPED_TRACE(code);
-		exec_lua("reports = {}");
-		exec_lua(code);
-		auto r = reports();
+		auto r = reports_of(code);
 		ASSERT_FALSE(r.empty());
 		EXPECT_NE(r.back().find("the script ran past 20000000 instructions."), std::string::npos) << r.back();
 	}

@@ -46,9 +46,7 @@ TEST_F(ScriptEarly, CallsBeforeTheTablesAndTheLevelEndInErrors)
 	};
 	for (cptr code : calls) {
 		SCOPED_TRACE(code);
-		exec_lua("reports = {}");
-		exec_lua(code);
-		auto r = reports();
+		auto r = reports_of(code);
 		ASSERT_EQ(r.size(), 1u);
 		std::string name = std::string(code).substr(0, std::string(code).find('('));
 		EXPECT_EQ(r[0].substr(0, r[0].find("\nstack")),
@@ -69,9 +67,7 @@ TEST_F(ScriptEarly, TheDebugLibraryReachesNoBindingsTable)
 	};
 	for (cptr code : scripts) {
 		SCOPED_TRACE(code);
-		exec_lua("reports = {}");
-		exec_lua(code);
-		auto r = reports();
+		auto r = reports_of(code);
 		ASSERT_EQ(r.size(), 1u);
 		EXPECT_NE(r[0].find("attempt to call a nil value (field '"), std::string::npos);
 	}
