@@ -235,6 +235,15 @@ static bool diggable(int y, int x)
 	return !(f_info[c->feat].flags1 & FF1_PERMANENT) && !cave_floor_grid(c);
 }
 
+// A monster the player sees that never moves (a mold, an eye): it is left
+// alone, never fought and never walked into, as a player would.
+static bool fixed_monster_at(int y, int x)
+{
+	int m = cave[y][x].m_idx;
+	if (m <= 0 || m >= m_max || !m_list[m].ml) return FALSE;
+	return (r_info[m_list[m].r_idx].flags1 & RF1_NEVER_MOVE) != 0;
+}
+
 // A key the player sends at the next prompt: the direction of a dig.
 static int pending_key = 0;
 
@@ -275,6 +284,7 @@ static int step_toward(bool dig)
 			int ny = y + dy[d], nx = x + dx[d];
 			if (!in_bounds_full(ny, nx) || first[(size_t)ny * w + nx] >= 0) continue;
 			if (!walkable(ny, nx) && !way_down(ny, nx) && !(dig && diggable(ny, nx))) continue;
+			if (fixed_monster_at(ny, nx)) continue;
 			first[(size_t)ny * w + nx] = at ? first[queue[at]] : d;
 			queue.push_back(ny * w + nx);
 		}
@@ -294,7 +304,7 @@ static int adjacent_foe(void)
 		int m = cave[y][x].m_idx;
 		if (m <= 0 || m >= m_max) continue;
 		const monster_type *m_ptr = &m_list[m];
-		if (m_ptr->ml && m_ptr->status < MSTATUS_NEUTRAL) return keys[d];
+		if (m_ptr->ml && m_ptr->status < MSTATUS_NEUTRAL && !fixed_monster_at(y, x)) return keys[d];
 	}
 	return 0;
 }
@@ -330,7 +340,7 @@ static int random_key(void)
 		int digits = 0;
 		for (cptr c = typed ? typed + 3 : ""; *c && *c != ' '; c++) digits++;
 		if (digits >= 2 || key_rand(2)) return key_rand(8) ? '\r' : ESC;
-		if (!digits && p_ptr->chp < p_ptr->mhp / 3) return '&';
+		if (!digits && p_ptr->chp < p_ptr->mhp * 6 / 10) return '&';
 		return "123456789&*"[key_rand(11)];
 	}
 	if (pending_key && !at_command_prompt()) {
@@ -342,19 +352,22 @@ static int random_key(void)
 	if (at_command_prompt()) {
 		// Down whenever a way down is underfoot, more often than not, so
 		// that the dungeons are played and not only the surface.
-		if (way_down(py, px) && key_rand(10) < 8) return '>';
 		// A monster beside the player is fought more often than not: a
 		// character that wanders off from every fight dies young.
 		int fight = adjacent_foe();
 		if (fight && key_rand(10) < 6) return fight;
-		// Badly hurt, it rests when it can.
-		if (p_ptr->chp < p_ptr->mhp / 3 && !fight && key_rand(10) < 4) return 'R';
+		// It goes down rested, and no more than two levels deeper than its
+		// own: below that the first monster met ends the game.
+		bool hurt = p_ptr->chp < p_ptr->mhp * 6 / 10;
+		if (hurt && !fight && key_rand(10) < 4) return 'R';
+		bool ready = !dun_level || (!hurt && dun_level <= p_ptr->lev + 2);
+		if (ready && way_down(py, px) && key_rand(10) < 8) return '>';
 		// Walk toward the nearest way down about half the time; the rest
 		// is random play on the way. A town has none: its way out is up,
 		// onto the overland map.
 		// On the overland map each step costs a long while: no time is
 		// spent there on anything else.
-		if (key_rand(10) < (p_ptr->wild_mode ? 9 : 5)) {
+		if (ready && key_rand(10) < (p_ptr->wild_mode ? 9 : 5)) {
 			int k = step_toward_way_down();
 			if (k) return k;
 			if (!dun_level && !p_ptr->wild_mode && !p_ptr->inside_quest && key_rand(10) < 3) return '<';
@@ -561,7 +574,9 @@ static void game_turn(void)
 	report->turn = turn;
 	report->depth = dun_level;
 	report->pclass = p_ptr->pclass;
-	if (dun_level > report->max_depth) report->max_depth = dun_level;
+	// A character begun on the astral plane starts at its depth: only the
+	// levels walked down to are counted.
+	if (dun_level > report->max_depth && !p_ptr->astral) report->max_depth = dun_level;
 	check_the_lists();
 	if (plan.turns_left >= 0 && hplay::passes >= plan.turns_left) game_exit(GAME_BUDGET);
 }
