@@ -6,6 +6,7 @@
 // the character sheet and one game turn, with no overflow anywhere.
 #include "persist_fixture.h"
 
+#include "core/hooks.h"
 #include "game/cmd4.h"
 #include "player/xtra1.h"
 
@@ -308,6 +309,10 @@ TEST_F(HostileValues, SpellLevelsRandomSpellsAndQuestWordsAreCut)
 	}
 	for (int i = 0; i < std::min((int)max_q_idx, MAX_Q_BUILTIN); i++)
 		for (s32b &w : quest[i].data) w = INT_MAX;
+	// The two whose handlers overflowed: the hobbit's town hook and the
+	// Nirnaeth reward.
+	quest[QUEST_HOBBIT].status = QUEST_STATUS_TAKEN;
+	quest[QUEST_NIRNAETH].status = QUEST_STATUS_COMPLETED;
 	ASSERT_TRUE(save_player());
 	ASSERT_TRUE(load_fresh());
 
@@ -328,4 +333,7 @@ TEST_F(HostileValues, SpellLevelsRandomSpellsAndQuestWordsAreCut)
 		}
 	}
 	first_turn();
+	(void)process_hooks(HOOK_WILD_GEN, "(d)", 1);
+	(void)process_hooks(HOOK_WILD_GEN, "(d)", 0);
+	(void)process_hooks(HOOK_QUEST_FINISH, "(d)", QUEST_NIRNAETH);
 }
