@@ -356,11 +356,21 @@ static int random_key(void)
 		// character that wanders off from every fight dies young.
 		int fight = adjacent_foe();
 		if (fight && key_rand(10) < 6) return fight;
-		// It goes down rested, and no more than two levels deeper than its
-		// own: below that the first monster met ends the game.
+		// Below the surface it carries a light: without one it sees nothing
+		// it fights.
+		if (dun_level && !inventory[INVEN_LITE].k_idx && key_rand(10) < 5) {
+			for (int i = 0; i < INVEN_PACK; i++) {
+				if (inventory[i].k_idx && inventory[i].tval == TV_LITE) {
+					pending_key = 'a' + i;
+					return 'w';
+				}
+			}
+		}
+		// It goes down rested, as fast as it can: a random player rarely
+		// gains a level, and the deeper levels are what it is for.
 		bool hurt = p_ptr->chp < p_ptr->mhp * 6 / 10;
 		if (hurt && !fight && key_rand(10) < 4) return 'R';
-		bool ready = !dun_level || (!hurt && dun_level <= p_ptr->lev + 2);
+		bool ready = !dun_level || !hurt;
 		if (ready && way_down(py, px) && key_rand(10) < 8) return '>';
 		// Walk toward the nearest way down about half the time; the rest
 		// is random play on the way. A town has none: its way out is up,
