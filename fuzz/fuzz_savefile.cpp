@@ -2,7 +2,9 @@
 // is checked as it is read; a bad file is refused with its message. A file
 // that loads then lives through what play does first with its values: the
 // bonus calculation, every page of the character sheet and one game turn
-// (the character holds still).
+// (the character holds still); then what the newer records lead to: a cast
+// of a realm spell and of a power-mage spell, the report of every quest at
+// its office, and the town's hooks of walking out and back in.
 #include "fuzz_support.h"
 
 #include <cstdio>
@@ -14,7 +16,11 @@
 #include "core/z-term.h"
 #include "data/paths.h"
 #include "core/option.h"
+#include "core/hooks.h"
 #include "game/dungeon.h"
+#include "magic/cmd5.h"
+#include "magic/cmd7.h"
+#include "town/quest.h"
 #include "object/object1.h"
 #include "persist/loadsave.h"
 #include "platform/headless/main-hdl.h"
@@ -52,6 +58,41 @@ static void first_turn(void)
 	character_generated = generated;
 }
 
+// Keys fed before a command that may ask: the first entries, then no
+// direction, then nothing more.
+static void feed_answers(void)
+{
+	hdl_feed("aa\033\033\033\033");
+}
+
+static void drain_keys(void)
+{
+	char ch;
+	while (hdl_pending() > 0 && !Term_inkey(&ch, FALSE, TRUE)) {
+	}
+}
+
+// The spell levels, the random spells and the quests' words come from the
+// file: each is used as play would use it.
+static void play_records(void)
+{
+	bool generated = character_generated;
+	character_generated = TRUE;
+	feed_answers();
+	do_cmd_cast();
+	drain_keys();
+	feed_answers();
+	do_cmd_powermage();
+	drain_keys();
+	energy_use = 0;
+	for (int q = 1; q < max_q_idx && q < MAX_Q_BUILTIN; q++) (void)process_hooks(HOOK_QUEST_FINISH, "(d)", q);
+	// Out of the town onto the overland map, then back in.
+	(void)process_hooks(HOOK_WILD_GEN, "(d)", 1);
+	(void)process_hooks(HOOK_WILD_GEN, "(d)", 0);
+	drain_keys();
+	character_generated = generated;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
 	fuzz_start();
@@ -68,6 +109,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 	if (getenv("FUZZ_VERBOSE")) printf("load_player: %d, character_loaded %d\n", ok, character_loaded);
 	// Messages of the turn never wait, whatever the file's options say.
 	auto_more = TRUE;
-	if (ok && character_loaded && character_dungeon && !death) first_turn();
+	if (ok && character_loaded && character_dungeon && !death) {
+		first_turn();
+		if (!death && alive) play_records();
+	}
 	return 0;
 }

@@ -25,11 +25,6 @@ static const char fuzz_key_guard[] = R"(
 	end
 )";
 
-static void too_long(lua_State *l, lua_Debug *)
-{
-	luaL_error(l, "too long");
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
 	fuzz_start();
@@ -49,9 +44,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 	(void)inkey();
 	(void)exec_lua("fuzz_keys_reset()");
 	std::string text = fuzz_text(data, size);
-	lua_sethook(L, too_long, LUA_MASKCOUNT, 200000);
+	// The host's own bound of instructions, made short for the fuzzer.
+	script_instruction_max = 200000;
 	(void)exec_lua(text.c_str());
-	lua_sethook(L, nullptr, 0, 0);
 	lua_settop(L, 0);
 	return 0;
 }

@@ -3,14 +3,17 @@
 // not give back the game it saved.
 //
 //   randplay [-s seed] [-n seeds] [-t turns] [-k keys] [-c every] [-H keys]
-//            [-T seconds] [-o dir] [-l 0|1] [-v 0|1]
+//            [-T seconds] [-o dir] [-l 0|1] [-v 0|1] [-C class]
 //
 // For each of the seeds seed .. seed + seeds - 1, games are played one after
 // another (each in a process of its own, from an empty data directory) until
 // the seed has had -t game turns or -k keys (the defaults: 20000 turns, no
 // key limit). A game makes its character through the real creation screens
-// with random answers, then gets random keys weighted toward the command
-// keys, with answers for the prompts. Every -c game turns (default 5000; 0
+// with random answers (the class -C, an index of the class table, when
+// given), then gets random keys weighted toward the command keys, with
+// answers for the prompts. It uses its class's magic and powers often and
+// walks to the nearest way down and takes it, so that the dungeon's levels
+// are played and not only the town. Every -c game turns (default 5000; 0
 // never) it saves, and a fresh process loads the savefile through the start
 // screen, checks that it shows the same world (turn, generator, map,
 // monsters, objects, the character and the pack) and plays on a while.
@@ -31,6 +34,9 @@
 
 #include "core/defines.h"
 #include "core/message.h"
+#include "data/init2.h"
+#include "data/towns.h"
+#include "map/wild.h"
 #include "debug/tool-args.h"
 #include "object/object2.h"
 #include "persist/loadsave.h"
@@ -62,6 +68,7 @@ struct game_report {
 	long keys, passes; // of this game
 	long turn; // the game's turn counter
 	int depth, max_depth;
+	int pclass; // the character's class
 	int checks; // load checks passed
 	int ended;
 	bool died;
@@ -96,12 +103,12 @@ struct weighted_key {
 // debug and wizard modes) are never sent.
 static const weighted_key command_keys[] = {
 	{ '1', 40 }, { '2', 40 }, { '3', 40 }, { '4', 40 }, { '6', 40 }, { '7', 40 }, { '8', 40 }, { '9', 40 },
-	{ '5', 8 }, { ';', 10 }, { '.', 15 }, { 'R', 6 }, { '<', 12 }, { '>', 15 }, { ',', 5 }, { 'g', 8 },
+	{ '5', 8 }, { ';', 10 }, { '.', 15 }, { 'R', 6 }, { '<', 2 }, { '>', 15 }, { ',', 5 }, { 'g', 8 },
 	{ 'o', 5 }, { 'c', 4 }, { 'D', 3 }, { 'T', 5 }, { '+', 3 }, { 'B', 3 }, { 'j', 2 }, { 's', 4 }, { 'S', 2 },
 	{ 'i', 4 }, { 'e', 4 }, { 'w', 8 }, { 't', 4 }, { 'd', 5 }, { 'k', 3 }, { 'E', 6 }, { 'q', 8 }, { 'r', 8 },
 	{ 'a', 5 }, { 'u', 5 }, { 'z', 5 }, { 'A', 5 }, { 'F', 3 }, { 'f', 5 }, { 'v', 5 }, { 'x', 2 }, { 'y', 2 },
-	{ 'h', 2 }, { 'K', 2 }, { 'I', 3 }, { 'O', 2 }, { 'P', 3 }, { 'G', 2 }, { 'b', 3 }, { 'm', 4 }, { 'p', 3 },
-	{ 'U', 3 }, { 'Y', 2 }, { 'Z', 2 }, { '_', 2 }, { 'H', 2 }, { 'l', 4 }, { 'L', 2 }, { 'M', 3 }, { '*', 3 },
+	{ 'h', 2 }, { 'K', 2 }, { 'I', 3 }, { 'O', 2 }, { 'P', 3 }, { 'G', 2 }, { 'b', 3 }, { 'm', 30 }, { 'p', 8 },
+	{ 'U', 15 }, { 'Y', 2 }, { 'Z', 2 }, { '_', 2 }, { 'H', 2 }, { 'l', 4 }, { 'L', 2 }, { 'M', 3 }, { '*', 3 },
 	{ '/', 2 }, { 'C', 2 }, { 'V', 1 }, { '~', 3 }, { '{', 2 }, { '}', 2 }, { ':', 1 }, { '?', 2 },
 	{ KTRL('F'), 2 }, { KTRL('I'), 2 }, { KTRL('O'), 1 }, { KTRL('P'), 2 }, { KTRL('Q'), 2 }, { KTRL('R'), 2 },
 	{ KTRL('T'), 2 }, { KTRL('S'), 2 }, { '=', 1 }, { '@', 1 }, { '"', 1 }, { '%', 1 }, { '&', 1 }, { '#', 1 },
@@ -160,12 +167,156 @@ static bool at_command_prompt(void)
 
 static long birth_keys_sent = 0;
 
+// The class the character is made with (an index of class_info), or -1 for
+// whatever the random answers give.
+static int wanted_class = -1;
+
+// The classes the creation screen lists under a meta class, in its order.
+static int meta_class_list(int meta, int *out, int max)
+{
+	int n = 0;
+	const s16b *list = meta_class_info[meta].classes;
+	for (int i = 0; list && i < max_c_idx && list[i] >= 0 && n < max; i++)
+		if (list[i] < max_c_idx && class_info[list[i]].title) out[n++] = list[i];
+	return n;
+}
+
+// The menu label of entry i of a creation list.
+static int menu_key(int i)
+{
+	return i < 26 ? 'a' + i : '0' + (i - 26);
+}
+
+// The key that picks the wanted class on the two class screens, or 0.
+static int class_key(void)
+{
+	if (wanted_class < 0 || !meta_class_info) return 0;
+	bool metas = screen_shows("職業の種類を選んで下さい");
+	bool classes = screen_shows("職業を選択してください");
+	for (int m = 0; m < max_mc_idx && (metas || classes); m++) {
+		int list[64];
+		int n = meta_class_list(m, list, 64);
+		for (int i = 0; i < n; i++) {
+			if (list[i] != wanted_class) continue;
+			return metas ? menu_key(m) : menu_key(i);
+		}
+	}
+	return 0;
+}
+
+// Whether the player can walk onto the grid: a floor, or a door it opens
+// by walking into it.
+static bool walkable(int y, int x)
+{
+	const cave_grid *c = &cave[y][x];
+	return cave_floor_grid(c) || (c->feat >= FEAT_DOOR_HEAD && c->feat < FEAT_DOOR_HEAD + 16);
+}
+
+static bool way_down_feat(int feat)
+{
+	return feat == FEAT_MORE || feat == FEAT_SHAFT_DOWN || feat == FEAT_WAY_MORE;
+}
+
+// A way down at the grid: stairs on a level, a dungeon's entrance on the
+// overland map (a town's entrance there leads only back to the surface).
+static bool way_down(int y, int x)
+{
+	if (!p_ptr->wild_mode) return way_down_feat(cave[y][x].feat);
+	if (!wild_map || y >= max_wild_y || x >= max_wild_x) return FALSE;
+	const wilderness_cell *w = &wild_map[y][x];
+	return wf_info[w->feat].entrance >= WILD_DUNGEON_ENTRANCE || w->entrance > WILD_DUNGEON_ENTRANCE;
+}
+
+// Whether the player can dig through the grid (rubble, a secret door, a
+// wall that is not permanent).
+static bool diggable(int y, int x)
+{
+	const cave_grid *c = &cave[y][x];
+	return !(f_info[c->feat].flags1 & FF1_PERMANENT) && !cave_floor_grid(c);
+}
+
+// A monster the player sees that never moves (a mold, an eye): it is left
+// alone, never fought and never walked into, as a player would.
+static bool fixed_monster_at(int y, int x)
+{
+	int m = cave[y][x].m_idx;
+	if (m <= 0 || m >= m_max || !m_list[m].ml) return FALSE;
+	return (r_info[m_list[m].r_idx].flags1 & RF1_NEVER_MOVE) != 0;
+}
+
+// A key the player sends at the next prompt: the direction of a dig.
+static int pending_key = 0;
+
+// The direction key of the first step of a shortest walk to the nearest way
+// down on the level, or 0 when none can be reached. With dig set the walk
+// may go through what can be dug, and a first step into it digs.
+static int step_toward(bool dig);
+
+static int step_toward_way_down(void)
+{
+	int k = step_toward(FALSE);
+	if (!k && !p_ptr->wild_mode && dun_level) k = step_toward(TRUE);
+	return k;
+}
+
+static int step_toward(bool dig)
+{
+	static const int dy[8] = { 1, 1, 1, 0, 0, -1, -1, -1 }, dx[8] = { -1, 0, 1, -1, 1, -1, 0, 1 };
+	static const char keys[8] = { '1', '2', '3', '4', '6', '7', '8', '9' };
+	static std::vector<int> first;
+	static std::vector<int> queue;
+	int w = cur_wid, h = cur_hgt;
+	if (w <= 0 || h <= 0 || !in_bounds_full(py, px)) return 0;
+	first.assign((size_t)w * h, -1);
+	queue.clear();
+	first[(size_t)py * w + px] = 8;
+	queue.push_back(py * w + px);
+	for (size_t at = 0; at < queue.size(); at++) {
+		int y = queue[at] / w, x = queue[at] % w;
+		if (at && way_down(y, x)) {
+			int d = first[queue[at]];
+			int sy = py + dy[d], sx = px + dx[d];
+			if (walkable(sy, sx) || way_down(sy, sx)) return keys[d];
+			pending_key = keys[d];
+			return 'T';
+		}
+		for (int d = 0; d < 8; d++) {
+			int ny = y + dy[d], nx = x + dx[d];
+			if (!in_bounds_full(ny, nx) || first[(size_t)ny * w + nx] >= 0) continue;
+			if (!walkable(ny, nx) && !way_down(ny, nx) && !(dig && diggable(ny, nx))) continue;
+			if (fixed_monster_at(ny, nx)) continue;
+			first[(size_t)ny * w + nx] = at ? first[queue[at]] : d;
+			queue.push_back(ny * w + nx);
+		}
+	}
+	return 0;
+}
+
+// The direction key of a hostile monster the player sees beside it, or 0.
+static int adjacent_foe(void)
+{
+	static const int dy[8] = { 1, 1, 1, 0, 0, -1, -1, -1 }, dx[8] = { -1, 0, 1, -1, 1, -1, 0, 1 };
+	static const char keys[8] = { '1', '2', '3', '4', '6', '7', '8', '9' };
+	if (p_ptr->wild_mode) return 0;
+	for (int d = 0; d < 8; d++) {
+		int y = py + dy[d], x = px + dx[d];
+		if (!in_bounds_full(y, x)) continue;
+		int m = cave[y][x].m_idx;
+		if (m <= 0 || m >= m_max) continue;
+		const monster_type *m_ptr = &m_list[m];
+		if (m_ptr->ml && m_ptr->status < MSTATUS_NEUTRAL && !fixed_monster_at(y, x)) return keys[d];
+	}
+	return 0;
+}
+
 static int random_key(void)
 {
 	if (!character_generated) {
 		birth_keys_sent++;
 		// Escape on the start screen ends the program.
 		if (screen_shows("ようこそ、Kestruneへ")) return key_rand(4) ? '\r' : 'a';
+		int k = class_key();
+		if (k) return k;
 		return birth_keys_sent < 3000 ? pick(birth_keys) : pick(birth_end_keys);
 	}
 	if (hdl_shown_row(0, 0).find("-続く-") != std::string::npos && key_rand(10) < 7) {
@@ -189,13 +340,48 @@ static int random_key(void)
 		int digits = 0;
 		for (cptr c = typed ? typed + 3 : ""; *c && *c != ' '; c++) digits++;
 		if (digits >= 2 || key_rand(2)) return key_rand(8) ? '\r' : ESC;
+		if (!digits && p_ptr->chp < p_ptr->mhp * 6 / 10) return '&';
 		return "123456789&*"[key_rand(11)];
 	}
+	if (pending_key && !at_command_prompt()) {
+		int k = pending_key;
+		pending_key = 0;
+		return k;
+	}
+	pending_key = 0;
 	if (at_command_prompt()) {
 		// Down whenever a way down is underfoot, more often than not, so
 		// that the dungeons are played and not only the surface.
-		int feat = cave[py][px].feat;
-		if ((feat == FEAT_MORE || feat == FEAT_SHAFT_DOWN || feat == FEAT_WAY_MORE) && key_rand(10) < 6) return '>';
+		// A monster beside the player is fought more often than not: a
+		// character that wanders off from every fight dies young.
+		int fight = adjacent_foe();
+		if (fight && key_rand(10) < 6) return fight;
+		// Below the surface it carries a light: without one it sees nothing
+		// it fights.
+		if (dun_level && !inventory[INVEN_LITE].k_idx && key_rand(10) < 5) {
+			for (int i = 0; i < INVEN_PACK; i++) {
+				if (inventory[i].k_idx && inventory[i].tval == TV_LITE) {
+					pending_key = 'a' + i;
+					return 'w';
+				}
+			}
+		}
+		// It goes down rested, as fast as it can: a random player rarely
+		// gains a level, and the deeper levels are what it is for.
+		bool hurt = p_ptr->chp < p_ptr->mhp * 6 / 10;
+		if (hurt && !fight && key_rand(10) < 4) return 'R';
+		bool ready = !dun_level || !hurt;
+		if (ready && way_down(py, px) && key_rand(10) < 8) return '>';
+		// Walk toward the nearest way down about half the time; the rest
+		// is random play on the way. A town has none: its way out is up,
+		// onto the overland map.
+		// On the overland map each step costs a long while: no time is
+		// spent there on anything else.
+		if (ready && key_rand(10) < (p_ptr->wild_mode ? 9 : 5)) {
+			int k = step_toward_way_down();
+			if (k) return k;
+			if (!dun_level && !p_ptr->wild_mode && !p_ptr->inside_quest && key_rand(10) < 3) return '<';
+		}
 		return pick(command_keys);
 	}
 	return pick(prompt_keys);
@@ -397,7 +583,10 @@ static void game_turn(void)
 	report->passes = hplay::passes;
 	report->turn = turn;
 	report->depth = dun_level;
-	if (dun_level > report->max_depth) report->max_depth = dun_level;
+	report->pclass = p_ptr->pclass;
+	// A character begun on the astral plane starts at its depth: only the
+	// levels walked down to are counted.
+	if (dun_level > report->max_depth && !p_ptr->astral) report->max_depth = dun_level;
 	check_the_lists();
 	if (plan.turns_left >= 0 && hplay::passes >= plan.turns_left) game_exit(GAME_BUDGET);
 }
@@ -670,7 +859,7 @@ static bool watch_game(cptr argv0, int timeout, const std::string &replay)
 
 static void usage(void)
 {
-	std::fputs("usage: randplay [-s seed] [-n seeds] [-t turns] [-k keys] [-c every] [-H keys] [-T seconds] [-o dir] [-l 0|1] [-v 0|1]\n",
+	std::fputs("usage: randplay [-s seed] [-n seeds] [-t turns] [-k keys] [-c every] [-H keys] [-T seconds] [-o dir] [-l 0|1] [-v 0|1] [-C class]\n",
 	    stderr);
 	std::exit(2);
 }
@@ -687,6 +876,7 @@ int main(int argc, char **argv)
 
 	unsigned long seed = 1;
 	int seeds = 1, every = 5000, hang = 20000, timeout = 300, lines = 0, turns = 20000, keys = -1, verbose = 0;
+	int cls = -1;
 	std::string out;
 	const tool_option opts[] = {
 		{ "-s", nullptr, nullptr, &seed },
@@ -699,9 +889,11 @@ int main(int argc, char **argv)
 		{ "-o", &out, nullptr, nullptr },
 		{ "-l", nullptr, &lines, nullptr },
 		{ "-v", nullptr, &verbose, nullptr },
+		{ "-C", nullptr, &cls, nullptr },
 	};
 	if (!tool_read_args(argc, argv, opts, (int)(sizeof(opts) / sizeof(opts[0])))) usage();
 	if (seeds < 1 || hang < 1 || timeout < 1 || (turns < 0 && keys < 0)) usage();
+	wanted_class = cls;
 
 	bool scratch_out = out.empty();
 	if (scratch_out) {
@@ -754,8 +946,9 @@ int main(int argc, char **argv)
 			all.checks += report->checks;
 			static cptr const endings[] = { "running", "budget", "over", "fault" };
 			if (verbose)
-				std::printf("  game %d (game seed %u): %ld keys, %ld game turns, turn %ld, level %d, %s%s, %d load checks\n", g, plan.seed,
-				    report->keys, report->passes, report->turn, report->depth, endings[report->ended & 3],
+				std::printf("  game %d (game seed %u): class %d, %ld keys, %ld game turns, turn %ld, level %d (deepest %d), %s%s, %d load checks\n",
+				    g, plan.seed, report->pclass, report->keys, report->passes, report->turn, report->depth, report->max_depth,
+				    endings[report->ended & 3],
 				    report->died ? " (died)" : "", report->checks);
 			if (!ok) {
 				clean = FALSE;

@@ -249,12 +249,19 @@ static void cut_text(char *buf, int n)
 	buf[i] = '\0';
 }
 
-bool askfor_aux(char *buf, int len)
+// The length is the size of buf: the text is at most one byte shorter, so
+// its terminator always fits.
+bool askfor_aux(char *buf, int size)
 {
+	if (size < 1) return FALSE;
+	if (size < 2) {
+		buf[0] = '\0';
+		return FALSE;
+	}
 	int x, y;
 	(void)Term_locate(&x, &y);
 
-	if (len < 1) len = 1;
+	int len = size - 1;
 	if (x < 0 || x >= EDIT_COLUMNS) x = 0;
 	if (x + len > EDIT_COLUMNS) len = EDIT_COLUMNS - x;
 
@@ -404,9 +411,9 @@ s32b get_quantity(cptr prompt, s32b max)
 		prompt = tmp;
 	}
 
-	char buf[16];
+	char buf[10];
 	strnfmt(buf, sizeof(buf), "%ld", 1L);
-	if (!get_string(prompt, buf, 9)) return 0;
+	if (!get_string(prompt, buf, sizeof(buf))) return 0;
 
 	amt = std::atoi(buf);
 	if (std::isalpha((byte)buf[0])) amt = max;

@@ -77,8 +77,9 @@ void roff(cptr str);
 void clear_from(int row);
 void screen_save();
 void screen_load();
-bool askfor_aux(char *buf, int len);
-bool get_string(cptr prompt, char *buf, int len);
+// The length of both is the size of buf; the text is at most one byte shorter.
+bool askfor_aux(char *buf, int size);
+bool get_string(cptr prompt, char *buf, int size);
 bool get_check(cptr prompt);
 bool get_com(cptr prompt, char *command);
 s32b get_quantity(cptr prompt, s32b max);

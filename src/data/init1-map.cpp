@@ -41,6 +41,9 @@ bool process_dungeon_file_full;
 // How deep the file being read is included (0: the top-level file), and
 // how many files the top-level file has included.
 static int map_depth;
+// The undefined letters the file being read has been warned of: each once
+// per file, however many times its rows use it.
+static bool map_warned[256];
 static int map_includes;
 // The widest row drawn since the top-level file began.
 static int map_widest;
@@ -250,7 +253,10 @@ static errr map_draw_row(cptr s, int *yval, int *xval, int xmin, int ymax, int x
 	for (; x < width && *s; x++, s++) {
 		byte c = (byte)*s;
 		map_letter *l = &letter[c];
-		if (!l->defined) msg_format("警告 '%c'は定義されていないが使用されている。", c);
+		if (!l->defined && !map_warned[c]) {
+			map_warned[c] = TRUE;
+			msg_format("警告 '%c'は定義されていないが使用されている。", c);
+		}
 		if (init_flags & INIT_GET_SIZE) continue;
 		if (c == ' ' && !(dun_level > 0 && l->explicit_)) continue;
 		map_place_grid(l, y, x);
@@ -402,6 +408,10 @@ static errr map_file_read(cptr name, int *yval, int *xval, int ymax, int xmax)
 	errr err = 0;
 	bool bypass = FALSE;
 	line[0] = '\0';
+	// An included file has its own warnings; the including one's come back after it.
+	bool warned[256];
+	std::memcpy(warned, map_warned, sizeof(warned));
+	std::memset(map_warned, 0, sizeof(map_warned));
 
 	for (;;) {
 		errr r = my_fgets(fp, buf, sizeof(buf));
@@ -439,6 +449,7 @@ static errr map_file_read(cptr name, int *yval, int *xval, int ymax, int xmax)
 		msg_format("'%s'を解析中。", line);
 	}
 	my_fclose(fp);
+	std::memcpy(map_warned, warned, sizeof(warned));
 	return err;
 }
 

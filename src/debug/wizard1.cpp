@@ -51,7 +51,7 @@ errr spoiler_close(cptr fname)
 	errr err = my_fclose_replace(fff, spoil_temp, spoil_path);
 	fff = nullptr;
 	if (err) {
-		msg_format("%s: スポイラーファイルをクローズできません。", fname);
+		msg_format("%s: スポイラーファイルを書き込めませんでした。", fname);
 		return -1;
 	}
 	msg_print("スポイラーファイルの作成に成功しました。");

@@ -38,7 +38,7 @@ bool wiz_get_number(cptr prompt, int len, s32b def, s32b *out)
 	if (len > (int)sizeof(buf) - 1) len = (int)sizeof(buf) - 1;
 	if (def == WIZ_NO_DEFAULT) buf[0] = '\0';
 	else strnfmt(buf, sizeof(buf), "%ld", (long)def);
-	if (!get_string(prompt, buf, len)) return FALSE;
+	if (!get_string(prompt, buf, len + 1)) return FALSE;
 	*out = (s32b)std::atol(buf);
 	return TRUE;
 }
@@ -387,7 +387,7 @@ static void wiz_acquire_great(void)
 static void do_cmd_lua_script(void)
 {
 	char buf[81] = "";
-	if (!get_string("Script:", buf, 80)) return;
+	if (!get_string("Script:", buf, sizeof(buf))) return;
 	(void)exec_lua(buf);
 }
 

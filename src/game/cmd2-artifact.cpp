@@ -258,7 +258,7 @@ void make_own_artifact(object_type *o_ptr, int power)
 	char answer[80] = "何かの";
 	char name[160];
 	// The typed name is only ever an argument, never the format.
-	if (get_string("このアーティファクトを何と名付けますか？", answer, 80))
+	if (get_string("このアーティファクトを何と名付けますか？", answer, sizeof(answer)))
 		strnfmt(name, sizeof(name), "《%s》という名の", answer);
 	else
 		strnfmt(name, sizeof(name), "%s", "錬金術師の");

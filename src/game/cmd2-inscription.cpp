@@ -141,7 +141,7 @@ void do_cmd_engrave(void)
 	char buf[sizeof(inscription_info[0].text) + 1];
 	strnfmt(buf, sizeof(buf), "%s", inscription_info[old].text);
 	// Escape keeps what stood there.
-	if (!get_string("何と刻みますか? ", buf, sizeof(inscription_info[0].text)))
+	if (!get_string("何と刻みますか? ", buf, sizeof(buf)))
 		strnfmt(buf, sizeof(buf), "%s", inscription_info[old].text);
 
 	for (int i = 0; i < MAX_INSCRIPTIONS; i++) {

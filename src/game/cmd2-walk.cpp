@@ -119,7 +119,7 @@ void do_cmd_rest(void)
 	}
 	if (command_arg <= 0) {
 		char out_val[8] = "&";
-		if (!get_string("休憩 (0-9999, '*' で HP/MP, '&' で必要なだけ): ", out_val, 4)) return;
+		if (!get_string("休憩 (0-9999, '*' で HP/MP, '&' で必要なだけ): ", out_val, 5)) return;
 		if (out_val[0] == '&') command_arg = -2;
 		else if (out_val[0] == '*') command_arg = -1;
 		else command_arg = (s16b)std::min(atoi(out_val), 32767);

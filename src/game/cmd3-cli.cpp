@@ -68,7 +68,7 @@ bool get_string_cli(cptr prompt, char *buf, int len)
 void do_cmd_cli(void)
 {
 	char buff[CLI_LINE + 1] = "";
-	if (!get_string_cli("コマンド: ", buff, CLI_LINE)) return;
+	if (!get_string_cli("コマンド: ", buff, sizeof(buff))) return;
 
 	for (const cli_comm *c = cli_info; c && c->comm; c++) {
 		if (!std::strcmp(buff, c->comm) || (c->alias && !std::strcmp(buff, c->alias))) {

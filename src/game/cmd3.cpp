@@ -400,7 +400,7 @@ void do_cmd_inscribe(void)
 
 	char out_val[80] = "";
 	if (o_ptr->note) strnfmt(out_val, sizeof(out_val), "%s", quark_str(o_ptr->note));
-	if (get_string("銘: ", out_val, 80)) {
+	if (get_string("銘: ", out_val, sizeof(out_val))) {
 		o_ptr->note = (u16b)quark_add(out_val);
 		p_ptr->notice |= PN_COMBINE;
 		p_ptr->window |= PW_INVEN | PW_EQUIP;

@@ -351,7 +351,7 @@ static bool query_choose(cptr prompt, symbol_query *q)
 	} else if (sym == KTRL('M')) {
 		q->mode = QUERY_NAME;
 		q->name[0] = '\0';
-		if (!get_string("名前で検索(英語の場合小文字で可):", q->name, 70)) return FALSE;
+		if (!get_string("名前で検索(英語の場合小文字で可):", q->name, 71)) return FALSE;
 		strnfmt(q->heading, sizeof(q->heading), "名前:%sにマッチ", q->name);
 		strlower(q->name);
 	} else {

@@ -110,7 +110,7 @@ static bool macro_file_prompt(cptr title, char *tmp, size_t size)
 {
 	macro_ask(title, "ファイル: ");
 	strnfmt(tmp, size, "%s.prf", player_name);
-	return askfor_aux(tmp, 80);
+	return askfor_aux(tmp, (int)MIN(size, (size_t)81));
 }
 
 // Edits the current action as key text at the cursor; FALSE on Escape.
@@ -120,7 +120,7 @@ static bool macro_edit_buf(void)
 	ascii_to_text(text, macro__buf);
 	char edit[81];
 	strnfmt(edit, sizeof(edit), "%s", text);
-	if (!askfor_aux(edit, 80)) return FALSE;
+	if (!askfor_aux(edit, sizeof(edit))) return FALSE;
 	text_to_ascii(macro__buf, edit);
 	return TRUE;
 }

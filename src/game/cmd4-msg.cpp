@@ -116,7 +116,7 @@ void do_cmd_change_name(void)
 		} else if (c == 'f') {
 			char tmp[81];
 			strnfmt(tmp, sizeof(tmp), "%s.txt", player_base);
-			if (get_string("ファイル名: ", tmp, 80) && tmp[0] && tmp[0] != ' ') (void)file_character(tmp, FALSE);
+			if (get_string("ファイル名: ", tmp, sizeof(tmp)) && tmp[0] && tmp[0] != ' ') (void)file_character(tmp, FALSE);
 		} else if (c == 'h') {
 			mode++;
 		} else if (mode == 0 && (c == 't' || c == 'T')) {
@@ -228,12 +228,12 @@ void do_cmd_messages(void)
 		}
 		if (k == '=') {
 			prt("強調: ", 23, 0);
-			(void)askfor_aux(shower, 80);
+			(void)askfor_aux(shower, sizeof(shower));
 			continue;
 		}
 		if (k == '/') {
 			prt("検索: ", 23, 0);
-			if (askfor_aux(finder, 80)) {
+			if (askfor_aux(finder, sizeof(finder))) {
 				std::strcpy(shower, finder);
 				if (finder[0]) i = message_search(i, n, finder);
 			}
@@ -248,7 +248,7 @@ void do_cmd_messages(void)
 void do_cmd_note(void)
 {
 	char buf[80] = "";
-	if (!get_string("メモ: ", buf, 60)) return;
+	if (!get_string("メモ: ", buf, 61)) return;
 	if (!buf[0] || buf[0] == ' ') return;
 	if (take_notes) add_note(buf, ' ');
 	else msg_format("メモ: %s", buf);
@@ -421,7 +421,7 @@ void do_cmd_load_screen(void)
 void do_cmd_html_dump(void)
 {
 	char tmp[81] = "dummy.htm";
-	if (!get_string("ファイル: ", tmp, 80)) return;
+	if (!get_string("ファイル: ", tmp, sizeof(tmp))) return;
 	if (html_screenshot(tmp)) msg_print("ファイルに保存できませんでした。");
 	else msg_print("ファイルに保存しました、");
 }

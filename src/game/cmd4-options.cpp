@@ -275,7 +275,7 @@ void do_cmd_pref_file_hack(int row)
 	prt("ファイル: ", row + 2, 0);
 	char tmp[81];
 	strnfmt(tmp, sizeof(tmp), "%s.prf", player_base);
-	if (!askfor_aux(tmp, 80)) return;
+	if (!askfor_aux(tmp, sizeof(tmp))) return;
 	if (process_pref_file(tmp) == 0) msg_format("'%s'をロードした。", tmp);
 	else msg_format("'%s'のロードに失敗した！", tmp);
 }
@@ -283,7 +283,7 @@ void do_cmd_pref_file_hack(int row)
 void do_cmd_pref(void)
 {
 	char buf[81] = "";
-	if (!get_string("設定変更コマンド: ", buf, 80)) return;
+	if (!get_string("設定変更コマンド: ", buf, sizeof(buf))) return;
 	(void)process_pref_file_aux(buf);
 }
 
@@ -309,7 +309,7 @@ static void options_dump_prompt(void)
 	prt("ファイル: ", 21, 0);
 	char tmp[81];
 	strnfmt(tmp, sizeof(tmp), "%s.prf", player_base);
-	if (!askfor_aux(tmp, 80)) return;
+	if (!askfor_aux(tmp, sizeof(tmp))) return;
 	if (option_dump(tmp)) msg_print("失敗！");
 	else msg_print("完了。");
 }

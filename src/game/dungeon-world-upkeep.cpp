@@ -429,7 +429,7 @@ void pattern_teleport(void)
 	strnfmt(buf, sizeof(buf), "%d", dun_level);
 	char prompt[80];
 	strnfmt(prompt, sizeof(prompt), "テレポート先:(0-%d)", 99);
-	if (!get_string(prompt, buf, 10)) return;
+	if (!get_string(prompt, buf, 11)) return;
 	int lev = std::clamp(atoi(buf), 0, 99);
 	command_arg = (s16b)lev;
 	msg_format("%d 階にテレポートしました。", lev);

@@ -502,7 +502,7 @@ static void shadow_tunnel(spell_ctx &c)
 	// Ten characters at most; the editor writes its terminator after them.
 	char buf[11];
 	strnfmt(buf, sizeof(buf), "%d", dun_level);
-	if (!get_string(format("指定階へ移動 (%d-%d): ", low, high), buf, 10)) return;
+	if (!get_string(format("指定階へ移動 (%d-%d): ", low, high), buf, sizeof(buf))) return;
 	// The shown range is the range kept to.
 	int depth = std::atoi(buf);
 	if (depth < low) depth = low;

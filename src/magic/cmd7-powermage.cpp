@@ -143,19 +143,36 @@ void name_spell(random_spell_entry *s)
 
 // ---- Making one ----
 
+// The largest power, dice and sides a spell is made with.
+#define SPELL_POWER_MAX 14
+#define SPELL_DICE_MAX 10
+#define SPELL_SIDES_MAX 100
+
+void random_spell_cut(random_spell_entry *s)
+{
+	// A ball's radius is its dice and its dice its sides; the other shapes
+	// take a third of the sides.
+	const int mana_max = PY_MAX_LEVEL + PY_MAX_LEVEL * SPELL_POWER_MAX / 8;
+	s->level = (byte)MAX(1, MIN((int)s->level, PY_MAX_LEVEL));
+	s->mana = (s16b)MAX(1, MIN((int)s->mana, mana_max));
+	s->radius = (byte)MIN((int)s->radius, SPELL_SIDES_MAX / 3);
+	s->dam_dice = (byte)MAX(1, MIN((int)s->dam_dice, SPELL_SIDES_MAX));
+	s->dam_sides = (byte)MAX(1, MIN((int)s->dam_sides, SPELL_SIDES_MAX));
+}
+
 void generate_spell(int plev)
 {
 	if (spell_num < 0 || spell_num >= MAX_RANDOM_SPELLS) return;
 	random_spell_entry *s = &random_spells[spell_num];
 	*s = random_spell_entry{};
 
-	int p = Rand_div(15);
+	int p = Rand_div(SPELL_POWER_MAX + 1);
 	int dice = plev / 5 + p / 5;
 	if (dice < 1) dice = 1;
-	if (dice > 10) dice = 10;
+	if (dice > SPELL_DICE_MAX) dice = SPELL_DICE_MAX;
 	int sides = p / 2 + 2 * plev;
 	if (sides < 1) sides = 1;
-	if (sides > 100) sides = 100;
+	if (sides > SPELL_SIDES_MAX) sides = SPELL_SIDES_MAX;
 	int mana = plev + plev * p / 8;
 	if (mana < 1) mana = 1;
 
@@ -246,7 +263,7 @@ static void spell_retext(int group, int n, cptr which, cptr ask, bool name)
 	char *text = name ? s->name : s->desc;
 	char buf[30];
 	strnfmt(buf, sizeof(buf), "%s", text);
-	if (get_string(ask, buf, 29)) strnfmt(text, 30, "%s", buf);
+	if (get_string(ask, buf, sizeof(buf))) strnfmt(text, 30, "%s", buf);
 }
 
 random_spell_entry *select_spell_from_batch(int group, bool show)

@@ -350,7 +350,7 @@ static void rename_runespell(int first, int n)
 	rune_spell_entry *s = &rune_spells[first + i];
 	char name[30];
 	strnfmt(name, sizeof(name), "%s", s->name);
-	if (get_string("新しい名前: ", name, 29)) strnfmt(s->name, sizeof(s->name), "%s", name);
+	if (get_string("新しい名前: ", name, sizeof(name))) strnfmt(s->name, sizeof(s->name), "%s", name);
 }
 
 static bool select_runespell_from_batch(int batch, bool show, int *index)
@@ -497,7 +497,7 @@ void do_cmd_rune_add_mem(void)
 	strnfmt(s.name, sizeof(s.name), "無名のルーン呪文");
 	char name[30];
 	strnfmt(name, sizeof(name), "%s", s.name);
-	if (get_string("このルーン呪文に名前を付けてください: ", name, 29)) strnfmt(s.name, sizeof(s.name), "%s", name);
+	if (get_string("このルーン呪文に名前を付けてください: ", name, sizeof(name))) strnfmt(s.name, sizeof(s.name), "%s", name);
 	int n = rune_count();
 	rune_spells[n] = s;
 	rune_num = (s16b)(n + 1);
@@ -537,7 +537,7 @@ void do_cmd_rune_carve(void)
 	carved.pval3 = s.mana;
 	char text[81];
 	strnfmt(text, sizeof(text), "%s", carved.note ? quark_str(carved.note) : "");
-	if (get_string("このルーン石に名前を付けてください: ", text, 80)) carved.note = text[0] ? (u16b)quark_add(text) : 0;
+	if (get_string("このルーン石に名前を付けてください: ", text, sizeof(text))) carved.note = text[0] ? (u16b)quark_add(text) : 0;
 
 	// Exactly the runes of the combination are used, one each; the slots
 	// close only after all are counted, so no chosen number goes stale.

@@ -25,6 +25,9 @@ struct random_spell_entry {
 	byte untried; // 1 until first cast successfully
 };
 extern random_spell_entry random_spells[MAX_RANDOM_SPELLS];
+// Cuts a spell read from outside (a savefile) into what generate_spell makes:
+// its level, mana, radius and dice.
+void random_spell_cut(random_spell_entry *s);
 // The power mage's menu of its random spells (show: the descriptions
 // shown); none when cancelled.
 random_spell_entry *select_spell(bool show);

@@ -244,7 +244,7 @@ static bool dragon_set_fire(void)
 	// Three digits and the terminator.
 	char buf[4];
 	strnfmt(buf, sizeof(buf), "%d", p_ptr->tp_aux1);
-	if (!get_string("火炎のパワー: ", buf, 3)) return FALSE;
+	if (!get_string("火炎のパワー: ", buf, sizeof(buf))) return FALSE;
 	int v = std::atoi(buf);
 	p_ptr->tp_aux1 = (s16b)MAX(0, MIN(v, DRAGON_FIRE_MAX));
 	return TRUE;

@@ -170,7 +170,7 @@ bool create_artifact(object_type *o_ptr, bool a_scroll, bool get_name)
 			char answer[80] = "";
 			(void)identify_fully_aux(o_ptr, nullptr);
 			o_ptr->ident |= IDENT_STORE;
-			if (get_string("このアーティファクトを何と名付けますか？", answer, 80) && answer[0])
+			if (get_string("このアーティファクトを何と名付けますか？", answer, sizeof(answer)) && answer[0])
 				strnfmt(new_name, sizeof(new_name), "《%s》という名の", answer);
 			else
 				strnfmt(new_name, sizeof(new_name), "《%s》の", player_name);

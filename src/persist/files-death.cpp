@@ -279,7 +279,7 @@ void show_info(void)
 		if (tries >= 1000) return;
 		char out[61] = "";
 		prt("ファイルネーム: ", 23, 0);
-		if (!askfor_aux(out, 60)) return;
+		if (!askfor_aux(out, sizeof(out))) return;
 		if (!out[0]) break;
 		screen_save();
 		character_icky++;

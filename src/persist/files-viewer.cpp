@@ -293,7 +293,7 @@ static int draw_page(view_file *v, view_state *st)
 static bool ask_row23(cptr prompt, char *buf, int len, cptr def)
 {
 	prt(prompt, VIEW_KEY_ROW, 0);
-	strnfmt(buf, (size_t)len + 1, "%s", def);
+	strnfmt(buf, (size_t)len, "%s", def);
 	return askfor_aux(buf, len);
 }
 
@@ -321,12 +321,12 @@ static bool view_loop(view_file *v, int mode, int start)
 		case KEY_DELETE: return TRUE;
 		case '=': {
 			char buf[81];
-			if (ask_row23("強調: ", buf, 80, st.highlight)) strnfmt(st.highlight, sizeof(st.highlight), "%s", buf);
+			if (ask_row23("強調: ", buf, sizeof(buf), st.highlight)) strnfmt(st.highlight, sizeof(st.highlight), "%s", buf);
 			break;
 		}
 		case '/': {
 			char buf[81];
-			if (!ask_row23("検索: ", buf, 80, "") || !buf[0]) break;
+			if (!ask_row23("検索: ", buf, sizeof(buf), "") || !buf[0]) break;
 			strnfmt(st.search, sizeof(st.search), "%s", buf);
 			strnfmt(st.highlight, sizeof(st.highlight), "%s", buf);
 			st.search_from = st.line;
@@ -335,12 +335,12 @@ static bool view_loop(view_file *v, int mode, int start)
 		}
 		case '#': {
 			char buf[81];
-			if (ask_row23("行: ", buf, 80, "0")) st.line = MAX(0, viewer_number(buf));
+			if (ask_row23("行: ", buf, sizeof(buf), "0")) st.line = MAX(0, viewer_number(buf));
 			break;
 		}
 		case '%': {
 			char buf[81];
-			if (!ask_row23("ファイル・ネーム: ", buf, 80, "help.hlp")) break;
+			if (!ask_row23("ファイル・ネーム: ", buf, sizeof(buf), "help.hlp")) break;
 			if (!show_file(buf, nullptr, 0, mode)) return FALSE;
 			break;
 		}

@@ -355,6 +355,7 @@ static bool do_quests(int flag)
 		quest_type *q = &quest[i];
 		do_s16b(&q->status, flag);
 		for (int j = 0; j < 4; j++) do_s32b(&q->data[j], flag);
+		if (flag == LS_LOAD) quest_cut_data(i, SF_TURN_MAX);
 		if (flag == LS_LOAD && (q->status < QUEST_STATUS_IGNORED || q->status > QUEST_STATUS_FAILED_DONE)) {
 			sf_note(format("クエストの状態が不正です (%d, %d)！", i, q->status));
 			return FALSE;
@@ -523,7 +524,11 @@ static bool do_hp_spells(int flag)
 		spell_order[i] = spell;
 	}
 	for (int r = 0; r < 17; r++) {
-		for (int i = 0; i < MAX_REALM_SPELLS; i++) do_byte(&spell_level[r][i], flag);
+		for (int i = 0; i < MAX_REALM_SPELLS; i++) {
+			do_byte(&spell_level[r][i], flag);
+			// Study raises a level only while it is below the class's most.
+			sf_range(&spell_level[r][i], 0, cp_ptr ? cp_ptr->max_spell_level : 0, flag);
+		}
 	}
 	do_byte(&p_ptr->pet_follow_distance, flag);
 	byte b = (byte)p_ptr->pet_open_doors;

@@ -141,6 +141,8 @@ void do_spells(int i, int flag)
 	do_byte(&s->level, flag);
 	do_byte(&s->untried, flag);
 	if (flag == LS_LOAD && s->gf >= MAX_GF) refuse("ランダム魔法の情報が壊れています！");
+	// Only the spells made so far are cast; the slots after them stay as read.
+	if (flag == LS_LOAD && i < spell_num) random_spell_cut(s);
 }
 
 static void do_rune_spell(int i, int flag)

@@ -115,7 +115,7 @@ void get_name(void)
 		Term_gotoxy(9, 2);
 		char buf[32];
 		strnfmt(buf, sizeof(buf), "%s", tmp);
-		if (!askfor_aux(buf, NAME_FIELD_COLS)) strnfmt(buf, sizeof(buf), "%s", tmp);
+		if (!askfor_aux(buf, NAME_FIELD_COLS + 1)) strnfmt(buf, sizeof(buf), "%s", tmp);
 		cptr why = player_name_refusal(buf);
 		if (!why) {
 			strnfmt(player_name, sizeof(player_name), "%s", buf);

@@ -654,7 +654,7 @@ static int ask_quest_count(void)
 		put_str(format("追加クエストの数 (%u未満, '*'でランダム): ", MAX_RANDOM_QUEST), 20, 2);
 		char inp[3] = "20";
 		move_cursor(20, 44);
-		if (!askfor_aux(inp, 2)) return 0;
+		if (!askfor_aux(inp, sizeof(inp))) return 0;
 		if (inp[0] == '*') return rand_int(MAX_RANDOM_QUEST);
 		int v = atoi(inp);
 		if (v >= 0 && v < MAX_RANDOM_QUEST) return v;

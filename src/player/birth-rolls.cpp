@@ -421,7 +421,7 @@ static void ask_minimums(void)
 		for (int tries = 0;; tries++) {
 			char inp[9] = "";
 			move_cursor(16 + i, 30);
-			if (!askfor_aux(inp, 8)) inp[0] = '\0';
+			if (!askfor_aux(inp, sizeof(inp))) inp[0] = '\0';
 			char *slash = strchr(inp, '/');
 			v = atoi(inp);
 			if (slash) v += atoi(slash + 1);

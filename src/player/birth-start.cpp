@@ -70,8 +70,12 @@ static bool savefile_opens(void)
 // Takes one line of the list into slot n: FALSE when the line is damaged.
 static bool parse_list_line(char *buf, int n)
 {
-	char *at = strchr(buf + (buf[0] ? 1 : 0), '@');
-	if (!buf[0] || !at) return FALSE;
+	if (!buf[0]) return FALSE;
+	// The separator is found character by character: the second byte of a
+	// double-byte character may be '@' (as in ァ).
+	char *at = buf + 1;
+	while (*at && *at != '@') at += jchar_len(at);
+	if (!*at) return FALSE;
 	*at = '\0';
 	cptr base = buf + 1;
 	if (!savefile_base_ok(base)) return FALSE;
@@ -191,7 +195,7 @@ static bool ask_savefile_name(cptr prompt)
 		prt(prompt, 23, 0);
 		char buf[16];
 		strnfmt(buf, sizeof(buf), "%s", player_base);
-		if (!askfor_aux(buf, 15)) {
+		if (!askfor_aux(buf, sizeof(buf))) {
 			prt("", 23, 0);
 			return FALSE;
 		}

@@ -41,6 +41,8 @@ enum lb_check : byte {
 	LBC_RAD, // a radius, distance or count 0 to LB_RADIUS_MAX
 	LBC_STATUS, // a monster side (MSTATUS_)
 	LBC_LEVEL, // a dungeon or object level 0 to LB_LEVEL_MAX
+	LBC_DAM, // a damage or an amount healed, 0 to LB_DAMAGE_MAX
+	LBC_AMOUNT, // a change of a stack's count, -LB_AMOUNT_MAX to LB_AMOUNT_MAX
 };
 
 // The largest radius, distance or count a script may pass where the game's
@@ -49,14 +51,27 @@ enum lb_check : byte {
 // The deepest level a script may ask objects or monsters for; the choosers
 // scale what they are given.
 #define LB_LEVEL_MAX 255
+// The largest damage: no creature holds more hit points, and the handlers'
+// own sums and products of it stay well inside an int.
+#define LB_DAMAGE_MAX 32767
+// The largest change of a stack's count: no stack holds more.
+#define LB_AMOUNT_MAX 255
 
 inline bool lb_in_range(s32b v, s32b lo, s32b hi)
 {
 	return v >= lo && v <= hi;
 }
 
-// Checks argument idx (already known to be a number) as `check` says.
+// Checks argument idx (already known to be a number) as `check` says. A
+// grid of the level (LBC_Y) needs a level, as lb_need_level says.
 void lb_check_value(lua_State *L, cptr fname, int idx, lb_check check);
+
+// Scripts run at start-up, before the data files are read and long before
+// any level is made: a routine that works on the level or the player's
+// record raises "error in function 'name'." with the line
+// "     there is no level yet." until both exist.
+bool lb_level_ready(void);
+void lb_need_level(lua_State *L, cptr fname);
 
 // A record argument the routine needs (nil is refused), with the indices it
 // holds checked: an object's kind, artifact, egos and links; a monster's race,
@@ -98,9 +113,11 @@ int lb_call_numbers(lua_State *L, R (*fn)(A...), std::index_sequence<I...>)
 // each value by the check of its place (LBC_NUM for places not given), calls
 // the routine and gives its result, if it has one.
 template <typename R, typename... A>
-int lb_bind_numbers(lua_State *L, cptr fname, R (*fn)(A...), std::initializer_list<lb_check> checks = {})
+int lb_bind_numbers(lua_State *L, cptr fname, R (*fn)(A...), std::initializer_list<lb_check> checks = {},
+    bool on_level = false)
 {
 	lb_check_args(L, fname, { lb_arg{ (void(sizeof(A)), LB_ARG_NUM), nullptr }... });
+	if (on_level) lb_need_level(L, fname);
 	int i = 0;
 	for (lb_check c : checks) lb_check_value(L, fname, ++i, c);
 	return lb_call_numbers(L, fn, std::index_sequence_for<A...>{});
@@ -109,3 +126,10 @@ int lb_bind_numbers(lua_State *L, cptr fname, R (*fn)(A...), std::initializer_li
 // A binding routine toluaI_<pkg>_<name>00 for a routine of numbers alone.
 #define LB_NUMBERS(pkg, name, fn, ...) \
 	static int toluaI_##pkg##_##name##00(lua_State *L) { return lb_bind_numbers(L, #name, fn, { __VA_ARGS__ }); }
+
+// The same for a routine that works on the level.
+#define LB_LEVEL_NUMBERS(pkg, name, fn, ...) \
+	static int toluaI_##pkg##_##name##00(lua_State *L) \
+	{ \
+		return lb_bind_numbers(L, #name, fn, { __VA_ARGS__ }, true); \
+	}

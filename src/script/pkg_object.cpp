@@ -252,10 +252,10 @@ static int toluaI_object_identify_fully_aux00(lua_State *L)
 }
 
 LB_NUMBERS(object, inven_item_describe, inven_item_describe, LBC_SLOT)
-LB_NUMBERS(object, inven_item_increase, inven_item_increase, LBC_SLOT)
+LB_NUMBERS(object, inven_item_increase, inven_item_increase, LBC_SLOT, LBC_AMOUNT)
 LB_NUMBERS(object, inven_item_optimize, inven_item_optimize, LBC_SLOT)
 LB_NUMBERS(object, floor_item_describe, floor_item_describe, LBC_O_IDX)
-LB_NUMBERS(object, floor_item_increase, floor_item_increase, LBC_O_IDX)
+LB_NUMBERS(object, floor_item_increase, floor_item_increase, LBC_O_IDX, LBC_AMOUNT)
 LB_NUMBERS(object, floor_item_optimize, floor_item_optimize, LBC_O_IDX)
 LB_NUMBERS(object, delete_object_idx, delete_object_idx, LBC_O_IDX)
 LB_NUMBERS(object, o_pop, o_pop)

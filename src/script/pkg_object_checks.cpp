@@ -34,7 +34,10 @@ void lb_check_value(lua_State *L, cptr fname, int idx, lb_check check)
 	case LBC_K_IDX: ok = k_info && lb_in(v, 0, max_k_idx - 1); break;
 	case LBC_R_IDX: ok = r_info && lb_in(v, 1, max_r_idx - 1); break;
 	case LBC_RE_IDX: ok = lb_in(v, 0, max_re_idx ? max_re_idx - 1 : 0); break;
-	case LBC_Y: ok = in_bounds_full(v, lb_get_num(L, idx + 1)) && cave[v]; break;
+	case LBC_Y:
+		lb_need_level(L, fname);
+		ok = in_bounds_full(v, lb_get_num(L, idx + 1)) && cave[v];
+		break;
 	case LBC_X: break; // checked with its row
 	case LBC_DIR: ok = lb_in(v, 0, 9); break;
 	case LBC_GF: ok = gf_info(v)->number != 0; break;
@@ -43,8 +46,25 @@ void lb_check_value(lua_State *L, cptr fname, int idx, lb_check check)
 	case LBC_RAD: ok = lb_in(v, 0, LB_RADIUS_MAX); break;
 	case LBC_LEVEL: ok = lb_in(v, 0, LB_LEVEL_MAX); break;
 	case LBC_STATUS: ok = lb_in(v, MSTATUS_ENEMY, MSTATUS_COMPANION); break;
+	case LBC_DAM: ok = lb_in(v, 0, LB_DAMAGE_MAX); break;
+	case LBC_AMOUNT: ok = lb_in(v, -LB_AMOUNT_MAX, LB_AMOUNT_MAX); break;
 	}
 	if (!ok) lb_arg_range_error(L, fname, idx);
+}
+
+bool lb_level_ready(void)
+{
+	// The features, objects and races are read, a level is made and the
+	// player stands on it.
+	return f_info && max_f_idx > 0 && k_info && r_info && cur_hgt > 0 && cur_wid > 0 && in_bounds_full(py, px) &&
+	       cave[py];
+}
+
+void lb_need_level(lua_State *L, cptr fname)
+{
+	if (lb_level_ready()) return;
+	lua_pushfstring(L, "error in function '%s'.\n     there is no level yet.", fname);
+	lua_error(L);
 }
 
 // Raises the function error for a missing record, as the kind check would.

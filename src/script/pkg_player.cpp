@@ -20,6 +20,7 @@ extern "C" {
 #include "town/quest.h"
 #include "script/lua_bind.h"
 #include "script/packages.h"
+#include "script/pkg_checks.h"
 
 // Numbers the game uses to index its tables take only the table's rows.
 static bool sex_fits(s32b v) { return v >= 0 && v < MAX_SEXES; }
@@ -476,6 +477,7 @@ static int toluaI_player_set_shield00(lua_State *L)
 static int toluaI_player_check_experience00(lua_State *L)
 {
 	lb_check_args(L, "check_experience", {});
+	lb_need_level(L, "check_experience");
 	check_experience();
 	return 0;
 }
@@ -490,6 +492,7 @@ static int toluaI_player_check_experience_obj00(lua_State *L)
 static int toluaI_player_gain_exp00(lua_State *L)
 {
 	lb_check_args(L, "gain_exp", { { LB_ARG_NUM, nullptr } });
+	lb_need_level(L, "gain_exp");
 	gain_exp(lb_get_num(L, 1));
 	return 0;
 }
@@ -497,6 +500,7 @@ static int toluaI_player_gain_exp00(lua_State *L)
 static int toluaI_player_lose_exp00(lua_State *L)
 {
 	lb_check_args(L, "lose_exp", { { LB_ARG_NUM, nullptr } });
+	lb_need_level(L, "lose_exp");
 	lose_exp(lb_get_num(L, 1));
 	return 0;
 }

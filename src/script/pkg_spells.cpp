@@ -39,9 +39,9 @@ static const lb_field spells_variables[] = {
 
 // ---- Functions ----
 
-LB_NUMBERS(spells, teleport_player_directed, teleport_player_directed, LBC_RAD, LBC_DIR)
+LB_LEVEL_NUMBERS(spells, teleport_player_directed, teleport_player_directed, LBC_RAD, LBC_DIR)
 LB_NUMBERS(spells, teleport_away, teleport_away, LBC_M_IDX, LBC_DIST)
-LB_NUMBERS(spells, teleport_player, teleport_player, LBC_DIST)
+LB_LEVEL_NUMBERS(spells, teleport_player, teleport_player, LBC_DIST)
 LB_NUMBERS(spells, teleport_player_to, teleport_player_to, LBC_Y, LBC_X)
 LB_NUMBERS(spells, teleport_monster_to, teleport_monster_to, LBC_M_IDX, LBC_Y, LBC_X)
 LB_NUMBERS(spells, teleport_player_level, teleport_player_level)
@@ -50,6 +50,8 @@ LB_NUMBERS(spells, recall_player, recall_player)
 static int toluaI_spells_take_hit00(lua_State *L)
 {
 	lb_check_args(L, "take_hit", { { LB_ARG_NUM, nullptr }, { LB_ARG_STR, nullptr } });
+	lb_need_level(L, "take_hit");
+	lb_check_value(L, "take_hit", 1, LBC_DAM);
 	take_hit(lb_get_num(L, 1), lb_arg_text(L, 2));
 	return 0;
 }
@@ -57,13 +59,15 @@ static int toluaI_spells_take_hit00(lua_State *L)
 static int toluaI_spells_take_sanity_hit00(lua_State *L)
 {
 	lb_check_args(L, "take_sanity_hit", { { LB_ARG_NUM, nullptr }, { LB_ARG_STR, nullptr } });
+	lb_need_level(L, "take_sanity_hit");
+	lb_check_value(L, "take_sanity_hit", 1, LBC_DAM);
 	take_sanity_hit(lb_get_num(L, 1), lb_arg_text(L, 2));
 	return 0;
 }
 
 // Both registrations of project make the same call; the second hands a
 // misfit to the first, which reports it.
-LB_NUMBERS(spells, project, project, LBC_WHO, LBC_RAD, LBC_Y, LBC_X, LBC_NUM, LBC_GF)
+LB_NUMBERS(spells, project, project, LBC_WHO, LBC_RAD, LBC_Y, LBC_X, LBC_DAM, LBC_GF)
 
 static int toluaI_spells_project01(lua_State *L)
 {
@@ -71,15 +75,15 @@ static int toluaI_spells_project01(lua_State *L)
 	                        { LB_ARG_NUM, nullptr }, { LB_ARG_NUM, nullptr }, { LB_ARG_NUM, nullptr },
 	                        { LB_ARG_NUM, nullptr } }))
 		return toluaI_spells_project00(L);
-	return lb_bind_numbers(L, "project", project, { LBC_WHO, LBC_RAD, LBC_Y, LBC_X, LBC_NUM, LBC_GF });
+	return lb_bind_numbers(L, "project", project, { LBC_WHO, LBC_RAD, LBC_Y, LBC_X, LBC_DAM, LBC_GF });
 }
 
 LB_NUMBERS(spells, corrupt_player, corrupt_player)
-LB_NUMBERS(spells, grow_trees, grow_trees, LBC_RAD)
-LB_NUMBERS(spells, hp_player, hp_player)
-LB_NUMBERS(spells, heal_insanity, heal_insanity)
-LB_NUMBERS(spells, warding_glyph, warding_glyph)
-LB_NUMBERS(spells, explosive_rune, explosive_rune)
+LB_LEVEL_NUMBERS(spells, grow_trees, grow_trees, LBC_RAD)
+LB_LEVEL_NUMBERS(spells, hp_player, hp_player, LBC_DAM)
+LB_LEVEL_NUMBERS(spells, heal_insanity, heal_insanity, LBC_DAM)
+LB_LEVEL_NUMBERS(spells, warding_glyph, warding_glyph)
+LB_LEVEL_NUMBERS(spells, explosive_rune, explosive_rune)
 LB_NUMBERS(spells, do_dec_stat, do_dec_stat, LBC_STAT)
 LB_NUMBERS(spells, do_res_stat, do_res_stat, LBC_STAT)
 LB_NUMBERS(spells, do_inc_stat, do_inc_stat, LBC_STAT)
@@ -118,8 +122,8 @@ static int toluaI_spells_detect_monsters_string00(lua_State *L)
 
 LB_NUMBERS(spells, detect_monsters_nonliving, detect_monsters_nonliving)
 LB_NUMBERS(spells, detect_all, detect_all)
-LB_NUMBERS(spells, stair_creation, stair_creation)
-LB_NUMBERS(spells, wall_stone, wall_stone)
+LB_LEVEL_NUMBERS(spells, stair_creation, stair_creation)
+LB_LEVEL_NUMBERS(spells, wall_stone, wall_stone)
 
 static int toluaI_spells_create_artifact00(lua_State *L)
 {
@@ -137,38 +141,38 @@ LB_NUMBERS(spells, genocide, genocide)
 LB_NUMBERS(spells, mass_genocide, mass_genocide)
 LB_NUMBERS(spells, probing, probing)
 LB_NUMBERS(spells, banish_evil, banish_evil)
-LB_NUMBERS(spells, dispel_evil, dispel_evil)
-LB_NUMBERS(spells, dispel_good, dispel_good)
-LB_NUMBERS(spells, dispel_undead, dispel_undead)
-LB_NUMBERS(spells, dispel_monsters, dispel_monsters)
-LB_NUMBERS(spells, dispel_living, dispel_living)
-LB_NUMBERS(spells, dispel_demons, dispel_demons)
+LB_NUMBERS(spells, dispel_evil, dispel_evil, LBC_DAM)
+LB_NUMBERS(spells, dispel_good, dispel_good, LBC_DAM)
+LB_NUMBERS(spells, dispel_undead, dispel_undead, LBC_DAM)
+LB_NUMBERS(spells, dispel_monsters, dispel_monsters, LBC_DAM)
+LB_NUMBERS(spells, dispel_living, dispel_living, LBC_DAM)
+LB_NUMBERS(spells, dispel_demons, dispel_demons, LBC_DAM)
 LB_NUMBERS(spells, turn_undead, turn_undead)
 LB_NUMBERS(spells, wipe, wipe, LBC_Y, LBC_X, LBC_RAD)
 LB_NUMBERS(spells, destroy_area, destroy_area, LBC_Y, LBC_X, LBC_RAD)
-LB_NUMBERS(spells, earthquake, earthquake, LBC_Y, LBC_X)
-LB_NUMBERS(spells, map_area, map_area)
+LB_NUMBERS(spells, earthquake, earthquake, LBC_Y, LBC_X, LBC_RAD)
+LB_LEVEL_NUMBERS(spells, map_area, map_area)
 LB_NUMBERS(spells, wiz_lite, wiz_lite)
 LB_NUMBERS(spells, wiz_lite_extra, wiz_lite_extra)
 LB_NUMBERS(spells, wiz_dark, wiz_dark)
 LB_NUMBERS(spells, lite_room, lite_room, LBC_Y, LBC_X)
 LB_NUMBERS(spells, unlite_room, unlite_room, LBC_Y, LBC_X)
-LB_NUMBERS(spells, lite_area, lite_area)
-LB_NUMBERS(spells, unlite_area, unlite_area)
-LB_NUMBERS(spells, fire_ball_beam, fire_ball_beam, LBC_GF, LBC_DIR)
-LB_NUMBERS(spells, fire_ball, fire_ball, LBC_GF, LBC_DIR)
-LB_NUMBERS(spells, fire_bolt, fire_bolt, LBC_GF, LBC_DIR)
-LB_NUMBERS(spells, fire_beam, fire_beam, LBC_GF, LBC_DIR)
-LB_NUMBERS(spells, fire_druid_ball, fire_druid_ball, LBC_GF, LBC_DIR)
-LB_NUMBERS(spells, fire_druid_bolt, fire_druid_bolt, LBC_GF, LBC_DIR)
-LB_NUMBERS(spells, fire_druid_beam, fire_druid_beam, LBC_GF, LBC_DIR)
-LB_NUMBERS(spells, fire_bolt_or_beam, fire_bolt_or_beam, LBC_NUM, LBC_GF, LBC_DIR)
+LB_LEVEL_NUMBERS(spells, lite_area, lite_area, LBC_DAM, LBC_RAD)
+LB_LEVEL_NUMBERS(spells, unlite_area, unlite_area, LBC_DAM, LBC_RAD)
+LB_LEVEL_NUMBERS(spells, fire_ball_beam, fire_ball_beam, LBC_GF, LBC_DIR, LBC_DAM, LBC_RAD)
+LB_LEVEL_NUMBERS(spells, fire_ball, fire_ball, LBC_GF, LBC_DIR, LBC_DAM, LBC_RAD)
+LB_LEVEL_NUMBERS(spells, fire_bolt, fire_bolt, LBC_GF, LBC_DIR, LBC_DAM)
+LB_LEVEL_NUMBERS(spells, fire_beam, fire_beam, LBC_GF, LBC_DIR, LBC_DAM)
+LB_LEVEL_NUMBERS(spells, fire_druid_ball, fire_druid_ball, LBC_GF, LBC_DIR, LBC_DAM, LBC_RAD)
+LB_LEVEL_NUMBERS(spells, fire_druid_bolt, fire_druid_bolt, LBC_GF, LBC_DIR, LBC_DAM)
+LB_LEVEL_NUMBERS(spells, fire_druid_beam, fire_druid_beam, LBC_GF, LBC_DIR, LBC_DAM)
+LB_LEVEL_NUMBERS(spells, fire_bolt_or_beam, fire_bolt_or_beam, LBC_NUM, LBC_GF, LBC_DIR, LBC_DAM)
 LB_NUMBERS(spells, alchemy, alchemy)
 LB_NUMBERS(spells, alter_reality, alter_reality)
 LB_NUMBERS(spells, teleport_swap, teleport_swap, LBC_DIR)
-LB_NUMBERS(spells, project_meteor, project_meteor, LBC_RAD, LBC_GF)
-LB_NUMBERS(spells, passwall, passwall, LBC_DIR)
-LB_NUMBERS(spells, project_hook, project_hook, LBC_GF, LBC_DIR)
+LB_LEVEL_NUMBERS(spells, project_meteor, project_meteor, LBC_RAD, LBC_GF, LBC_DAM)
+LB_LEVEL_NUMBERS(spells, passwall, passwall, LBC_DIR)
+LB_LEVEL_NUMBERS(spells, project_hook, project_hook, LBC_GF, LBC_DIR, LBC_DAM)
 LB_NUMBERS(spells, reset_recall, reset_recall)
 
 static int toluaI_spells_get_aim_dir00(lua_State *L)
@@ -180,7 +184,7 @@ static int toluaI_spells_get_aim_dir00(lua_State *L)
 	return 2;
 }
 
-LB_NUMBERS(spells, project_hack, project_hack, LBC_GF)
+LB_LEVEL_NUMBERS(spells, project_hack, project_hack, LBC_GF, LBC_DAM)
 
 static int toluaI_spells_new_magic_power00(lua_State *L)
 {

@@ -147,8 +147,7 @@ static int toluaI_util_askfor_aux00(lua_State *L)
 	lb_check_args(L, "askfor_aux", { { LB_ARG_STR, nullptr }, { LB_ARG_NUM, nullptr } });
 	char buf[UTIL_ROW_MAX + 1];
 	size_t room = lb_get_buffer(L, 1, lb_get_num(L, 2), buf, sizeof(buf));
-	// The editor takes the longest text, without its terminator.
-	bool ok = room > 1 ? askfor_aux(buf, (int)room - 1) : FALSE;
+	bool ok = room > 1 ? askfor_aux(buf, (int)room) : FALSE;
 	lb_push_bool(L, ok);
 	lb_push_str(L, buf);
 	return 2;
@@ -161,7 +160,7 @@ static int toluaI_util_get_string00(lua_State *L)
 	char buf[UTIL_ROW_MAX + 1];
 	size_t room = lb_get_buffer(L, 2, lb_get_num(L, 3), buf, sizeof(buf));
 	cptr prompt = lb_get_str(L, 1);
-	bool ok = room > 1 ? get_string(prompt ? prompt : "", buf, (int)room - 1) : FALSE;
+	bool ok = room > 1 ? get_string(prompt ? prompt : "", buf, (int)room) : FALSE;
 	lb_push_bool(L, ok);
 	lb_push_str(L, buf);
 	return 2;

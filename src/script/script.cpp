@@ -94,9 +94,12 @@ static int script_msgh(lua_State *L)
 	luaL_addstring(&b, msg);
 	luaL_addchar(&b, '\n');
 
+	// Only the levels the report lists are looked at: each lua_getstack walks
+	// the stack from its top, so visiting every level of a deep recursion
+	// would cost the square of its depth.
 	lua_Debug ar;
 	bool script_active = false;
-	for (int level = 1; lua_getstack(L, level, &ar); level++) {
+	for (int level = 1; level <= SCRIPT_TRACE_MAX && lua_getstack(L, level, &ar); level++) {
 		lua_getinfo(L, "S", &ar);
 		if (ar.what && std::strcmp(ar.what, "C")) script_active = true;
 	}
@@ -150,16 +153,66 @@ static void script_report_load(lua_State *L)
 	script_report(L);
 }
 
+long script_instruction_max = SCRIPT_INSTRUCTION_MAX;
+
+// The instructions the outermost call into the scripts may still run, and
+// how many calls into them are under way.
+static long script_instructions_left;
+static int script_calls;
+
+// The count hook runs every SCRIPT_HOOK_STEP instructions.
+#define SCRIPT_HOOK_STEP 1000
+
+static void script_count_hook(lua_State *L, lua_Debug *);
+
+// Counts in steps while instructions are left, and once they are spent
+// raises at every instruction: a script that catches the error is stopped
+// at its next instruction outside the catching call.
+static void script_arm_hook(lua_State *L)
+{
+	lua_sethook(L, script_count_hook, LUA_MASKCOUNT, script_instructions_left > 0 ? SCRIPT_HOOK_STEP : 1);
+}
+
+static void script_count_hook(lua_State *L, lua_Debug *)
+{
+	if (script_instructions_left > 0) {
+		script_instructions_left -= SCRIPT_HOOK_STEP;
+		if (script_instructions_left > 0) return;
+		script_arm_hook(L);
+	}
+	// In a hook, level 0 is the script function that was running: the error
+	// names its file and line.
+	luaL_where(L, 0);
+	lua_pushfstring(L, "the script ran past %d instructions.", (int)script_instruction_max);
+	lua_concat(L, 2);
+	lua_error(L);
+}
+
 // Calls the function below the nargs arguments on top of the stack; an error
-// is reported and leaves nothing on the stack.
+// is reported and leaves nothing on the stack. The outermost call gets the
+// whole bound of instructions; calls made from inside it share what is left.
 static int script_pcall(lua_State *L, int nargs, int nres)
 {
+	if (script_calls++ == 0) {
+		script_instructions_left = script_instruction_max;
+		script_arm_hook(L);
+	}
 	int func = lua_gettop(L) - nargs;
 	lua_pushcfunction(L, script_msgh);
 	lua_insert(L, func);
 	int status = lua_pcall(L, nargs, nres, func);
 	lua_remove(L, func);
-	if (status != LUA_OK) script_report(L);
+	if (status != LUA_OK) {
+		// The report has a bound of its own (_ALERT may be a script), and
+		// the call it interrupted goes on with what it had left.
+		long left = script_instructions_left;
+		script_instructions_left = script_instruction_max;
+		script_arm_hook(L);
+		script_report(L);
+		script_instructions_left = left;
+		script_arm_hook(L);
+	}
+	if (--script_calls == 0) lua_sethook(L, nullptr, 0, 0);
 	return status;
 }
 
@@ -217,6 +270,19 @@ static void script_remove(lua_State *L, cptr lib, cptr name)
 	lua_pop(L, 2);
 }
 
+// Replaces a library table by one that holds only the routine name.
+static void script_keep_only(lua_State *L, cptr lib, cptr name)
+{
+	lua_pushglobaltable(L);
+	lua_createtable(L, 0, 1);
+	if (lua_getfield(L, -2, lib) == LUA_TTABLE) lua_getfield(L, -1, name);
+	else lua_pushnil(L);
+	lua_setfield(L, -3, name);
+	lua_pop(L, 1);
+	lua_setfield(L, -2, lib);
+	lua_pop(L, 1);
+}
+
 static int script_alert(lua_State *L)
 {
 	cptr s = lua_tostring(L, 1);
@@ -257,6 +323,7 @@ int init_lua()
 {
 	// A second start-up begins with a fresh interpreter.
 	if (L) lua_close(L);
+	script_calls = 0;
 	L = luaL_newstate();
 	if (!L) return 0;
 
@@ -272,6 +339,11 @@ int init_lua()
 		luaL_requiref(L, lib.name, lib.func, 1);
 		lua_pop(L, 1);
 	}
+
+	// Of the debug library scripts keep only the traceback: the rest reaches
+	// the registry, metatables and upvalues, where the bindings keep the
+	// descriptors that point into the game's memory.
+	script_keep_only(L, LUA_DBLIBNAME, "traceback");
 
 	// Scripts neither end the program nor run commands of the system.
 	script_remove(L, LUA_OSLIBNAME, "exit");

@@ -21,6 +21,12 @@ int vosk_dofile(cptr name);
 // Runs a string of script code; its results are discarded.
 int exec_lua(cptr text);
 
+// The most instructions one call into the scripts (a file, a string, a
+// handler, with every call it makes) runs before it ends with a script
+// error naming where it was; every script loop is bounded by it.
+#define SCRIPT_INSTRUCTION_MAX 20000000L
+extern long script_instruction_max;
+
 // Prints an error report, one violet "LUA: " message per line.
 void vosk_errormessage(cptr text);
 

@@ -163,6 +163,21 @@ void init_quest_hooks(void)
 	}
 }
 
+// The largest count, level or grid a built-in quest keeps in a data word:
+// far beyond any the handlers make, and small enough that their sums and
+// doublings never overflow.
+#define QUEST_WORD_MAX 1000000
+
+void quest_cut_data(int q_idx, s32b turn_max)
+{
+	if (!quest || q_idx < 0 || q_idx >= max_q_idx || quest[q_idx].type != 0) return;
+	for (int j = 0; j < 4; j++) {
+		s32b hi = (q_idx == QUEST_HOBBIT && j == 1) ? turn_max : QUEST_WORD_MAX;
+		s32b &w = quest[q_idx].data[j];
+		w = MAX(0, MIN(w, hi));
+	}
+}
+
 bool quest_active(int q_idx)
 {
 	if (!quest || q_idx < 0 || q_idx >= max_q_idx) return FALSE;

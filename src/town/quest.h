@@ -84,6 +84,10 @@ bool quest_active(int q_idx);
 
 // The quest's description on the message line, in yellow.
 void quest_describe(int q_idx);
+// Cuts the data words of a built-in quest read from outside (a savefile)
+// into what its handlers keep there: counts, levels, grids and flags, and
+// the hobbit's turn, which may be at most turn_max.
+void quest_cut_data(int q_idx, s32b turn_max);
 
 // Whether the random quest of the level is a hero quest.
 bool is_randhero(void);

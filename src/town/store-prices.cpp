@@ -240,7 +240,7 @@ static bool get_haggle(cptr pmt, s64b *poffer, s64b price, bool final)
 
 	for (int tries = 0; tries < 1000; tries++) {
 		char out_val[80] = "";
-		if (!get_string(buf, out_val, 32)) return FALSE;
+		if (!get_string(buf, out_val, 33)) return FALSE;
 		cptr p = out_val;
 		while (*p == ' ') p++;
 		if (!*p) {

@@ -557,7 +557,7 @@ bool store_request_item(s32b fee)
 		object_type forge, work;
 		object_wipe(&forge);
 		object_wipe(&work);
-		if (get_string("何を注文しますか? ", buf, 80)) {
+		if (get_string("何を注文しますか? ", buf, sizeof(buf))) {
 			clean_wish_name(buf, name);
 			if (test_object_wish(name, &forge, &work, "注文する"))
 				ordered = pay_for_requested_item(clamp_total(5 * (s64b)object_value_real(&forge)), fee, &forge);

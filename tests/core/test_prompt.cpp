@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "core/message.h"
 #include "core/util.h"
@@ -158,11 +159,11 @@ TEST_F(PromptTest, AskforEditsAndKeepsTheDefault)
 		{ "", "a日\x7f\x7f"
 		      "b\r",
 		    10, "b", true },
-		{ "", "abcd\r", 3, "abc", true }, // no room: the bell rings
-		{ "", "ab日\r", 3, "ab", true }, // half a character never goes in
+		{ "", "abcd\r", 4, "abc", true }, // no room: the bell rings
+		{ "", "ab日\r", 4, "ab", true }, // half a character never goes in
 		{ "", "\xb1\xb2\r", 5, "\xb1\xb2", true }, // half-width katakana are single bytes
-		{ "abcdef", "\r", 3, "abc", true }, // the default is cut to the field
-		{ "ab日", "\r", 3, "ab", true }, // ... never inside a character
+		{ "abcdef", "\r", 4, "abc", true }, // the default is cut to the field
+		{ "ab日", "\r", 4, "ab", true }, // ... never inside a character
 	};
 	for (auto &c : cases) {
 		bool ok = false;
@@ -170,7 +171,7 @@ TEST_F(PromptTest, AskforEditsAndKeepsTheDefault)
 		EXPECT_EQ(ok, c.ok) << c.keys;
 	}
 	hdl_noise = 0;
-	edit("", "abcd\r", 3);
+	edit("", "abcd\r", 4);
 	EXPECT_EQ(hdl_noise, 1);
 }
 
@@ -184,6 +185,35 @@ TEST_F(PromptTest, AskforShowsTheText)
 	hdl_feed("\r");
 	askfor_aux(buf, 8);
 	EXPECT_EQ(row(6), "dflt");
+}
+
+// The length is the buffer's size: a full field leaves room for the
+// terminator, at column 0 and where the row's end cuts the field.
+TEST_F(PromptTest, AskforKeepsTheTextInsideItsBuffer)
+{
+	struct {
+		int col, size;
+		size_t want;
+	} cases[] = {
+		{ 0, 81, 80 }, // the whole row
+		{ 0, 33, 32 },
+		{ 0, 2, 1 },
+		{ 70, 33, 10 }, // the row ends first
+		{ 79, 81, 1 },
+	};
+	for (auto &c : cases) {
+		// A buffer of exactly the size, so the sanitizer sees any byte past it.
+		std::vector<char> buf(c.size, '\0');
+		hdl_feed(std::string(100, 'a').c_str());
+		hdl_feed("\r");
+		Term_gotoxy(c.col, 5);
+		EXPECT_TRUE(askfor_aux(buf.data(), c.size));
+		EXPECT_EQ(std::strlen(buf.data()), c.want) << c.col << " " << c.size;
+	}
+	// A size with no room for any text edits nothing.
+	char one[1] = { 'x' };
+	EXPECT_FALSE(askfor_aux(one, 1));
+	EXPECT_EQ(one[0], '\0');
 }
 
 TEST_F(PromptTest, GetCheckAcceptsOnlyItsKeys)

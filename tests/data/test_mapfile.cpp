@@ -13,6 +13,7 @@
 
 #include "data_fixture.h"
 
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -369,6 +370,36 @@ TEST_F(MapFile, LettersPersistAcrossFilesOnlyAsStaleValues)
 	ASSERT_EQ(run("F:q:6\n"), 0);
 	ASSERT_EQ(run("D:q\n", FALSE), 0);
 	EXPECT_FALSE(said(before, "定義されていない"));
+}
+
+// A damaged map with many uses of an undefined letter warns once for each
+// letter in each file, not once for each use: every warning may wait for a
+// key. The log counts an immediate repeat as "<Nx>", so those count too.
+TEST_F(MapFile, AnUndefinedLetterIsWarnedOfOncePerFile)
+{
+	auto warnings = [](int since, char c) {
+		std::string what = std::string("'") + c + "'は定義されていないが使用されている";
+		int n = 0;
+		for (int age = 0; age < message_num() - since; age++) {
+			std::string m = message_str(age);
+			if (m.find(what) == std::string::npos) continue;
+			size_t at = m.rfind(" <");
+			n += at == std::string::npos ? 1 : std::atoi(m.c_str() + at + 2);
+		}
+		return n;
+	};
+	std::string rows;
+	for (int i = 0; i < 15; i++) rows += "D:" + std::string(30, 'q') + "\n";
+	write_edit("inc.map", "D:qqqq\n");
+	int before = message_num();
+	ASSERT_EQ(run(rows + "D:zqzq\n%:inc.map\nD:q\n"), 0);
+	EXPECT_EQ(warnings(before, 'q'), 2); // the file and its include
+	EXPECT_EQ(warnings(before, 'z'), 1);
+	// The next read of the same file warns again.
+	msg_print("-");
+	before = message_num();
+	ASSERT_EQ(run("D:qq\n"), 0);
+	EXPECT_EQ(warnings(before, 'q'), 1);
 }
 
 TEST_F(MapFile, ARefusedDefinitionLeavesNothingBehind)

@@ -601,7 +601,7 @@ TEST_F(SpoilerTest, FileThatCannotBeFinishedKeepsTheOldOne)
 		full_disk disk(4096);
 		EXPECT_EQ(spoil_mon_info("mon-info.spo"), -1);
 	}
-	EXPECT_TRUE(said("mon-info.spo: スポイラーファイルをクローズできません。"));
+	EXPECT_TRUE(said("mon-info.spo: スポイラーファイルを書き込めませんでした。"));
 	EXPECT_EQ(slurp("mon-info.spo"), "the old file\n");
 	EXPECT_EQ(listing().size(), 1u);
 	EXPECT_FALSE(said("スポイラーファイルの作成に成功しました。"));

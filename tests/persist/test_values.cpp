@@ -6,6 +6,7 @@
 // the character sheet and one game turn, with no overflow anywhere.
 #include "persist_fixture.h"
 
+#include "core/hooks.h"
 #include "game/cmd4.h"
 #include "player/xtra1.h"
 
@@ -289,4 +290,50 @@ TEST_F(HostileValues, WeightsAndTheTurnAreCutIntoTheirRanges)
 	EXPECT_GE(turn, 1);
 	first_turn();
 	EXPECT_GE(calc_total_weight(), 0);
+}
+
+// The values the newer records trust: a spell level past the class's most
+// (255 made a cast cost negative energy), a power-mage spell's mana, radius,
+// dice and level past what the maker gives (mana -32768 gave mana for each
+// cast), and quest words at the end of their range (which overflowed in the
+// quests' sums). Each is cut on load, and the character plays on.
+TEST_F(HostileValues, SpellLevelsRandomSpellsAndQuestWordsAreCut)
+{
+	fill_world();
+	for (auto &realm : spell_level)
+		for (byte &l : realm) l = 255;
+	spell_num = MAX_RANDOM_SPELLS;
+	for (random_spell_entry &s : random_spells) {
+		s.mana = SHRT_MIN;
+		s.radius = s.dam_dice = s.dam_sides = s.level = 255;
+	}
+	for (int i = 0; i < std::min((int)max_q_idx, MAX_Q_BUILTIN); i++)
+		for (s32b &w : quest[i].data) w = INT_MAX;
+	// The two whose handlers overflowed: the hobbit's town hook and the
+	// Nirnaeth reward.
+	quest[QUEST_HOBBIT].status = QUEST_STATUS_TAKEN;
+	quest[QUEST_NIRNAETH].status = QUEST_STATUS_COMPLETED;
+	ASSERT_TRUE(save_player());
+	ASSERT_TRUE(load_fresh());
+
+	for (auto &realm : spell_level)
+		for (byte l : realm) EXPECT_LE(l, cp_ptr->max_spell_level);
+	for (const random_spell_entry &s : random_spells) {
+		EXPECT_GE(s.mana, 1);
+		EXPECT_LE(s.mana, 137);
+		EXPECT_LE(s.radius, 33);
+		EXPECT_LE(s.dam_dice, 100);
+		EXPECT_LE(s.dam_sides, 100);
+		EXPECT_LE(s.level, PY_MAX_LEVEL);
+	}
+	for (int i = 0; i < std::min((int)max_q_idx, MAX_Q_BUILTIN); i++) {
+		for (int j = 0; j < 4; j++) {
+			s32b most = (i == QUEST_HOBBIT && j == 1) ? SF_TURN_MAX : 1000000;
+			EXPECT_LE(quest[i].data[j], most) << i << " " << j;
+		}
+	}
+	first_turn();
+	(void)process_hooks(HOOK_WILD_GEN, "(d)", 1);
+	(void)process_hooks(HOOK_WILD_GEN, "(d)", 0);
+	(void)process_hooks(HOOK_QUEST_FINISH, "(d)", QUEST_NIRNAETH);
 }

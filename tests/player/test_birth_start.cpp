@@ -54,6 +54,17 @@ struct StartScreen : public BirthWorld {
 		}
 	}
 
+	// A living character of the first race and class, to be listed.
+	static void as_character(cptr base, cptr name)
+	{
+		strcpy(player_base, base);
+		strcpy(player_name, name);
+		p_ptr->prace = 0;
+		p_ptr->pracem = 0;
+		cp_ptr = &class_info[0];
+		death = FALSE;
+	}
+
 	// Whether a screen the game waited on showed the text on some row.
 	static bool waited_on(const std::string &text)
 	{
@@ -210,16 +221,41 @@ TEST_F(StartScreen, DeletingRemovesOnlyTheListedSavefile)
 	EXPECT_TRUE(exists(save_dir() + "/Bob"));
 }
 
+// A name whose double-byte character ends in the byte of '@' (ァ, ヴァ, the
+// full-width space) is written, listed again at the next start and loaded
+// from the list; the list's separator is never taken inside a character.
+TEST_F(StartScreen, ANameEndingACharacterInTheSeparatorsByteIsListed)
+{
+	// Bases of at most eight bytes, as the game makes them from a name.
+	const char *names[] = { "ファラミ", "ヴァ", "Ａ　Ｂ" };
+	for (const char *n : names) ASSERT_NE(std::string(n).find('@'), std::string::npos) << n;
+	make_saves({ "ファラミ", "ヴァ", "Ａ　Ｂ" });
+	put(list_path(), "1ヴァ@ヴァ(人間の戦士)は生きている\n0Ａ　Ｂ@Ａ　Ｂは死んでいる\n");
+	as_character("ファラミ", "ファラミア");
+	ASSERT_EQ(save_savefile_names(), 0);
+	EXPECT_EQ(lines(list_path()).size(), 3u);
+	reset_messages();
+	ASSERT_EQ(load_savefile_names(), 3);
+	EXPECT_TRUE(messages().empty());
+	EXPECT_STREQ(savefile_names[0], "ファラミ");
+	EXPECT_EQ(std::string(savefile_desc[0]).rfind("ファラミア(", 0), 0u);
+	EXPECT_STREQ(savefile_names[1], "ヴァ");
+	EXPECT_STREQ(savefile_desc[1], "ヴァ(人間の戦士)は生きている");
+	EXPECT_STREQ(savefile_names[2], "Ａ　Ｂ");
+	EXPECT_FALSE(savefile_alive[2]);
+	// The start screen lists them and loads the one chosen.
+	strcpy(player_base, "PLAYER");
+	feed_waiting("\r");
+	EXPECT_FALSE(begin_screen());
+	EXPECT_STREQ(player_base, "ファラミ");
+	EXPECT_TRUE(waited_on("[c] ファラミ"));
+}
+
 TEST_F(StartScreen, SavingPutsTheCharacterFirstAndOnce)
 {
 	make_saves({ "Alice", "Bob" });
 	put(list_path(), "1Alice@A\n0Bob@old\n");
-	strcpy(player_base, "Bob");
-	strcpy(player_name, "Bobby");
-	p_ptr->prace = 0;
-	p_ptr->pracem = 0;
-	cp_ptr = &class_info[0];
-	death = FALSE;
+	as_character("Bob", "Bobby");
 	save_savefile_names();
 	std::vector<std::string> l = lines(list_path());
 	ASSERT_EQ(l.size(), 2u);
@@ -244,12 +280,7 @@ TEST_F(StartScreen, AListThatCannotBeWrittenKeepsTheOldOne)
 	make_saves({ "Alice", "Bob" });
 	std::string old_list = "1Alice@A\n0Bob@old\n";
 	put(list_path(), old_list);
-	strcpy(player_base, "Bob");
-	strcpy(player_name, "Bobby");
-	p_ptr->prace = 0;
-	p_ptr->pracem = 0;
-	cp_ptr = &class_info[0];
-	death = FALSE;
+	as_character("Bob", "Bobby");
 	reset_messages();
 	character_generated = TRUE;
 	{

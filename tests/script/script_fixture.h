@@ -94,6 +94,14 @@ struct ScriptTest : ::testing::Test {
 		return r[0].substr(0, r[0].find('\n'));
 	}
 
+	// The reports a snippet alone gives.
+	std::vector<std::string> reports_of(const std::string &code)
+	{
+		exec_lua("reports = {}");
+		exec_lua(code.c_str());
+		return reports();
+	}
+
 	// Runs a snippet and gives the global `result` as text ("nil" when unset).
 	std::string run(const std::string &code)
 	{

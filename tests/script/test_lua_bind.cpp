@@ -2,6 +2,10 @@
 #include <cstring>
 #include <string>
 
+extern "C" {
+#include <lualib.h>
+}
+
 #include "core/z-virt.h"
 #include "script/lua_bind.h"
 #include "script_fixture.h"
@@ -428,8 +432,12 @@ TEST_F(Binding, WrittenTextsComeBackAsResults)
 
 TEST_F(Binding, ForeignValuesAreNotTakenForRecords)
 {
-	// The debug library can dress any userdata in a record's metatable;
-	// the runtime still refuses it.
+	// Scripts keep only the debug library's traceback; were the whole
+	// library open, it could dress any userdata in a record's metatable,
+	// and the runtime would still refuse it.
+	EXPECT_EQ(run("result = debug.setmetatable"), "nil");
+	luaL_requiref(L, "debug", luaopen_debug, 1);
+	lua_pop(L, 1);
 	exec_lua(R"(
         local f = io.tmpfile()
         debug.setmetatable(f, debug.getmetatable(r))

@@ -2,6 +2,7 @@
 #include <cstdlib>
 #include <unistd.h>
 #include <cstring>
+#include <ctime>
 #include <string>
 
 #include "script/lua_bind.h"
@@ -111,6 +112,72 @@ TEST_F(Host, ScriptRunningItselfEndsWithAnError)
 	EXPECT_NE(reports()[0].find("stack overflow"), std::string::npos);
 	// Every level that started also finished.
 	EXPECT_EQ(run("result = depth > 10 and depth == done"), "true");
+}
+
+// An error deep in a recursion is reported at once: the report looks only at
+// the levels it lists, never at every level of the stack.
+TEST_F(Host, DeepErrorsAreReportedQuickly)
+{
+	const char *scripts[] = {
+		"local function f(n) if n == 0 then error('deep') end return f(n - 1) + 1 end f(40000)",
+		"local function f() return 1 + f() end f()", // runs until the stack is full
+	};
+	for (cptr code : scripts) {
+		SCOPED_TRACE(code);
+		std::clock_t start = std::clock();
+		auto r = reports_of(code);
+		double took = double(std::clock() - start) / CLOCKS_PER_SEC;
+		ASSERT_EQ(r.size(), 1u);
+		EXPECT_NE(r[0].find("stack traceback:"), std::string::npos);
+		EXPECT_NE(r[0].find("   ...\n"), std::string::npos);
+		EXPECT_LT(took, 1.0);
+	}
+}
+
+// A script that never ends is stopped by the bound of instructions with an
+// error naming where it was; catching that error does not keep it going.
+TEST_F(Host, EndlessScriptsEndWithAnError)
+{
+	const char *scripts[] = {
+		"while true do end",
+		"while true do pcall(function() while true do end end) end",
+		"local function f() while true do end end for i = 1, 10 do pcall(f) end",
+	};
+	for (cptr code : scripts) {
+		SCOPED_TRACE(code);
+		auto r = reports_of(code);
+		ASSERT_FALSE(r.empty());
+		EXPECT_NE(r.back().find("the script ran past 20000000 instructions."), std::string::npos) << r.back();
+	}
+	EXPECT_EQ(run("local n = 0 for i = 1, 100000 do n = n + 1 end result = n"), "100000");
+	EXPECT_EQ(lua_gettop(L), 0);
+}
+
+// The start-up script that never ends: the game goes on with an error that
+// names the file and the line.
+TEST_F(Host, AnEndlessStartUpScriptEndsWithAnErrorNamingIt)
+{
+	char tmpl[] = "/tmp/durnvel_startXXXXXX";
+	ASSERT_NE(mkdtemp(tmpl), nullptr);
+	std::string dir = tmpl;
+	FILE *f = std::fopen((dir + "/init.lua").c_str(), "w");
+	ASSERT_NE(f, nullptr);
+	// The script keeps its own reports, as nothing else listens yet.
+	std::fputs("reports = {} _ALERT = function(s) reports[#reports + 1] = s end\n"
+	           "x = 1\n"
+	           "while true do x = x + 1 end\n",
+	    f);
+	std::fclose(f);
+	std::string scpt = dir + "/";
+	cptr kept = DURNVEL_DIR_SCPT;
+	DURNVEL_DIR_SCPT = scpt.c_str();
+	init_lua();
+	DURNVEL_DIR_SCPT = kept;
+	auto r = reports();
+	ASSERT_EQ(r.size(), 1u);
+	EXPECT_NE(r[0].find("init.lua:3: the script ran past 20000000 instructions."), std::string::npos) << r[0];
+	EXPECT_EQ(run("result = x > 1000"), "true");
+	EXPECT_EQ(std::system(("rm -rf '" + dir + "'").c_str()), 0);
 }
 
 TEST_F(Host, WholeNumberHelpers)

@@ -288,6 +288,25 @@ TEST_F(ScriptPackages, HostileCallsRaiseErrorsAndChangeNothing)
 		{ "local x = lookup_kind(" + big + ", 1)",
 		    "error in function 'lookup_kind'.\n     argument #1 is 'string'; 'number' expected." },
 		{ "teleport_player(10, 1)", "error in function 'teleport_player'.\n     argument #2 is 'number'; 'no value' expected." },
+		// Numbers past what the game computes with, which would overflow in
+		// the routines' own sums.
+		{ "fire_ball(GF_FIRE, 5, 2^31 - 1, 2)", arg_range("fire_ball", 3) },
+		{ "fire_ball_beam(GF_FIRE, 5, 2^31 - 1, 2)", arg_range("fire_ball_beam", 3) },
+		{ "fire_druid_ball(GF_FIRE, 5, 2^31 - 1, 2)", arg_range("fire_druid_ball", 3) },
+		{ "fire_ball(GF_FIRE, 5, 10, 2^31 - 1)", arg_range("fire_ball", 4) },
+		{ "fire_bolt(GF_FIRE, 5, -1)", arg_range("fire_bolt", 3) },
+		{ "project(0, 2, 10, 30, 2^31 - 1, GF_FIRE, 0)", arg_range("project", 5) },
+		{ "lite_area(2^31 - 1, 2)", arg_range("lite_area", 1) },
+		{ "unlite_area(2^31 - 1, 2)", arg_range("unlite_area", 1) },
+		{ "lite_area(10, -2^31)", arg_range("lite_area", 2) },
+		{ "earthquake(10, 30, -2^31)", arg_range("earthquake", 3) },
+		{ "earthquake(10, 30, 2^31 - 1)", arg_range("earthquake", 3) },
+		{ "inven_item_increase(0, 2^31 - 1)", arg_range("inven_item_increase", 2) },
+		{ "inven_item_increase(0, -2^31)", arg_range("inven_item_increase", 2) },
+		{ "floor_item_increase(" + std::to_string(o) + ", 2^31 - 1)", arg_range("floor_item_increase", 2) },
+		{ "hp_player(2^31 - 1)", arg_range("hp_player", 1) },
+		{ "dispel_monsters(2^31 - 1)", arg_range("dispel_monsters", 1) },
+		{ "take_hit(2^31 - 1, 'x')", arg_range("take_hit", 1) },
 	};
 	for (const hostile &c : cases) {
 		u32b before = game_fingerprint();

@@ -150,6 +150,23 @@ TEST_F(BldgGames, RouletteTakesANumberWithinTheWheel)
 	EXPECT_TRUE(said("0番にしとくぜ。"));
 }
 
+// A wager or a number typed to the end of its field stays inside the
+// prompt's buffer (the sanitizers see any byte past it).
+TEST_F(BldgGames, AFullFieldStaysInsideThePromptsBuffer)
+{
+	for (size_t n : { 32, 33, 100 }) {
+		SCOPED_TRACE(n);
+		reset_messages();
+		p_ptr->au = 1000;
+		EXPECT_EQ(wager_paid(12, (std::string(n, '9') + "\r").c_str()), 0);
+		EXPECT_TRUE(said("おい！金が足りないじゃないか！出ていけ！"));
+	}
+	reset_messages();
+	ASSERT_TRUE(seed_for([] { return Rand_div(10) == 9; }));
+	EXPECT_EQ(wager_paid(15, ("100\r" + std::string(100, '9') + "\r").c_str()), 1000);
+	EXPECT_TRUE(said("ＯＫ、9番にしとくぜ。"));
+}
+
 TEST_F(BldgGames, PlayingAgainKeepsTheWagerUntilThePurseRunsDry)
 {
 	// Two lost rounds of in-between at 100: "y" plays on.

@@ -202,7 +202,7 @@ void irc_connect(void)
 	std::snprintf(irc_nick, sizeof(irc_nick), "%s", "Dummy");
 	char nick[11];
 	std::snprintf(nick, sizeof(nick), "%s", irc_nick);
-	if (get_string("ニックネーム: ", nick, 10) && nick[0]) std::snprintf(irc_nick, sizeof(irc_nick), "%s", nick);
+	if (get_string("ニックネーム: ", nick, sizeof(nick)) && nick[0]) std::snprintf(irc_nick, sizeof(irc_nick), "%s", nick);
 
 	vosk_irc = zsock_connect(irc_server.c_str(), irc_port);
 	if (!vosk_irc) {
@@ -236,7 +236,7 @@ void irc_chat(void)
 {
 	if (!irc_connected) return;
 	char line[81] = "";
-	if (!get_string("Say: ", line, 80) || !line[0]) return;
+	if (!get_string("Say: ", line, sizeof(line)) || !line[0]) return;
 	// What came before is handled first: a server that has closed the
 	// connection since the last poll is found here, before the line is
 	// taken as said.
