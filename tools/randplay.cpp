@@ -326,6 +326,19 @@ static int adjacent_foe(void)
 	return 0;
 }
 
+// Whether the player sees a hostile monster near it (not one beside it).
+static bool foe_in_view(void)
+{
+	if (p_ptr->wild_mode) return FALSE;
+	for (int i = 1; i < m_max; i++) {
+		const monster_type *m_ptr = &m_list[i];
+		if (!m_ptr->r_idx || !m_ptr->ml || m_ptr->status >= MSTATUS_NEUTRAL) continue;
+		int d = MAX(ABS(m_ptr->fy - py), ABS(m_ptr->fx - px));
+		if (d > 1 && d <= 10) return TRUE;
+	}
+	return FALSE;
+}
+
 // The pack slot of a potion that heals wounds, or -1.
 static int healing_potion(void)
 {
@@ -344,6 +357,27 @@ static int stair_key(void)
 	if (way_down_feat(feat)) return '>';
 	if (way_up(py, px)) return '<';
 	return 0;
+}
+
+// Whether the walk to the way down goes back and forth between two grids
+// (a step the game turns into something else): it then leaves the walk to
+// the random keys for a while.
+static bool walk_stuck(void)
+{
+	static int seen[2][2] = { { -1, -1 }, { -1, -1 } };
+	static int swings = 0;
+	static long rest_until = 0;
+	if (hplay::keys_given < rest_until) return TRUE;
+	if (seen[0][0] == py && seen[0][1] == px) swings++;
+	else swings = 0;
+	seen[0][0] = seen[1][0];
+	seen[0][1] = seen[1][1];
+	seen[1][0] = py;
+	seen[1][1] = px;
+	if (swings < 8) return FALSE;
+	swings = 0;
+	rest_until = hplay::keys_given + 300;
+	return TRUE;
 }
 
 static int random_key(void)
@@ -420,6 +454,9 @@ static int random_key(void)
 			if (stair) return stair;
 		}
 		if (hurt && !fight && key_rand(10) < 6) return 'R';
+		// A foe in sight is met with the class's magic and powers now and
+		// then: that is what the player is for, more than the walk.
+		if (!fight && foe_in_view() && key_rand(10) < 3) return key_rand(3) ? 'm' : 'U';
 		// It goes down as fast as it can, unless badly hurt: a random player
 		// rarely gains a level, and the deeper levels are what it is for.
 		bool ready = !dun_level || !hurt;
@@ -432,7 +469,7 @@ static int random_key(void)
 		// On the overland map each step costs a long while: no time is
 		// spent there on anything else.
 		u32b walk = p_ptr->wild_mode || dun_level < 5 ? 9 : 5;
-		if (ready && key_rand(10) < walk) {
+		if (ready && key_rand(10) < walk && !walk_stuck()) {
 			int k = step_toward_way_down();
 			if (k) return k;
 			if (!dun_level && !p_ptr->wild_mode && !p_ptr->inside_quest && key_rand(10) < 3) return '<';
