@@ -11,9 +11,12 @@
 // key limit). A game makes its character through the real creation screens
 // with random answers (the class -C, an index of the class table, when
 // given), then gets random keys weighted toward the command keys, with
-// answers for the prompts. It uses its class's magic and powers often and
-// walks to the nearest way down and takes it, so that the dungeon's levels
-// are played and not only the town. Every -c game turns (default 5000; 0
+// answers for the prompts. It uses its class's magic and powers often (at
+// a foe in sight among them) and walks to the nearest way down and takes
+// it, nearly always on the first levels, so that the dungeon's deeper
+// levels are played and not only the town; badly hurt it drinks a healing
+// potion or leaves by the staircase underfoot. A character that dies is
+// followed by a new game. Every -c game turns (default 5000; 0
 // never) it saves, and a fresh process loads the savefile through the start
 // screen, checks that it shows the same world (turn, generator, map,
 // monsters, objects, the character and the pack) and plays on a while.
@@ -459,7 +462,7 @@ static int random_key(void)
 		if (!fight && foe_in_view() && key_rand(10) < 3) return key_rand(3) ? 'm' : 'U';
 		// It goes down as fast as it can, unless badly hurt: a random player
 		// rarely gains a level, and the deeper levels are what it is for.
-		bool ready = !dun_level || !hurt;
+		bool ready = !dun_level || !low;
 		if (!low && way_down(py, px) && key_rand(10) < 9) return '>';
 		// Walk toward the nearest way down: nearly always on the first
 		// levels, where a new character dies young, so that its runs reach
