@@ -11,9 +11,12 @@
 // key limit). A game makes its character through the real creation screens
 // with random answers (the class -C, an index of the class table, when
 // given), then gets random keys weighted toward the command keys, with
-// answers for the prompts. It uses its class's magic and powers often and
-// walks to the nearest way down and takes it, so that the dungeon's levels
-// are played and not only the town. Every -c game turns (default 5000; 0
+// answers for the prompts. It uses its class's magic and powers often (at
+// a foe in sight among them) and walks to the nearest way down and takes
+// it, nearly always on the first levels, so that the dungeon's deeper
+// levels are played and not only the town; badly hurt it drinks a healing
+// potion or leaves by the staircase underfoot. A character that dies is
+// followed by a new game. Every -c game turns (default 5000; 0
 // never) it saves, and a fresh process loads the savefile through the start
 // screen, checks that it shows the same world (turn, generator, map,
 // monsters, objects, the character and the pack) and plays on a while.
@@ -72,6 +75,8 @@ struct game_report {
 	int checks; // load checks passed
 	int ended;
 	bool died;
+	int clev; // the character's level
+	char killer[80]; // what killed it
 	char what[1024];
 };
 
@@ -227,12 +232,20 @@ static bool way_down(int y, int x)
 	return wf_info[w->feat].entrance >= WILD_DUNGEON_ENTRANCE || w->entrance > WILD_DUNGEON_ENTRANCE;
 }
 
-// Whether the player can dig through the grid (rubble, a secret door, a
-// wall that is not permanent).
+// Whether the player can dig through the grid: rubble, or with a digging
+// tool wielded a wall that is not permanent (without one the game refuses
+// at once, and no time passes).
 static bool diggable(int y, int x)
 {
 	const cave_grid *c = &cave[y][x];
-	return !(f_info[c->feat].flags1 & FF1_PERMANENT) && !cave_floor_grid(c);
+	if ((f_info[c->feat].flags1 & (FF1_PERMANENT | FF1_TUNNELABLE)) != FF1_TUNNELABLE || cave_floor_grid(c)) return FALSE;
+	return c->feat == FEAT_RUBBLE || inventory[INVEN_TOOL].tval == TV_DIGGING;
+}
+
+static bool way_up(int y, int x)
+{
+	int feat = cave[y][x].feat;
+	return feat == FEAT_LESS || feat == FEAT_SHAFT_UP || feat == FEAT_WAY_LESS;
 }
 
 // A monster the player sees that never moves (a mold, an eye): it is left
@@ -250,16 +263,21 @@ static int pending_key = 0;
 // The direction key of the first step of a shortest walk to the nearest way
 // down on the level, or 0 when none can be reached. With dig set the walk
 // may go through what can be dug, and a first step into it digs.
-static int step_toward(bool dig);
+static int step_toward(bool dig, bool (*goal)(int y, int x));
 
+// Toward the nearest way down; on a level with none in reach, toward the
+// nearest way up, as going up puts a way down under the player on a new
+// level.
 static int step_toward_way_down(void)
 {
-	int k = step_toward(FALSE);
-	if (!k && !p_ptr->wild_mode && dun_level) k = step_toward(TRUE);
-	return k;
+	int k = step_toward(FALSE, way_down);
+	if (k || p_ptr->wild_mode || !dun_level) return k;
+	k = step_toward(TRUE, way_down);
+	if (k) return k;
+	return way_up(py, px) ? '<' : step_toward(FALSE, way_up);
 }
 
-static int step_toward(bool dig)
+static int step_toward(bool dig, bool (*goal)(int y, int x))
 {
 	static const int dy[8] = { 1, 1, 1, 0, 0, -1, -1, -1 }, dx[8] = { -1, 0, 1, -1, 1, -1, 0, 1 };
 	static const char keys[8] = { '1', '2', '3', '4', '6', '7', '8', '9' };
@@ -273,17 +291,17 @@ static int step_toward(bool dig)
 	queue.push_back(py * w + px);
 	for (size_t at = 0; at < queue.size(); at++) {
 		int y = queue[at] / w, x = queue[at] % w;
-		if (at && way_down(y, x)) {
+		if (at && goal(y, x)) {
 			int d = first[queue[at]];
 			int sy = py + dy[d], sx = px + dx[d];
-			if (walkable(sy, sx) || way_down(sy, sx)) return keys[d];
+			if (walkable(sy, sx) || goal(sy, sx)) return keys[d];
 			pending_key = keys[d];
 			return 'T';
 		}
 		for (int d = 0; d < 8; d++) {
 			int ny = y + dy[d], nx = x + dx[d];
 			if (!in_bounds_full(ny, nx) || first[(size_t)ny * w + nx] >= 0) continue;
-			if (!walkable(ny, nx) && !way_down(ny, nx) && !(dig && diggable(ny, nx))) continue;
+			if (!walkable(ny, nx) && !goal(ny, nx) && !(dig && diggable(ny, nx))) continue;
 			if (fixed_monster_at(ny, nx)) continue;
 			first[(size_t)ny * w + nx] = at ? first[queue[at]] : d;
 			queue.push_back(ny * w + nx);
@@ -304,9 +322,65 @@ static int adjacent_foe(void)
 		int m = cave[y][x].m_idx;
 		if (m <= 0 || m >= m_max) continue;
 		const monster_type *m_ptr = &m_list[m];
+		// A breeder is walked away from: fighting one only breeds more.
+		if (r_info[m_ptr->r_idx].flags4 & RF4_MULTIPLY) continue;
 		if (m_ptr->ml && m_ptr->status < MSTATUS_NEUTRAL && !fixed_monster_at(y, x)) return keys[d];
 	}
 	return 0;
+}
+
+// Whether the player sees a hostile monster near it (not one beside it).
+static bool foe_in_view(void)
+{
+	if (p_ptr->wild_mode) return FALSE;
+	for (int i = 1; i < m_max; i++) {
+		const monster_type *m_ptr = &m_list[i];
+		if (!m_ptr->r_idx || !m_ptr->ml || m_ptr->status >= MSTATUS_NEUTRAL) continue;
+		int d = MAX(ABS(m_ptr->fy - py), ABS(m_ptr->fx - px));
+		if (d > 1 && d <= 10) return TRUE;
+	}
+	return FALSE;
+}
+
+// The pack slot of a potion that heals wounds, or -1.
+static int healing_potion(void)
+{
+	for (int i = 0; i < INVEN_PACK; i++) {
+		const object_type *o = &inventory[i];
+		if (o->k_idx && o->tval == TV_POTION && o->sval >= 34 && o->sval <= 38) return i;
+	}
+	return -1;
+}
+
+// The key of the staircase underfoot, up or down, or 0.
+static int stair_key(void)
+{
+	if (p_ptr->wild_mode || !dun_level) return 0;
+	int feat = cave[py][px].feat;
+	if (way_down_feat(feat)) return '>';
+	if (way_up(py, px)) return '<';
+	return 0;
+}
+
+// Whether the walk to the way down goes back and forth between two grids
+// (a step the game turns into something else): it then leaves the walk to
+// the random keys for a while.
+static bool walk_stuck(void)
+{
+	static int seen[2][2] = { { -1, -1 }, { -1, -1 } };
+	static int swings = 0;
+	static long rest_until = 0;
+	if (hplay::keys_given < rest_until) return TRUE;
+	if (seen[0][0] == py && seen[0][1] == px) swings++;
+	else swings = 0;
+	seen[0][0] = seen[1][0];
+	seen[0][1] = seen[1][1];
+	seen[1][0] = py;
+	seen[1][1] = px;
+	if (swings < 8) return FALSE;
+	swings = 0;
+	rest_until = hplay::keys_given + 300;
+	return TRUE;
 }
 
 static int random_key(void)
@@ -356,28 +430,49 @@ static int random_key(void)
 		// character that wanders off from every fight dies young.
 		int fight = adjacent_foe();
 		if (fight && key_rand(10) < 6) return fight;
-		// Below the surface it carries a light: without one it sees nothing
-		// it fights.
-		if (dun_level && !inventory[INVEN_LITE].k_idx && key_rand(10) < 5) {
+		// Below the surface it carries a light (without one it sees nothing
+		// it fights) and a digging tool it has (without one the ways down
+		// behind a wall are out of reach).
+		static const int wear[2][2] = { { INVEN_LITE, TV_LITE }, { INVEN_TOOL, TV_DIGGING } };
+		for (int w = 0; w < 2 && dun_level; w++) {
+			if (inventory[wear[w][0]].k_idx || key_rand(10) >= 5) continue;
 			for (int i = 0; i < INVEN_PACK; i++) {
-				if (inventory[i].k_idx && inventory[i].tval == TV_LITE) {
+				if (inventory[i].k_idx && inventory[i].tval == wear[w][1]) {
 					pending_key = 'a' + i;
 					return 'w';
 				}
 			}
 		}
-		// It goes down rested, as fast as it can: a random player rarely
-		// gains a level, and the deeper levels are what it is for.
+		// Badly hurt, it drinks a healing potion, or leaves the level by
+		// the staircase it stands on: a new level leaves its foes behind.
 		bool hurt = p_ptr->chp < p_ptr->mhp * 6 / 10;
-		if (hurt && !fight && key_rand(10) < 4) return 'R';
-		bool ready = !dun_level || !hurt;
-		if (ready && way_down(py, px) && key_rand(10) < 8) return '>';
-		// Walk toward the nearest way down about half the time; the rest
-		// is random play on the way. A town has none: its way out is up,
-		// onto the overland map.
+		bool low = p_ptr->chp < p_ptr->mhp * 35 / 100;
+		if (low && key_rand(10) < 8) {
+			int potion = healing_potion();
+			if (potion >= 0) {
+				pending_key = 'a' + potion;
+				return 'q';
+			}
+			int stair = stair_key();
+			if (stair) return stair;
+		}
+		if (hurt && !fight && key_rand(10) < 6) return 'R';
+		// A foe in sight is met with the class's magic and powers now and
+		// then: that is what the player is for, more than the walk.
+		if (!fight && foe_in_view() && key_rand(10) < 3) return key_rand(3) ? 'm' : 'U';
+		// It goes down as fast as it can, unless badly hurt: a random player
+		// rarely gains a level, and the deeper levels are what it is for.
+		bool ready = !dun_level || !low;
+		if (!low && way_down(py, px) && key_rand(10) < 9) return '>';
+		// Walk toward the nearest way down: nearly always on the first
+		// levels, where a new character dies young, so that its runs reach
+		// the deeper ones; about half the time below them, the rest being
+		// random play on the way. A town has none: its way out is up, onto
+		// the overland map.
 		// On the overland map each step costs a long while: no time is
 		// spent there on anything else.
-		if (ready && key_rand(10) < (p_ptr->wild_mode ? 9 : 5)) {
+		u32b walk = p_ptr->wild_mode || dun_level < 5 ? 9 : 5;
+		if (ready && key_rand(10) < walk && !walk_stuck()) {
 			int k = step_toward_way_down();
 			if (k) return k;
 			if (!dun_level && !p_ptr->wild_mode && !p_ptr->inside_quest && key_rand(10) < 3) return '<';
@@ -519,6 +614,7 @@ static long keys_on_line = 0;
 static void game_quit(cptr str)
 {
 	report->died = death;
+	if (death) std::snprintf(report->killer, sizeof(report->killer), "%s", died_from);
 	if (str && str[0] && str[0] != '-' && str[0] != '+') game_exit(GAME_FAULT, "the game stopped: %s", str);
 	game_exit(GAME_OVER);
 }
@@ -584,6 +680,7 @@ static void game_turn(void)
 	report->turn = turn;
 	report->depth = dun_level;
 	report->pclass = p_ptr->pclass;
+	report->clev = p_ptr->lev;
 	// A character begun on the astral plane starts at its depth: only the
 	// levels walked down to are counted.
 	if (dun_level > report->max_depth && !p_ptr->astral) report->max_depth = dun_level;
@@ -946,10 +1043,10 @@ int main(int argc, char **argv)
 			all.checks += report->checks;
 			static cptr const endings[] = { "running", "budget", "over", "fault" };
 			if (verbose)
-				std::printf("  game %d (game seed %u): class %d, %ld keys, %ld game turns, turn %ld, level %d (deepest %d), %s%s, %d load checks\n",
-				    g, plan.seed, report->pclass, report->keys, report->passes, report->turn, report->depth, report->max_depth,
-				    endings[report->ended & 3],
-				    report->died ? " (died)" : "", report->checks);
+				std::printf("  game %d (game seed %u): class %d, character level %d, %ld keys, %ld game turns, turn %ld, level %d (deepest %d), %s%s%s%s, %d load checks\n",
+				    g, plan.seed, report->pclass, report->clev, report->keys, report->passes, report->turn, report->depth,
+				    report->max_depth, endings[report->ended & 3], report->died ? " (died: " : "", report->died ? report->killer : "",
+				    report->died ? ")" : "", report->checks);
 			if (!ok) {
 				clean = FALSE;
 				all.faults++;
