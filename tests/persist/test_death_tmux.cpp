@@ -45,7 +45,14 @@ TEST_F(DeathTmux, KeysTypedBeforeDeathAnswerNoneOfItsScreens)
 	auto dying = [](const std::string &t) {
 		return t.find(UTF8("あなたは死にました")) != std::string::npos || t.find(UTF8("画面を保存しますか")) != std::string::npos;
 	};
-	for (int tries = 0; tries < 40 && !died; tries++) {
+	for (int tries = 0; tries < 80 && !died; tries++) {
+		// A warrior frightened before the dragon woke strikes no blow and
+		// the dragon sleeps on: the debug cure sends it back to the fight.
+		if (screen().find(UTF8("恐怖")) != std::string::npos) {
+			keys("C-a");
+			answer("Debug Command:", "a");
+			settle();
+		}
 		tmux("send-keys -t g " + burst);
 		idle();
 		// A message of the fight waiting: passed one key at a time, as
