@@ -55,39 +55,51 @@ std::vector<std::string> source_english(const std::string &text)
 	return out;
 }
 
-// Texts of the Japanese game that mix in English: what is printed, asked,
-// put on the screen, the causes of death (take_hit) and the spells'
-// information texts, read from the sources whatever else the text holds.
-TEST(TextsJapanese, JapaneseTextsHoldNoEnglishWords)
+// Every line of the game's own sources (the front ends' windows and the
+// developers' tools speak to whoever runs them, not in the game), with the
+// line before it, the file's name and the line's number.
+template <typename F> void for_each_game_line(F visit)
 {
 	namespace fs = std::filesystem;
-	const std::regex call(
-	    R"re(\b(msg_print|msg_format|cmsg_print|cmsg_format|prt|put_str|c_put_str|c_prt|get_check|get_string|take_hit|spell_info_text)\(([^;"]*?, )?"((?:[^"\\]|\\.)*)")re");
-	std::vector<std::string> english;
-	int killers = 0, infos = 0;
 	for (const auto &e : fs::recursive_directory_iterator(fs::path(DURNVEL_SOURCE_DIR) / "src")) {
 		if (e.path().extension() != ".cpp") continue;
 		std::string path = e.path().string();
 		if (path.find("/platform/") != std::string::npos || path.find("/debug/") != std::string::npos) continue;
 		std::ifstream in(e.path());
-		std::string prev, line;
-		for (int n = 1; std::getline(in, line); n++, prev = line) {
-			if (line.find('"') == std::string::npos) continue;
-			for (std::sregex_iterator m(line.begin(), line.end(), call), end; m != end; ++m) {
-				std::string fn = (*m)[1], text = (*m)[3];
-				if (fn == "take_hit") killers++;
-				if (fn == "spell_info_text") infos++;
-				if (internal.count(text)) continue;
-				// English-only texts are the test above's.
-				if (!has_japanese(text) && fn != "take_hit" && fn != "spell_info_text") continue;
-				std::string context = prev + line;
-				if (context.find("wizard") != std::string::npos || context.find("cheat_") != std::string::npos) continue;
-				std::vector<std::string> words = source_english(text);
-				if (!words.empty())
-					english.push_back(e.path().filename().string() + ":" + std::to_string(n) + ": " + text);
-			}
-		}
+		std::string file = e.path().filename().string(), prev, line;
+		for (int n = 1; std::getline(in, line); n++, prev = line) visit(file, n, prev, line);
 	}
+}
+
+// Whether a line and the one before it belong to the debug mode or the cheats.
+bool debug_context(const std::string &prev, const std::string &line)
+{
+	std::string context = prev + line;
+	return context.find("wizard") != std::string::npos || context.find("cheat_") != std::string::npos;
+}
+
+// Texts of the Japanese game that mix in English: what is printed, asked,
+// put on the screen, the causes of death (take_hit) and the spells'
+// information texts, read from the sources whatever else the text holds.
+TEST(TextsJapanese, JapaneseTextsHoldNoEnglishWords)
+{
+	const std::regex call(
+	    R"re(\b(msg_print|msg_format|cmsg_print|cmsg_format|prt|put_str|c_put_str|c_prt|get_check|get_string|take_hit|spell_info_text)\(([^;"]*?, )?"((?:[^"\\]|\\.)*)")re");
+	std::vector<std::string> english;
+	int killers = 0, infos = 0;
+	for_each_game_line([&](const std::string &file, int n, const std::string &prev, const std::string &line) {
+		if (line.find('"') == std::string::npos) return;
+		for (std::sregex_iterator m(line.begin(), line.end(), call), end; m != end; ++m) {
+			std::string fn = (*m)[1], text = (*m)[3];
+			if (fn == "take_hit") killers++;
+			if (fn == "spell_info_text") infos++;
+			if (internal.count(text)) continue;
+			// English-only texts are the test below's.
+			if (!has_japanese(text) && fn != "take_hit" && fn != "spell_info_text") continue;
+			if (debug_context(prev, line)) continue;
+			if (!source_english(text).empty()) english.push_back(file + ":" + std::to_string(n) + ": " + text);
+		}
+	});
 	EXPECT_GT(killers, 20);
 	EXPECT_GT(infos, 200);
 	std::string all;
@@ -100,7 +112,6 @@ TEST(TextsJapanese, JapaneseTextsHoldNoEnglishWords)
 // or a slash and no space) are the disk's.
 TEST(TextsJapanese, FormattedTextsAndTheirWordsAreJapanese)
 {
-	namespace fs = std::filesystem;
 	const std::regex call(R"re(\b(strnfmt|format)\(([^;]*))re");
 	const std::regex literal(R"re("((?:[^"\\]|\\.)*)")re");
 	// The name a savefile takes when the player gives none.
@@ -108,33 +119,24 @@ TEST(TextsJapanese, FormattedTextsAndTheirWordsAreJapanese)
 	const std::regex routine("^[a-z_]+: ");
 	std::vector<std::string> english;
 	int seen = 0;
-	for (const auto &e : fs::recursive_directory_iterator(fs::path(DURNVEL_SOURCE_DIR) / "src")) {
-		if (e.path().extension() != ".cpp") continue;
-		std::string path = e.path().string();
-		if (path.find("/platform/") != std::string::npos || path.find("/debug/") != std::string::npos) continue;
-		std::ifstream in(e.path());
-		std::string prev, line;
-		for (int n = 1; std::getline(in, line); n++, prev = line) {
-			std::string context = prev + line;
-			if (context.find("wizard") != std::string::npos || context.find("cheat_") != std::string::npos ||
-			    line.find("english") != std::string::npos || line.find("//") == line.find_first_not_of("\t"))
-				continue;
-			for (std::sregex_iterator m(line.begin(), line.end(), call), end; m != end; ++m) {
-				std::string args = (*m)[2];
-				for (std::sregex_iterator l(args.begin(), args.end(), literal); l != end; ++l) {
-					std::string text = (*l)[1];
-					seen++;
-					bool file = text.find('.') != std::string::npos || text.find('/') != std::string::npos;
-					if (file && text.find(' ') == std::string::npos) continue;
-					// A report that opens with its routine's name ("birth: ...")
-					// is an impossible state's.
-					if (names.count(text) || internal.count(text) || std::regex_search(text, routine)) continue;
-					if (!source_english(text).empty())
-						english.push_back(e.path().filename().string() + ":" + std::to_string(n) + ": " + text);
-				}
+	for_each_game_line([&](const std::string &file, int n, const std::string &prev, const std::string &line) {
+		if (debug_context(prev, line) || line.find("english") != std::string::npos ||
+		    line.find("//") == line.find_first_not_of("\t"))
+			return;
+		for (std::sregex_iterator m(line.begin(), line.end(), call), end; m != end; ++m) {
+			std::string args = (*m)[2];
+			for (std::sregex_iterator l(args.begin(), args.end(), literal); l != end; ++l) {
+				std::string text = (*l)[1];
+				seen++;
+				bool path = text.find('.') != std::string::npos || text.find('/') != std::string::npos;
+				if (path && text.find(' ') == std::string::npos) continue;
+				// A report that opens with its routine's name ("birth: ...")
+				// is an impossible state's.
+				if (names.count(text) || internal.count(text) || std::regex_search(text, routine)) continue;
+				if (!source_english(text).empty()) english.push_back(file + ":" + std::to_string(n) + ": " + text);
 			}
 		}
-	}
+	});
 	EXPECT_GT(seen, 500);
 	std::string all;
 	for (auto &s : english) all += s + "\n";
@@ -175,32 +177,21 @@ TEST(TextsJapanese, TablesOfPlayerTextsAreJapanese)
 
 TEST(TextsJapanese, WhatTheCodeShowsThePlayerIsJapanese)
 {
-	namespace fs = std::filesystem;
 	const std::regex call(
 	    R"re(\b(msg_print|msg_format|cmsg_print|cmsg_format|prt|put_str|c_put_str|c_prt|get_check|get_string)\((TERM_[A-Z_]+, )?"((?:[^"\\]|\\.)*)")re");
 	const std::regex word("[A-Za-z]{3,}");
 	std::vector<std::string> english;
 	int seen = 0;
-	for (const auto &e : fs::recursive_directory_iterator(fs::path(DURNVEL_SOURCE_DIR) / "src")) {
-		if (e.path().extension() != ".cpp") continue;
-		// The front ends' own windows and the developers' tools speak to
-		// whoever runs them, not in the game.
-		std::string path = e.path().string();
-		if (path.find("/platform/") != std::string::npos || path.find("/debug/") != std::string::npos) continue;
-		std::ifstream in(e.path());
-		std::string prev, line;
-		for (int n = 1; std::getline(in, line); n++, prev = line) {
-			if (line.find('"') == std::string::npos) continue;
-			for (std::sregex_iterator m(line.begin(), line.end(), call), end; m != end; ++m) {
-				std::string text = (*m)[3];
-				seen++;
-				if (has_japanese(text) || !std::regex_search(text, word) || internal.count(text)) continue;
-				std::string context = prev + line;
-				if (context.find("wizard") != std::string::npos || context.find("cheat_") != std::string::npos) continue;
-				english.push_back(e.path().filename().string() + ":" + std::to_string(n) + ": " + text);
-			}
+	for_each_game_line([&](const std::string &file, int n, const std::string &prev, const std::string &line) {
+		if (line.find('"') == std::string::npos) return;
+		for (std::sregex_iterator m(line.begin(), line.end(), call), end; m != end; ++m) {
+			std::string text = (*m)[3];
+			seen++;
+			if (has_japanese(text) || !std::regex_search(text, word) || internal.count(text)) continue;
+			if (debug_context(prev, line)) continue;
+			english.push_back(file + ":" + std::to_string(n) + ": " + text);
 		}
-	}
+	});
 	EXPECT_GT(seen, 1000);
 	std::string all;
 	for (auto &s : english) all += s + "\n";

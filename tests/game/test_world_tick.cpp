@@ -25,6 +25,18 @@ class WorldTick : public WorldTest {
 		open_level_make(22, 66, 10, 30);
 	}
 
+	// The character wields a torch with this much fuel, sees, and is fed
+	// that much.
+	static void wield_torch(s16b fuel, s16b food)
+	{
+		int torch = lookup_kind(TV_LITE, 0);
+		ASSERT_NE(torch, 0);
+		object_prep(&inventory[INVEN_LITE], torch);
+		inventory[INVEN_LITE].timeout = fuel;
+		p_ptr->blind = 0;
+		p_ptr->food = food;
+	}
+
 	static bool said(cptr text)
 	{
 		for (const std::string &m : messages())
@@ -153,12 +165,7 @@ namespace {
 
 TEST_F(WorldTick, ATorchBurntOutSaysSoAndDisturbs)
 {
-	int torch = lookup_kind(TV_LITE, 0);
-	ASSERT_NE(torch, 0);
-	object_prep(&inventory[INVEN_LITE], torch);
-	inventory[INVEN_LITE].timeout = 1;
-	p_ptr->blind = 0;
-	p_ptr->food = 15000;
+	ASSERT_NO_FATAL_FAILURE(wield_torch(1, 15000));
 	resting = 50;
 	reset_messages();
 	turn = 20;
@@ -187,12 +194,7 @@ TEST_F(WorldTick, ATorchBurntOutSaysSoAndDisturbs)
 // foot it only warns.
 TEST_F(WorldTick, ALowTorchEndsTheOverlandJourneyAndSaysWhy)
 {
-	int torch = lookup_kind(TV_LITE, 0);
-	ASSERT_NE(torch, 0);
-	object_prep(&inventory[INVEN_LITE], torch);
-	inventory[INVEN_LITE].timeout = 60;
-	p_ptr->blind = 0;
-	p_ptr->food = 8000;
+	ASSERT_NO_FATAL_FAILURE(wield_torch(60, 8000));
 	reset_messages();
 	turn = 20;
 	process_world();
@@ -211,12 +213,7 @@ TEST_F(WorldTick, ALowTorchEndsTheOverlandJourneyAndSaysWhy)
 
 TEST_F(WorldTick, AFadingTorchWarnsOnceAndStopsOneRestOnly)
 {
-	int torch = lookup_kind(TV_LITE, 0);
-	ASSERT_NE(torch, 0);
-	object_prep(&inventory[INVEN_LITE], torch);
-	inventory[INVEN_LITE].timeout = 100;
-	p_ptr->blind = 0;
-	p_ptr->food = 15000;
+	ASSERT_NO_FATAL_FAILURE(wield_torch(100, 15000));
 	disturb_minor = TRUE;
 
 	// Falling below 100 turns warns and stops the rest.

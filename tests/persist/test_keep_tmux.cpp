@@ -16,6 +16,19 @@ namespace {
 class KeepTmux : public TmuxGame {
   protected:
 	KeepTmux() : TmuxGame("keep") {}
+
+	// Saves and quits, past the last key the game asks for, and ends the
+	// terminal it ran in.
+	void save_and_quit()
+	{
+		keys("C-x");
+		for (int i = 0; i < 600 && game_pid() > 0; i++) {
+			if (i % 10 == 0) keys("Escape");
+			usleep(100 * 1000);
+		}
+		ASSERT_EQ(game_pid(), 0) << screen();
+		tmux("kill-server");
+	}
 };
 
 TEST_F(KeepTmux, ACharacterSurvivesTheBuildTreeBeingDeleted)
@@ -24,14 +37,7 @@ TEST_F(KeepTmux, ACharacterSurvivesTheBuildTreeBeingDeleted)
 	settle();
 	std::string town = UTF8("ブリーの町");
 	ASSERT_NE(screen().find(town), std::string::npos) << screen();
-	// Save and quit, past the last key it asks for.
-	keys("C-x");
-	for (int i = 0; i < 600 && game_pid() > 0; i++) {
-		if (i % 10 == 0) keys("Escape");
-		usleep(100 * 1000);
-	}
-	ASSERT_EQ(game_pid(), 0) << screen();
-	tmux("kill-server");
+	ASSERT_NO_FATAL_FAILURE(save_and_quit());
 
 	// Nothing of the character is in the game's own tree.
 	struct stat st;
@@ -63,13 +69,7 @@ TEST_F(KeepTmux, ACutSavefileShowsItsErrorAndWaitsForAKey)
 {
 	ASSERT_NO_FATAL_FAILURE(new_character("Cutter", false));
 	settle();
-	keys("C-x");
-	for (int i = 0; i < 600 && game_pid() > 0; i++) {
-		if (i % 10 == 0) keys("Escape");
-		usleep(100 * 1000);
-	}
-	ASSERT_EQ(game_pid(), 0) << screen();
-	tmux("kill-server");
+	ASSERT_NO_FATAL_FAILURE(save_and_quit());
 
 	std::string path = dir + "/data/kestrune/save/Cutter";
 	std::ifstream in(path, std::ios::binary);

@@ -28,6 +28,20 @@ class QuestGondolin : public QuestWorld {
 		EXPECT_EQ(dun_level, quest[q].level);
 	}
 
+	// The sack of Gondolin begun and its level entered: the stair the player
+	// came by at *sy, *sx and Maeglin's monster in *m.
+	void sack_begun(int *sy, int *sx, int *m)
+	{
+		quest[QUEST_INVASION].status = QUEST_STATUS_TAKEN;
+		quest_invasion_init_hook(QUEST_INVASION);
+		ASSERT_NO_FATAL_FAILURE(in_town(2));
+		ASSERT_NO_FATAL_FAILURE(enter(QUEST_INVASION));
+		*sy = py;
+		*sx = px;
+		*m = find_monster(race("Maeglin, the Traitor of Gondolin"));
+		ASSERT_GT(*m, 0);
+	}
+
 	// The player's answers to the questions of the next command.
 	static void answers(cptr keys)
 	{
@@ -238,13 +252,8 @@ TEST_F(QuestGondolin, MaeglinRunsForTheStairAndHisDeathSavesTheCity)
 // came by and the city is lost when he stands on it.
 TEST_F(QuestGondolin, MaeglinLeftAloneRunsForTheStairAndLosesTheCity)
 {
-	quest[QUEST_INVASION].status = QUEST_STATUS_TAKEN;
-	quest_invasion_init_hook(QUEST_INVASION);
-	ASSERT_NO_FATAL_FAILURE(in_town(2));
-	ASSERT_NO_FATAL_FAILURE(enter(QUEST_INVASION));
-	int sy = py, sx = px;
-	int m = find_monster(race("Maeglin, the Traitor of Gondolin"));
-	ASSERT_GT(m, 0);
+	int sy, sx, m;
+	ASSERT_NO_FATAL_FAILURE(sack_begun(&sy, &sx, &m));
 	monster_type *m_ptr = &m_list[m];
 	m_ptr->csleep = 0;
 	int start = distance(m_ptr->fy, m_ptr->fx, sy, sx);
@@ -274,13 +283,8 @@ TEST_F(QuestGondolin, MaeglinLeftAloneRunsForTheStairAndLosesTheCity)
 
 TEST_F(QuestGondolin, MaeglinOnTheStairLosesTheCity)
 {
-	quest[QUEST_INVASION].status = QUEST_STATUS_TAKEN;
-	quest_invasion_init_hook(QUEST_INVASION);
-	ASSERT_NO_FATAL_FAILURE(in_town(2));
-	ASSERT_NO_FATAL_FAILURE(enter(QUEST_INVASION));
-	int sy = py, sx = px;
-	int m = find_monster(race("Maeglin, the Traitor of Gondolin"));
-	ASSERT_GT(m, 0);
+	int sy, sx, m;
+	ASSERT_NO_FATAL_FAILURE(sack_begun(&sy, &sx, &m));
 	int y, x;
 	free_grid_near(&y, &x);
 	move_to(y, x);
